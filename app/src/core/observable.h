@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,7 +35,7 @@ private:
 namespace detail {
 template <class T>
 bool sameValue(const T& a, const T& b) {
-    if constexpr (std::equality_comparable<T>) {
+    if constexpr (requires(const T& x, const T& y) { x == y; }) {
         return a == b;
     } else {
         return false;

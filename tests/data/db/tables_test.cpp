@@ -195,7 +195,7 @@ TEST(Tables, CreateStatementsHaveTheExactForm) {
               "\"created_at_ms\" INTEGER NOT NULL, "
               "\"updated_at_ms\" INTEGER NOT NULL, "
               "PRIMARY KEY (\"id\"));");
-    // The rebuild of Part 1.102 creates the same definition under its temporary name.
+    // The draft_bills rebuild creates the same definition under its temporary name.
     EXPECT_TRUE(DraftBillsTable::definition()
                     .createStatement(QStringLiteral("tmp_for_copy_draft_bills"))
                     .startsWith("CREATE TABLE IF NOT EXISTS \"tmp_for_copy_draft_bills\" (\"id\" TEXT NOT NULL, "));
@@ -241,7 +241,7 @@ TEST(Tables, CreateStatementsHaveTheExactForm) {
               "CHECK (decision_state IS NULL OR decision_event_id IS NOT NULL));");
 }
 
-// The columns that upgrade steps add (Part 1.102) take their definitions after ALTER TABLE ... ADD COLUMN.
+// The columns that upgrade steps add take their definitions after ALTER TABLE ... ADD COLUMN.
 TEST(Tables, ColumnsAddedByUpgradesFitAlterTable) {
     const std::vector<std::pair<const TableDef*, const char*>> added{
         {&ShopProductsTable::definition(), "category_other_text"},

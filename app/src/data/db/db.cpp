@@ -52,6 +52,7 @@ void Connection::fail(int rc) {
 
 sqlite3_stmt* Connection::prepare(const QString& sql) {
     if (!db_) throw SqliteError(SQLITE_MISUSE, SQLITE_MISUSE, "the database is not open");
+    if (hook_) hook_();
     if (auto it = cache_.find(sql); it != cache_.end()) {
         sqlite3_reset(it->second);
         sqlite3_clear_bindings(it->second);
@@ -166,6 +167,7 @@ qint64 Connection::execute(const QString& sql, const SqlArgs& args) {
 
 void Connection::executeScript(const QString& sql) {
     if (!db_) throw SqliteError(SQLITE_MISUSE, SQLITE_MISUSE, "the database is not open");
+    if (hook_) hook_();
     char* err = nullptr;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, &err);

@@ -51,6 +51,8 @@ public:
     // Runs one or more statements without parameters.
     void executeScript(const QString& sql);
     qint64 lastInsertRowid() const;
+    // Called before every statement while set; lets tests stop an opening midway.
+    void setStatementHook(std::function<void()> hook) { hook_ = std::move(hook); }
 
 private:
     sqlite3_stmt* prepare(const QString& sql);
@@ -59,6 +61,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::map<QString, sqlite3_stmt*> cache_;
+    std::function<void()> hook_;
 };
 
 // The synchronous face of the database, used inside bodies that run on the worker.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every table object of the local database (Part 1.101's list), for the database handle.
+// Every table object of the local database, for the database handle.
 #include "data/db/tables/draft_bill_tables.h"
 #include "data/db/tables/handover_tables.h"
 #include "data/db/tables/hub_tables.h"

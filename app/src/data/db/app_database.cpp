@@ -1,0 +1,275 @@
+#include "data/db/app_database.h"
+
+#include "platform/app_support_folder.h"
+
+#include <QDir>
+#include <QMetaObject>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace tavelko::db {
+
+
+
+// Owns the one SQLite connection and the thread that runs its statements, one job at a
+// time in the order posted. A plain queue keeps the hop cheap: no event loop on this side.
+class DbWorker {
+public:
+    explicit DbWorker(AppConnection conn) : conn_(std::move(conn)), db_(connection_) {
+        thread_ = std::thread([this] { loop(); });
+    }
+    ~DbWorker() { stop(); }
+
+    void post(std::function<void()> job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back(std::move(job));
+            pending_.store(true, std::memory_order_release);
+        }
+        wake_.notify_one();
+    }
+
+    // Runs what is queued, then ends the thread.
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopping_) return;
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        connection_.close();
+    }
+
+    // The open database, opening it on first use; nothing when the opening failed.
+    Db* open(std::exception_ptr& error) {
+        if (state_ == State::Open) return &db_;
+        if (state_ == State::Failed) {
+            error = error_;
+            return nullptr;
+        }
+        try {
+            const QString folder = conn_.folder ? conn_.folder() : QString();
+            if (folder.isEmpty()) throw std::runtime_error("no application-support folder");
+            if (!QDir().mkpath(folder)) {
+                throw std::runtime_error("cannot create the application-support folder");
+            }
+            connection_.open(QDir(folder).filePath(conn_.fileName));
+            runOpening(connection_, conn_.beforeOpeningStatement);
+            state_ = State::Open;
+            return &db_;
+        } catch (...) {
+            error_ = std::current_exception();
+            error = error_;
+            state_ = State::Failed;
+            connection_.close();
+            return nullptr;
+        }
+    }
+
+    void close() {
+        connection_.close();
+        state_ = State::Closed;
+        error_ = std::make_exception_ptr(std::runtime_error("the database is closed"));
+    }
+
+    Db& db() { return db_; }
+
+private:
+    void loop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                if (queue_.empty() && !stopping_) {
+                    // Statements tend to come in runs: stay awake briefly before sleeping,
+                    // since waking a sleeping thread costs more than a statement.
+                    lock.unlock();
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+                    while (std::chrono::steady_clock::now() < until && !pending_.load(std::memory_order_acquire)) {
+                        std::this_thread::yield();
+                    }
+                    lock.lock();
+                }
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+                pending_.store(!queue_.empty(), std::memory_order_release);
+            }
+            job();
+        }
+    }
+
+    enum class State { New, Open, Failed, Closed };
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool stopping_ = false;
+    std::atomic<bool> pending_{false};
+    AppConnection conn_;
+    Connection connection_;
+    Db db_;
+    State state_ = State::New;
+    std::exception_ptr error_;
+};
+
+AppConnection openAppConnection(std::shared_ptr<AppSupportFolder> folder) {
+    AppConnection c;
+    c.folder = [folder] { return folder ? folder->path() : QString(); };
+    return c;
+}
+
+AppConnection openAppConnectionAt(const QString& folderPath) {
+    AppConnection c;
+    c.folder = [folderPath] { return folderPath; };
+    return c;
+}
+
+AppDatabase::AppDatabase(AppConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {}
+
+AppDatabase::~AppDatabase() { delete worker_; }
+
+void AppDatabase::ensureWorker() {
+    if (!worker_) worker_ = new DbWorker(connection_);
+}
+
+void AppDatabase::post(Job job) {
+    if (closed_) {
+        // After close every statement fails the same way.
+        auto shared = std::make_shared<Job>(std::move(job));
+        shared->run(nullptr, std::make_exception_ptr(std::runtime_error("the database is closed")));
+        QMetaObject::invokeMethod(this, [shared] { shared->completed(); }, Qt::QueuedConnection);
+        return;
+    }
+    ensureWorker();
+    auto shared = std::make_shared<Job>(std::move(job));
+    DbWorker* worker = worker_;
+    AppDatabase* self = this;
+    worker->post(
+        [worker, shared, self] {
+            std::exception_ptr openError;
+            Db* d = worker->open(openError);
+            shared->run(d, openError);
+            ChangeSet changes = d ? d->takeChanges() : ChangeSet{};
+            // Back on the database's own thread: announce first, then resume the caller.
+            QMetaObject::invokeMethod(
+                self,
+                [self, shared, changes = std::move(changes)] {
+                    if (!changes.empty()) self->deliver(changes);
+                    shared->completed();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+ChangeSet AppDatabase::propagate(ChangeSet changes) {
+    // A deleted draft takes its lines with it through the cascade.
+    std::vector<TableChange> work(changes.begin(), changes.end());
+    while (!work.empty()) {
+        const TableChange c = work.back();
+        work.pop_back();
+        if (c.table == QLatin1String("draft_bills") && (c.kind == UpdateKind::Delete || c.kind == UpdateKind::Unknown)) {
+            const TableChange implied{QStringLiteral("draft_bill_items"), UpdateKind::Delete};
+            if (changes.insert(implied).second) work.push_back(implied);
+        }
+    }
+    return changes;
+}
+
+void AppDatabase::deliver(const ChangeSet& raw) {
+    const ChangeSet changes = propagate(raw);
+    const auto snapshot = watchers_;
+    for (const auto& w : snapshot) {
+        if (!w->alive) continue;
+        bool touched = false;
+        for (const auto& t : w->tables) {
+            for (const auto& c : changes) {
+                if (c.table == t) touched = true;
+            }
+        }
+        if (!touched) continue;
+        if (w->busy) {
+            w->dirty = true;
+        } else {
+            rerun(w);
+        }
+    }
+}
+
+void AppDatabase::rerun(const std::shared_ptr<Watcher>& w) {
+    w->busy = true;
+    w->dirty = false;
+    Job job;
+    job.run = [w](Db* d, std::exception_ptr openError) {
+        w->run(d, openError);
+        if (d) d->takeChanges();  // a query announces nothing
+    };
+    QPointer<AppDatabase> self(this);
+    job.completed = [w, self] {
+        w->busy = false;
+        if (!w->alive) return;
+        w->emit();
+        if (w->dirty && self && w->alive) self->rerun(w);
+    };
+    post(std::move(job));
+}
+
+QCoro::Task<void> AppDatabase::addColumnIfMissing(const TableDef& table, QString column) {
+    const TableDef* t = &table;
+    co_await read([t, column](Db& d) { addColumnIfMissing(d, *t, column); });
+}
+
+QCoro::Task<void> AppDatabase::wipeShopData() {
+    co_await transaction([this](Tx& tx) {
+        const auto kept = tx.select(localMeta(), QStringLiteral("WHERE key IN (?, ?, ?)"),
+                                    {QStringLiteral("install_id"), QStringLiteral("app_language"),
+                                     QStringLiteral("last_used_role")});
+        // Lines first: they refer to products without a delete action.
+        tx.deleteAll(draftBillItems());
+        tx.deleteAll(draftBills());
+        tx.deleteAll(syncOutboxQueue());
+        tx.deleteAll(profitReportCache());
+        tx.deleteAll(shopProducts());
+        tx.deleteAll(localMeta());
+        tx.deleteAll(relabelNotices());
+        tx.deleteAll(serverBills());
+        tx.deleteAll(counterShifts());
+        tx.deleteAll(serverShifts());
+        tx.deleteAll(handoverCarts());
+        tx.deleteAll(incomingHandovers());
+        tx.deleteAll(hubCarts());
+        tx.deleteAll(hubStockNotices());
+        tx.deleteAll(lanStockOverlay());
+        tx.deleteAll(lanActions());
+        tx.deleteAll(lanAttention());
+        tx.deleteAll(restockQuotes());
+        tx.deleteAll(restockQuoteLines());
+        tx.deleteAll(reportsBoardCache());
+        for (const auto& row : kept) tx.insert(localMeta(), row);
+    });
+}
+
+QCoro::Task<void> AppDatabase::close() {
+    if (closed_) co_return;
+    if (worker_) {
+        DbWorker* worker = worker_;
+        try {
+            co_await read([worker](Db&) { worker->close(); });
+        } catch (...) {
+            // An opening that failed left nothing open.
+        }
+    }
+    closed_ = true;
+    if (worker_) worker_->stop();  // nothing is left in its queue: returns at once
+}
+
+}  // namespace tavelko::db

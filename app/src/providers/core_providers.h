@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/timer_service.h"
+#include "data/db/app_database.h"
+#include "platform/app_support_folder.h"
+#include "providers/container.h"
+
+#include <memory>
+
+namespace tavelko {
+
+// The per-user folder of the database and secure-storage files.
+inline const Provider<AppSupportFolder> appSupportFolderProvider{
+    "appSupportFolderProvider", [](Container&) { return std::make_shared<XdgAppSupportFolder>(); }};
+
+// The wall clock, in milliseconds since the epoch.
+inline const Provider<NowMillis> nowMillisProvider{
+    "nowMillisProvider", [](Container&) { return std::make_shared<NowMillis>(systemNowMillis()); }};
+
+// The one source of timers.
+inline const Provider<TimerService> timerServiceProvider{
+    "timerServiceProvider", [](Container&) { return std::make_shared<QtTimerService>(); }};
+
+// The one database handle; the file opens with the first statement. Dropping the entry
+// ends the worker and closes the file.
+inline const Provider<db::AppDatabase> appDatabaseProvider{
+    "appDatabaseProvider", [](Container& c) {
+        return std::make_shared<db::AppDatabase>(db::openAppConnection(c.readShared(appSupportFolderProvider)));
+    }};
+
+}  // namespace tavelko
