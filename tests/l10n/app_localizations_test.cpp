@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "support/qstring_printer.h"
+
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "l10n/language_controller.h"
 
+#include "support/qstring_printer.h"
+
 #include "support/coro_runner.h"
 
 #include <QCoro/QCoroSignal>
