@@ -191,7 +191,7 @@ public:
     Q_INVOKABLE virtual QString adUnavailable() const;
 
 protected:
-    // Pieces of the sentences above; each language orders them its own way.
+    // Fragments of the sentences above; each language orders them its own way.
     virtual QString spOvShops(qint64 n) const;
     virtual QString spOvItems(qint64 n) const;
     virtual QString rbSlowItems(qint64 n) const;

@@ -112,15 +112,15 @@ const QString kText = QStringLiteral("([^\\n\\r\\x{2028}\\x{2029}]+)");
 const QString kNoColon = QStringLiteral("([^:]+)");
 
 // Fixed words are given as plain text; captures as one of the classes above.
-struct Piece {
+struct Fragment {
     QString regex;
-    Piece(const char* fixedWords) : regex(QRegularExpression::escape(QString::fromUtf8(fixedWords))) {}
-    Piece(const QString& capture) : regex(capture) {}
+    Fragment(const char* fixedWords) : regex(QRegularExpression::escape(QString::fromUtf8(fixedWords))) {}
+    Fragment(const QString& capture) : regex(capture) {}
 };
 
-QRegularExpression sentenceForm(std::initializer_list<Piece> pieces) {
+QRegularExpression sentenceForm(std::initializer_list<Fragment> fragments) {
     QString pattern;
-    for (const Piece& p : pieces) pattern += p.regex;
+    for (const Fragment& p : fragments) pattern += p.regex;
     QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
     re.optimize();
     return re;
