@@ -7,8 +7,13 @@
 
 namespace tavelko {
 
+// CLDR "one" category: English only for 1, Hindi and Kannada for 0 and 1.
+bool pluralIsOne(AppLanguage language, qint64 count);
+
 // One language's set of user texts. Screens and rules ask the set in scope; the current
 // set is one property, so a change of language re-evaluates every binding.
+// The base class speaks English; the Hindi and Kannada sets override every text.
+// Values (names, numbers, codes, amounts) are inserted as given, never translated.
 class AppLocalizations : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString localeName READ localeName CONSTANT)
@@ -16,6 +21,180 @@ public:
     using QObject::QObject;
     virtual AppLanguage language() const = 0;
     QString localeName() const { return appLanguageCode(language()); }
+    Q_INVOKABLE bool pluralIsOne(qint64 count) const { return tavelko::pluralIsOne(language(), count); }
+
+    // Counts.
+    Q_INVOKABLE virtual QString itemCount(qint64 n) const;
+    Q_INVOKABLE virtual QString waitSeconds(qint64 n) const;
+    Q_INVOKABLE virtual QString waitMinutes(qint64 n) const;
+
+    // Salesperson overview: how many shops are short on how many of the user's items.
+    Q_INVOKABLE virtual QString spOvShortBanner(qint64 shops, qint64 items) const;
+    // Reports, slow-stock card: money tied up in slow items and the stock value at cost.
+    Q_INVOKABLE virtual QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const;
+
+    // Completing a sale and taking payment.
+    Q_INVOKABLE virtual QString rfUpiLimit() const;
+    Q_INVOKABLE virtual QString rfSendsToCounter() const;
+    Q_INVOKABLE virtual QString rfMobileNumber() const;
+    Q_INVOKABLE virtual QString rfBillAlreadyDone() const;
+    Q_INVOKABLE virtual QString rfBillEmpty() const;
+    Q_INVOKABLE virtual QString rfMethodUnavailable() const;
+    Q_INVOKABLE virtual QString rfConfirmUpiFirst() const;
+    Q_INVOKABLE virtual QString rfCashPartRange() const;
+    Q_INVOKABLE virtual QString rfUpiPartTooLarge() const;
+    Q_INVOKABLE virtual QString rfNothingByUpi() const;
+    Q_INVOKABLE virtual QString rfBillChanged() const;
+    // The bill's discount.
+    Q_INVOKABLE virtual QString rfDiscountNegative() const;
+    Q_INVOKABLE virtual QString rfDiscountOver100() const;
+    Q_INVOKABLE virtual QString rfDiscountType() const;
+    Q_INVOKABLE virtual QString rfDiscountOverBill() const;
+    Q_INVOKABLE virtual QString rfEnterAmount() const;
+    Q_INVOKABLE virtual QString rfEnterPercent() const;
+    // The search bar's query grammar.
+    Q_INVOKABLE virtual QString rfItemNumberDigits() const;
+    Q_INVOKABLE virtual QString rfQuantityAfterStar() const;
+    Q_INVOKABLE virtual QString rfQuantityDecimals() const;
+    Q_INVOKABLE virtual QString rfQuantityPositive() const;
+    Q_INVOKABLE virtual QString rfQuantityTooLarge() const;
+    // Shop settings.
+    Q_INVOKABLE virtual QString rfOwnerUpiSettings() const;
+    Q_INVOKABLE virtual QString rfEnterShopName() const;
+    Q_INVOKABLE virtual QString rfEnterUpiId() const;
+    Q_INVOKABLE virtual QString rfShopNameChars() const;
+    Q_INVOKABLE virtual QString rfShopNameLength() const;
+    Q_INVOKABLE virtual QString rfOwnerDiscovery() const;
+    Q_INVOKABLE virtual QString rfPasteCoordinates() const;
+    Q_INVOKABLE virtual QString rfCoordinateRange() const;
+    Q_INVOKABLE virtual QString rfOutsideIndia() const;
+    // The item form's rules.
+    Q_INVOKABLE virtual QString rfEnterProductName() const;
+    Q_INVOKABLE virtual QString rfNameTooLong() const;
+    Q_INVOKABLE virtual QString rfBarcodeDigits() const;
+    Q_INVOKABLE virtual QString rfEnterItemNumber() const;
+    Q_INVOKABLE virtual QString rfItemNumberMin() const;
+    Q_INVOKABLE virtual QString rfSellingPriceFormat() const;
+    Q_INVOKABLE virtual QString rfPurchasePriceFormat() const;
+    Q_INVOKABLE virtual QString rfPriceTooLarge() const;
+    Q_INVOKABLE virtual QString rfSellingPricePositive() const;
+    Q_INVOKABLE virtual QString rfEnterCounted() const;
+    Q_INVOKABLE virtual QString rfNumberDecimals() const;
+    Q_INVOKABLE virtual QString rfTooLarge() const;
+    Q_INVOKABLE virtual QString rfSayWhatHappened() const;
+    // Items and stock.
+    Q_INVOKABLE virtual QString rfChooseCategory() const;
+    Q_INVOKABLE virtual QString rfOwnerAddsItems() const;
+    Q_INVOKABLE virtual QString rfNameOnlyForOthers() const;
+    Q_INVOKABLE virtual QString rfChooseUnit() const;
+    Q_INVOKABLE virtual QString rfEnterSellingPrice() const;
+    Q_INVOKABLE virtual QString rfLowStockNegative() const;
+    Q_INVOKABLE virtual QString rfOpeningPositive() const;
+    Q_INVOKABLE virtual QString rfEnterPurchasePrice() const;
+    Q_INVOKABLE virtual QString rfItemAlreadyAdded() const;
+    Q_INVOKABLE virtual QString rfQuantityMoreThanZero() const;
+    Q_INVOKABLE virtual QString rfProductGone() const;
+    Q_INVOKABLE virtual QString rfChoosePriceDate() const;
+    Q_INVOKABLE virtual QString rfOwnerTakesStockOff() const;
+    Q_INVOKABLE virtual QString rfNothingToTakeOff() const;
+    Q_INVOKABLE virtual QString rfChooseReason() const;
+    // Shifts.
+    Q_INVOKABLE virtual QString rfEnterDrawerCash() const;
+    Q_INVOKABLE virtual QString rfShiftAlreadyOpen() const;
+    Q_INVOKABLE virtual QString rfEnterCountedAmounts() const;
+    Q_INVOKABLE virtual QString rfNoShiftOpen() const;
+    Q_INVOKABLE virtual QString rfNoShiftOnDevice() const;
+    Q_INVOKABLE virtual QString rfOwnerKeepsShifts() const;
+    // Handed-over carts.
+    Q_INVOKABLE virtual QString rfHelperSendsCart() const;
+    Q_INVOKABLE virtual QString rfCartAlreadySent() const;
+    Q_INVOKABLE virtual QString rfCartEmpty() const;
+    Q_INVOKABLE virtual QString rfHelperTakesCartBack() const;
+    Q_INVOKABLE virtual QString rfCartNotHere() const;
+    Q_INVOKABLE virtual QString rfCartTooLateToTakeBack() const;
+    Q_INVOKABLE virtual QString rfCounterHoldsCarts() const;
+    Q_INVOKABLE virtual QString rfCartNotWaiting() const;
+    Q_INVOKABLE virtual QString rfCartUnreadable() const;
+    Q_INVOKABLE virtual QString rfCounterTurnsCartDown() const;
+    // Profit figures.
+    Q_INVOKABLE virtual QString rfOwnerKeepsProfit() const;
+    Q_INVOKABLE virtual QString rfProfitUnreadable() const;
+    // Refusal sentences with values (names, numbers and codes are kept as given).
+    Q_INVOKABLE virtual QString rfAtMostChars(const QString& n) const;
+    Q_INVOKABLE virtual QString rfNoteAtMostChars(const QString& n) const;
+    Q_INVOKABLE virtual QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const;
+    Q_INVOKABLE virtual QString rfOnlyInStock(const QString& quantity, const QString& unit) const;
+    Q_INVOKABLE virtual QString rfNotOnDeviceYet(const QString& product) const;
+    // Shop-network notes; the phrase arguments are already in the language of the set.
+    Q_INVOKABLE virtual QString lanCartPaidBut(const QString& cart, const QString& reason) const;
+    Q_INVOKABLE virtual QString lanMessageDropped(const QString& cart, const QString& why) const;
+    Q_INVOKABLE virtual QString lanMessageUndelivered(const QString& cart, const QString& what) const;
+    Q_INVOKABLE virtual QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const;
+    Q_INVOKABLE virtual QString lanStockExpired(const QString& counter, const QString& items) const;
+    Q_INVOKABLE virtual QString lanReasonOtherCounter() const;
+    Q_INVOKABLE virtual QString lanReasonAlreadyBilled() const;
+    Q_INVOKABLE virtual QString lanReasonHubRefused(const QString& code) const;
+    Q_INVOKABLE virtual QString lanWhyUnreadable() const;
+    Q_INVOKABLE virtual QString lanWhyCartRefused(const QString& code) const;
+    Q_INVOKABLE virtual QString lanWhyCancelRefused(const QString& code) const;
+    Q_INVOKABLE virtual QString lanWhatSubmit() const;
+    Q_INVOKABLE virtual QString lanWhatClaim() const;
+    Q_INVOKABLE virtual QString lanWhatComplete() const;
+    Q_INVOKABLE virtual QString lanWhatCancel() const;
+    // Refused outbox events: titles and details.
+    Q_INVOKABLE virtual QString reSaleUnknown() const;
+    Q_INVOKABLE virtual QString reSaleTitle(const QString& bill) const;
+    Q_INVOKABLE virtual QString reSaleDetail(const QString& items, const QString& amount) const;
+    Q_INVOKABLE virtual QString reNewItem(const QString& name) const;
+    Q_INVOKABLE virtual QString reUnknownName() const;
+    Q_INVOKABLE virtual QString reStockIn(const QString& name) const;
+    Q_INVOKABLE virtual QString reAnItem() const;
+    Q_INVOKABLE virtual QString reQuantity(const QString& quantity) const;
+    Q_INVOKABLE virtual QString reReduceStock(const QString& name) const;
+    Q_INVOKABLE virtual QString reShiftOpen() const;
+    Q_INVOKABLE virtual QString reShiftClose() const;
+    Q_INVOKABLE virtual QString reQuoteAccept() const;
+    Q_INVOKABLE virtual QString reQuoteDecline() const;
+    Q_INVOKABLE virtual QString reChange() const;
+    // Refused outbox events: why it matters.
+    Q_INVOKABLE virtual QString rePartial(const QString& quantity) const;
+    Q_INVOKABLE virtual QString reEffectSale() const;
+    Q_INVOKABLE virtual QString reEffectStockIn() const;
+    Q_INVOKABLE virtual QString reEffectStockOut() const;
+    Q_INVOKABLE virtual QString reEffectProductCreate() const;
+    Q_INVOKABLE virtual QString reEffectShiftOpen() const;
+    Q_INVOKABLE virtual QString reEffectShiftClose() const;
+    Q_INVOKABLE virtual QString reEffectQuoteAccept() const;
+    Q_INVOKABLE virtual QString reEffectQuoteDecline() const;
+    Q_INVOKABLE virtual QString reEffectOther() const;
+    Q_INVOKABLE virtual QString reCauseProductRefused() const;
+    Q_INVOKABLE virtual QString reCauseUnreadable() const;
+    Q_INVOKABLE virtual QString reCauseUnsupported() const;
+    Q_INVOKABLE virtual QString reCauseInvalid() const;
+    Q_INVOKABLE virtual QString reCauseUnknownOffer() const;
+    Q_INVOKABLE virtual QString reCauseUnknownItem() const;
+    Q_INVOKABLE virtual QString reCauseMaybeDeleted() const;
+    Q_INVOKABLE virtual QString reCauseClash() const;
+    Q_INVOKABLE virtual QString reCauseRefusedWith(const QString& status) const;
+    Q_INVOKABLE virtual QString reCauseRefused() const;
+    // Waiting after too many tries.
+    Q_INVOKABLE virtual QString tooManyTriesUnknown() const;
+    Q_INVOKABLE virtual QString tooManyTriesWait(const QString& wait) const;
+    // Problems of device administration.
+    Q_INVOKABLE virtual QString adSessionEnded() const;
+    Q_INVOKABLE virtual QString adNotAllowed() const;
+    Q_INVOKABLE virtual QString adNotFound() const;
+    Q_INVOKABLE virtual QString adDeviceLimit() const;
+    Q_INVOKABLE virtual QString adInvalid() const;
+    Q_INVOKABLE virtual QString adOffline() const;
+    Q_INVOKABLE virtual QString adUnavailable() const;
+
+protected:
+    // Fragments of the sentences above; each language orders them its own way.
+    virtual QString spOvShops(qint64 n) const;
+    virtual QString spOvItems(qint64 n) const;
+    virtual QString rbSlowItems(qint64 n) const;
 };
 
 class AppLocalizationsEn : public AppLocalizations {
@@ -30,6 +209,156 @@ class AppLocalizationsHi : public AppLocalizations {
 public:
     using AppLocalizations::AppLocalizations;
     AppLanguage language() const override { return AppLanguage::Hi; }
+
+    QString spOvShortBanner(qint64 shops, qint64 items) const override;
+    QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const override;
+    QString rfUpiLimit() const override;
+    QString rfSendsToCounter() const override;
+    QString rfMobileNumber() const override;
+    QString rfBillAlreadyDone() const override;
+    QString rfBillEmpty() const override;
+    QString rfMethodUnavailable() const override;
+    QString rfConfirmUpiFirst() const override;
+    QString rfCashPartRange() const override;
+    QString rfUpiPartTooLarge() const override;
+    QString rfNothingByUpi() const override;
+    QString rfBillChanged() const override;
+    QString rfDiscountNegative() const override;
+    QString rfDiscountOver100() const override;
+    QString rfDiscountType() const override;
+    QString rfDiscountOverBill() const override;
+    QString rfEnterAmount() const override;
+    QString rfEnterPercent() const override;
+    QString rfItemNumberDigits() const override;
+    QString rfQuantityAfterStar() const override;
+    QString rfQuantityDecimals() const override;
+    QString rfQuantityPositive() const override;
+    QString rfQuantityTooLarge() const override;
+    QString rfOwnerUpiSettings() const override;
+    QString rfEnterShopName() const override;
+    QString rfEnterUpiId() const override;
+    QString rfShopNameChars() const override;
+    QString rfShopNameLength() const override;
+    QString rfOwnerDiscovery() const override;
+    QString rfPasteCoordinates() const override;
+    QString rfCoordinateRange() const override;
+    QString rfOutsideIndia() const override;
+    QString rfEnterProductName() const override;
+    QString rfNameTooLong() const override;
+    QString rfBarcodeDigits() const override;
+    QString rfEnterItemNumber() const override;
+    QString rfItemNumberMin() const override;
+    QString rfSellingPriceFormat() const override;
+    QString rfPurchasePriceFormat() const override;
+    QString rfPriceTooLarge() const override;
+    QString rfSellingPricePositive() const override;
+    QString rfEnterCounted() const override;
+    QString rfNumberDecimals() const override;
+    QString rfTooLarge() const override;
+    QString rfSayWhatHappened() const override;
+    QString rfChooseCategory() const override;
+    QString rfOwnerAddsItems() const override;
+    QString rfNameOnlyForOthers() const override;
+    QString rfChooseUnit() const override;
+    QString rfEnterSellingPrice() const override;
+    QString rfLowStockNegative() const override;
+    QString rfOpeningPositive() const override;
+    QString rfEnterPurchasePrice() const override;
+    QString rfItemAlreadyAdded() const override;
+    QString rfQuantityMoreThanZero() const override;
+    QString rfProductGone() const override;
+    QString rfChoosePriceDate() const override;
+    QString rfOwnerTakesStockOff() const override;
+    QString rfNothingToTakeOff() const override;
+    QString rfChooseReason() const override;
+    QString rfEnterDrawerCash() const override;
+    QString rfShiftAlreadyOpen() const override;
+    QString rfEnterCountedAmounts() const override;
+    QString rfNoShiftOpen() const override;
+    QString rfNoShiftOnDevice() const override;
+    QString rfOwnerKeepsShifts() const override;
+    QString rfHelperSendsCart() const override;
+    QString rfCartAlreadySent() const override;
+    QString rfCartEmpty() const override;
+    QString rfHelperTakesCartBack() const override;
+    QString rfCartNotHere() const override;
+    QString rfCartTooLateToTakeBack() const override;
+    QString rfCounterHoldsCarts() const override;
+    QString rfCartNotWaiting() const override;
+    QString rfCartUnreadable() const override;
+    QString rfCounterTurnsCartDown() const override;
+    QString rfOwnerKeepsProfit() const override;
+    QString rfProfitUnreadable() const override;
+    QString rfAtMostChars(const QString& n) const override;
+    QString rfNoteAtMostChars(const QString& n) const override;
+    QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override;
+    QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override;
+    QString rfOnlyInStock(const QString& quantity, const QString& unit) const override;
+    QString rfNotOnDeviceYet(const QString& product) const override;
+    QString lanCartPaidBut(const QString& cart, const QString& reason) const override;
+    QString lanMessageDropped(const QString& cart, const QString& why) const override;
+    QString lanMessageUndelivered(const QString& cart, const QString& what) const override;
+    QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const override;
+    QString lanStockExpired(const QString& counter, const QString& items) const override;
+    QString lanReasonOtherCounter() const override;
+    QString lanReasonAlreadyBilled() const override;
+    QString lanReasonHubRefused(const QString& code) const override;
+    QString lanWhyUnreadable() const override;
+    QString lanWhyCartRefused(const QString& code) const override;
+    QString lanWhyCancelRefused(const QString& code) const override;
+    QString lanWhatSubmit() const override;
+    QString lanWhatClaim() const override;
+    QString lanWhatComplete() const override;
+    QString lanWhatCancel() const override;
+    QString reSaleUnknown() const override;
+    QString reSaleTitle(const QString& bill) const override;
+    QString reSaleDetail(const QString& items, const QString& amount) const override;
+    QString reNewItem(const QString& name) const override;
+    QString reUnknownName() const override;
+    QString reStockIn(const QString& name) const override;
+    QString reAnItem() const override;
+    QString reQuantity(const QString& quantity) const override;
+    QString reReduceStock(const QString& name) const override;
+    QString reShiftOpen() const override;
+    QString reShiftClose() const override;
+    QString reQuoteAccept() const override;
+    QString reQuoteDecline() const override;
+    QString reChange() const override;
+    QString rePartial(const QString& quantity) const override;
+    QString reEffectSale() const override;
+    QString reEffectStockIn() const override;
+    QString reEffectStockOut() const override;
+    QString reEffectProductCreate() const override;
+    QString reEffectShiftOpen() const override;
+    QString reEffectShiftClose() const override;
+    QString reEffectQuoteAccept() const override;
+    QString reEffectQuoteDecline() const override;
+    QString reEffectOther() const override;
+    QString reCauseProductRefused() const override;
+    QString reCauseUnreadable() const override;
+    QString reCauseUnsupported() const override;
+    QString reCauseInvalid() const override;
+    QString reCauseUnknownOffer() const override;
+    QString reCauseUnknownItem() const override;
+    QString reCauseMaybeDeleted() const override;
+    QString reCauseClash() const override;
+    QString reCauseRefusedWith(const QString& status) const override;
+    QString reCauseRefused() const override;
+    QString tooManyTriesUnknown() const override;
+    QString tooManyTriesWait(const QString& wait) const override;
+    QString adSessionEnded() const override;
+    QString adNotAllowed() const override;
+    QString adNotFound() const override;
+    QString adDeviceLimit() const override;
+    QString adInvalid() const override;
+    QString adOffline() const override;
+    QString adUnavailable() const override;
+    QString itemCount(qint64 n) const override;
+    QString waitSeconds(qint64 n) const override;
+    QString waitMinutes(qint64 n) const override;
+    QString spOvShops(qint64 n) const override;
+    QString spOvItems(qint64 n) const override;
+    QString rbSlowItems(qint64 n) const override;
 };
 
 class AppLocalizationsKn : public AppLocalizations {
@@ -37,6 +366,156 @@ class AppLocalizationsKn : public AppLocalizations {
 public:
     using AppLocalizations::AppLocalizations;
     AppLanguage language() const override { return AppLanguage::Kn; }
+
+    QString spOvShortBanner(qint64 shops, qint64 items) const override;
+    QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const override;
+    QString rfUpiLimit() const override;
+    QString rfSendsToCounter() const override;
+    QString rfMobileNumber() const override;
+    QString rfBillAlreadyDone() const override;
+    QString rfBillEmpty() const override;
+    QString rfMethodUnavailable() const override;
+    QString rfConfirmUpiFirst() const override;
+    QString rfCashPartRange() const override;
+    QString rfUpiPartTooLarge() const override;
+    QString rfNothingByUpi() const override;
+    QString rfBillChanged() const override;
+    QString rfDiscountNegative() const override;
+    QString rfDiscountOver100() const override;
+    QString rfDiscountType() const override;
+    QString rfDiscountOverBill() const override;
+    QString rfEnterAmount() const override;
+    QString rfEnterPercent() const override;
+    QString rfItemNumberDigits() const override;
+    QString rfQuantityAfterStar() const override;
+    QString rfQuantityDecimals() const override;
+    QString rfQuantityPositive() const override;
+    QString rfQuantityTooLarge() const override;
+    QString rfOwnerUpiSettings() const override;
+    QString rfEnterShopName() const override;
+    QString rfEnterUpiId() const override;
+    QString rfShopNameChars() const override;
+    QString rfShopNameLength() const override;
+    QString rfOwnerDiscovery() const override;
+    QString rfPasteCoordinates() const override;
+    QString rfCoordinateRange() const override;
+    QString rfOutsideIndia() const override;
+    QString rfEnterProductName() const override;
+    QString rfNameTooLong() const override;
+    QString rfBarcodeDigits() const override;
+    QString rfEnterItemNumber() const override;
+    QString rfItemNumberMin() const override;
+    QString rfSellingPriceFormat() const override;
+    QString rfPurchasePriceFormat() const override;
+    QString rfPriceTooLarge() const override;
+    QString rfSellingPricePositive() const override;
+    QString rfEnterCounted() const override;
+    QString rfNumberDecimals() const override;
+    QString rfTooLarge() const override;
+    QString rfSayWhatHappened() const override;
+    QString rfChooseCategory() const override;
+    QString rfOwnerAddsItems() const override;
+    QString rfNameOnlyForOthers() const override;
+    QString rfChooseUnit() const override;
+    QString rfEnterSellingPrice() const override;
+    QString rfLowStockNegative() const override;
+    QString rfOpeningPositive() const override;
+    QString rfEnterPurchasePrice() const override;
+    QString rfItemAlreadyAdded() const override;
+    QString rfQuantityMoreThanZero() const override;
+    QString rfProductGone() const override;
+    QString rfChoosePriceDate() const override;
+    QString rfOwnerTakesStockOff() const override;
+    QString rfNothingToTakeOff() const override;
+    QString rfChooseReason() const override;
+    QString rfEnterDrawerCash() const override;
+    QString rfShiftAlreadyOpen() const override;
+    QString rfEnterCountedAmounts() const override;
+    QString rfNoShiftOpen() const override;
+    QString rfNoShiftOnDevice() const override;
+    QString rfOwnerKeepsShifts() const override;
+    QString rfHelperSendsCart() const override;
+    QString rfCartAlreadySent() const override;
+    QString rfCartEmpty() const override;
+    QString rfHelperTakesCartBack() const override;
+    QString rfCartNotHere() const override;
+    QString rfCartTooLateToTakeBack() const override;
+    QString rfCounterHoldsCarts() const override;
+    QString rfCartNotWaiting() const override;
+    QString rfCartUnreadable() const override;
+    QString rfCounterTurnsCartDown() const override;
+    QString rfOwnerKeepsProfit() const override;
+    QString rfProfitUnreadable() const override;
+    QString rfAtMostChars(const QString& n) const override;
+    QString rfNoteAtMostChars(const QString& n) const override;
+    QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override;
+    QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override;
+    QString rfOnlyInStock(const QString& quantity, const QString& unit) const override;
+    QString rfNotOnDeviceYet(const QString& product) const override;
+    QString lanCartPaidBut(const QString& cart, const QString& reason) const override;
+    QString lanMessageDropped(const QString& cart, const QString& why) const override;
+    QString lanMessageUndelivered(const QString& cart, const QString& what) const override;
+    QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const override;
+    QString lanStockExpired(const QString& counter, const QString& items) const override;
+    QString lanReasonOtherCounter() const override;
+    QString lanReasonAlreadyBilled() const override;
+    QString lanReasonHubRefused(const QString& code) const override;
+    QString lanWhyUnreadable() const override;
+    QString lanWhyCartRefused(const QString& code) const override;
+    QString lanWhyCancelRefused(const QString& code) const override;
+    QString lanWhatSubmit() const override;
+    QString lanWhatClaim() const override;
+    QString lanWhatComplete() const override;
+    QString lanWhatCancel() const override;
+    QString reSaleUnknown() const override;
+    QString reSaleTitle(const QString& bill) const override;
+    QString reSaleDetail(const QString& items, const QString& amount) const override;
+    QString reNewItem(const QString& name) const override;
+    QString reUnknownName() const override;
+    QString reStockIn(const QString& name) const override;
+    QString reAnItem() const override;
+    QString reQuantity(const QString& quantity) const override;
+    QString reReduceStock(const QString& name) const override;
+    QString reShiftOpen() const override;
+    QString reShiftClose() const override;
+    QString reQuoteAccept() const override;
+    QString reQuoteDecline() const override;
+    QString reChange() const override;
+    QString rePartial(const QString& quantity) const override;
+    QString reEffectSale() const override;
+    QString reEffectStockIn() const override;
+    QString reEffectStockOut() const override;
+    QString reEffectProductCreate() const override;
+    QString reEffectShiftOpen() const override;
+    QString reEffectShiftClose() const override;
+    QString reEffectQuoteAccept() const override;
+    QString reEffectQuoteDecline() const override;
+    QString reEffectOther() const override;
+    QString reCauseProductRefused() const override;
+    QString reCauseUnreadable() const override;
+    QString reCauseUnsupported() const override;
+    QString reCauseInvalid() const override;
+    QString reCauseUnknownOffer() const override;
+    QString reCauseUnknownItem() const override;
+    QString reCauseMaybeDeleted() const override;
+    QString reCauseClash() const override;
+    QString reCauseRefusedWith(const QString& status) const override;
+    QString reCauseRefused() const override;
+    QString tooManyTriesUnknown() const override;
+    QString tooManyTriesWait(const QString& wait) const override;
+    QString adSessionEnded() const override;
+    QString adNotAllowed() const override;
+    QString adNotFound() const override;
+    QString adDeviceLimit() const override;
+    QString adInvalid() const override;
+    QString adOffline() const override;
+    QString adUnavailable() const override;
+    QString itemCount(qint64 n) const override;
+    QString waitSeconds(qint64 n) const override;
+    QString waitMinutes(qint64 n) const override;
+    QString spOvShops(qint64 n) const override;
+    QString spOvItems(qint64 n) const override;
+    QString rbSlowItems(qint64 n) const override;
 };
 
 // The one text set of each language, for the life of the process.

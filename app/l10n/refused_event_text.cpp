@@ -1,0 +1,206 @@
+#include "l10n/refused_event_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QStringList>
+
+#include <limits>
+
+namespace tavelko {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kSale = QStringLiteral("SALE_DELTA");
+const QString kProductCreate = QStringLiteral("PRODUCT_CREATE");
+const QString kStockIn = QStringLiteral("STOCK_IN_BATCH");
+const QString kStockOut = QStringLiteral("STOCK_OUT_ADJUSTMENT");
+const QString kShiftOpen = QStringLiteral("SHIFT_OPEN");
+const QString kShiftClose = QStringLiteral("SHIFT_CLOSE");
+const QString kQuoteAccept = QStringLiteral("QUOTE_ACCEPT");
+const QString kQuoteDecline = QStringLiteral("QUOTE_DECLINE");
+
+// Quantities and amounts are written here as the shared money rules write them:
+// three decimals with trailing zeros dropped, and rupees with Indian grouping.
+QString formatQuantity(qint64 milli) {
+    const bool negative = milli < 0;
+    const quint64 abs = negative ? 0 - static_cast<quint64>(milli) : static_cast<quint64>(milli);
+    QString text = QString::number(abs / 1000);
+    QString fraction = QStringLiteral("%1").arg(abs % 1000, 3, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString formatRupees(qint64 paise) {
+    const bool negative = paise < 0;
+    const quint64 abs = negative ? 0 - static_cast<quint64>(paise) : static_cast<quint64>(paise);
+    const QString rupees = QString::number(abs / 100);
+    QString grouped = rupees.right(3);
+    for (qsizetype end = rupees.size() - 3; end > 0; end -= 2) {
+        grouped.prepend(rupees.mid(qMax<qsizetype>(0, end - 2), qMin<qsizetype>(2, end)) + QLatin1Char(','));
+    }
+    const QString text = QStringLiteral("₹") + grouped + QLatin1Char('.') +
+                         QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+// The unfilled quantity of a "PARTIAL:" last error: a non-negative decimal with at most
+// three decimals, in milli-units.
+std::optional<qint64> partialUnfilledOf(const std::optional<QString>& lastError) {
+    static const QString kPrefix = QStringLiteral("PARTIAL:");
+    if (!lastError || !lastError->startsWith(kPrefix)) return std::nullopt;
+    const QString rest = lastError->mid(kPrefix.size()).trimmed();
+    const qsizetype point = rest.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? rest : rest.left(point);
+    const QString fraction = point < 0 ? QString() : rest.mid(point + 1);
+    const auto digitsOnly = [](const QString& s) {
+        for (QChar c : s) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        }
+        return true;
+    };
+    if (whole.isEmpty() || !digitsOnly(whole)) return std::nullopt;
+    if (point >= 0 && (fraction.isEmpty() || fraction.size() > 3 || !digitsOnly(fraction))) return std::nullopt;
+    qint64 milli = 0;
+    for (QChar c : whole) {
+        if (milli > (std::numeric_limits<qint64>::max() - 9) / 10) return std::nullopt;
+        milli = milli * 10 + (c.unicode() - '0');
+    }
+    if (milli > std::numeric_limits<qint64>::max() / 1000) return std::nullopt;
+    milli *= 1000;
+    const qint64 part = fraction.isEmpty() ? 0 : fraction.leftJustified(3, QLatin1Char('0')).toLongLong();
+    if (milli > std::numeric_limits<qint64>::max() - part) return std::nullopt;
+    return milli + part;
+}
+
+QString effectOf(const QString& type, const AppLocalizations& l) {
+    if (type == kSale) return l.reEffectSale();
+    if (type == kStockIn) return l.reEffectStockIn();
+    if (type == kStockOut) return l.reEffectStockOut();
+    if (type == kProductCreate) return l.reEffectProductCreate();
+    if (type == kShiftOpen) return l.reEffectShiftOpen();
+    if (type == kShiftClose) return l.reEffectShiftClose();
+    if (type == kQuoteAccept) return l.reEffectQuoteAccept();
+    if (type == kQuoteDecline) return l.reEffectQuoteDecline();
+    return l.reEffectOther();
+}
+
+QString causeOf(const QString& type, const std::optional<QString>& lastError, const AppLocalizations& l) {
+    if (!lastError) return l.reCauseRefused();
+    const QString& e = *lastError;
+    if (e == QLatin1String("PRODUCT_REFUSED")) return l.reCauseProductRefused();
+    if (e == QLatin1String("UNREADABLE")) return l.reCauseUnreadable();
+    if (e == QLatin1String("UNSUPPORTED")) return l.reCauseUnsupported();
+    if (e == QLatin1String("HTTP 400") || e == QLatin1String("HTTP 422")) return l.reCauseInvalid();
+    if (e == QLatin1String("HTTP 404")) {
+        return type == kQuoteAccept || type == kQuoteDecline ? l.reCauseUnknownOffer() : l.reCauseUnknownItem();
+    }
+    if (e == QLatin1String("HTTP 409")) return type == kStockOut ? l.reCauseMaybeDeleted() : l.reCauseClash();
+    // An "HTTP " with nothing after it says no more than the general sentence.
+    if (e.startsWith(QLatin1String("HTTP ")) && e.size() > 5) return l.reCauseRefusedWith(e.mid(5));
+    return l.reCauseRefused();
+}
+
+QString reason(const QString& type, const std::optional<QString>& lastError, const AppLocalizations& l) {
+    if (type == kStockOut) {
+        if (const auto unfilled = partialUnfilledOf(lastError)) return l.rePartial(formatQuantity(*unfilled));
+    }
+    return causeOf(type, lastError, l) + QLatin1Char(' ') + effectOf(type, l);
+}
+
+std::optional<QString> textAt(const std::optional<Json>& payload, const char* key) {
+    if (!payload) return std::nullopt;
+    const auto it = payload->find(key);
+    if (it == payload->end() || !it->is_string()) return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+std::optional<Json> payloadObject(const QString& payloadJson) {
+    Json value = Json::parse(payloadJson.toStdString(), nullptr, /*allow_exceptions=*/false);
+    if (!value.is_object()) return std::nullopt;
+    return value;
+}
+
+// Caller lookups must not turn a text into a failure.
+template <class Fn, class... Args>
+auto ask(const Fn& fn, Args&&... args) -> std::optional<std::decay_t<decltype(*fn(std::forward<Args>(args)...))>> {
+    if (!fn) return std::nullopt;
+    try {
+        return fn(std::forward<Args>(args)...);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+QString productName(const std::optional<Json>& payload, const RefusedEventLookups& lookups,
+                    const AppLocalizations& l) {
+    const auto id = textAt(payload, "shopProductId");
+    if (!id) return l.reAnItem();
+    return ask(lookups.productNameOf, *id).value_or(l.reAnItem());
+}
+
+QString reasonLabel(const QString& code, const RefusedEventLookups& lookups, const AppLocalizations& l) {
+    if (!lookups.stockReasonLabelOf) return code;
+    try {
+        return lookups.stockReasonLabelOf(code, l);
+    } catch (...) {
+        return code;
+    }
+}
+
+}  // namespace
+
+RefusedEventText describeRefusedEvent(const QString& eventType, const AppLocalizations& l10n,
+                                      const std::optional<QString>& lastError, const QString& payloadJson,
+                                      const RefusedEventLookups& lookups, const QDateTime& occurredAt) {
+    RefusedEventText out;
+    out.reasonText = reason(eventType, lastError, l10n);
+    const std::optional<Json> payload = payloadObject(payloadJson);
+    if (eventType == kSale) {
+        if (const auto sale = ask(lookups.saleOf, payloadJson, occurredAt)) {
+            out.title = l10n.reSaleTitle(sale->billNumber);
+            out.detail = l10n.reSaleDetail(l10n.itemCount(sale->lineCount), formatRupees(sale->totalPaise));
+        } else {
+            out.title = l10n.reSaleUnknown();
+        }
+    } else if (eventType == kProductCreate) {
+        out.title = l10n.reNewItem(textAt(payload, "productName").value_or(l10n.reUnknownName()));
+    } else if (eventType == kStockIn) {
+        out.title = l10n.reStockIn(productName(payload, lookups, l10n));
+        if (const auto q = textAt(payload, "quantityAdded")) out.detail = l10n.reQuantity(*q);
+    } else if (eventType == kStockOut) {
+        out.title = l10n.reReduceStock(productName(payload, lookups, l10n));
+        QStringList parts;
+        if (const auto q = textAt(payload, "quantityRemoved")) parts << l10n.reQuantity(*q);
+        if (const auto code = textAt(payload, "reason")) parts << reasonLabel(*code, lookups, l10n);
+        out.detail = parts.join(QStringLiteral(" · "));
+    } else if (eventType == kShiftOpen) {
+        out.title = l10n.reShiftOpen();
+    } else if (eventType == kShiftClose) {
+        out.title = l10n.reShiftClose();
+    } else if (eventType == kQuoteAccept) {
+        out.title = l10n.reQuoteAccept();
+    } else if (eventType == kQuoteDecline) {
+        out.title = l10n.reQuoteDecline();
+    } else {
+        out.title = l10n.reChange();
+    }
+    return out;
+}
+
+RefusedEventText describeRefusedEvent(const db::OutboxEvent& event, const AppLocalizations& l10n,
+                                      const RefusedEventLookups& lookups) {
+    return describeRefusedEvent(event.eventType, l10n, event.lastError, event.payloadJson, lookups,
+                                QDateTime::fromMSecsSinceEpoch(event.createdAtMs, Qt::UTC));
+}
+
+QString tooManyTriesText(std::optional<qint64> retryAfterSeconds, const AppLocalizations& l10n) {
+    // A negative wait is no wait we could tell the user.
+    if (!retryAfterSeconds || *retryAfterSeconds < 0) return l10n.tooManyTriesUnknown();
+    const qint64 s = *retryAfterSeconds;
+    if (s < 90) return l10n.tooManyTriesWait(l10n.waitSeconds(s));
+    return l10n.tooManyTriesWait(l10n.waitMinutes(s / 60 + (s % 60 != 0 ? 1 : 0)));
+}
+
+}  // namespace tavelko
