@@ -132,6 +132,19 @@ TEST(LineTotalPaise, LargeProductsAreExactAndOverflowIsRefused) {
     EXPECT_THROW(percentDiscountPaise(std::numeric_limits<qint64>::max(), 10001), std::overflow_error);
 }
 
+TEST(LineTotalPaise, AgreesWithWideArithmeticAroundThe64BitEdge) {
+    const std::vector<std::pair<qint64, qint64>> cases{
+        {3'037'000'499, 3'037'000'499}, {-3'037'000'499, 3'037'000'499}, {3'037'000'500, 3'037'000'500},
+        {1, std::numeric_limits<qint64>::max()}, {-1, std::numeric_limits<qint64>::max()}, {1500, -3333}, {500, 1},
+        {-500, 1}, {499, 1}};
+    for (const auto& [qty, price] : cases) {
+        const __int128 p = static_cast<__int128>(qty) * price;
+        const __int128 m = p < 0 ? -p : p;
+        const __int128 q = m / 1000 + (m % 1000 >= 500 ? 1 : 0);
+        EXPECT_EQ(lineTotalPaise(qty, price), static_cast<qint64>(p < 0 ? -q : q)) << qty << " x " << price;
+    }
+}
+
 TEST(UnitShortLabel, MapsCodesExactly) {
     EXPECT_EQ(unitShortLabel("KG"), u"kg");
     EXPECT_EQ(unitShortLabel("GM"), u"g");

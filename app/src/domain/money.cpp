@@ -120,6 +120,13 @@ qint64 roundHalfAwayFromZero(qint64 numerator, qint64 denominator) {
 }
 
 qint64 lineTotalPaise(qint64 qtyMilli, qint64 unitPricePaise) {
+    // Shop-sized products fit 64 bits; 128-bit division is only paid for the rest.
+    if (qint64 product = 0; !__builtin_mul_overflow(qtyMilli, unitPricePaise, &product) &&
+                            product != std::numeric_limits<qint64>::min()) {
+        const qint64 magnitude = product < 0 ? -product : product;
+        const qint64 q = magnitude / 1000 + (magnitude % 1000 >= 500 ? 1 : 0);
+        return product < 0 ? -q : q;
+    }
     const __int128 total = roundDiv(static_cast<__int128>(qtyMilli) * unitPricePaise, 1000);
     if (!fits64(total)) throw std::overflow_error("lineTotalPaise: the line total does not fit in 64 bits");
     return static_cast<qint64>(total);
