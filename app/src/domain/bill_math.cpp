@@ -1,0 +1,36 @@
+#include "domain/bill_math.h"
+
+#include "domain/money.h"
+
+#include <stdexcept>
+
+namespace tavelko {
+
+BillTotals computeBillTotals(std::span<const BillLine> lines, const std::optional<QString>& discountType,
+                             qint64 discountValue) {
+    __int128 sum = 0;
+    for (const BillLine& line : lines) sum += lineTotalPaise(line.qtyMilli, line.unitPricePaise);
+    if (!money_detail::fits64(sum))
+        throw std::overflow_error("computeBillTotals: the subtotal does not fit in 64 bits");
+    const auto subtotal = static_cast<qint64>(sum);
+
+    const auto refused = [subtotal](const char* sentence) {
+        return BillTotals{subtotal, 0, subtotal, QString::fromUtf8(sentence)};
+    };
+    if (!discountType || discountValue == 0) return BillTotals{subtotal, 0, subtotal, std::nullopt};
+    if (discountValue < 0) return refused("Discount cannot be negative");
+
+    qint64 discount = 0;
+    if (*discountType == u"FLAT") {
+        discount = discountValue;
+    } else if (*discountType == u"PERCENT") {
+        if (discountValue > 10000) return refused("Discount cannot be more than 100%");
+        discount = percentDiscountPaise(subtotal, discountValue);
+    } else {
+        return refused("Unknown discount type");
+    }
+    if (discount > subtotal) return refused("Discount is more than the bill");
+    return BillTotals{subtotal, discount, subtotal - discount, std::nullopt};
+}
+
+}  // namespace tavelko

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace tavelko::json_read {
+
+// Readers of one member of a server answer; nothing when it is missing or of another kind.
+// Quantities and money are read only from JSON strings.
+std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key);
+std::optional<bool> boolean(const nlohmann::ordered_json& obj, const char* key);
+std::optional<qint64> milli(const nlohmann::ordered_json& obj, const char* key, bool allowNegative = false);
+std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key);
+bool isArray(const nlohmann::ordered_json& obj, const char* key);
+
+}  // namespace tavelko::json_read

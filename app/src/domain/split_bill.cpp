@@ -1,0 +1,48 @@
+#include "domain/split_bill.h"
+
+#include <limits>
+
+namespace tavelko {
+
+QString SplitParts::toString() const {
+    return QStringLiteral("SplitParts(cash: %1, upi: %2)").arg(cash).arg(upi);
+}
+
+SplitResult computeSplit(std::optional<qint64> cashPaise, qint64 totalPaise) {
+    const auto problem = [](SplitProblem p) { return SplitResult{std::nullopt, p}; };
+    if (totalPaise < 1) return problem(SplitProblem::nothingToPay);
+    if (!cashPaise || *cashPaise <= 0) return problem(SplitProblem::noCash);
+    if (*cashPaise >= totalPaise) return problem(SplitProblem::cashCoversAll);
+    const qint64 upi = totalPaise - *cashPaise;  // 0 < upi < total: cannot overflow
+    if (upi > kUpiLimitPaise) return problem(SplitProblem::upiTooLarge);
+    return SplitResult{SplitParts{*cashPaise, upi}, std::nullopt};
+}
+
+nlohmann::ordered_json PaymentPart::toJson() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["m"] = method.toStdString();
+    j["p"] = paise;
+    return j;
+}
+
+std::optional<PaymentPart> PaymentPart::fromJson(const nlohmann::ordered_json& value) {
+    if (!value.is_object()) return std::nullopt;
+    const auto m = value.find("m");
+    const auto p = value.find("p");
+    if (m == value.end() || p == value.end() || !m->is_string() || !p->is_number_integer())
+        return std::nullopt;
+    const auto& method = m->get_ref<const std::string&>();
+    if (method != "CASH" && method != "UPI_DIRECT") return std::nullopt;
+    qint64 paise = 0;
+    if (p->is_number_unsigned()) {
+        const auto u = p->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
+        paise = static_cast<qint64>(u);
+    } else {
+        paise = p->get<std::int64_t>();
+    }
+    if (paise <= 0) return std::nullopt;
+    return PaymentPart{QString::fromStdString(method), paise};
+}
+
+}  // namespace tavelko
