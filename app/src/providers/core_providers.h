@@ -4,6 +4,8 @@
 #include "core/timer_service.h"
 #include "data/db/app_database.h"
 #include "platform/app_support_folder.h"
+#include "platform/encrypted_file_key_store.h"
+#include "platform/secure_key_store.h"
 #include "providers/container.h"
 
 #include <memory>
@@ -28,5 +30,10 @@ inline const Provider<db::AppDatabase> appDatabaseProvider{
     "appDatabaseProvider", [](Container& c) {
         return std::make_shared<db::AppDatabase>(db::openAppConnection(c.readShared(appSupportFolderProvider)));
     }};
+
+// The platform's secure key storage, one protected file in the application-support folder.
+inline const Provider<SecureKeyStore> secureKeyStoreProvider{
+    "secureKeyStoreProvider",
+    [](Container& c) { return makePlatformSecureKeyStore(c.readShared(appSupportFolderProvider)); }};
 
 }  // namespace tavelko

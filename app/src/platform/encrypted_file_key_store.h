@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/app_support_folder.h"
+#include "platform/file_key_vault.h"
+#include "platform/secure_key_store.h"
+
+#include <memory>
+
+namespace tavelko {
+
+// The secure key storage as one file in the application-support folder: a JSON object of
+// texts, sealed with AES-256-GCM under a random key that the vault keeps. Operations run
+// one after another (a chain on the UI thread); the file work runs off the UI thread and
+// replaces the file atomically, so writers of different keys never lose each other's entry.
+// A file that cannot be authenticated reads as a failure; the next write replaces it.
+class EncryptedFileKeyStore final : public SecureKeyStore {
+public:
+    static constexpr const char* kFileName = "secure_storage.bin";
+
+    EncryptedFileKeyStore(std::shared_ptr<AppSupportFolder> folder, std::shared_ptr<FileKeyVault> vault);
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<void> write(QString key, QString value) override;
+    QCoro::Task<void> remove(QString key) override;
+
+    // Seals and opens the file's content; exposed for tests of the format.
+    static QByteArray seal(const QByteArray& key, const QByteArray& plain);
+    static std::optional<QByteArray> open(const QByteArray& key, const QByteArray& sealed);
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+// The platform's secure key storage over `folder` (Linux: key in the Secret Service).
+std::shared_ptr<SecureKeyStore> makePlatformSecureKeyStore(std::shared_ptr<AppSupportFolder> folder);
+
+}  // namespace tavelko

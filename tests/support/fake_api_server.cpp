@@ -1,0 +1,155 @@
+#include "support/fake_api_server.h"
+
+#include <QSslSocket>
+
+#include <stdexcept>
+
+namespace tavelko::test {
+
+struct FakeApiServer::Connection {
+    QByteArray buffer;
+    bool hung = false;
+};
+
+QString FakeRequest::header(const QString& name) const {
+    const auto it = headers.find(name.toLower());
+    return it == headers.end() ? QString() : it->second;
+}
+
+nlohmann::ordered_json FakeRequest::json() const {
+    return nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+}
+
+FakeResponse FakeResponse::json(int status, const nlohmann::ordered_json& value) {
+    return FakeResponse{status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(value.dump()), false};
+}
+
+FakeResponse FakeResponse::text(int status, QByteArray body, QByteArray contentType) {
+    return FakeResponse{status, {{"Content-Type", std::move(contentType)}}, std::move(body), false};
+}
+
+FakeResponse FakeResponse::never() { return FakeResponse{0, {}, {}, true}; }
+
+FakeResponse&& FakeResponse::with(QByteArray name, QByteArray value) && {
+    headers.emplace_back(std::move(name), std::move(value));
+    return std::move(*this);
+}
+
+FakeApiServer::FakeApiServer() {
+    TestCertificates::shared();
+    if (!listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("fake API server cannot listen");
+}
+
+FakeApiServer::~FakeApiServer() {
+    close();
+    for (auto& [socket, c] : open_) {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void FakeApiServer::route(const QByteArray& method, const QString& path, FakeHandler handler) {
+    routes_[{method, path}] = std::move(handler);
+}
+
+QString FakeApiServer::baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(serverPort()); }
+
+int FakeApiServer::count(const QByteArray& method, const QString& path) const {
+    int n = 0;
+    for (const auto& r : requests_) n += (r.method == method && r.path == path) ? 1 : 0;
+    return n;
+}
+
+void FakeApiServer::incomingConnection(qintptr descriptor) {
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    ++connections_;
+    const auto& certs = TestCertificates::shared();
+    socket->setLocalCertificate(certs.server);
+    socket->setPrivateKey(certs.serverKey);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    open_[socket] = std::make_shared<Connection>();
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadable(socket); });
+    connect(socket, &QSslSocket::disconnected, this, [this, socket] {
+        open_.erase(socket);
+        socket->deleteLater();
+    });
+    // A client that refuses the certificate just goes away.
+    connect(socket, &QSslSocket::errorOccurred, this, [socket](QAbstractSocket::SocketError) { socket->close(); });
+    socket->startServerEncryption();
+}
+
+namespace {
+
+QByteArray reasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 204: return "No Content";
+        case 302: return "Found";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 404: return "Not Found";
+        case 409: return "Conflict";
+        case 429: return "Too Many Requests";
+        case 500: return "Internal Server Error";
+        case 503: return "Service Unavailable";
+        default: return "Status";
+    }
+}
+
+}  // namespace
+
+void FakeApiServer::onReadable(QSslSocket* socket) {
+    const auto it = open_.find(socket);
+    if (it == open_.end()) return;
+    auto conn = it->second;
+    conn->buffer += socket->readAll();
+    while (!conn->hung) {
+        const qsizetype end = conn->buffer.indexOf("\r\n\r\n");
+        if (end < 0) return;
+        const QList<QByteArray> lines = conn->buffer.left(end).split('\n');
+        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        FakeRequest req;
+        req.method = start.value(0);
+        req.target = start.value(1);
+        const qsizetype q = req.target.indexOf('?');
+        req.path = QString::fromUtf8(q < 0 ? req.target : req.target.left(q));
+        req.query = q < 0 ? QString() : QString::fromUtf8(req.target.mid(q + 1));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon <= 0) continue;
+            const QString name = QString::fromLatin1(lines[i].left(colon).trimmed()).toLower();
+            const QString value = QString::fromLatin1(lines[i].mid(colon + 1).trimmed());
+            auto [h, fresh] = req.headers.emplace(name, value);
+            if (!fresh) h->second += QStringLiteral(", ") + value;
+        }
+        const qsizetype length = req.header(QStringLiteral("content-length")).toLongLong();
+        if (conn->buffer.size() < end + 4 + length) return;
+        req.body = conn->buffer.mid(end + 4, length);
+        conn->buffer.remove(0, end + 4 + length);
+        requests_.push_back(req);
+
+        const auto route = routes_.find({req.method, req.path});
+        const FakeResponse res = route == routes_.end() ? FakeResponse::json(404, {{"code", "NOT_FOUND"}})
+                                                        : route->second(req);
+        if (res.hang) {
+            conn->hung = true;
+            return;
+        }
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(res.status) + ' ' + reasonOf(res.status) + "\r\n";
+        bool hasLength = false;
+        for (const auto& [name, value] : res.headers) {
+            hasLength = hasLength || name.toLower() == "content-length";
+            out += name + ": " + value + "\r\n";
+        }
+        if (!hasLength) out += "Content-Length: " + QByteArray::number(res.body.size()) + "\r\n";
+        out += "\r\n" + res.body;
+        socket->write(out);
+    }
+}
+
+}  // namespace tavelko::test
