@@ -209,7 +209,8 @@ QCoro::Task<T> inTurn(std::shared_ptr<EncryptedFileKeyStore::Shared> shared, std
         ~EndTurn() { p->finish(); }
     } endTurn{turn};
     if (previous) co_await *previous;
-    co_return co_await runOffThread<T>(std::move(job));
+    const QFuture<T> result = runOffThread<T>(std::move(job));
+    co_return co_await result;
 }
 
 }  // namespace
@@ -221,38 +222,32 @@ EncryptedFileKeyStore::EncryptedFileKeyStore(std::shared_ptr<AppSupportFolder> f
     shared_->vault = std::move(vault);
 }
 
+// These build their jobs outside any coroutine: GCC 12 destroys the init-captures of a
+// lambda made inside a coroutine body twice.
 QCoro::Task<std::optional<QString>> EncryptedFileKeyStore::read(QString key) {
-    auto shared = shared_;
-    const QString path = shared->filePath();
-    auto vault = shared->vault;
-    co_return co_await inTurn<std::optional<QString>>(
-        shared, [path, vault, name = key.toStdString()]() -> std::optional<QString> {
-            const auto entries = readEntries(path, *vault);
-            const auto it = entries.find(name);
-            if (it == entries.end()) return std::nullopt;
-            return QString::fromStdString(it->second);
-        });
+    std::function<std::optional<QString>()> job = [shared = shared_, name = key.toStdString()] {
+        const auto entries = readEntries(shared->filePath(), *shared->vault);
+        const auto it = entries.find(name);
+        return it == entries.end() ? std::nullopt : std::optional<QString>(QString::fromStdString(it->second));
+    };
+    return inTurn(shared_, std::move(job));
 }
 
 QCoro::Task<void> EncryptedFileKeyStore::write(QString key, QString value) {
-    auto shared = shared_;
-    const QString path = shared->filePath();
-    auto vault = shared->vault;
-    co_await inTurn<void>(shared, [path, vault, name = key.toStdString(), text = value.toStdString()] {
-        changeEntries(path, *vault, [&](EntryMap& entries) {
+    std::function<void()> job = [shared = shared_, name = key.toStdString(), text = value.toStdString()] {
+        changeEntries(shared->filePath(), *shared->vault, [&](EntryMap& entries) {
             entries[name] = text;
             return true;
         });
-    });
+    };
+    return inTurn(shared_, std::move(job));
 }
 
 QCoro::Task<void> EncryptedFileKeyStore::remove(QString key) {
-    auto shared = shared_;
-    const QString path = shared->filePath();
-    auto vault = shared->vault;
-    co_await inTurn<void>(shared, [path, vault, name = key.toStdString()] {
-        changeEntries(path, *vault, [&](EntryMap& entries) { return entries.erase(name) > 0; });
-    });
+    std::function<void()> job = [shared = shared_, name = key.toStdString()] {
+        changeEntries(shared->filePath(), *shared->vault, [&](EntryMap& entries) { return entries.erase(name) > 0; });
+    };
+    return inTurn(shared_, std::move(job));
 }
 
 std::shared_ptr<SecureKeyStore> makePlatformSecureKeyStore(std::shared_ptr<AppSupportFolder> folder) {

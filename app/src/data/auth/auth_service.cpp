@@ -68,7 +68,8 @@ QCoro::Task<void> keepPair(StatePtr s, TokenPair pair) {
 }
 
 QCoro::Task<std::optional<QString>> currentRefreshToken(StatePtr s) {
-    if (s->cachedRefreshToken) co_return s->cachedRefreshToken;
+    // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return.
+    if (s->cachedRefreshToken) co_return std::optional<QString>(s->cachedRefreshToken);
     auto store = s->tokenStore;
     std::optional<QString> stored;
     try {
