@@ -6,10 +6,10 @@
 #include "providers/api_providers.h"
 #include "providers/container.h"
 #include "providers/core_providers.h"
+#include "providers/session_repository_providers.h"
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace tavelko {
 
@@ -23,20 +23,11 @@ inline const Provider<std::optional<QString>> deviceLabelProvider{
     "deviceLabelProvider",
     [](Container&) { return std::make_shared<std::optional<QString>>(QStringLiteral("Windows PC")); }};
 
-namespace detail {
-// Stands in until the install-id repository is wired to installIdSourceProvider.
-class MissingInstallIdSource final : public InstallIdSource {
-public:
-    QCoro::Task<QString> read() override {
-        throw std::logic_error("installIdSourceProvider: no install-id repository is wired");
-        co_return QString();
-    }
-};
-}  // namespace detail
-
 // Where AuthService reads the install id: the install-id repository.
 inline const Provider<InstallIdSource> installIdSourceProvider{
-    "installIdSourceProvider", [](Container&) { return std::make_shared<detail::MissingInstallIdSource>(); }};
+    "installIdSourceProvider", [](Container& c) -> std::shared_ptr<InstallIdSource> {
+        return c.readShared(installIdRepositoryProvider);
+    }};
 
 inline const Provider<AuthService> authServiceProvider{
     "authServiceProvider", [](Container& c) {
