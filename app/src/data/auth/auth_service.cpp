@@ -295,6 +295,8 @@ std::optional<QString> AuthService::deviceLabel() const {
     return state_->deviceLabel ? state_->deviceLabel() : std::nullopt;
 }
 
+qint64 AuthService::nowMs() const { return state_->clock ? state_->clock() : 0; }
+
 const std::shared_ptr<ApiClient>& AuthService::client() const { return state_->client; }
 
 }  // namespace tavelko

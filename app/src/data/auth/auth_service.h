@@ -4,6 +4,7 @@
 #include "data/api/api_client.h"
 #include "data/auth/install_id_source.h"
 #include "data/auth/refresh_token_store.h"
+#include "data/auth/sign_in_outcomes.h"
 #include "data/auth/token_pair.h"
 
 #include <QCoro/QCoroTask>
@@ -81,6 +82,26 @@ public:
     QCoro::Task<std::optional<QString>> installId();
     std::optional<QString> deviceLabel() const;
     const std::shared_ptr<ApiClient>& client() const;
+
+    // --- sign-in, role switch and pairing (sign_in_calls.cpp) ---
+    // `phone` is "+91" and the ten digits.
+    QCoro::Task<AuthOutcome> requestOtp(QString phone);
+    // On success the token pair is held. `requestedRole` is "SHOPKEEPER" or "SELLER".
+    QCoro::Task<AuthOutcome> verifyOtp(QString phone, QString code, QString requestedRole);
+    // An identity token of the outside identity service; never called on this platform.
+    QCoro::Task<AuthOutcome> signInWithIdentityToken(QString idToken, std::optional<QString> requestedRole);
+    // The result unchanged; a matching answer's access token is adopted on the way.
+    QCoro::Task<ApiResult> switchRole(QString role, std::optional<QString> installId);
+    QCoro::Task<PcRequestOutcome> startPcSignIn(PcRemember remember, WelcomeRole role);
+    // On PcPollSignedIn the token pair is held.
+    QCoro::Task<PcPollOutcome> pollPcSignIn(PcSignInRequest request);
+    QCoro::Task<PcViewOutcome> lookPcSignIn(QString requestId);
+    QCoro::Task<PcDecideOutcome> decidePcSignIn(QString requestId, bool approve);
+    // On success the token pair is held and the counter's identity given.
+    QCoro::Task<PairOutcome> pairDevice(QString token);
+
+    // The injected clock's reading.
+    qint64 nowMs() const;
 
     QString toString() const { return QStringLiteral("AuthService"); }
 
