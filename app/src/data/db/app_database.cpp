@@ -229,7 +229,11 @@ QCoro::Task<void> AppDatabase::addColumnIfMissing(const TableDef& table, QString
 }
 
 QCoro::Task<void> AppDatabase::wipeShopData() {
-    co_await transaction([this](Tx& tx) {
+    co_await transaction([this](Tx& tx) { wipeShopDataIn(tx); });
+}
+
+void AppDatabase::wipeShopDataIn(Tx& outer) const {
+    outer.transaction([this](Tx& tx) {
         const auto kept = tx.select(localMeta(), QStringLiteral("WHERE key IN (?, ?, ?)"),
                                     {QStringLiteral("install_id"), QStringLiteral("app_language"),
                                      QStringLiteral("last_used_role")});

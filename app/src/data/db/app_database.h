@@ -122,6 +122,9 @@ public:
     // Empties every table but keeps the local_meta keys install_id, app_language and
     // last_used_role, in one transaction.
     QCoro::Task<void> wipeShopData();
+    // The same inside a caller's transaction (on the worker), so the caller can check
+    // first, in the same transaction, that nothing arrived that must not be lost.
+    void wipeShopDataIn(Tx& tx) const;
 
     // Ends the worker and closes the file.
     QCoro::Task<void> close();

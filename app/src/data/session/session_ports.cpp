@@ -1,0 +1,145 @@
+#include "data/session/session_ports.h"
+
+#include "data/repositories/device_identity_repository.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tavelko {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+qint64 countOf(db::Db& d, const QString& sql) {
+    const auto rows = d.rawSelect(sql);
+    return rows.empty() ? 0 : rows.front().integer(QStringLiteral("n"));
+}
+
+bool isOne(db::Db& d, const char* key) { return meta::get(d, QString::fromLatin1(key)) == QStringLiteral("1"); }
+
+QCoro::Task<void> raiseBillNumber(std::shared_ptr<db::AppDatabase> database, qint64 n) {
+    if (n <= 0) co_return;
+    co_await database->transaction([n](db::Tx& tx) {
+        const QString key = QStringLiteral("next_bill_number");
+        qint64 current = 1;
+        if (const auto stored = meta::get(tx, key)) {
+            bool ok = false;
+            const qint64 v = stored->toLongLong(&ok);
+            if (ok) current = v;
+        }
+        if (current < n) meta::put(tx, key, QString::number(n));
+    });
+}
+
+QCoro::Task<void> clearTable(std::shared_ptr<db::AppDatabase> database, bool profit) {
+    co_await database->transaction([database, profit](db::Tx& tx) {
+        if (profit) {
+            tx.deleteAll(database->profitReportCache());
+        } else {
+            tx.deleteAll(database->reportsBoardCache());
+        }
+    });
+}
+
+QCoro::Task<SellerFeedAnswer> probeFeed(std::shared_ptr<AuthService> auth) {
+    const ApiResult r = co_await auth->authedGet(QStringLiteral("/salesperson/shops"),
+                                                 ApiQuery{{QStringLiteral("limit"), QStringLiteral("1")}});
+    if (const auto* ok = std::get_if<ApiOk>(&r))
+        co_return ok->value && ok->value->is_object() ? SellerFeedAnswer::data : SellerFeedAnswer::unavailable;
+    if (std::holds_alternative<ApiOffline>(r)) co_return SellerFeedAnswer::offline;
+    if (std::holds_alternative<ApiRateLimited>(r)) co_return SellerFeedAnswer::rateLimited;
+    if (std::holds_alternative<ApiUnauthorized>(r)) co_return SellerFeedAnswer::sessionEnded;
+    if (const auto* j = std::get_if<ApiRejected>(&r)) {
+        if (j->status == 403) co_return SellerFeedAnswer::notSalesperson;
+        if (j->status == 404) co_return SellerFeedAnswer::notFound;
+    }
+    co_return SellerFeedAnswer::unavailable;
+}
+
+QCoro::Task<void> putCoverage(std::shared_ptr<AuthService> auth, std::set<QString> categories,
+                              std::optional<SellerPoint> point, std::optional<qint64> radius) {
+    Json body = Json::object();
+    if (point) body["location"] = Json{{"lat", point->latitude}, {"lng", point->longitude}};
+    if (radius) body["radiusKm"] = *radius;
+    Json list = Json::array();
+    for (const auto& c : categories) list.push_back(c.toStdString());  // a std::set is sorted
+    body["categories"] = list;
+    co_await auth->authedPut(QStringLiteral("/salesperson/coverage"), body);
+}
+
+QCoro::Task<void> nothing() { co_return; }
+
+std::optional<QString> pairingToken(const QString& text) {
+    static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9_-]{43}$"));
+    QString rest = text.trimmed();
+    if (rest.contains(QStringLiteral("://"))) rest = rest.mid(rest.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!token.match(rest).hasMatch()) return std::nullopt;
+    return rest;
+}
+
+std::optional<ShopLocation> shopLocation(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(-?\\d+(?:\\.\\d+)?)\\s*,\\s*(-?\\d+(?:\\.\\d+)?)\\s*$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const double lat = m.captured(1).toDouble();
+    const double lng = m.captured(2).toDouble();
+    if (lat < 8 || lat > 37 || lng < 68 || lng > 97) return std::nullopt;
+    return ShopLocation{QString::number(lat, 'f', 6), QString::number(lng, 'f', 6)};
+}
+
+bool sellerLineProblem(const QString& text, int maxLength, bool required) {
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 32 || (u >= 127 && u <= 159)) return true;
+    }
+    const QString cleaned = text.simplified();
+    if (cleaned.contains(QLatin1Char('<')) || cleaned.contains(QLatin1Char('>'))) return true;
+    if (cleaned.toUcs4().size() > maxLength) return true;
+    return required && cleaned.isEmpty();
+}
+
+}  // namespace
+
+SessionPorts defaultSessionPorts(std::shared_ptr<db::AppDatabase> database, std::shared_ptr<AuthService> auth) {
+    SessionPorts p;
+    p.countUnsent = [](db::Db& d) {
+        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM sync_outbox_queue WHERE status IN ('PENDING', "
+                                         "'IN_FLIGHT') OR (status = 'ACKED' AND ack_via = 'LAN_HUB')"));
+    };
+    p.countNeedsAttention = [](db::Db& d) {
+        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM sync_outbox_queue WHERE reviewed_at_ms IS NULL AND "
+                                         "(status = 'REJECTED' OR (status = 'ACKED' AND "
+                                         "substr(last_error, 1, 8) = 'PARTIAL:'))"));
+    };
+    p.countLanUnreviewed = [](db::Db& d) {
+        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM lan_attention WHERE reviewed_at_ms IS NULL"));
+    };
+    p.paymentSettingsUnsent = [](db::Db& d) {
+        return (isOne(d, "shop_upi_pending") && !isOne(d, "shop_upi_push_refused")) ||
+               (isOne(d, "shop_name_pending") && !isOne(d, "shop_name_push_refused"));
+    };
+    p.discoverySettingsUnsent = [](db::Db& d) {
+        return isOne(d, "shop_discovery_pending") && !isOne(d, "shop_discovery_push_refused");
+    };
+    p.raiseNextBillNumberTo = [database](qint64 n) { return raiseBillNumber(database, n); };
+    p.clearProfitCache = [database] { return clearTable(database, true); };
+    p.clearReportsBoardCache = [database] { return clearTable(database, false); };
+    p.shutDownHub = [] { return nothing(); };
+    p.clearLanKeys = [] { return nothing(); };
+    p.probeSellerFeed = [auth] { return probeFeed(auth); };
+    p.saveCoverage = [auth](std::set<QString> c, std::optional<SellerPoint> pt, std::optional<qint64> r) {
+        return putCoverage(auth, std::move(c), pt, r);
+    };
+    p.adoptDiscoverySettings = [](DeviceIdentity, bool, std::optional<ShopLocation>) { return nothing(); };
+    p.adoptPaymentSettings = [](DeviceIdentity, QString, QString) { return nothing(); };
+    p.parsePairingCode = pairingToken;
+    p.parseShopLocation = shopLocation;
+    p.cleanSellerLine = [](const QString& s) { return s.simplified(); };
+    p.sellerTextProblem = sellerLineProblem;
+    return p;
+}
+
+}  // namespace tavelko

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/auth/auth_service.h"
+#include "data/db/app_database.h"
+#include "domain/device_identity.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace tavelko {
+
+// A shop's place: latitude and longitude, each written with six decimals.
+struct ShopLocation {
+    QString latitude;
+    QString longitude;
+    bool operator==(const ShopLocation&) const = default;
+};
+
+// A salesperson's place, in degrees.
+struct SellerPoint {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// What the salesperson sign-up screens collect.
+struct NewSellerForm {
+    QString name;
+    QString company;
+    QString selfieFileId;
+    std::optional<SellerPoint> place;
+    std::optional<qint64> radiusKm;
+    std::set<QString> categories;
+};
+
+// The salesperson feed's answer to "is this person a salesperson?" (one shop card asked).
+enum class SellerFeedAnswer { data, offline, rateLimited, sessionEnded, notSalesperson, notFound, unavailable };
+
+// What the session needs of the other parts of the app. Each slot is named after the
+// operation it stands for; the container entry fills every slot with a safe default, and
+// the owning subsystem replaces its slots when it is wired in.
+struct SessionPorts {
+    // --- what still waits on this device (SQL over local tables). They run on the
+    // database worker, both in a read and inside the wipe's own transaction.
+    // SyncOutboxRepository::countUnsent
+    std::function<qint64(db::Db&)> countUnsent;
+    // SyncOutboxRepository::countNeedsAttention
+    std::function<qint64(db::Db&)> countNeedsAttention;
+    // LanAttentionRepository::countUnreviewed
+    std::function<qint64(db::Db&)> countLanUnreviewed;
+    // ShopPaymentSettings::isUnsent of ShopPaymentSettingsRepository::read
+    std::function<bool(db::Db&)> paymentSettingsUnsent;
+    // ShopDiscoverySettingsRepository::read: pending and its push not refused
+    std::function<bool(db::Db&)> discoverySettingsUnsent;
+
+    // SaleRepository::raiseNextBillNumberTo
+    std::function<QCoro::Task<void>(qint64)> raiseNextBillNumberTo;
+    // ProfitCacheRepository::clear, ReportsBoardCacheRepository::clear
+    std::function<QCoro::Task<void>()> clearProfitCache;
+    std::function<QCoro::Task<void>()> clearReportsBoardCache;
+    // LanHubController::shutDown, LanKeyService::clear
+    std::function<QCoro::Task<void>()> shutDownHub;
+    std::function<QCoro::Task<void>()> clearLanKeys;
+
+    // SalespersonApi::shopCards(nearest false, limit 1, no position)
+    std::function<QCoro::Task<SellerFeedAnswer>()> probeSellerFeed;
+    // SalespersonApi::saveCoverage; its result is not looked at
+    std::function<QCoro::Task<void>(std::set<QString>, std::optional<SellerPoint>, std::optional<qint64>)> saveCoverage;
+    // ShopDiscoverySettingsRepository::adoptServerValues
+    std::function<QCoro::Task<void>(DeviceIdentity, bool discoverable, std::optional<ShopLocation>)> adoptDiscoverySettings;
+    // ShopPaymentSettingsRepository::save(identity, name, upi, fromServer = true)
+    std::function<QCoro::Task<void>(DeviceIdentity, QString name, QString upi)> adoptPaymentSettings;
+
+    // parsePairingCode
+    std::function<std::optional<QString>(const QString&)> parsePairingCode;
+    // parseShopLocation (its problem sentences are the screen's concern)
+    std::function<std::optional<ShopLocation>(const QString&)> parseShopLocation;
+    // cleanSellerLine
+    std::function<QString(const QString&)> cleanSellerLine;
+    // sellerTextProblem: true when the text has a problem
+    std::function<bool(const QString& text, int maxLength, bool required)> sellerTextProblem;
+};
+
+// Every slot filled: the counts and the bill-number raise read and write the local tables
+// as their owners do; the feed probe and coverage go to the server; the hub, the LAN keys
+// and the shop settings adoption do nothing until their subsystems are wired in.
+SessionPorts defaultSessionPorts(std::shared_ptr<db::AppDatabase> db, std::shared_ptr<AuthService> auth);
+
+}  // namespace tavelko
