@@ -13,10 +13,9 @@
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/device_identity.h"
 #include "domain/uuid7_generator.h"
+#include "providers/api_providers.h"
 #include "providers/container.h"
 #include "providers/core_providers.h"
-
-#include <QRandomGenerator>
 
 #include <memory>
 #include <optional>
@@ -28,10 +27,8 @@ inline const StateProvider<std::optional<DeviceIdentity>> deviceIdentityProvider
 // The id of the shop this device works for; nothing at start.
 inline const StateProvider<std::optional<QString>> activeShopIdProvider{"activeShopIdProvider"};
 
-// Ids of version 7 from the platform's secure random source and the wall clock.
-inline const Provider<Uuid7Generator> uuid7GeneratorProvider{"uuid7Provider", [](Container&) {
-    return std::make_shared<Uuid7Generator>(QRandomGenerator::system(), systemNowMillis());
-}};
+// The one id generator: the same entry as uuid7Provider, under the name the records use.
+inline const Provider<Uuid7Generator>& uuid7GeneratorProvider = uuid7Provider;
 
 inline const Provider<SyncOutboxRepository> syncOutboxRepositoryProvider{
     "syncOutboxRepositoryProvider", [](Container& c) {
