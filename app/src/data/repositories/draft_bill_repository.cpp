@@ -170,23 +170,28 @@ void DraftBillRepository::setItemQty(db::Tx& tx, const QString& draftId, const Q
 }
 
 QCoro::Task<std::optional<db::DraftBill>> DraftBillRepository::draft(QString draftId) {
-    co_return co_await db_->read([draftId](db::Db& d) { return draft(d, draftId); });
+    auto task = db_->read([draftId](db::Db& d) { return draft(d, draftId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::DraftBill>> DraftBillRepository::activeDraft() {
-    co_return co_await db_->read([](db::Db& d) { return activeDraft(d); });
+    auto task = db_->read([](db::Db& d) { return activeDraft(d); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<DraftBillRepository::Items> DraftBillRepository::items(QString draftId) {
-    co_return co_await db_->read([draftId](db::Db& d) { return items(d, draftId); });
+    auto task = db_->read([draftId](db::Db& d) { return items(d, draftId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::vector<StockShort>> DraftBillRepository::shortLines(QString draftId) {
-    co_return co_await db_->read([draftId](db::Db& d) { return shortLines(d, draftId); });
+    auto task = db_->read([draftId](db::Db& d) { return shortLines(d, draftId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> DraftBillRepository::isOnADraft(QString shopProductId) {
-    co_return co_await db_->read([shopProductId](db::Db& d) { return isOnADraft(d, shopProductId); });
+    auto task = db_->read([shopProductId](db::Db& d) { return isOnADraft(d, shopProductId); });
+    co_return co_await std::move(task);
 }
 
 Subscription DraftBillRepository::watchActive(OnValue<std::optional<db::DraftBill>> onValue, OnError onError) {
@@ -200,26 +205,29 @@ Subscription DraftBillRepository::watchItems(QString draftId, OnValue<Items> onV
 }
 
 QCoro::Task<db::DraftBill> DraftBillRepository::startDraftFromCart(QString billId, std::vector<DraftLineInput> lines) {
-    co_return co_await db_->transaction(
+    auto task = db_->transaction(
         [this, billId, lines = std::move(lines)](db::Tx& tx) { return startDraftFromCart(tx, billId, lines); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::addItem(QString draftBillId, qint64 qtyMilli, QString shopProductId,
                                                qint64 unitPricePaise) {
     if (qtyMilli < 1) throwArgument("qtyMilli", "must be positive");
     if (unitPricePaise < 0) throwArgument("unitPricePaise", "must not be negative");
-    co_await db_->transaction([this, draftBillId, qtyMilli, shopProductId, unitPricePaise](db::Tx& tx) {
+    auto task = db_->transaction([this, draftBillId, qtyMilli, shopProductId, unitPricePaise](db::Tx& tx) {
         addItem(tx, draftBillId, qtyMilli, shopProductId, unitPricePaise);
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<QString> DraftBillRepository::addItemToActiveDraft(qint64 qtyMilli, QString shopProductId,
                                                                qint64 unitPricePaise) {
     if (qtyMilli < 1) throwArgument("qtyMilli", "must be positive");
     if (unitPricePaise < 0) throwArgument("unitPricePaise", "must not be negative");
-    co_return co_await db_->transaction([this, qtyMilli, shopProductId, unitPricePaise](db::Tx& tx) {
+    auto task = db_->transaction([this, qtyMilli, shopProductId, unitPricePaise](db::Tx& tx) {
         return addItemToActiveDraft(tx, qtyMilli, shopProductId, unitPricePaise);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<StockShort>> DraftBillRepository::addToActiveDraftIfInStock(qint64 qtyMilli,
@@ -227,7 +235,7 @@ QCoro::Task<std::optional<StockShort>> DraftBillRepository::addToActiveDraftIfIn
                                                                                       qint64 unitPricePaise) {
     if (qtyMilli < 1) throwArgument("qtyMilli", "must be positive");
     if (unitPricePaise < 0) throwArgument("unitPricePaise", "must not be negative");
-    co_return co_await db_->transaction(
+    auto task = db_->transaction(
         [this, qtyMilli, shopProductId, unitPricePaise](db::Tx& tx) -> std::optional<StockShort> {
             qint64 onBill = 0;
             if (const auto active = activeDraft(tx)) {
@@ -237,18 +245,20 @@ QCoro::Task<std::optional<StockShort>> DraftBillRepository::addToActiveDraftIfIn
             addItemToActiveDraft(tx, qtyMilli, shopProductId, unitPricePaise);
             return std::nullopt;
         });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::setItemQty(QString draftId, QString shopProductId, qint64 qtyMilli) {
-    co_await db_->transaction([this, draftId, shopProductId, qtyMilli](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, shopProductId, qtyMilli](db::Tx& tx) {
         setItemQty(tx, draftId, shopProductId, qtyMilli);
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<StockShort>> DraftBillRepository::setItemQtyIfInStock(QString draftId,
                                                                                 QString shopProductId,
                                                                                 qint64 qtyMilli) {
-    co_return co_await db_->transaction(
+    auto task = db_->transaction(
         [this, draftId, shopProductId, qtyMilli](db::Tx& tx) -> std::optional<StockShort> {
             if (qtyMilli > 0) {
                 const auto l = line(tx, draftId, shopProductId);
@@ -257,10 +267,11 @@ QCoro::Task<std::optional<StockShort>> DraftBillRepository::setItemQtyIfInStock(
             setItemQty(tx, draftId, shopProductId, qtyMilli);
             return std::nullopt;
         });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::takeOneUnitOff(QString shopProductId) {
-    co_await db_->transaction([this, shopProductId](db::Tx& tx) {
+    auto task = db_->transaction([this, shopProductId](db::Tx& tx) {
         const auto active = activeDraft(tx);
         if (!active) return;
         const auto l = line(tx, active->id, shopProductId);
@@ -271,46 +282,51 @@ QCoro::Task<void> DraftBillRepository::takeOneUnitOff(QString shopProductId) {
             setItemQty(tx, active->id, shopProductId, l->qtyMilli - 1000);
         }
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::removeItem(QString draftId, QString shopProductId) {
-    co_await db_->transaction(
+    auto task = db_->transaction(
         [this, draftId, shopProductId](db::Tx& tx) { removeItem(tx, draftId, shopProductId); });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::setPaymentMethod(QString draftId, QString method) {
     if (std::find(kMethods.begin(), kMethods.end(), method) == kMethods.end()) {
         throwArgument("method", "unknown payment method");
     }
-    co_await db_->transaction([this, draftId, method](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, method](db::Tx& tx) {
         touch(tx, draftId);
         db::DraftBillsCompanion c;
         c.paymentMethod = method;
         if (method != kSplit) c.cashPartPaise = db::Value<qint64>::null();
         tx.update(kDrafts, c, QStringLiteral("id = ?"), {draftId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::setCashPart(QString draftId, std::optional<qint64> cashPaise) {
-    co_await db_->transaction([this, draftId, cashPaise](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, cashPaise](db::Tx& tx) {
         touch(tx, draftId);
         db::DraftBillsCompanion c;
         c.cashPartPaise = cashPaise && *cashPaise > 0 ? db::Value<qint64>(*cashPaise) : db::Value<qint64>::null();
         tx.update(kDrafts, c, QStringLiteral("id = ? AND payment_method = ?"), {draftId, kSplit});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::setCustomerPhone(QString draftId, std::optional<QString> phone) {
-    co_await db_->transaction([this, draftId, phone](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, phone](db::Tx& tx) {
         touch(tx, draftId);
         db::DraftBillsCompanion c;
         c.customerPhone = phone;
         tx.update(kDrafts, c, QStringLiteral("id = ?"), {draftId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> DraftBillRepository::setDiscount(QString draftId, std::optional<DraftDiscount> discount) {
-    co_await db_->transaction([this, draftId, discount](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, discount](db::Tx& tx) {
         touch(tx, draftId);
         db::DraftBillsCompanion c;
         if (discount) {
@@ -322,10 +338,12 @@ QCoro::Task<void> DraftBillRepository::setDiscount(QString draftId, std::optiona
         }
         tx.update(kDrafts, c, QStringLiteral("id = ?"), {draftId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<qint64> DraftBillRepository::discard(QString draftId) {
-    co_return co_await db_->read([draftId](db::Db& d) { return discard(d, draftId); });
+    auto task = db_->read([draftId](db::Db& d) { return discard(d, draftId); });
+    co_return co_await std::move(task);
 }
 
 }  // namespace tavelko

@@ -31,7 +31,7 @@ HandoverRepository::HandoverRepository(db::AppDatabase* database, DraftBillRepos
 
 QCoro::Task<db::HandoverCartRow> HandoverRepository::sendCart(QString draftId, DeviceIdentity identity) {
     if (!isHelper(identity)) throw HandoverRefused(QStringLiteral("Only a helper device sends a cart to the cash counter"));
-    co_return co_await db_->transaction([this, draftId, identity](db::Tx& tx) {
+    auto task = db_->transaction([this, draftId, identity](db::Tx& tx) {
         if (!DraftBillRepository::draft(tx, draftId)) {
             throw HandoverRefused(QStringLiteral("This cart was already sent or cleared"));
         }
@@ -62,11 +62,12 @@ QCoro::Task<db::HandoverCartRow> HandoverRepository::sendCart(QString draftId, D
         DraftBillRepository::discard(tx, draftId);
         return *cartRow(tx, draftId);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> HandoverRepository::takeBack(QString billId, DeviceIdentity identity) {
     if (!isHelper(identity)) throw HandoverRefused(QStringLiteral("Only a helper device takes a cart back"));
-    co_await db_->transaction([this, billId, identity](db::Tx& tx) {
+    auto task = db_->transaction([this, billId, identity](db::Tx& tx) {
         const auto row = cartRow(tx, billId);
         if (!row) throw HandoverRefused(QStringLiteral("That cart is not on this device"));
         if (row->state != QLatin1String("WAITING") && row->state != QLatin1String("SENT")) {
@@ -85,10 +86,12 @@ QCoro::Task<void> HandoverRepository::takeBack(QString billId, DeviceIdentity id
             queueLanAction(tx, kLanCancel, billId, now);
         }
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::HandoverCartRow>> HandoverRepository::cart(QString billId) {
-    co_return co_await db_->read([billId](db::Db& d) { return cartRow(d, billId); });
+    auto task = db_->read([billId](db::Db& d) { return cartRow(d, billId); });
+    co_return co_await std::move(task);
 }
 
 Subscription HandoverRepository::watchCart(QString billId,
@@ -128,28 +131,33 @@ qint64 HandoverRepository::markLanAccepted(db::Db& d, const QString& billId, qin
 }
 
 QCoro::Task<qint64> HandoverRepository::markAcknowledged(QString billId, qint64 token) {
-    co_return co_await db_->transaction([billId, token](db::Tx& tx) { return markAcknowledged(tx, billId, token); });
+    auto task = db_->transaction([billId, token](db::Tx& tx) { return markAcknowledged(tx, billId, token); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> HandoverRepository::markRefused(QString billId) {
-    co_return co_await db_->transaction([billId](db::Tx& tx) { return markRefused(tx, billId); });
+    auto task = db_->transaction([billId](db::Tx& tx) { return markRefused(tx, billId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> HandoverRepository::markCollected(QString billId) {
-    co_return co_await db_->transaction([billId](db::Tx& tx) { return markCollected(tx, billId); });
+    auto task = db_->transaction([billId](db::Tx& tx) { return markCollected(tx, billId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> HandoverRepository::markLanAccepted(QString billId, qint64 lanToken) {
-    co_return co_await db_->transaction([billId, lanToken](db::Tx& tx) { return markLanAccepted(tx, billId, lanToken); });
+    auto task = db_->transaction([billId, lanToken](db::Tx& tx) { return markLanAccepted(tx, billId, lanToken); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> HandoverRepository::lanSubmitted(QString billId, qint64 lanToken) {
-    co_await db_->transaction([this, billId, lanToken](db::Tx& tx) {
+    auto task = db_->transaction([this, billId, lanToken](db::Tx& tx) {
         dropLanAction(tx, billId);
         markLanAccepted(tx, billId, lanToken);
         const auto row = cartRow(tx, billId);
         if (row && row->state == QLatin1String("TAKEN_BACK")) queueLanAction(tx, kLanCancel, billId, clock_());
     });
+    co_await std::move(task);
 }
 
 }  // namespace tavelko

@@ -117,25 +117,28 @@ qint64 IncomingHandoverRepository::applyLanCarts(db::Tx& outer, const DeviceIden
 QCoro::Task<qint64> IncomingHandoverRepository::replaceAll(DeviceIdentity identity, std::vector<WaitingCart> carts,
                                                            qint64 nowMs) {
     if (!identity.canCompleteSale()) throw HandoverRefused(kOnlyCounterHolds);
-    co_return co_await db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
         return replaceAll(tx, identity, carts, nowMs);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> IncomingHandoverRepository::applyLanCarts(DeviceIdentity identity, std::vector<LanCartView> carts,
                                                               qint64 nowMs) {
     if (!identity.canCompleteSale()) throw HandoverRefused(kOnlyCounterHolds);
-    co_return co_await db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
         return applyLanCarts(tx, identity, carts, nowMs);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> IncomingHandoverRepository::clear() {
-    co_await db_->transaction([](db::Tx& tx) { tx.deleteAll(kIncoming); });
+    auto task = db_->transaction([](db::Tx& tx) { tx.deleteAll(kIncoming); });
+    co_await std::move(task);
 }
 
 QCoro::Task<QString> IncomingHandoverRepository::billCart(QString billId) {
-    co_return co_await db_->transaction([this, billId](db::Tx& tx) {
+    auto task = db_->transaction([this, billId](db::Tx& tx) {
         const auto row = rowOf(tx, billId);
         if (!row) throw HandoverRefused(kNoLongerWaiting);
         const auto lines = parseCartLinesJson(row->linesJson);
@@ -162,11 +165,12 @@ QCoro::Task<QString> IncomingHandoverRepository::billCart(QString billId) {
         if (row->inLan) queueLanAction(tx, kLanClaim, billId, now);
         return draft.id;
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> IncomingHandoverRepository::reject(QString billId, DeviceIdentity identity) {
     if (!identity.canCompleteSale()) throw HandoverRefused(QStringLiteral("Only the cash counter turns a cart down"));
-    co_await db_->transaction([this, billId, identity](db::Tx& tx) {
+    auto task = db_->transaction([this, billId, identity](db::Tx& tx) {
         const auto row = rowOf(tx, billId);
         if (!row) throw HandoverRefused(kNoLongerWaiting);
         const qint64 now = clock_();
@@ -180,6 +184,7 @@ QCoro::Task<void> IncomingHandoverRepository::reject(QString billId, DeviceIdent
         DraftBillRepository::discard(tx, billId);
         tx.deleteWhere(kIncoming, QStringLiteral("bill_id = ?"), {billId});
     });
+    co_await std::move(task);
 }
 
 void IncomingHandoverRepository::markSeen(db::Db& d, const std::vector<QString>& billIds) const {
@@ -194,11 +199,13 @@ void IncomingHandoverRepository::markSeen(db::Db& d, const std::vector<QString>&
 
 QCoro::Task<void> IncomingHandoverRepository::markSeen(std::vector<QString> billIds) {
     if (billIds.empty()) co_return;
-    co_await db_->transaction([this, billIds = std::move(billIds)](db::Tx& tx) { markSeen(tx, billIds); });
+    auto task = db_->transaction([this, billIds = std::move(billIds)](db::Tx& tx) { markSeen(tx, billIds); });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::IncomingHandoverRow>> IncomingHandoverRepository::byId(QString billId) {
-    co_return co_await db_->read([billId](db::Db& d) { return rowOf(d, billId); });
+    auto task = db_->read([billId](db::Db& d) { return rowOf(d, billId); });
+    co_return co_await std::move(task);
 }
 
 Subscription IncomingHandoverRepository::watchUnseen(std::function<void(const Rows&)> onValue, OnError onError) {

@@ -36,10 +36,14 @@ InventoryRepository::InventoryRepository(db::AppDatabase* database, ProductRepos
 
 QString InventoryRepository::newProductId() const { return ids_->next(); }
 
-QCoro::Task<qint64> InventoryRepository::proposePlu(QString shopId) { co_return co_await products_->nextFreePlu(shopId); }
+QCoro::Task<qint64> InventoryRepository::proposePlu(QString shopId) {
+    auto task = products_->nextFreePlu(shopId);
+    co_return co_await std::move(task);
+}
 
 QCoro::Task<std::optional<QString>> InventoryRepository::lastCategoryCode() {
-    const auto stored = co_await db_->read([](db::Db& d) { return readMeta(d, kLastCategoryKey); });
+    auto task = db_->read([](db::Db& d) { return readMeta(d, kLastCategoryKey); });
+    const auto stored = co_await std::move(task);
     if (!stored || !isProductCategory(*stored)) co_return std::nullopt;
     co_return categoryGroupOf(*stored);
 }
@@ -70,7 +74,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::addItem(DeviceIdentity iden
         if (!in.purchasePricePaise || *in.purchasePricePaise < 0) throw InventoryRefused(kPurchasePrice);
     }
     const QString cleanName = *name.value;
-    co_return co_await db_->transaction([this, identity, in, barcode, cleanName,
+    auto task = db_->transaction([this, identity, in, barcode, cleanName,
                                          otherText = other.value](db::Tx& tx) {
         if (ProductRepository::byId(tx, in.productId)) {
             throw InventoryRefused(QStringLiteral("This item was already added"));
@@ -127,6 +131,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::addItem(DeviceIdentity iden
         }
         return *ProductRepository::byId(tx, in.productId);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<db::ShopProductRow> InventoryRepository::stockIn(DeviceIdentity identity, StockInInput in) {
@@ -134,7 +139,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::stockIn(DeviceIdentity iden
     if (in.qtyMilli < 1) throw InventoryRefused(kQtyPositive);
     if (in.purchasePricePaise < 0 || in.purchasePricePaise > kMaxFormAmount) throw InventoryRefused(kPurchasePrice);
     if (in.sellingPricePaise < 1 || in.sellingPricePaise > kMaxFormAmount) throw InventoryRefused(kSellingPrice);
-    co_return co_await db_->transaction([this, identity, in](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, in](db::Tx& tx) {
         const auto p = activeProductOfShop(tx, in.productId, identity.shopId);
         const bool priceChanges = in.sellingPricePaise != p.currentSellingPricePaise;
         QString mode = kImmediate;
@@ -160,6 +165,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::stockIn(DeviceIdentity iden
         ProductRepository::applyStockIn(tx, in.productId, in.qtyMilli, newPrice);
         return *ProductRepository::byId(tx, in.productId);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<db::ShopProductRow> InventoryRepository::reduceStock(DeviceIdentity identity, StockOutInput in) {
@@ -169,7 +175,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::reduceStock(DeviceIdentity 
     if (!isStockOutReason(in.reasonCode)) throw InventoryRefused(QStringLiteral("Choose a reason"));
     const auto note = validateStockNote(in.note, in.reasonCode);
     if (note.error) throw InventoryRefused(*note.error);
-    co_return co_await db_->transaction([this, identity, in, noteText = note.value](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, in, noteText = note.value](db::Tx& tx) {
         const auto p = activeProductOfShop(tx, in.productId, identity.shopId);
         if (p.totalAvailableMilli < 1) throw InventoryRefused(QStringLiteral("There is nothing in stock to take off"));
         if (p.totalAvailableMilli < in.qtyMilli) {
@@ -190,6 +196,7 @@ QCoro::Task<db::ShopProductRow> InventoryRepository::reduceStock(DeviceIdentity 
         ProductRepository::decrementStock(tx, in.productId, in.qtyMilli);
         return *ProductRepository::byId(tx, in.productId);
     });
+    co_return co_await std::move(task);
 }
 
 }  // namespace tavelko

@@ -34,19 +34,23 @@ qint64 ProductRepository::nextFreePlu(db::Db& d, const QString& shopId) {
 }
 
 QCoro::Task<std::optional<db::ShopProductRow>> ProductRepository::byId(QString productId) {
-    co_return co_await db_->read([productId](db::Db& d) { return byId(d, productId); });
+    auto task = db_->read([productId](db::Db& d) { return byId(d, productId); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::ShopProductRow>> ProductRepository::byPlu(QString shopId, qint64 plu) {
-    co_return co_await db_->read([shopId, plu](db::Db& d) { return byPlu(d, shopId, plu); });
+    auto task = db_->read([shopId, plu](db::Db& d) { return byPlu(d, shopId, plu); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::ShopProductRow>> ProductRepository::anyByBarcode(QString shopId, QString barcode) {
-    co_return co_await db_->read([shopId, barcode](db::Db& d) { return anyByBarcode(d, shopId, barcode); });
+    auto task = db_->read([shopId, barcode](db::Db& d) { return anyByBarcode(d, shopId, barcode); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> ProductRepository::nextFreePlu(QString shopId) {
-    co_return co_await db_->read([shopId](db::Db& d) { return nextFreePlu(d, shopId); });
+    auto task = db_->read([shopId](db::Db& d) { return nextFreePlu(d, shopId); });
+    co_return co_await std::move(task);
 }
 
 Subscription ProductRepository::watchActive(QString shopId, OnValue<Rows> onValue, OnError onError) {
@@ -169,40 +173,45 @@ std::vector<QString> ProductRepository::applyServerItemCode(db::Db& d, qint64 no
 
 QCoro::Task<void> ProductRepository::decrementStock(QString productId, qint64 qtyMilli) {
     if (qtyMilli < 1) throw std::invalid_argument("qtyMilli: must be positive (" + std::to_string(qtyMilli) + ")");
-    co_await db_->transaction([productId, qtyMilli](db::Tx& tx) { decrementStock(tx, productId, qtyMilli); });
+    auto task = db_->transaction([productId, qtyMilli](db::Tx& tx) { decrementStock(tx, productId, qtyMilli); });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::applyStockIn(QString productId, qint64 qtyMilli,
                                                   std::optional<qint64> newSellingPricePaise) {
-    co_await db_->transaction([productId, qtyMilli, newSellingPricePaise](db::Tx& tx) {
+    auto task = db_->transaction([productId, qtyMilli, newSellingPricePaise](db::Tx& tx) {
         applyStockIn(tx, productId, qtyMilli, newSellingPricePaise);
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::upsertAll(Rows rows) {
-    co_await db_->transaction([rows = std::move(rows)](db::Tx& tx) { upsertAll(tx, rows); });
+    auto task = db_->transaction([rows = std::move(rows)](db::Tx& tx) { upsertAll(tx, rows); });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::setActive(QString productId, bool active, qint64 nowMs) {
-    co_await db_->transaction([productId, active, nowMs](db::Tx& tx) {
+    auto task = db_->transaction([productId, active, nowMs](db::Tx& tx) {
         db::ShopProductsCompanion c;
         c.isActive = active;
         c.updatedAtMs = nowMs;
         tx.update(kProducts, c, QStringLiteral("id = ?"), {productId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::setStockFromServer(QString productId, qint64 stockMilli, qint64 nowMs) {
-    co_await db_->transaction([productId, stockMilli, nowMs](db::Tx& tx) {
+    auto task = db_->transaction([productId, stockMilli, nowMs](db::Tx& tx) {
         db::ShopProductsCompanion c;
         c.totalAvailableMilli = stockMilli;
         c.updatedAtMs = nowMs;
         tx.update(kProducts, c, QStringLiteral("id = ?"), {productId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::applyServerEdit(QString productId, EditedProduct edited, qint64 nowMs) {
-    co_await db_->transaction([productId, edited, nowMs](db::Tx& tx) {
+    auto task = db_->transaction([productId, edited, nowMs](db::Tx& tx) {
         db::ShopProductsCompanion c;
         c.productName = edited.fields.productName;
         c.barcodeEan = edited.fields.barcodeEan;
@@ -214,18 +223,21 @@ QCoro::Task<void> ProductRepository::applyServerEdit(QString productId, EditedPr
         c.updatedAtMs = nowMs;
         tx.update(kProducts, c, QStringLiteral("id = ?"), {productId});
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::vector<QString>> ProductRepository::applyServerItemCode(qint64 nowMs, QString productId,
                                                                          qint64 serverCode, QString shopId) {
-    co_return co_await db_->transaction([nowMs, productId, serverCode, shopId](db::Tx& tx) {
+    auto task = db_->transaction([nowMs, productId, serverCode, shopId](db::Tx& tx) {
         return applyServerItemCode(tx, nowMs, productId, serverCode, shopId);
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> ProductRepository::dismissRelabelNotice(QString productId) {
-    co_await db_->transaction(
+    auto task = db_->transaction(
         [productId](db::Tx& tx) { tx.deleteWhere(kNotices, QStringLiteral("product_id = ?"), {productId}); });
+    co_await std::move(task);
 }
 
 }  // namespace tavelko

@@ -39,11 +39,13 @@ QString ftsPhrase(const QString& text) {
 }
 
 QCoro::Task<SearchOutcome> ProductSearchRepository::search(QString shopId, QString raw) {
-    co_return co_await db_->read([shopId, raw](db::Db& d) { return search(d, shopId, raw); });
+    auto task = db_->read([shopId, raw](db::Db& d) { return search(d, shopId, raw); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<SearchOutcome> ProductSearchRepository::lookupScannedBarcode(QString shopId, QString code) {
-    co_return co_await db_->read([shopId, code](db::Db& d) { return lookupScannedBarcode(d, shopId, code); });
+    auto task = db_->read([shopId, code](db::Db& d) { return lookupScannedBarcode(d, shopId, code); });
+    co_return co_await std::move(task);
 }
 
 SearchOutcome ProductSearchRepository::search(db::Db& d, const QString& shopId, const QString& raw) {

@@ -38,8 +38,9 @@ SaleRepository::SaleRepository(db::AppDatabase* database, DraftBillRepository* d
 QCoro::Task<CompletedSale> SaleRepository::completeSale(QString draftId, DeviceIdentity identity,
                                                         SaleExpectations expect) {
     if (!identity.canCompleteSale()) throw SaleRefused(QStringLiteral("This device sends the bill to the cash counter"));
-    co_return co_await db_->transaction(
+    auto task = db_->transaction(
         [this, draftId, identity, expect](db::Tx& tx) { return completeSale(tx, draftId, identity, expect); });
+    co_return co_await std::move(task);
 }
 
 CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId, const DeviceIdentity& identity,
@@ -132,9 +133,10 @@ CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId
 
 QCoro::Task<void> SaleRepository::raiseNextBillNumberTo(qint64 n) {
     if (n <= 0) co_return;
-    co_await db_->transaction([n](db::Tx& tx) {
+    auto task = db_->transaction([n](db::Tx& tx) {
         if (storedNextBillNumber(tx) < n) writeMeta(tx, kNextBillNumberKey, QString::number(n));
     });
+    co_await std::move(task);
 }
 
 }  // namespace tavelko

@@ -33,7 +33,7 @@ QCoro::Task<db::CounterShiftRow> ShiftRepository::open(DeviceIdentity identity, 
     if (openingCashPaise < 0 || openingCashPaise > kMaxAmountPaise) {
         throw ShiftRefused(QStringLiteral("Enter the cash in the drawer, from 0 up"));
     }
-    co_return co_await db_->transaction([this, identity, openingCashPaise](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, openingCashPaise](db::Tx& tx) {
         if (openShift(tx)) throw ShiftRefused(QStringLiteral("A shift is already open on this counter"));
         const QString shiftId = ids_->next();
         const QString eventId = ids_->next();
@@ -44,6 +44,7 @@ QCoro::Task<db::CounterShiftRow> ShiftRepository::open(DeviceIdentity identity, 
                                                          openingCashPaise, now)));
         return tx.single(kShifts, QStringLiteral("WHERE id = ?"), {shiftId});
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<db::CounterShiftRow> ShiftRepository::close(qint64 declaredCashPaise, qint64 declaredUpiPaise,
@@ -54,7 +55,7 @@ QCoro::Task<db::CounterShiftRow> ShiftRepository::close(qint64 declaredCashPaise
             throw ShiftRefused(QStringLiteral("Enter the amounts you counted, from 0 up"));
         }
     }
-    co_return co_await db_->transaction([this, identity, declaredCashPaise, declaredUpiPaise](db::Tx& tx) {
+    auto task = db_->transaction([this, identity, declaredCashPaise, declaredUpiPaise](db::Tx& tx) {
         const auto shift = openShift(tx);
         if (!shift) throw ShiftRefused(QStringLiteral("No shift is open on this counter"));
         const QString eventId = ids_->next();
@@ -69,10 +70,12 @@ QCoro::Task<db::CounterShiftRow> ShiftRepository::close(qint64 declaredCashPaise
                                                           declaredCashPaise, declaredUpiPaise, now)));
         return tx.single(kShifts, QStringLiteral("WHERE id = ?"), {shift->id});
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<db::CounterShiftRow>> ShiftRepository::current() {
-    co_return co_await db_->read([](db::Db& d) { return openShift(d); });
+    auto task = db_->read([](db::Db& d) { return openShift(d); });
+    co_return co_await std::move(task);
 }
 
 Subscription ShiftRepository::watchOpen(OnShift onValue, OnError onError) {

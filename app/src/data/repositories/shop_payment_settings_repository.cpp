@@ -45,7 +45,8 @@ ShopPaymentSettings ShopPaymentSettingsRepository::read(db::Db& d) {
 }
 
 QCoro::Task<ShopPaymentSettings> ShopPaymentSettingsRepository::read() {
-    co_return co_await db_->read([](db::Db& d) { return read(d); });
+    auto task = db_->read([](db::Db& d) { return read(d); });
+    co_return co_await std::move(task);
 }
 
 Subscription ShopPaymentSettingsRepository::watch(std::function<void(const ShopPaymentSettings&)> onValue,
@@ -74,7 +75,7 @@ QCoro::Task<void> ShopPaymentSettingsRepository::save(DeviceIdentity identity, Q
         if (!upi) throw SettingsRefused(QStringLiteral("Enter a UPI ID like name@bank"));
     }
     if (upi && name.isEmpty()) throw SettingsRefused(QStringLiteral("Enter the shop name customers will see"));
-    co_await db_->transaction([name, upi, fromServer](db::Tx& tx) {
+    auto task = db_->transaction([name, upi, fromServer](db::Tx& tx) {
         const auto current = read(tx);
         if (upi) {
             writeMeta(tx, kVpa, *upi);
@@ -95,6 +96,7 @@ QCoro::Task<void> ShopPaymentSettingsRepository::save(DeviceIdentity identity, Q
             deleteMeta(tx, kNameRefused);
         }
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<bool> ShopPaymentSettingsRepository::adoptFromServer(DeviceIdentity identity, QString serverName,
@@ -102,7 +104,7 @@ QCoro::Task<bool> ShopPaymentSettingsRepository::adoptFromServer(DeviceIdentity 
     const bool owner = identity.role == QLatin1String("OWNER");
     if (!owner && identity.role != QLatin1String("CASHIER")) co_return false;
     const QString name = collapse(serverName);
-    co_return co_await db_->transaction([owner, name, serverUpi](db::Tx& tx) {
+    auto task = db_->transaction([owner, name, serverUpi](db::Tx& tx) {
         const auto current = read(tx);
         bool changed = false;
         const bool keepUpi = (owner && (current.upiPending || current.upiPushRefused)) || current.upiVpa == serverUpi;
@@ -121,25 +123,28 @@ QCoro::Task<bool> ShopPaymentSettingsRepository::adoptFromServer(DeviceIdentity 
         }
         return changed;
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> ShopPaymentSettingsRepository::markPushed(QString sentUpi) {
-    co_return co_await db_->transaction([sentUpi](db::Tx& tx) {
+    auto task = db_->transaction([sentUpi](db::Tx& tx) {
         if (read(tx).upiVpa != sentUpi) return false;
         deleteMeta(tx, kUpiPending);
         deleteMeta(tx, kUpiRefused);
         return true;
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> ShopPaymentSettingsRepository::markRefused(QString sentUpi) {
-    co_await db_->transaction([sentUpi](db::Tx& tx) {
+    auto task = db_->transaction([sentUpi](db::Tx& tx) {
         if (read(tx).upiVpa == sentUpi) writeMeta(tx, kUpiRefused, kOne);
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<bool> ShopPaymentSettingsRepository::markNamePushed(QString sentName, std::optional<QString> serverName) {
-    co_return co_await db_->transaction([sentName, serverName](db::Tx& tx) {
+    auto task = db_->transaction([sentName, serverName](db::Tx& tx) {
         if (read(tx).payeeName != sentName) return false;
         if (serverName) {
             const auto parsed = parseShopName(*serverName);
@@ -149,12 +154,14 @@ QCoro::Task<bool> ShopPaymentSettingsRepository::markNamePushed(QString sentName
         deleteMeta(tx, kNameRefused);
         return true;
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> ShopPaymentSettingsRepository::markNameRefused(QString sentName) {
-    co_await db_->transaction([sentName](db::Tx& tx) {
+    auto task = db_->transaction([sentName](db::Tx& tx) {
         if (read(tx).payeeName == sentName) writeMeta(tx, kNameRefused, kOne);
     });
+    co_await std::move(task);
 }
 
 }  // namespace tavelko

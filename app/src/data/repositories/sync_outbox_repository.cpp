@@ -52,8 +52,9 @@ db::OutboxEvent SyncOutboxRepository::enqueue(db::Tx& tx, const QString& eventId
 }
 
 QCoro::Task<db::OutboxEvent> SyncOutboxRepository::enqueue(QString eventId, QString eventType, QString payloadJson) {
-    co_return co_await db_->transaction(
-        [this, eventId, eventType, payloadJson](db::Tx& tx) { return enqueue(tx, eventId, eventType, payloadJson); });
+    auto body = [this, eventId, eventType, payloadJson](db::Tx& tx) { return enqueue(tx, eventId, eventType, payloadJson); };
+    auto task = db_->transaction(std::move(body));
+    co_return co_await std::move(task);
 }
 
 qint64 SyncOutboxRepository::countUnsent(db::Db& d) {
@@ -72,15 +73,18 @@ qint64 SyncOutboxRepository::countNeedsAttention(db::Db& d) {
 }
 
 QCoro::Task<qint64> SyncOutboxRepository::countUnsent() {
-    co_return co_await db_->read([](db::Db& d) { return countUnsent(d); });
+    auto task = db_->read([](db::Db& d) { return countUnsent(d); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> SyncOutboxRepository::countWaiting() {
-    co_return co_await db_->read([](db::Db& d) { return countWaiting(d); });
+    auto task = db_->read([](db::Db& d) { return countWaiting(d); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<qint64> SyncOutboxRepository::countNeedsAttention() {
-    co_return co_await db_->read([](db::Db& d) { return countNeedsAttention(d); });
+    auto task = db_->read([](db::Db& d) { return countNeedsAttention(d); });
+    co_return co_await std::move(task);
 }
 
 Subscription SyncOutboxRepository::watchUnsentCount(std::function<void(const qint64&)> onValue,
