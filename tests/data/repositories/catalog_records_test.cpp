@@ -237,6 +237,27 @@ TEST_F(InventoryTest, StockInAndStockOutRules) {
               QStringLiteral("There is nothing in stock to take off"));
 }
 
+TEST_F(InventoryTest, ServerItemNumberMovesTheHolderAndLeavesOneNoticeEach) {
+    const QString a = addProduct(5, QStringLiteral("A"), 0);
+    const QString b = addProduct(3, QStringLiteral("B"), 0);
+    addProduct(9, QStringLiteral("C"), 0, 100, std::nullopt, false);
+    EXPECT_TRUE(runTask(products.applyServerItemCode(clock.now(), a, 5, kShop)).empty());
+    EXPECT_TRUE(runTask(products.applyServerItemCode(clock.now(), a, 3, QStringLiteral("other"))).empty());
+    EXPECT_EQ(runTask(products.applyServerItemCode(clock.now(), a, 3, kShop)), (std::vector<QString>{b, a}));
+    EXPECT_EQ(product(b).shopItemCode, 10);
+    EXPECT_EQ(product(a).shopItemCode, 3);
+    const auto notices = runTask(database.read([this](db::Db& d) { return d.select(database.relabelNotices(), QStringLiteral("ORDER BY old_code")); }));
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].newCode, 10);
+    EXPECT_EQ(notices[0].reason, QStringLiteral("MOVED_FOR_OTHER"));
+    EXPECT_EQ(notices[1].oldCode, 5);
+    EXPECT_EQ(notices[1].reason, QStringLiteral("SERVER_CODE"));
+    // Moving back to where it started clears the notice.
+    runTask(products.applyServerItemCode(clock.now(), a, 5, kShop));
+    EXPECT_EQ(runTask(database.read([this](db::Db& d) { return d.select(database.relabelNotices()).size(); })), 1u);
+    EXPECT_THROW(runTask(products.decrementStock(a, 0)), std::invalid_argument);
+}
+
 TEST_F(ShiftTest, OneOpenShiftAtATimeAndItsIdGoesIntoSales) {
     EXPECT_EQ(refusalOf<ShiftRefused>(shifts.open(identityOf("HELPER"), 0)).message(),
               QStringLiteral("This device does not collect payment, so it has no shift"));

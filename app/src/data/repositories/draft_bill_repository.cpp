@@ -59,8 +59,12 @@ std::optional<StockShort> DraftBillRepository::stockCheck(db::Db& d, const QStri
 }
 
 std::vector<StockShort> DraftBillRepository::shortLines(db::Db& d, const QString& draftId) {
+    return shortLinesOf(d, items(d, draftId));
+}
+
+std::vector<StockShort> DraftBillRepository::shortLinesOf(db::Db& d, const Items& lines) {
     std::vector<StockShort> out;
-    for (const auto& l : items(d, draftId)) {
+    for (const auto& l : lines) {
         if (auto s = stockCheck(d, l.shopProductId, 0, l.qtyMilli)) out.push_back(std::move(*s));
     }
     return out;

@@ -52,6 +52,8 @@ public:
     static std::optional<db::DraftBill> activeDraft(db::Db& d);
     static Items items(db::Db& d, const QString& draftId);
     static std::vector<StockShort> shortLines(db::Db& d, const QString& draftId);
+    // The same check over lines already read.
+    static std::vector<StockShort> shortLinesOf(db::Db& d, const Items& lines);
     static bool isOnADraft(db::Db& d, const QString& shopProductId);
     // Deletes the draft and its lines; the number of drafts deleted.
     static qint64 discard(db::Db& d, const QString& draftId);

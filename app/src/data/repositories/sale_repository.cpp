@@ -95,7 +95,7 @@ CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId
             if (!phone) throw SaleRefused(QStringLiteral("Enter a 10-digit mobile number"));
         }
 
-        const auto shorts = DraftBillRepository::shortLines(tx, draftId);
+        const auto shorts = DraftBillRepository::shortLinesOf(tx, lines);
         if (!shorts.empty()) throw SaleRefused(stockRefusalText(shorts), shorts);
 
         // Writes begin here.
