@@ -1,0 +1,44 @@
+#pragma once
+
+#include "domain/split_bill.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace tavelko {
+
+// One sold line as the sale and handover events write it.
+struct SaleLine {
+    QString shopProductId;
+    qint64 qtyMilli = 0;
+    qint64 unitPricePaise = 0;
+    bool operator==(const SaleLine&) const = default;
+};
+
+struct SaleDeltaEventArgs {
+    QString billId;
+    QString billNumber;
+    std::optional<QString> customerPhone;
+    QString deviceId;
+    std::optional<QString> discountType;
+    qint64 discountValue = 0;
+    QString eventId;
+    std::vector<SaleLine> items;
+    qint64 occurredAt = 0;  // epoch milliseconds
+    QString paymentMethod;
+    std::optional<std::vector<PaymentPart>> payments;
+    std::optional<QString> shiftId;
+    QString shopId;
+};
+
+// The "SALE_DELTA" body; optional members are left out when absent.
+nlohmann::ordered_json buildSaleDeltaEvent(const SaleDeltaEventArgs& args);
+
+// The JSON text as the outbox stores it: compact, members in order.
+QString compactJson(const nlohmann::ordered_json& value);
+
+}  // namespace tavelko

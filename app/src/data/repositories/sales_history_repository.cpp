@@ -1,0 +1,197 @@
+#include "data/repositories/sales_history_repository.h"
+
+#include "domain/iso_instant.h"
+#include "domain/money.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tavelko {
+
+namespace {
+using Json = nlohmann::ordered_json;
+const QString kServerPrefix = QStringLiteral("server:");
+
+const QString kHistorySql = QStringLiteral(
+    "SELECT * FROM (SELECT 'L' AS src, event_id AS k, device_seq AS seq, created_at_ms AS at, status AS s1, ack_via "
+    "AS s2, last_error AS s3, payload_json AS s4, 0 AS n1, 0 AS n2, 0 AS n3, 0 AS n4, NULL AS s5 FROM (SELECT * FROM "
+    "sync_outbox_queue WHERE event_type = 'SALE_DELTA' ORDER BY device_seq DESC LIMIT ?1) UNION ALL SELECT 'S', "
+    "bill_id, 0, created_at_ms, status, payment_method, counter_code, bill_number, item_count, gross_paise, "
+    "discount_paise, net_paise, payment_parts FROM (SELECT * FROM server_bills WHERE bill_id NOT IN (SELECT CASE WHEN "
+    "json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END FROM sync_outbox_queue WHERE event_type "
+    "= 'SALE_DELTA' AND CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END IS NOT "
+    "NULL) ORDER BY created_at_ms DESC LIMIT ?1)) ORDER BY at DESC LIMIT ?1");
+
+std::optional<QString> str(const Json& obj, const char* key) {
+    const auto it = obj.find(key);
+    if (it == obj.end() || !it->is_string()) return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+std::optional<qint64> paiseOf(const std::optional<QString>& t) {
+    if (!t) return std::nullopt;
+    return parsePaise(*t);
+}
+
+std::optional<qint64> decimalOf(const std::optional<QString>& t, int places) {
+    if (!t) return std::nullopt;
+    return parseDecimal(*t, places);
+}
+
+SaleHistoryEntry localEntry(const QString& eventId, qint64 seq, const QString& status,
+                            const std::optional<QString>& ackVia, const std::optional<QString>& lastError,
+                            const QString& payload, qint64 createdAtMs) {
+    return SaleHistoryEntry{eventId,   seq, saleSyncState(status, ackVia), lastError, parseSaleSummary(payload, createdAtMs),
+                            std::nullopt};
+}
+
+SaleHistoryEntry serverEntry(ServerBill bill) {
+    return SaleHistoryEntry{kServerPrefix + bill.billId, 0, SaleSyncState::synced, std::nullopt, std::nullopt,
+                            std::move(bill)};
+}
+}  // namespace
+
+SaleSyncState saleSyncState(const QString& status, const std::optional<QString>& ackVia) {
+    if (status == QLatin1String("ACKED")) {
+        return ackVia == QStringLiteral("LAN_HUB") ? SaleSyncState::sentToHub : SaleSyncState::synced;
+    }
+    if (status == QLatin1String("REJECTED")) return SaleSyncState::rejected;
+    return SaleSyncState::waiting;
+}
+
+std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 fallbackAtMs) {
+    try {
+        const Json j = Json::parse(payloadJson.toStdString());
+        if (!j.is_object()) return std::nullopt;
+        SaleSummary s;
+        const auto billId = str(j, "billId");
+        const auto number = str(j, "billNumber");
+        const auto method = str(j, "paymentMethod");
+        if (!billId || !number || !method) return std::nullopt;
+        s.billId = *billId;
+        s.billNumber = *number;
+        s.paymentMethod = *method;
+        s.atMs = fallbackAtMs;
+        if (const auto at = str(j, "occurredAt")) {
+            if (const auto ms = parseIsoInstant(*at)) s.atMs = *ms;
+        }
+        s.customerPhone = str(j, "customerPhone");
+        if (j.contains("payments")) {
+            if (!j["payments"].is_array()) return std::nullopt;
+            std::vector<PaymentPart> parts;
+            for (const auto& p : j["payments"]) {
+                if (!p.is_object()) return std::nullopt;
+                const auto m = str(p, "method");
+                const auto a = str(p, "amount");
+                const auto paise = paiseOf(a);
+                if (!m || !paise) return std::nullopt;
+                parts.push_back({*m, *paise});
+            }
+            s.payments = std::move(parts);
+        }
+        const auto items = j.find("items");
+        if (items == j.end() || !items->is_array()) return std::nullopt;
+        std::vector<BillLine> billLines;
+        for (const auto& i : *items) {
+            if (!i.is_object()) return std::nullopt;
+            const auto id = str(i, "shopProductId");
+            const auto q = str(i, "qtySold");
+            const auto p = str(i, "unitSellingPrice");
+            const auto qty = decimalOf(q, 3);
+            const auto price = paiseOf(p);
+            if (!id || !qty || !price) return std::nullopt;
+            s.lines.push_back({*id, *qty, *price});
+            billLines.push_back({*qty, *price});
+        }
+        std::optional<QString> discountType;
+        qint64 discountValue = 0;
+        if (j.contains("discount")) {
+            const auto& d = j["discount"];
+            if (!d.is_object()) return std::nullopt;
+            discountType = str(d, "type");
+            if (discountType == QStringLiteral("FLAT")) {
+                const auto a = str(d, "amount");
+                const auto v = paiseOf(a);
+                if (!v) return std::nullopt;
+                discountValue = *v;
+            } else if (discountType == QStringLiteral("PERCENT")) {
+                const auto a = str(d, "percent");
+                const auto v = decimalOf(a, 2);
+                if (!v) return std::nullopt;
+                discountValue = *v;
+            } else {
+                return std::nullopt;
+            }
+        }
+        s.totals = computeBillTotals(billLines, discountType, discountValue);
+        return s;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<PaymentPart>> decodePaymentParts(const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) return std::nullopt;
+    try {
+        const Json j = Json::parse(text->toStdString());
+        if (!j.is_array() || j.size() != 2) return std::nullopt;
+        std::vector<PaymentPart> parts;
+        for (const auto& e : j) {
+            auto p = PaymentPart::fromJson(e);
+            if (!p) return std::nullopt;
+            parts.push_back(*p);
+        }
+        return parts;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
+    Entries out;
+    for (const auto& r : d.rawSelect(kHistorySql, {limit})) {
+        if (r.text(QStringLiteral("src")) == QLatin1String("L")) {
+            out.push_back(localEntry(r.text(QStringLiteral("k")), r.integer(QStringLiteral("seq")),
+                                     r.text(QStringLiteral("s1")), r.optText(QStringLiteral("s2")),
+                                     r.optText(QStringLiteral("s3")), r.text(QStringLiteral("s4")),
+                                     r.integer(QStringLiteral("at"))));
+            continue;
+        }
+        out.push_back(serverEntry(ServerBill{r.text(QStringLiteral("k")), r.text(QStringLiteral("s4")),
+                                             r.integer(QStringLiteral("at")), r.text(QStringLiteral("s1")),
+                                             r.optText(QStringLiteral("s2")), r.text(QStringLiteral("s3")),
+                                             r.integer(QStringLiteral("n1")), r.integer(QStringLiteral("n2")),
+                                             r.integer(QStringLiteral("n3")), r.integer(QStringLiteral("n4")),
+                                             decodePaymentParts(r.optText(QStringLiteral("s5")))}));
+    }
+    return out;
+}
+
+std::optional<SaleHistoryEntry> SalesHistoryRepository::sale(db::Db& d, const QString& key) {
+    if (key.startsWith(kServerPrefix)) {
+        const auto bill = d.selectOne(db::ServerBillsTable(), QStringLiteral("WHERE bill_id = ?"), {key.mid(kServerPrefix.size())});
+        if (!bill) return std::nullopt;
+        return serverEntry(ServerBill{bill->billId, bill->billNumber, bill->createdAtMs, bill->status,
+                                      bill->paymentMethod, bill->counterCode, bill->itemCount, bill->grossPaise,
+                                      bill->discountPaise, bill->netPaise, decodePaymentParts(bill->paymentParts)});
+    }
+    const auto e = d.selectOne(db::SyncOutboxQueueTable(), QStringLiteral("WHERE event_id = ? AND event_type = 'SALE_DELTA'"),
+                               {key});
+    if (!e) return std::nullopt;
+    return localEntry(e->eventId, e->deviceSeq, e->status, e->ackVia, e->lastError, e->payloadJson, e->createdAtMs);
+}
+
+Subscription SalesHistoryRepository::watchSales(qint64 limit, std::function<void(const Entries&)> onValue,
+                                                OnError onError) {
+    return db_->watch<Entries>({QStringLiteral("sync_outbox_queue"), QStringLiteral("server_bills")},
+                               [limit](db::Db& d) { return sales(d, limit); }, std::move(onValue), std::move(onError));
+}
+
+Subscription SalesHistoryRepository::watchSale(QString key,
+                                               std::function<void(const std::optional<SaleHistoryEntry>&)> onValue,
+                                               OnError onError) {
+    return db_->watch<std::optional<SaleHistoryEntry>>(
+        {QStringLiteral("sync_outbox_queue"), QStringLiteral("server_bills")}, [key](db::Db& d) { return sale(d, key); },
+        std::move(onValue), std::move(onError));
+}
+
+}  // namespace tavelko
