@@ -16,16 +16,12 @@
 #include "providers/api_providers.h"
 #include "providers/container.h"
 #include "providers/core_providers.h"
+#include "providers/session_state_providers.h"
 
 #include <memory>
 #include <optional>
 
 namespace tavelko {
-
-// The signed-in shop device, written only by the session controller; nothing at start.
-inline const StateProvider<std::optional<DeviceIdentity>> deviceIdentityProvider{"deviceIdentityProvider"};
-// The id of the shop this device works for; nothing at start.
-inline const StateProvider<std::optional<QString>> activeShopIdProvider{"activeShopIdProvider"};
 
 // The one id generator: the same entry as uuid7Provider, under the name the records use.
 inline const Provider<Uuid7Generator>& uuid7GeneratorProvider = uuid7Provider;

@@ -8,6 +8,7 @@
 #include "platform/screen_lock.h"
 #include "providers/auth_providers.h"
 #include "providers/container.h"
+#include "providers/repository_providers.h"
 #include "providers/core_providers.h"
 #include "providers/session_repository_providers.h"
 #include "providers/session_state_providers.h"
@@ -63,8 +64,16 @@ inline const StateProvider<AutoSignInState> autoSignInProvider{"autoSignInProvid
 // wired to.
 inline const Provider<SessionPorts> sessionPortsProvider{
     "sessionPortsProvider", [](Container& c) {
-        return std::make_shared<SessionPorts>(
+        auto ports = std::make_shared<SessionPorts>(
             defaultSessionPorts(c.readShared(appDatabaseProvider), c.readShared(authServiceProvider)));
+        // The shop records own these; the defaults above only stand in where they are absent.
+        auto sales = c.readShared(saleRepositoryProvider);
+        ports->raiseNextBillNumberTo = [sales](qint64 n) { return sales->raiseNextBillNumberTo(n); };
+        auto payments = c.readShared(shopPaymentSettingsRepositoryProvider);
+        ports->adoptPaymentSettings = [payments](DeviceIdentity identity, QString name, QString upi) {
+            return payments->save(std::move(identity), std::move(name), std::move(upi), true);
+        };
+        return ports;
     }};
 
 // The session state machine; its state is `states()`, SessionLoading until started.
