@@ -12,6 +12,9 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     // Assets shipped beside the executable.
     engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
-    if (!tavelko::startApp(engine)) return 1;
+    tavelko::startApp(engine, [](bool ok) {
+        // Queued: start-up may fail before the event loop runs.
+        if (!ok) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    });
     return QGuiApplication::exec();
 }

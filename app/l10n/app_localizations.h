@@ -190,6 +190,41 @@ public:
     Q_INVOKABLE virtual QString adOffline() const;
     Q_INVOKABLE virtual QString adUnavailable() const;
 
+    // Home shell tabs.
+    Q_INVOKABLE virtual QString tabBilling() const;
+    Q_INVOKABLE virtual QString tabReports() const;
+    Q_INVOKABLE virtual QString tabHistory() const;
+    Q_INVOKABLE virtual QString tabRestock() const;
+    Q_INVOKABLE virtual QString tabSettings() const;
+    // Exit dialog.
+    Q_INVOKABLE virtual QString exitTitle() const;
+    Q_INVOKABLE virtual QString exitText() const;
+    Q_INVOKABLE virtual QString exitTextBillSaved() const;
+    Q_INVOKABLE virtual QString exitCancel() const;
+    Q_INVOKABLE virtual QString exitYes() const;
+    // Language sheet.
+    Q_INVOKABLE virtual QString languageTitle() const;
+    Q_INVOKABLE virtual QString languageNote() const;
+    // QR codes.
+    Q_INVOKABLE virtual QString qrTooLong() const;
+    Q_INVOKABLE virtual QString qrPayLabel() const;
+    // Role switcher.
+    Q_INVOKABLE virtual QString roleSheetTitle() const;
+    Q_INVOKABLE virtual QString roleShopkeeper() const;
+    Q_INVOKABLE virtual QString roleSalesperson() const;
+    Q_INVOKABLE virtual QString roleCurrent() const;
+    Q_INVOKABLE virtual QString roleShopNotHere() const;
+    Q_INVOKABLE virtual QString roleHubWarning() const;
+    Q_INVOKABLE virtual QString roleSwitching() const;
+    Q_INVOKABLE virtual QString roleOfflineShopkeeper() const;
+    Q_INVOKABLE virtual QString roleOfflineSalesperson() const;
+    Q_INVOKABLE virtual QString roleNotAllowed() const;
+    Q_INVOKABLE virtual QString roleUnavailable() const;
+    Q_INVOKABLE virtual QString roleWaitingSales(qint64 count) const;
+    // Shared views and headers.
+    Q_INVOKABLE virtual QString ownerOnly() const;
+    Q_INVOKABLE virtual QString hdrCounter(const QString& code) const;
+
 protected:
     // Fragments of the sentences above; each language orders them its own way.
     virtual QString spOvShops(qint64 n) const;
@@ -353,6 +388,34 @@ public:
     QString adInvalid() const override;
     QString adOffline() const override;
     QString adUnavailable() const override;
+    QString tabBilling() const override;
+    QString tabReports() const override;
+    QString tabHistory() const override;
+    QString tabRestock() const override;
+    QString tabSettings() const override;
+    QString exitTitle() const override;
+    QString exitText() const override;
+    QString exitTextBillSaved() const override;
+    QString exitCancel() const override;
+    QString exitYes() const override;
+    QString languageTitle() const override;
+    QString languageNote() const override;
+    QString qrTooLong() const override;
+    QString qrPayLabel() const override;
+    QString roleSheetTitle() const override;
+    QString roleShopkeeper() const override;
+    QString roleSalesperson() const override;
+    QString roleCurrent() const override;
+    QString roleShopNotHere() const override;
+    QString roleHubWarning() const override;
+    QString roleSwitching() const override;
+    QString roleOfflineShopkeeper() const override;
+    QString roleOfflineSalesperson() const override;
+    QString roleNotAllowed() const override;
+    QString roleUnavailable() const override;
+    QString roleWaitingSales(qint64 count) const override;
+    QString ownerOnly() const override;
+    QString hdrCounter(const QString& code) const override;
     QString itemCount(qint64 n) const override;
     QString waitSeconds(qint64 n) const override;
     QString waitMinutes(qint64 n) const override;
@@ -510,6 +573,34 @@ public:
     QString adInvalid() const override;
     QString adOffline() const override;
     QString adUnavailable() const override;
+    QString tabBilling() const override;
+    QString tabReports() const override;
+    QString tabHistory() const override;
+    QString tabRestock() const override;
+    QString tabSettings() const override;
+    QString exitTitle() const override;
+    QString exitText() const override;
+    QString exitTextBillSaved() const override;
+    QString exitCancel() const override;
+    QString exitYes() const override;
+    QString languageTitle() const override;
+    QString languageNote() const override;
+    QString qrTooLong() const override;
+    QString qrPayLabel() const override;
+    QString roleSheetTitle() const override;
+    QString roleShopkeeper() const override;
+    QString roleSalesperson() const override;
+    QString roleCurrent() const override;
+    QString roleShopNotHere() const override;
+    QString roleHubWarning() const override;
+    QString roleSwitching() const override;
+    QString roleOfflineShopkeeper() const override;
+    QString roleOfflineSalesperson() const override;
+    QString roleNotAllowed() const override;
+    QString roleUnavailable() const override;
+    QString roleWaitingSales(qint64 count) const override;
+    QString ownerOnly() const override;
+    QString hdrCounter(const QString& code) const override;
     QString itemCount(qint64 n) const override;
     QString waitSeconds(qint64 n) const override;
     QString waitMinutes(qint64 n) const override;

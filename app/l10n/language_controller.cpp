@@ -55,8 +55,19 @@ const AppLocalizations& l10n(const LanguageController* scope) {
 }
 
 void registerLanguageController(LanguageController* controller) {
+    // Registered once as a singleton type that hands out the current controller: an instance
+    // registration is torn down with the first engine that goes.
+    static LanguageController* current = nullptr;
+    current = controller;
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-    qmlRegisterSingletonInstance("Tavelko.App", 1, 0, "L10n", controller);
+    static const bool once = [] {
+        qmlRegisterSingletonType<LanguageController>("Tavelko.App", 1, 0, "L10n", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
+            return current;
+        });
+        return true;
+    }();
+    (void)once;
 }
 
 }  // namespace tavelko

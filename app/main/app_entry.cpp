@@ -1,17 +1,52 @@
 #include "main/app_entry.h"
 
+#include "core/async.h"
+#include "l10n/language_controller.h"
+#include "main/session_start.h"
 #include "providers/app_container.h"
+#include "providers/language_providers.h"
+#include "ui/theme/theme.h"
+#include "ui/ui_container.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace tavelko {
 
-bool startApp(QQmlApplicationEngine& engine) {
-    appContainer();
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/main/Main.qml")));
-    return !engine.rootObjects().isEmpty();
+namespace {
+
+QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
+    Container& container = appContainer();
+    setUiContainer(&container);
+    prepareUi(*engine);
+    co_await startSession(container);
+    LanguageController& language = container.read(languageControllerProvider);
+    co_await language.load();
+    registerLanguageController(&language);
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/main/Main.qml")));
+    if (engine->rootObjects().isEmpty()) co_return false;
+    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+    if (!window) co_return false;
+    window->show();
+    co_return true;
+}
+
+QCoro::Task<void> startAndReport(QQmlApplicationEngine* engine, std::function<void(bool)> done) {
+    bool ok = false;
+    try {
+        ok = co_await runStart(engine);
+    } catch (...) {
+        // A start-up step that throws leaves no root view: the runner ends the process.
+        ok = false;
+    }
+    if (done) done(ok);
+}
+
+}  // namespace
+
+void startApp(QQmlApplicationEngine& engine, std::function<void(bool)> done) {
+    launchDetached(startAndReport(&engine, std::move(done)));
 }
 
 }  // namespace tavelko

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QQmlApplicationEngine;
 
 #if defined(TAVELKO_APP_LIBRARY)
@@ -12,8 +14,10 @@ class QQmlApplicationEngine;
 
 namespace tavelko {
 
-// The app's entry point: builds the container, brings up what the first screen needs,
-// then loads the root view into `engine`. Returns false when the view could not load.
-TAVELKO_APP_EXPORT bool startApp(QQmlApplicationEngine& engine);
+// The app's entry point. In order: binds the view tree to the process's container, prepares
+// the UI (fonts, theme, module path), starts the session, loads the saved language, and only
+// then loads the root view into `engine` and shows its window. `done` hears whether the
+// root view came up; the caller runs the event loop meanwhile.
+TAVELKO_APP_EXPORT void startApp(QQmlApplicationEngine& engine, std::function<void(bool)> done);
 
 }  // namespace tavelko

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "providers/container.h"
+
+#include <QCoro/QCoroTask>
+
+namespace tavelko {
+
+// Start-up's session step: reads the stored session before the language loads and the first
+// frame is drawn. The session state machine plugs in here; until then it does nothing.
+QCoro::Task<void> startSession(Container& container);
+
+}  // namespace tavelko

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// The title, the note and one row per language; the row of the language in use is bold
+// and carries a green check mark.
+ColumnLayout {
+    id: picker
+    objectName: "language-picker"
+    // Run after a language was picked (the sheet passes one that closes it).
+    signal picked()
+    spacing: 8
+
+    LanguagePickerModel {
+        id: pickerModel
+        controller: L10n
+        onPicked: picker.picked()
+    }
+
+    Text {
+        objectName: "language-title"
+        Layout.fillWidth: true
+        text: L10n.texts.languageTitle()
+        textFormat: Text.PlainText
+        font: Theme.titleLarge
+        color: Theme.text
+    }
+    Text {
+        objectName: "language-note"
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        text: L10n.texts.languageNote()
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.bodyMedium
+        color: Theme.textSecondary
+    }
+    Repeater {
+        model: pickerModel.codes
+        delegate: ItemDelegate {
+            id: row
+            required property string modelData
+            readonly property bool inUse: modelData === pickerModel.inUseCode
+            objectName: "language-" + modelData
+            Layout.fillWidth: true
+            implicitHeight: 52
+            Accessible.name: pickerModel.ownName(modelData)
+            onClicked: pickerModel.pick(modelData)
+            background: Rectangle {
+                radius: 10
+                color: row.down ? Theme.disabledGround : "transparent"
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Text {
+                    objectName: row.objectName + "-name"
+                    Layout.fillWidth: true
+                    text: pickerModel.ownName(row.modelData)
+                    textFormat: Text.PlainText
+                    font.family: Theme.bodyLarge.family
+                    font.pixelSize: 16
+                    font.bold: row.inUse
+                    color: Theme.text
+                }
+                MaterialIcon {
+                    objectName: row.objectName + "-check"
+                    name: row.inUse ? "check" : ""
+                    color: Theme.brand
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// The bottom sheet that moves a person between shopkeeper and salesperson.
+Popup {
+    id: sheet
+    objectName: "role-sheet"
+    property RoleSwitchPort port
+    // "shopkeeper" or "seller".
+    property string startRole: "shopkeeper"
+
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: parent ? Math.min(parent.width, 560) : 560
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
+    padding: 24
+    onClosed: roleModel.closed()
+
+    RoleSheetModel {
+        id: roleModel
+        port: sheet.port
+        startRole: sheet.startRole
+        texts: L10n.texts
+        onCloseRequested: sheet.close()
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+        radius: 20
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 20
+            color: Theme.surface
+        }
+    }
+
+    contentItem: Flickable {
+        implicitHeight: column.implicitHeight
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "role-sheet-title"
+                text: L10n.texts.roleSheetTitle()
+                textFormat: Text.PlainText
+                font: Theme.titleLarge
+                color: Theme.text
+            }
+            Repeater {
+                model: [
+                    { key: "role-shopkeeper", role: "shopkeeper", icon: "storefront" },
+                    { key: "role-salesperson", role: "seller", icon: "local_shipping" }
+                ]
+                delegate: ItemDelegate {
+                    id: row
+                    required property var modelData
+                    readonly property bool current: modelData.role === sheet.startRole
+                    objectName: modelData.key
+                    Layout.fillWidth: true
+                    implicitHeight: 56
+                    enabled: !roleModel.busy
+                    onClicked: roleModel.pick(modelData.role)
+                    background: Rectangle {
+                        radius: 12
+                        color: row.current ? Theme.brandLight : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: 12
+                        MaterialIcon { name: row.modelData.icon; color: Theme.text }
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.modelData.role === "seller" ? L10n.texts.roleSalesperson() : L10n.texts.roleShopkeeper()
+                            textFormat: Text.PlainText
+                            font: Theme.titleMedium
+                            color: row.enabled ? Theme.text : Theme.textSecondary
+                        }
+                        MaterialIcon {
+                            objectName: row.objectName + "-tick"
+                            visible: row.current && Theme.iconsAvailable
+                            name: "check"
+                            color: Theme.brand
+                            Accessible.ignored: false
+                            Accessible.name: L10n.texts.roleCurrent()
+                        }
+                    }
+                }
+            }
+            Text {
+                objectName: "role-shop-not-here"
+                visible: roleModel.shopNotHereShown
+                Layout.fillWidth: true
+                text: L10n.texts.roleShopNotHere()
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: Theme.textSecondary
+            }
+            Text {
+                objectName: "role-hub-warning"
+                visible: roleModel.hubWarningShown
+                Layout.fillWidth: true
+                text: L10n.texts.roleHubWarning()
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: Theme.pillText("amber")
+            }
+            RowLayout {
+                objectName: "role-switching"
+                visible: roleModel.busy
+                spacing: 8
+                BusyIndicator { implicitWidth: 20; implicitHeight: 20; running: roleModel.busy }
+                Text {
+                    text: L10n.texts.roleSwitching()
+                    textFormat: Text.PlainText
+                    font: Theme.bodyMedium
+                    color: Theme.text
+                }
+            }
+            Text {
+                objectName: "role-problem"
+                visible: roleModel.problemText !== ""
+                Layout.fillWidth: true
+                text: roleModel.problemText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: Theme.error
+            }
+        }
+    }
+}

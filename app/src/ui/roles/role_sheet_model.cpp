@@ -1,0 +1,115 @@
+#include "ui/roles/role_sheet_model.h"
+
+#include "core/async.h"
+#include "l10n/app_localizations.h"
+#include "l10n/refused_event_text.h"
+
+namespace tavelko {
+
+namespace {
+const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : englishTexts(); }
+}  // namespace
+
+void RoleSheetModel::setPort(RoleSwitchPort* port) {
+    if (port == port_) return;
+    QObject::disconnect(portChanged_);
+    port_ = port;
+    if (port_) portChanged_ = connect(port_, &RoleSwitchPort::changed, this, &RoleSheetModel::changed);
+    Q_EMIT changed();
+}
+
+QString RoleSheetModel::startRole() const { return start_ == WelcomeRole::Seller ? "seller" : "shopkeeper"; }
+
+void RoleSheetModel::setStartRole(const QString& role) {
+    start_ = role == QLatin1String("seller") ? WelcomeRole::Seller : WelcomeRole::Shopkeeper;
+    Q_EMIT changed();
+}
+
+void RoleSheetModel::setTexts(AppLocalizations* texts) {
+    if (texts == texts_) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+bool RoleSheetModel::shopNotHereShown() const {
+    return start_ == WelcomeRole::Seller && port_ && !port_->ownerDevice();
+}
+
+bool RoleSheetModel::hubWarningShown() const { return start_ == WelcomeRole::Shopkeeper && port_ && port_->hubOn(); }
+
+QString RoleSheetModel::problemText() const {
+    if (!problem_) return {};
+    const AppLocalizations& t = textsOr(texts_);
+    switch (*problem_) {
+        case RoleSwitchProblem::offline:
+            return problemTarget_ == WelcomeRole::Shopkeeper ? t.roleOfflineShopkeeper() : t.roleOfflineSalesperson();
+        case RoleSwitchProblem::tooManyRequests: return tooManyTriesText(retryAfter_, t);
+        case RoleSwitchProblem::unavailable: return t.roleUnavailable();
+        case RoleSwitchProblem::notAllowed: return t.roleNotAllowed();
+        case RoleSwitchProblem::sessionEnded: break;
+    }
+    return {};
+}
+
+void RoleSheetModel::pick(const QString& role) {
+    if (busy_) return;
+    const WelcomeRole picked = role == QLatin1String("seller") ? WelcomeRole::Seller : WelcomeRole::Shopkeeper;
+    if (picked == start_ || !port_) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    launchDetached(pickAsync(picked));
+}
+
+QCoro::Task<void> RoleSheetModel::pickAsync(WelcomeRole role) {
+    busy_ = true;
+    problem_.reset();
+    Q_EMIT changed();
+    const quint64 generation = ++generation_;
+    QPointer<RoleSheetModel> self(this);
+    QPointer<RoleSwitchPort> port(port_);
+    const RoleSwitchOutcome outcome =
+        co_await (role == WelcomeRole::Seller ? port->switchToSeller() : port->switchToShopkeeper());
+    if (!self || generation != generation_) co_return;
+    if (!outcome.problem || *outcome.problem == RoleSwitchProblem::sessionEnded) {
+        Q_EMIT closeRequested();
+        co_return;
+    }
+    busy_ = false;
+    problem_ = outcome.problem;
+    retryAfter_ = outcome.retryAfterSeconds;
+    problemTarget_ = role;
+    Q_EMIT changed();
+}
+
+void RoleSheetModel::closed() {
+    ++generation_;
+    busy_ = false;
+    problem_.reset();
+    Q_EMIT changed();
+}
+
+void WaitingSalesBannerModel::setPort(RoleSwitchPort* port) {
+    if (port == port_) return;
+    QObject::disconnect(portChanged_);
+    port_ = port;
+    if (port_) portChanged_ = connect(port_, &RoleSwitchPort::changed, this, &WaitingSalesBannerModel::changed);
+    Q_EMIT changed();
+}
+
+void WaitingSalesBannerModel::setTexts(AppLocalizations* texts) {
+    if (texts == texts_) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+int WaitingSalesBannerModel::count() const {
+    if (!port_ || !port_->ownerDevice()) return 0;
+    return port_->unsentCount();
+}
+
+QString WaitingSalesBannerModel::text() const {
+    return shown() ? textsOr(texts_).roleWaitingSales(count()) : QString();
+}
+
+}  // namespace tavelko

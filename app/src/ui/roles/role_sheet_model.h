@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/roles/role_switch_port.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace tavelko {
+
+class AppLocalizations;
+
+// The role sheet: the two roles, the notes that fit the starting role, one switch at a time,
+// and a failed switch told in the current language.
+class RoleSheetModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavelko::RoleSwitchPort* port READ port WRITE setPort NOTIFY changed)
+    // "shopkeeper" or "seller".
+    Q_PROPERTY(QString startRole READ startRole WRITE setStartRole NOTIFY changed)
+    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool shopNotHereShown READ shopNotHereShown NOTIFY changed)
+    Q_PROPERTY(bool hubWarningShown READ hubWarningShown NOTIFY changed)
+    // Empty while there is no problem.
+    Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    RoleSwitchPort* port() const { return port_; }
+    void setPort(RoleSwitchPort* port);
+    QString startRole() const;
+    void setStartRole(const QString& role);
+    AppLocalizations* texts() const { return texts_; }
+    void setTexts(AppLocalizations* texts);
+    bool busy() const { return busy_; }
+    bool shopNotHereShown() const;
+    bool hubWarningShown() const;
+    QString problemText() const;
+
+    // Picking the starting role only closes the sheet; taps while busy are ignored.
+    Q_INVOKABLE void pick(const QString& role);
+    QCoro::Task<void> pickAsync(WelcomeRole role);
+    // The sheet closed: a switch still running may finish, but its answer is dropped.
+    Q_INVOKABLE void closed();
+
+Q_SIGNALS:
+    void changed();
+    void closeRequested();
+
+private:
+    QPointer<RoleSwitchPort> port_;
+    QMetaObject::Connection portChanged_;
+    WelcomeRole start_ = WelcomeRole::Shopkeeper;
+    AppLocalizations* texts_ = nullptr;
+    bool busy_ = false;
+    quint64 generation_ = 0;
+    // Kept as the problem, so the sentence follows a change of language.
+    std::optional<RoleSwitchProblem> problem_;
+    std::optional<qint64> retryAfter_;
+    WelcomeRole problemTarget_ = WelcomeRole::Shopkeeper;
+};
+
+// The waiting-sales banner at the foot of the salesperson's home.
+class WaitingSalesBannerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavelko::RoleSwitchPort* port READ port WRITE setPort NOTIFY changed)
+    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+public:
+    using QObject::QObject;
+    RoleSwitchPort* port() const { return port_; }
+    void setPort(RoleSwitchPort* port);
+    AppLocalizations* texts() const { return texts_; }
+    void setTexts(AppLocalizations* texts);
+    // Only while this device holds an owner identity and sales wait.
+    int count() const;
+    bool shown() const { return count() >= 1; }
+    QString text() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<RoleSwitchPort> port_;
+    QMetaObject::Connection portChanged_;
+    AppLocalizations* texts_ = nullptr;
+};
+
+}  // namespace tavelko

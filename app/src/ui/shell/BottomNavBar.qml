@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// A bottom navigation bar: one destination per item {key, icon, label, badge, badgeKey},
+// labels always shown, no selection indicator.
+Rectangle {
+    id: nav
+    property var items: []
+    property int selectedIndex: -1
+    signal itemSelected(int index)
+
+    anchors.fill: parent
+    implicitHeight: 64
+    color: Theme.surface
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        Repeater {
+            model: nav.items
+            delegate: AbstractButton {
+                id: dest
+                required property var modelData
+                required property int index
+                readonly property bool selected: index === nav.selectedIndex
+                objectName: modelData.key
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.label
+                Accessible.checkable: true
+                Accessible.checked: selected
+                onClicked: nav.itemSelected(index)
+                background: Item {}
+                contentItem: Item {
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24
+                            height: 24
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                name: dest.modelData.icon
+                                color: dest.selected ? Theme.text : Theme.textSecondary
+                            }
+                            Rectangle {
+                                objectName: dest.modelData.badgeKey
+                                visible: dest.modelData.badge !== ""
+                                anchors { left: parent.right; leftMargin: -8; top: parent.top; topMargin: -4 }
+                                height: 16
+                                width: Math.max(16, badgeText.implicitWidth + 8)
+                                radius: 8
+                                color: Theme.error
+                                Text {
+                                    id: badgeText
+                                    anchors.centerIn: parent
+                                    text: dest.modelData.badge
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font: Theme.labelSmall
+                                }
+                            }
+                        }
+                        Text {
+                            objectName: dest.objectName + "-label"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: dest.modelData.label
+                            textFormat: Text.PlainText
+                            font.family: Theme.labelMedium.family
+                            font.pixelSize: 12
+                            font.weight: dest.selected ? Font.Bold : Font.Medium
+                            color: dest.selected ? Theme.text : Theme.textSecondary
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

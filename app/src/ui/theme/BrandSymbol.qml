@@ -1,0 +1,17 @@
+import QtQuick
+import Tavelko.App
+
+// The brand symbol at size × size; an empty square of the same size when it cannot load.
+Item {
+    property real size: 40
+    width: size
+    height: size
+    Image {
+        anchors.fill: parent
+        source: Theme.brandSymbolSource
+        sourceSize: Qt.size(parent.width * 2, parent.height * 2)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: false
+        visible: status === Image.Ready
+    }
+}

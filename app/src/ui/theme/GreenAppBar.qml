@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// The app bar of sub-pages. Wide windows get the plain light bar (56 high, no subtitle);
+// phone-sized ones the dark green bar (68 high) with the header logo and title.
+Rectangle {
+    id: bar
+    property string title
+    property string subtitle
+    // A title made of views instead of plain text.
+    property Component titleView: null
+    property bool showBack: true
+    property bool canGoBack: false
+    default property alias actions: actionRow.data
+    signal backClicked()
+
+    readonly property bool wide: Theme.useSideRail(Window.width, Window.height)
+    readonly property bool backShown: showBack && canGoBack
+    objectName: "green-app-bar"
+    implicitHeight: wide ? 56 : 68
+    color: wide ? Theme.page : Theme.brandDark
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: bar.backShown ? 4 : 16
+        anchors.rightMargin: 8
+        spacing: 10
+        ToolButton {
+            objectName: "app-bar-back"
+            visible: bar.backShown
+            onClicked: bar.backClicked()
+            contentItem: MaterialIcon {
+                name: "arrow_back"
+                color: bar.wide ? Theme.text : "white"
+            }
+        }
+        HeaderLogo {
+            visible: !bar.wide
+            size: 38
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: bar.titleView !== null
+            visible: active
+            sourceComponent: bar.titleView
+        }
+        HeaderTitle {
+            visible: bar.titleView === null && !bar.wide
+            Layout.fillWidth: true
+            title: bar.title
+            subtitle: bar.subtitle
+            maxLines: 2
+        }
+        Text {
+            visible: bar.titleView === null && bar.wide
+            Layout.fillWidth: true
+            text: bar.title
+            textFormat: Text.PlainText
+            font: Theme.titleLarge
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+        Row {
+            id: actionRow
+            spacing: 4
+        }
+    }
+}

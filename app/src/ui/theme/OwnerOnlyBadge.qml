@@ -1,0 +1,19 @@
+import QtQuick
+import Tavelko.App
+
+// Marks figures and controls that only the owner sees.
+Rectangle {
+    objectName: "owner-only-badge"
+    implicitWidth: label.implicitWidth + 12
+    implicitHeight: label.implicitHeight + 4
+    radius: 6
+    color: Theme.disabledGround
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: L10n.texts.ownerOnly()
+        textFormat: Text.PlainText
+        font: Theme.labelSmall
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// Text segments on a grey track; the selected one is white. Tapping any segment, the
+// selected one included, reports its index. `keys` names segments by position.
+Rectangle {
+    id: tabs
+    property var labels: []
+    property int selectedIndex: 0
+    property bool expand: true
+    property bool compact: false
+    property var keys: []
+    signal changed(int index)
+
+    implicitHeight: compact ? 30 : 38
+    implicitWidth: segments.implicitWidth + 8
+    radius: compact ? 9 : 12
+    color: Theme.disabledGround
+
+    RowLayout {
+        id: segments
+        anchors { fill: parent; margins: 4 }
+        spacing: 0
+        Repeater {
+            model: tabs.labels
+            delegate: AbstractButton {
+                id: seg
+                required property string modelData
+                required property int index
+                readonly property bool selected: index === tabs.selectedIndex
+                objectName: index < tabs.keys.length ? tabs.keys[index] : ""
+                Layout.fillWidth: tabs.expand
+                Layout.preferredWidth: tabs.expand ? 1 : implicitWidth
+                Layout.fillHeight: true
+                implicitWidth: segText.implicitWidth + 24
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: selected
+                onClicked: tabs.changed(index)
+                background: Rectangle {
+                    radius: tabs.compact ? 7 : 9
+                    color: seg.selected ? Theme.surface : "transparent"
+                    border.color: seg.selected ? Theme.divider : "transparent"
+                    Behavior on color { ColorAnimation { duration: 120 } }
+                }
+                contentItem: Text {
+                    id: segText
+                    text: seg.modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.family: Theme.bodyMedium.family
+                    font.pixelSize: tabs.compact ? 12 : 14
+                    font.weight: seg.selected ? Font.DemiBold : Font.Medium
+                    color: seg.selected ? Theme.text : Theme.textSecondary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Tavelko.App
+
+// The theme's text button: dark green label, no ground.
+Button {
+    id: control
+    implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 12
+    rightPadding: 12
+    font: Theme.labelLarge
+    flat: true
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.enabled ? Theme.brandDark : Theme.textSecondary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: 10
+        color: control.down ? Theme.brandLight : "transparent"
+    }
+}

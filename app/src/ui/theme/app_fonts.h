@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace tavelko {
+
+// The families texts are drawn in: Inter for Latin, Noto UI for Devanagari and Kannada.
+QStringList appFontFamilies();
+
+struct IconFont {
+    QString family;  // empty when no icon font could be loaded
+    bool available() const { return !family.isEmpty(); }
+};
+
+// Loads the Material icon font from the system's font folders once (later calls give the
+// same answer). Without it, views leave icons out rather than show glyph names.
+const IconFont& loadIconFont();
+
+// A font of the app's families at a pixel size and weight.
+QFont appFont(int pixelSize, QFont::Weight weight);
+
+}  // namespace tavelko

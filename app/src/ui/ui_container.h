@@ -1,0 +1,13 @@
+#pragma once
+
+#include "providers/container.h"
+
+namespace tavelko {
+
+// The container that view models created by QML take their dependencies from: the
+// process's container in the app, a fresh one per test.
+Container& uiContainer();
+// Binds the view tree to `container` (nullptr: back to the process's container).
+void setUiContainer(Container* container);
+
+}  // namespace tavelko

@@ -1,0 +1,214 @@
+#include "providers/shell_providers.h"
+#include "ui/shell/home_shell_model.h"
+
+#include "support/coro_runner.h"
+#include "support/qml_test_harness.h"
+#include "support/qstring_printer.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavelko {
+namespace {
+
+using test::QmlTestHarness;
+
+class HomeShellTest : public ::testing::Test {
+protected:
+    // Billing's part of the Back key, as the billing screen will give it.
+    struct Billing {
+        bool drawerOpen = false;
+        int lines = 0;
+    };
+
+    bool load(const QString& role, QSize size = {1280, 800}) {
+        auto billing = billing_;
+        QmlTestHarness& h = *hp;
+        h.container().overrideWithValue(homeShellBackProvider,
+                                        std::make_shared<HomeShellBack>(HomeShellBack{
+                                            [billing] {
+                                                const bool was = billing->drawerOpen;
+                                                billing->drawerOpen = false;
+                                                return was;
+                                            },
+                                            [billing] { return billing->lines; }}));
+        const bool ok = h.loadView("src/ui/shell/HomeShell.qml", {{"role", role}}, size);
+        EXPECT_TRUE(ok) << h.errors().toStdString();
+        return ok;
+    }
+    HomeShellModel* model() { return hp->root()->property("model").value<HomeShellModel*>(); }
+    QStringList shownTabs() {
+        QStringList shown;
+        for (const auto& name : {"pos", "reports", "history", "restock", "settings"}) {
+            if (hp->isShown(QString("tab-") + name)) shown << name;
+        }
+        return shown;
+    }
+    void selectTab(const QString& name) { ASSERT_TRUE(hp->click("tab-" + name)) << name.toStdString(); }
+
+    // A fresh harness: a new container and a new view.
+    void restart() {
+        hp.reset();
+        hp = std::make_unique<QmlTestHarness>();
+    }
+
+    std::unique_ptr<QmlTestHarness> hp = std::make_unique<QmlTestHarness>();
+    QmlTestHarness& h = *hp;
+    std::shared_ptr<Billing> billing_ = std::make_shared<Billing>();
+};
+
+struct RoleTabs {
+    QString role;
+    QSize size;
+    bool rail;
+    QStringList tabs;
+};
+
+TEST_F(HomeShellTest, ShowsTheTabsOfEachRoleInTheRailOrTheBottomBar) {
+    const RoleTabs cases[] = {
+        {"OWNER", {900, 480}, true, {"pos", "reports", "history", "restock", "settings"}},
+        {"OWNER", {899, 480}, false, {"pos", "reports", "history", "restock"}},
+        {"OWNER", {900, 479}, false, {"pos", "reports", "history", "restock"}},
+        {"CASHIER", {1280, 800}, true, {"pos", "reports", "history"}},
+        {"HELPER", {1280, 800}, true, {"pos", "reports"}},
+        {"HELPER", {400, 800}, false, {"pos", "reports"}},
+        {"", {1280, 800}, true, {"pos", "reports", "history"}},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QmlTestHarness& h = *hp;
+        ASSERT_TRUE(load(c.role, c.size));
+        SCOPED_TRACE(c.role.toStdString() + " " + std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        EXPECT_EQ(h.isShown("shell-rail"), c.rail);
+        EXPECT_EQ(shownTabs(), c.tabs);
+        EXPECT_TRUE(h.isShown("tab-body-pos"));
+    }
+}
+
+TEST_F(HomeShellTest, TheOwnersPhoneBarOrdersRestockBeforeHistory) {
+    ASSERT_TRUE(load("OWNER", {899, 480}));
+    EXPECT_EQ(model()->tabs(), (std::vector<HomeTab>{HomeTab::pos, HomeTab::reports, HomeTab::restock, HomeTab::history}));
+    EXPECT_LT(h.item("tab-restock")->mapToScene({0, 0}).x(), h.item("tab-history")->mapToScene({0, 0}).x());
+}
+
+TEST_F(HomeShellTest, ResizingSwitchesBetweenRailAndBottomBarAt900By480) {
+    ASSERT_TRUE(load("OWNER", {1280, 800}));
+    EXPECT_TRUE(h.isShown("shell-rail"));
+    h.resize(899, 800);
+    EXPECT_FALSE(h.isShown("shell-rail"));
+    EXPECT_TRUE(h.isShown("tab-restock"));
+    EXPECT_FALSE(h.isShown("tab-settings"));
+    h.resize(900, 480);
+    EXPECT_TRUE(h.isShown("shell-rail"));
+    EXPECT_TRUE(h.isShown("tab-settings"));
+    h.resize(900, 479);
+    EXPECT_FALSE(h.isShown("shell-rail"));
+}
+
+TEST_F(HomeShellTest, ATabDroppedByANarrowWindowComesBackWhenItWidens) {
+    ASSERT_TRUE(load("OWNER", {1280, 800}));
+    selectTab("settings");
+    EXPECT_TRUE(h.isShown("tab-body-settings"));
+    h.resize(800, 800);
+    EXPECT_TRUE(h.isShown("tab-body-pos"));
+    EXPECT_EQ(h.container().read(selectedTabProvider).get(), HomeTab::settings);
+    h.resize(1280, 800);
+    EXPECT_TRUE(h.isShown("tab-body-settings"));
+}
+
+TEST_F(HomeShellTest, TheRestockBadgeShowsOnlyOnTheOwnersBottomBarWhileQuotesWait) {
+    ASSERT_TRUE(load("OWNER", {400, 800}));
+    EXPECT_FALSE(h.isShown("tab-restock-badge"));
+    h.root()->setProperty("restockWaitingCount", 3);
+    h.settle();
+    ASSERT_TRUE(h.isShown("tab-restock-badge"));
+    h.resize(1280, 800);
+    EXPECT_FALSE(h.isShown("tab-restock-badge"));
+}
+
+TEST_F(HomeShellTest, BackOnAnotherTabReturnsToBillingWithoutAsking) {
+    ASSERT_TRUE(load("OWNER"));
+    for (const auto& tab : {"reports", "history", "restock", "settings"}) {
+        selectTab(tab);
+        ASSERT_TRUE(h.isShown(QString("tab-body-") + tab));
+        h.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(h.isShown("tab-body-pos")) << tab;
+        EXPECT_FALSE(h.property("exit-dialog", "visible").toBool()) << tab;
+        EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    }
+}
+
+TEST_F(HomeShellTest, AltLeftAndTheMouseBackButtonAreTheBackKeyToo) {
+    ASSERT_TRUE(load("CASHIER"));
+    selectTab("history");
+    h.pressKey(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(h.isShown("tab-body-pos"));
+    selectTab("reports");
+    h.clickMouseButton(Qt::BackButton);
+    EXPECT_TRUE(h.isShown("tab-body-pos"));
+}
+
+TEST_F(HomeShellTest, EscapeOnBillingAsksBeforeClosingAndMentionsASavedBill) {
+    billing_->lines = 2;
+    ASSERT_TRUE(load("CASHIER"));
+    QSignalSpy closing(model(), &HomeShellModel::closeRequested);
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    EXPECT_TRUE(h.property("exit-dialog", "visible").toBool());
+    EXPECT_EQ(h.text("exit-title"), "Exit Tavelko?");
+    EXPECT_EQ(h.text("exit-text"), "The app will close. Your current bill is saved.");
+    ASSERT_TRUE(h.click("exit-yes"));
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+}
+
+TEST_F(HomeShellTest, CancelOrDismissingTheExitDialogKeepsTheAppOpen) {
+    ASSERT_TRUE(load("CASHIER"));
+    QSignalSpy closing(model(), &HomeShellModel::closeRequested);
+    h.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(h.text("exit-text"), "The app will close.");
+    ASSERT_TRUE(h.click("exit-cancel"));
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    // Escape inside the dialog closes it without an answer, which is no.
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    h.pressKey(Qt::Key_Escape);
+    h.settle(300);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    EXPECT_EQ(closing.count(), 0);
+}
+
+TEST_F(HomeShellTest, BackOnBillingCollapsesAnOpenBillDrawerFirst) {
+    billing_->drawerOpen = true;
+    billing_->lines = 1;
+    ASSERT_TRUE(load("CASHIER"));
+    h.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(billing_->drawerOpen);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    h.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(model()->exitPrompt()->isOpen());
+}
+
+TEST_F(HomeShellTest, ClosingTheWindowAsksFirstAndClosesAfterYes) {
+    ASSERT_TRUE(load("OWNER"));
+    selectTab("reports");
+    EXPECT_FALSE(model()->windowCloseRequested());
+    h.settle();
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    ASSERT_TRUE(h.click("exit-yes"));
+    EXPECT_TRUE(model()->windowCloseRequested());
+}
+
+TEST_F(HomeShellTest, ChoosingALanguageChangesTheTabLabelsAtOnce) {
+    ASSERT_TRUE(load("OWNER"));
+    EXPECT_EQ(h.text("tab-pos-label"), "Billing");
+    test::runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
+    h.settle();
+    EXPECT_EQ(h.text("tab-pos-label"), QString::fromUtf8("बिलिंग"));
+    EXPECT_EQ(h.text("tab-restock-label"), QString::fromUtf8("स्टॉक कोटेशन"));
+}
+
+}  // namespace
+}  // namespace tavelko
