@@ -127,7 +127,7 @@ void beforeOpen(Db& d) { d.rawExecute(QStringLiteral("PRAGMA foreign_keys = ON")
 }  // namespace
 
 const std::vector<const TableDef*>& AppDatabase::allTables() {
-    static const std::vector<const TableDef*> tables{
+    static const std::vector<const TableDef*>& tables = *new std::vector<const TableDef*>{
         &ShopProductsTable::definition(),     &DraftBillsTable::definition(),
         &DraftBillItemsTable::definition(),   &SyncOutboxQueueTable::definition(),
         &LocalMetaTable::definition(),        &ProfitReportCacheTable::definition(),
@@ -143,7 +143,7 @@ const std::vector<const TableDef*>& AppDatabase::allTables() {
 }
 
 const std::vector<SchemaEntity>& AppDatabase::allSchemaEntities() {
-    static const std::vector<SchemaEntity> entities = [] {
+    static const std::vector<SchemaEntity>& entities = *new std::vector<SchemaEntity>([] {
         std::vector<SchemaEntity> out;
         for (const TableDef* t : allTables()) out.push_back({SchemaEntity::Kind::Table, t->sqlName, t->createStatement()});
         const std::pair<const char*, const QString*> indexes[] = {
@@ -158,7 +158,7 @@ const std::vector<SchemaEntity>& AppDatabase::allSchemaEntities() {
         };
         for (const auto& [name, sql] : indexes) out.push_back({SchemaEntity::Kind::Index, QString::fromUtf8(name), *sql});
         return out;
-    }();
+    }());
     return entities;
 }
 

@@ -29,7 +29,9 @@ struct ColumnDef {
     QString definitionSql() const;
 };
 
-// A whole table: its name, columns in order, keys and constraints.
+// A whole table: its name, columns in order, keys and constraints. Definitions are made
+// once and never destroyed, since the database thread may still use them while the
+// process exits.
 struct TableDef {
     QString sqlName;
     std::vector<ColumnDef> columns;

@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& DraftBillsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("draft_bills"),
         {
             textCol("id", "id"),
@@ -36,7 +36,7 @@ QString DraftBill::toString() const { return DraftBillsTable::rowText(*this); }
 QString DraftBillsCompanion::toString() const { return DraftBillsTable::companionText(*this); }
 
 const TableDef& DraftBillItemsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("draft_bill_items"),
         {
             withExtra(textCol("draft_bill_id", "draftBillId"), "REFERENCES draft_bills (id) ON DELETE CASCADE"),

@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& HandoverCartsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("handover_carts"),
         {
             textCol("bill_id", "billId"),
@@ -38,7 +38,7 @@ QString HandoverCartRow::toString() const { return HandoverCartsTable::rowText(*
 QString HandoverCartsCompanion::toString() const { return HandoverCartsTable::companionText(*this); }
 
 const TableDef& IncomingHandoversTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("incoming_handovers"),
         {
             textCol("shop_id", "shopId"),

@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& HubCartsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("hub_carts"),
         {
             textCol("bill_id", "billId"),
@@ -51,7 +51,7 @@ QString HubCartRow::toString() const { return HubCartsTable::rowText(*this); }
 QString HubCartsCompanion::toString() const { return HubCartsTable::companionText(*this); }
 
 const TableDef& HubStockNoticesTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("hub_stock_notices"),
         {
             autoIncrementKey(intCol("seq", "seq")),

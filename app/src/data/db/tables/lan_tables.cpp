@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& LanStockOverlayTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("lan_stock_overlay"),
         {
             textCol("event_id", "eventId"),
@@ -35,7 +35,7 @@ QString LanOverlayRow::toString() const { return LanStockOverlayTable::rowText(*
 QString LanStockOverlayCompanion::toString() const { return LanStockOverlayTable::companionText(*this); }
 
 const TableDef& LanActionsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("lan_actions"),
         {
             autoIncrementKey(intCol("id", "id")),
@@ -62,7 +62,7 @@ QString LanActionRow::toString() const { return LanActionsTable::rowText(*this);
 QString LanActionsCompanion::toString() const { return LanActionsTable::companionText(*this); }
 
 const TableDef& LanAttentionTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("lan_attention"),
         {
             autoIncrementKey(intCol("id", "id")),

@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& SyncOutboxQueueTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("sync_outbox_queue"),
         {
             textCol("event_id", "eventId"),
@@ -42,7 +42,7 @@ QString OutboxEvent::toString() const { return SyncOutboxQueueTable::rowText(*th
 QString SyncOutboxQueueCompanion::toString() const { return SyncOutboxQueueTable::companionText(*this); }
 
 const TableDef& LocalMetaTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("local_meta"),
         {textCol("key", "key"), textCol("value", "value")},
         {QStringLiteral("key")},

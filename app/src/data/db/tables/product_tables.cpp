@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& ShopProductsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("shop_products"),
         {
             textCol("id", "id"),
@@ -52,7 +52,7 @@ QString ShopProductRow::toString() const { return ShopProductsTable::rowText(*th
 QString ShopProductsCompanion::toString() const { return ShopProductsTable::companionText(*this); }
 
 const TableDef& RelabelNoticesTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("relabel_notices"),
         {
             textCol("product_id", "productId"),

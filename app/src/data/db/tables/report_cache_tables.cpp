@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& ProfitReportCacheTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("profit_report_cache"),
         {
             textCol("shop_id", "shopId"),
@@ -34,7 +34,7 @@ QString ProfitReportCacheRow::toString() const { return ProfitReportCacheTable::
 QString ProfitReportCacheCompanion::toString() const { return ProfitReportCacheTable::companionText(*this); }
 
 const TableDef& ReportsBoardCacheTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("reports_board_cache"),
         {
             textCol("shop_id", "shopId"),

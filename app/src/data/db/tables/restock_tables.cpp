@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& RestockQuotesTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("restock_quotes"),
         {
             textCol("quote_id", "quoteId"),
@@ -54,7 +54,7 @@ QString RestockQuoteRow::toString() const { return RestockQuotesTable::rowText(*
 QString RestockQuotesCompanion::toString() const { return RestockQuotesTable::companionText(*this); }
 
 const TableDef& RestockQuoteLinesTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("restock_quote_lines"),
         {
             textCol("quote_id", "quoteId"),

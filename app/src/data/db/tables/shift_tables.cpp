@@ -3,7 +3,7 @@
 namespace tavelko::db {
 
 const TableDef& ServerBillsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("server_bills"),
         {
             textCol("shop_id", "shopId"),
@@ -50,7 +50,7 @@ QString ServerBillRow::toString() const { return ServerBillsTable::rowText(*this
 QString ServerBillsCompanion::toString() const { return ServerBillsTable::companionText(*this); }
 
 const TableDef& CounterShiftsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("counter_shifts"),
         {
             textCol("id", "id"),
@@ -79,7 +79,7 @@ QString CounterShiftRow::toString() const { return CounterShiftsTable::rowText(*
 QString CounterShiftsCompanion::toString() const { return CounterShiftsTable::companionText(*this); }
 
 const TableDef& ServerShiftsTable::definition() {
-    static const TableDef def{
+    static const TableDef& def = *new TableDef{
         QStringLiteral("server_shifts"),
         {
             textCol("shop_id", "shopId"),
