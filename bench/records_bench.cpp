@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
 
     // --- completeSale of a 10-line bill ---
     constexpr int kSales = 200;
+    const auto warmIds = makeDrafts(database, drafts, kSales, 1);
+    t0 = std::chrono::steady_clock::now();
+    for (const auto& id : warmIds) test::runTask(sales.completeSale(id, cashier));
+    std::printf("completeSale first round          %8.3f ms\n", msSince(t0) / kSales);
     const auto draftIds = makeDrafts(database, drafts, kSales, 1);
     t0 = std::chrono::steady_clock::now();
     for (const auto& id : draftIds) test::runTask(sales.completeSale(id, cashier));
