@@ -6,7 +6,7 @@ import Tavelko.App
 // A role to choose on the welcome screen; the whole card reacts to a tap.
 AbstractButton {
     id: card
-    property string icon
+    property string iconName
     property string title
     property string body
     property bool lastUsed: false
@@ -29,7 +29,7 @@ AbstractButton {
         anchors.leftMargin: 16
         anchors.rightMargin: 12
         MaterialIcon {
-            name: card.icon
+            name: card.iconName
             size: 32
             color: Theme.brand
         }
@@ -39,6 +39,7 @@ AbstractButton {
             Layout.bottomMargin: 14
             spacing: 4
             Text {
+                objectName: card.objectName + "-title"
                 Layout.fillWidth: true
                 text: card.title
                 textFormat: Text.PlainText

@@ -72,7 +72,7 @@ Rectangle {
         }
         RoleCard {
             objectName: "welcome-role-shopkeeper"
-            icon: "storefront"
+            iconName: "storefront"
             title: L10n.texts.welcomeShopkeeperTitle()
             body: L10n.texts.welcomeShopkeeperBody()
             lastUsed: welcome.lastUsedRole === "shopkeeper"
@@ -81,7 +81,7 @@ Rectangle {
         }
         RoleCard {
             objectName: "welcome-role-seller"
-            icon: "local_shipping"
+            iconName: "local_shipping"
             title: L10n.texts.welcomeSellerTitle()
             body: L10n.texts.welcomeSellerBody()
             lastUsed: welcome.lastUsedRole === "seller"
