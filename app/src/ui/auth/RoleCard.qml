@@ -12,7 +12,11 @@ AbstractButton {
     property bool lastUsed: false
     property string badgeKey: ""
 
-    implicitHeight: Math.max(72, content.implicitHeight + 28)
+    leftPadding: 16
+    rightPadding: 12
+    topPadding: 14
+    bottomPadding: 14
+    implicitHeight: Math.max(72, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.Button
     Accessible.name: title
 
@@ -25,9 +29,6 @@ AbstractButton {
     contentItem: RowLayout {
         id: content
         spacing: 14
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 12
         MaterialIcon {
             name: card.iconName
             size: 32
@@ -35,8 +36,6 @@ AbstractButton {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 14
-            Layout.bottomMargin: 14
             spacing: 4
             Text {
                 objectName: card.objectName + "-title"

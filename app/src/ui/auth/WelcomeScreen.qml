@@ -96,6 +96,7 @@ Rectangle {
                 objectName: "pair-device"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
+                wrap: true
                 text: L10n.texts.welcomePairDevice()
             }
         }
