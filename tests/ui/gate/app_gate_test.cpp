@@ -50,7 +50,7 @@ TEST(AppGate, ShowsTheScreenOfEachSessionState) {
          "We could not reach the service. Please try again in a moment."},
         {"salesperson asked without an account", false, false, FakeResponse::json(200, Json::object()), WelcomeRole::Seller,
          "sign-in-landing", "landing-title", "No salesperson account on this number yet"},
-        {"no shop yet", false, true, FakeResponse::json(200, Json::object()), {}, "create-shop", "wizard-progress", "Step 1 of 4"},
+        {"no shop yet", false, true, FakeResponse::json(200, Json::object()), {}, "create-shop-screen", "wizard-progress", "Step 1 of 4"},
         {"stored cashier counter", true, false, FakeResponse::json(503, Json::object()), {}, "sync-host", "tab-history-label",
          "History"},
         {"active salesperson", false, true,

@@ -6,7 +6,7 @@ import Tavelko.App
 // Creating a shop in four short steps; the session creates it and the gate moves on.
 Rectangle {
     id: screen
-    objectName: "create-shop"
+    objectName: "create-shop-screen"
     color: Theme.page
     focus: true
     Keys.onBackPressed: event => {
