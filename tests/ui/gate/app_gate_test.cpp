@@ -96,6 +96,17 @@ TEST(AppGate, FinishingRetriedWhileStillOfflineStaysWithItsButtonsEnabledAgain) 
     EXPECT_TRUE(d.h->isShown("finishing"));
 }
 
+// The language the app starts in comes from the device's own database.
+void useDeviceLanguage(GateDevice& d) {
+    auto& language = d.container().read(languageControllerProvider);
+    runTask(language.load());
+    registerLanguageController(&language);
+}
+
+struct Restore {
+    ~Restore() { registerLanguageController(&QmlTestHarness::language()); }
+};
+
 // Welcome -> QR sign-in (the service cannot start one) -> phone number and code.
 void openPhoneSignIn(GateDevice& d) {
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
@@ -181,6 +192,77 @@ TEST(SignIn, ACodeOfTheWrongFormIsNotSentAndAWrongCodeSaysSo) {
     EXPECT_EQ(d.h->text("otp-field"), "");
 }
 
+TEST(SignIn, TheSameNumberResumesTheCodePageUntilFiveWrongTriesOrTheCodeExpires) {
+    GateDevice d;
+    d.verify = FakeResponse::json(401, Json::object());
+    ASSERT_TRUE(d.startGate());
+    openPhoneSignIn(d);
+    d.h->typeText("phone-field", "9876543210");
+    ASSERT_TRUE(d.h->click("send-code"));
+    ASSERT_TRUE(d.waitShown("otp-field"));
+    const auto requests = [&] { return d.server.count("POST", QStringLiteral("/auth/otp/request")); };
+    EXPECT_EQ(requests(), 1);
+
+    // The resend countdown runs down to the plain button.
+    d.timers.advance(29000);
+    d.h->settle();
+    EXPECT_EQ(d.h->text("resend-code"), "Send the code again in 1 s");
+    EXPECT_FALSE(d.h->property("resend-code", "enabled").toBool());
+    d.timers.advance(1000);
+    d.h->settle();
+    EXPECT_EQ(d.h->text("resend-code"), "Send the code again");
+    EXPECT_TRUE(d.h->property("resend-code", "enabled").toBool());
+
+    // Back and the same number again: no new code is asked for.
+    ASSERT_TRUE(d.h->click("change-number"));
+    ASSERT_TRUE(d.waitShown("send-code"));
+    ASSERT_TRUE(d.h->click("send-code"));
+    ASSERT_TRUE(d.waitShown("otp-field"));
+    EXPECT_EQ(requests(), 1);
+
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const int before = d.server.count("POST", QStringLiteral("/auth/otp/verify"));
+        d.h->typeText("otp-field", "111111");
+        ASSERT_TRUE(waitUntil([&] { return d.server.count("POST", QStringLiteral("/auth/otp/verify")) > before &&
+                                           d.h->isShown("sign-in-problem") &&
+                                           d.h->property("otp-field", "enabled").toBool(); }));
+        EXPECT_EQ(d.h->text("sign-in-problem"), i < 5 ? "That code is not right. Check it and try again."
+                                                       : "Too many wrong tries. Send a new code.");
+    }
+    // After five wrong tries the same number asks for a new code.
+    ASSERT_TRUE(d.h->click("change-number"));
+    ASSERT_TRUE(d.h->click("send-code"));
+    EXPECT_TRUE(waitUntil([&] { return requests() == 2; }));
+
+    // So does it once the code has expired.
+    ASSERT_TRUE(d.waitShown("otp-field"));
+    d.timers.advance(300000);
+    ASSERT_TRUE(d.h->click("change-number"));
+    ASSERT_TRUE(d.h->click("send-code"));
+    EXPECT_TRUE(waitUntil([&] { return requests() == 3; }));
+}
+
+TEST(SignIn, TooManyRequestsTellsTheWaitInTheChosenLanguage) {
+    Restore restore;
+    GateDevice d;
+    d.server.route("POST", "/auth/otp/request", [](const FakeRequest&) {
+        auto r = FakeResponse::json(429, Json::object());
+        r.headers.push_back({"Retry-After", "45"});
+        return r;
+    });
+    ASSERT_TRUE(d.startGate());
+    openPhoneSignIn(d);
+    d.h->typeText("phone-field", "9876543210");
+    ASSERT_TRUE(d.h->click("send-code"));
+    ASSERT_TRUE(d.waitShown("sign-in-problem"));
+    EXPECT_EQ(d.h->text("sign-in-problem"), "Too many tries. Please wait 45 seconds and try again.");
+    runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
+    EXPECT_TRUE(d.h->text("sign-in-problem").contains("45"));
+    EXPECT_NE(d.h->text("sign-in-problem"), "Too many tries. Please wait 45 seconds and try again.");
+    EXPECT_EQ(d.h->text("sign-in-title"), "अपना मोबाइल नंबर डालें");
+}
+
 TEST(SignIn, GoingBackFromThePhoneSignInLandsOnTheWelcomeScreen) {
     GateDevice d;
     ASSERT_TRUE(d.startGate());
@@ -189,17 +271,6 @@ TEST(SignIn, GoingBackFromThePhoneSignInLandsOnTheWelcomeScreen) {
     EXPECT_TRUE(d.waitShown("welcome-screen"));
     EXPECT_FALSE(d.h->isShown("pc-sign-in"));
 }
-
-// The language the app starts in comes from the device's own database.
-void useDeviceLanguage(GateDevice& d) {
-    auto& language = d.container().read(languageControllerProvider);
-    runTask(language.load());
-    registerLanguageController(&language);
-}
-
-struct Restore {
-    ~Restore() { registerLanguageController(&QmlTestHarness::language()); }
-};
 
 TEST(Language, ChoosingHindiOrKannadaChangesEveryVisibleTextAtOnceAndSurvivesARestart) {
     struct Case {
