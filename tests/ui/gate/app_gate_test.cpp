@@ -1,6 +1,7 @@
 #include "ui/gate/gate_fixture.h"
 
 #include "data/session/session_state.h"
+#include "main/session_start.h"
 #include "support/qstring_printer.h"
 
 #include <QQmlEngine>
@@ -27,6 +28,17 @@ TEST(AppGate, ShowsTheLoadingViewUntilTheStoredSessionIsRead) {
     EXPECT_TRUE(d.h->isShown("session-loading"));
     runTask(d.ctl().start());
     EXPECT_TRUE(d.waitShown("welcome-screen"));
+    EXPECT_FALSE(d.h->isShown("session-loading"));
+}
+
+TEST(AppGate, StartUpsSessionStepLeavesLoadingBeforeTheFirstFrame) {
+    GateDevice d;
+    runTask(d.container().read(deviceIdentityRepositoryProvider).save(kCashier));
+    ASSERT_TRUE(d.ctl().state()->is<SessionLoading>());
+    runTask(startSession(d.container()));
+    EXPECT_TRUE(d.ctl().state()->is<SessionReady>());
+    ASSERT_TRUE(d.startGate(false));
+    EXPECT_TRUE(d.h->isShown("home-shell"));
     EXPECT_FALSE(d.h->isShown("session-loading"));
 }
 
