@@ -124,7 +124,11 @@ void PcSignInModel::onTick() {
 void PcSignInModel::start() { launchDetached(startAsync()); }
 
 QCoro::Task<void> PcSignInModel::startAsync() {
-    if (starting_ || closed_) co_return;
+    if (closed_) co_return;
+    if (starting_) {
+        restartPending_ = true;
+        co_return;
+    }
     starting_ = true;
     const quint64 generation = ++generation_;
     stopTimers();
@@ -141,6 +145,11 @@ QCoro::Task<void> PcSignInModel::startAsync() {
     if (!self) co_return;
     starting_ = false;
     if (generation != generation_ || closed_) co_return;
+    if (std::exchange(restartPending_, false)) {
+        // The answer is for a choice the user has since changed.
+        start();
+        co_return;
+    }
     if (outcome.request) {
         phase_ = Phase::waiting;
         request_ = outcome.request;

@@ -101,6 +101,8 @@ private:
     bool startUnavailable_ = false;
     bool finishFailed_ = false;
     bool starting_ = false;
+    // A start asked for while one runs (a new lifetime chosen meanwhile): runs once it answers.
+    bool restartPending_ = false;
     bool polling_ = false;
     bool closed_ = false;
     std::optional<qint64> pollNotBefore_;
