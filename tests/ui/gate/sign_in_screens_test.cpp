@@ -59,8 +59,8 @@ TEST_F(PcSignIn, ShowsTheRequestAsAQrCodeWithItsCountdownAndPollsEveryTwoSeconds
     EXPECT_EQ(polls, 1);
     EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 4:58");
     EXPECT_TRUE(d.h->isShown("pcs-qr"));
-    // The poll secret travels only in the poll's body.
-    EXPECT_EQ(d.server.requests().back().json()["pollSecret"], "poll-secret");
+    // The poll secret travels in the poll's body (compared without printing it).
+    EXPECT_TRUE(d.server.requests().back().json()["pollSecret"] == "poll-secret");
 }
 
 TEST_F(PcSignIn, AnApprovalOnThePhoneSignsTheComputerInToTheHomeShell) {

@@ -8,6 +8,8 @@ Rectangle {
     objectName: "welcome-screen"
     property string message: ""
     signal chosen(string role)
+    // The pairing screen opens above the gate from here.
+    signal pairRequested()
     color: Theme.page
 
     WelcomeModel {
@@ -98,6 +100,7 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width)
                 wrap: true
                 text: L10n.texts.welcomePairDevice()
+                onClicked: screen.pairRequested()
             }
         }
     }
