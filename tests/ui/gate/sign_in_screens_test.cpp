@@ -110,6 +110,39 @@ TEST_F(PcSignIn, AFinishThatFailsKeepsTheApprovalAndTryAgainFinishesWithoutANewC
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(PcSignIn, ADeviceLimitHidesTheCodeAndTryAgainPollsTheSameRequest) {
+    open();
+    poll = FakeResponse::json(409, {{"code", "DEVICE_LIMIT"}});
+    nextPoll();
+    ASSERT_TRUE(d.waitShown("pcs-problem"));
+    EXPECT_TRUE(d.h->text("pcs-problem").startsWith("This shop already has the most devices it can have, so this computer"));
+    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    EXPECT_EQ(d.h->text("pcs-retry"), "Try again");
+    const int before = polls;
+    d.timers.advance(10000);
+    d.h->settle(100);
+    EXPECT_EQ(polls, before);
+    poll = status("PENDING");
+    ASSERT_TRUE(d.h->click("pcs-retry"));
+    EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
+    EXPECT_TRUE(d.waitShown("pcs-qr"));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PcSignIn, TooManyPollsPauseForThirtySecondsWhileTheCodeStays) {
+    open();
+    poll = FakeResponse::json(429, Json::object());
+    nextPoll();
+    poll = status("PENDING");
+    const int before = polls;
+    for (int i = 0; i < 14; ++i) d.timers.advance(2000);
+    d.h->settle(100);
+    EXPECT_EQ(polls, before);
+    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    d.timers.advance(2000);
+    EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
+}
+
 TEST_F(PcSignIn, SwitchingTheLifetimeStartsANewRequestWithIt) {
     open();
     ASSERT_TRUE(d.h->click("pcs-remember-shared"));
