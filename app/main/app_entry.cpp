@@ -5,6 +5,7 @@
 #include "main/session_start.h"
 #include "providers/app_container.h"
 #include "providers/language_providers.h"
+#include "providers/session_providers.h"
 #include "ui/theme/theme.h"
 #include "ui/ui_container.h"
 
@@ -20,6 +21,10 @@ QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
     Container& container = appContainer();
     setUiContainer(&container);
     prepareUi(*engine);
+    // The container's one override: the identity service's gateway, when there is one.
+    auto gateway = co_await IdentityGateway::tryStart();
+    container.overrideWithValue(identityPhoneGatewayProvider,
+                                std::make_shared<std::shared_ptr<IdentityPhoneGateway>>(std::move(gateway)));
     co_await startSession(container);
     LanguageController& language = container.read(languageControllerProvider);
     co_await language.load();

@@ -7,7 +7,7 @@
 namespace tavelko {
 
 // Start-up's session step: reads the stored session before the language loads and the first
-// frame is drawn. The session state machine plugs in here; until then it does nothing.
+// frame is drawn: awaits SessionController::start.
 QCoro::Task<void> startSession(Container& container);
 
 }  // namespace tavelko

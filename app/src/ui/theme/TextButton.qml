@@ -5,6 +5,8 @@ import Tavelko.App
 // The theme's text button: dark green label, no ground.
 Button {
     id: control
+    // Long labels wrap instead of being cut.
+    property bool wrap: false
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 12
     rightPadding: 12
@@ -17,7 +19,8 @@ Button {
         color: control.enabled ? Theme.brandDark : Theme.textSecondary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: control.wrap ? Text.Wrap : Text.NoWrap
+        elide: control.wrap ? Text.ElideNone : Text.ElideRight
     }
     background: Rectangle {
         radius: 10

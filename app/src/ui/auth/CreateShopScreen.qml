@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// Creating a shop in four short steps; the session creates it and the gate moves on.
+Rectangle {
+    id: screen
+    objectName: "create-shop-screen"
+    color: Theme.page
+    focus: true
+    Keys.onBackPressed: event => {
+        event.accepted = shop.step > 0 || shop.canLeave
+        if (event.accepted) shop.back()
+    }
+
+    CreateShopModel {
+        id: shop
+        texts: L10n.texts
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        GreenAppBar {
+            Layout.fillWidth: true
+            title: L10n.texts.csTitle()
+            showBack: false
+        }
+        PageScroll {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            maxContentWidth: 520
+            spacing: 14
+
+            Text {
+                objectName: "wizard-progress"
+                text: shop.progressText
+                textFormat: Text.PlainText
+                font: Theme.labelLarge
+                color: Theme.textSecondary
+            }
+            ProgressBar {
+                value: shop.progress
+            }
+            Text {
+                objectName: "wizard-heading"
+                text: shop.heading
+                textFormat: Text.PlainText
+                font: Theme.titleLarge
+                color: Theme.text
+                wrapMode: Text.Wrap
+            }
+
+            // Step 1: about the shop.
+            CreateShopField {
+                visible: shop.step === 0
+                fieldKey: "shop-name-field"
+                label: L10n.texts.csShopName()
+                maximumLength: 120
+                error: shop.nameError
+                fieldEnabled: !shop.creating
+                onEdited: text => shop.name = text
+            }
+            CreateShopField {
+                visible: shop.step === 0
+                fieldKey: "shop-upi-field"
+                label: L10n.texts.csUpi()
+                help: L10n.texts.csUpiHelp()
+                placeholder: "name@bank"
+                inputHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
+                error: shop.upiError
+                fieldEnabled: !shop.creating
+                onEdited: text => shop.upi = text
+            }
+
+            // Step 2: where it is.
+            CreateShopField {
+                visible: shop.step === 1
+                fieldKey: "shop-location-field"
+                label: L10n.texts.csLocation()
+                help: L10n.texts.csLocationHelp()
+                helpLines: 5
+                placeholder: "28.6448, 77.2167"
+                inputHints: Qt.ImhNoPredictiveText
+                error: shop.locationError
+                fieldEnabled: !shop.creating
+                onEdited: text => shop.location = text
+            }
+            CreateShopField {
+                visible: shop.step === 1
+                fieldKey: "shop-area-field"
+                label: L10n.texts.csArea()
+                help: L10n.texts.csAreaHelp()
+                maximumLength: 120
+                error: shop.areaError
+                fieldEnabled: !shop.creating
+                onEdited: text => shop.area = text
+            }
+            CreateShopField {
+                visible: shop.step === 1
+                fieldKey: "shop-address-field"
+                label: L10n.texts.csAddress()
+                help: L10n.texts.csAddressHelp()
+                maximumLength: 300
+                error: shop.addressError
+                fieldEnabled: !shop.creating
+                onEdited: text => shop.address = text
+            }
+
+            // Step 3: photos; a computer has no camera.
+            Text {
+                objectName: "photos-no-camera"
+                visible: shop.step === 2
+                text: L10n.texts.csNoCamera()
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+
+            // Step 4: who can see the shop.
+            AppCard {
+                objectName: "visibility-card"
+                visible: shop.step === 3
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        objectName: "visibility-notice"
+                        width: parent.width
+                        text: L10n.texts.csVisibilityNotice()
+                        textFormat: Text.PlainText
+                        font: Theme.bodyMedium
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Switch {
+                        objectName: "shop-visible-switch"
+                        text: L10n.texts.csVisibleSwitch()
+                        checked: shop.visible
+                        enabled: !shop.creating
+                        onToggled: shop.visible = checked
+                    }
+                }
+            }
+            AppCard {
+                objectName: "sellers-card"
+                visible: shop.step === 3
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        objectName: "sellers-notice"
+                        width: parent.width
+                        text: L10n.texts.csSellersNotice()
+                        textFormat: Text.PlainText
+                        font: Theme.bodyMedium
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Switch {
+                        objectName: "shop-sellers-switch"
+                        text: L10n.texts.csSellersSwitch()
+                        checked: shop.shareLowStock
+                        enabled: !shop.creating
+                        onToggled: shop.shareLowStock = checked
+                    }
+                }
+            }
+
+            Text {
+                objectName: "create-shop-problem"
+                visible: shop.problemText !== ""
+                text: shop.problemText
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
+            FilledButton {
+                objectName: "wizard-next"
+                visible: shop.step < 3
+                text: L10n.texts.csNext()
+                enabled: shop.stepReady
+                onClicked: shop.next()
+            }
+            FilledButton {
+                objectName: "create-shop"
+                visible: shop.step === 3
+                text: shop.createText
+                enabled: shop.stepReady
+                onClicked: shop.create()
+            }
+            TextButton {
+                objectName: "wizard-back"
+                visible: shop.step > 0
+                text: L10n.texts.back()
+                enabled: !shop.creating
+                onClicked: shop.back()
+            }
+            TextButton {
+                objectName: "wizard-back-previous"
+                visible: shop.step === 0 && shop.canLeave
+                text: L10n.texts.back()
+                enabled: !shop.creating
+                onClicked: shop.leave()
+            }
+            TextButton {
+                objectName: "use-different-number"
+                visible: shop.step === 0
+                text: L10n.texts.useDifferentNumber()
+                enabled: !shop.creating
+                onClicked: shop.useDifferentNumber()
+            }
+        }
+    }
+}

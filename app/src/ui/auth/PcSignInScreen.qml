@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavelko.App
+
+// Signing this computer in by a QR code that a signed-in phone approves.
+Rectangle {
+    id: screen
+    objectName: "pc-sign-in"
+    property string role: "shopkeeper"
+    signal back()
+    signal usePhone()
+    color: Theme.page
+
+    PcSignInModel {
+        id: pcs
+        texts: L10n.texts
+        role: screen.role
+    }
+    Component.onCompleted: pcs.start()
+    Component.onDestruction: pcs.close()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 56
+            color: Theme.page
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 12
+                spacing: 8
+                ToolButton {
+                    objectName: "pcs-back"
+                    enabled: pcs.phase !== "finishing"
+                    ToolTip.visible: hovered
+                    ToolTip.text: L10n.texts.back()
+                    Accessible.name: L10n.texts.back()
+                    onClicked: screen.back()
+                    contentItem: MaterialIcon { name: "arrow_back"; color: Theme.text }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: L10n.texts.pcsTitle()
+                    textFormat: Text.PlainText
+                    font: Theme.titleLarge
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                LanguageChip {
+                    objectName: "pcs-language"
+                }
+            }
+        }
+        PageScroll {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            maxContentWidth: 560
+            spacing: 12
+
+            Item {
+                implicitHeight: 240
+                Item {
+                    width: 240
+                    height: 240
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    QrView {
+                        objectName: "pcs-qr"
+                        visible: pcs.qrShown
+                        text: pcs.qrData
+                        side: 240
+                        label: L10n.texts.pcsQrLabel()
+                    }
+                    BusyIndicator {
+                        objectName: "pcs-starting"
+                        anchors.centerIn: parent
+                        visible: !pcs.qrShown && pcs.phase === "starting"
+                        running: visible
+                    }
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: !pcs.qrShown && pcs.phase === "finishing"
+                        running: visible
+                    }
+                }
+            }
+            Text {
+                objectName: "pcs-countdown"
+                visible: pcs.phase === "waiting"
+                text: L10n.texts.pcsCountdown(pcs.countdownText)
+                textFormat: Text.PlainText
+                font: Theme.titleMedium
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                objectName: "pcs-waiting"
+                visible: pcs.phase === "waiting"
+                text: L10n.texts.pcsWaiting()
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "pcs-finishing"
+                visible: pcs.phase === "finishing"
+                text: L10n.texts.pcsFinishing()
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                objectName: "pcs-denied"
+                visible: pcs.phase === "denied"
+                text: L10n.texts.pcsDenied()
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.error
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            FilledButton {
+                objectName: "pcs-new-code"
+                visible: pcs.phase === "denied"
+                text: L10n.texts.pcsNewCode()
+                onClicked: pcs.start()
+            }
+            Text {
+                objectName: "pcs-problem"
+                visible: pcs.phase === "problem"
+                text: pcs.problemText
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.error
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            FilledButton {
+                objectName: "pcs-retry"
+                visible: pcs.phase === "problem"
+                text: pcs.retryText
+                onClicked: pcs.retry()
+            }
+            TextButton {
+                objectName: "pcs-use-code"
+                visible: pcs.usePhoneShown
+                text: L10n.texts.pcsUseCode()
+                onClicked: screen.usePhone()
+            }
+            NumberedSteps {
+                visible: pcs.phase !== "finishing"
+                texts: [pcs.stepOne, L10n.texts.pcsStep2(), L10n.texts.pcsStep3()]
+            }
+            Column {
+                visible: pcs.phase !== "finishing"
+                spacing: 4
+                RadioButton {
+                    objectName: "pcs-remember-device"
+                    text: L10n.texts.pcsRememberDevice()
+                    checkable: false
+                    checked: pcs.remember === "device"
+                    onClicked: pcs.chooseRemember("device")
+                }
+                RadioButton {
+                    objectName: "pcs-remember-shared"
+                    text: L10n.texts.pcsRememberShared()
+                    checkable: false
+                    checked: pcs.remember === "shared"
+                    onClicked: pcs.chooseRemember("shared")
+                }
+            }
+        }
+    }
+}

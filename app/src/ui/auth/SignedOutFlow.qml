@@ -1,0 +1,42 @@
+import QtQuick
+import Tavelko.App
+
+// A signed-out device: the welcome screen, then the sign-in by QR code for the chosen role,
+// and the phone number and code only when asked for from there.
+Item {
+    id: flow
+    objectName: "signed-out-flow"
+    property string message: ""
+
+    SignedOutFlowModel {
+        id: flowModel
+    }
+
+    Component {
+        id: welcome
+        WelcomeScreen {
+            message: flow.message
+            onChosen: role => flowModel.choose(role)
+        }
+    }
+    Component {
+        id: pc
+        PcSignInScreen {
+            role: flowModel.role
+            onBack: flowModel.back()
+            onUsePhone: flowModel.usePhone()
+        }
+    }
+    Component {
+        id: phone
+        SignInFlow {
+            role: flowModel.role
+            onBack: flowModel.back()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: flowModel.page === "pc" ? pc : flowModel.page === "phone" ? phone : welcome
+    }
+}

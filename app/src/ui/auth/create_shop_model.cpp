@@ -1,0 +1,206 @@
+#include "ui/auth/create_shop_model.h"
+
+#include "core/async.h"
+#include "data/session/session_controller.h"
+#include "domain/upi_intent.h"
+#include "l10n/app_localizations.h"
+#include "providers/session_providers.h"
+#include "ui/auth/sign_in_texts.h"
+#include "ui/ui_container.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace tavelko {
+
+namespace {
+
+qsizetype codePoints(const QString& s) { return s.toUcs4().size(); }
+
+// Shop coordinates as typed: two numbers, latitude first, inside India.
+QString locationProblem(const QString& text, const AppLocalizations& texts) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(-?\\d+(?:\\.\\d+)?)\\s*,\\s*(-?\\d+(?:\\.\\d+)?)\\s*$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch()) return texts.rfPasteCoordinates();
+    const double lat = m.captured(1).toDouble();
+    const double lng = m.captured(2).toDouble();
+    if (lat < -90 || lat > 90 || lng < -180 || lng > 180) return texts.rfCoordinateRange();
+    if (lat < 8 || lat > 37 || lng < 68 || lng > 97) return texts.rfOutsideIndia();
+    return {};
+}
+
+}  // namespace
+
+CreateShopModel::CreateShopModel(QObject* parent)
+    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {}
+
+void CreateShopModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+QString CreateShopModel::progressText() const { return texts_ ? texts_->csProgress(step_ + 1) : QString(); }
+
+QString CreateShopModel::heading() const {
+    if (!texts_) return {};
+    switch (step_) {
+        case 0: return texts_->csHeadingAbout();
+        case 1: return texts_->csHeadingWhere();
+        case 2: return texts_->csHeadingPhotos();
+        default: return texts_->csHeadingWho();
+    }
+}
+
+void CreateShopModel::edited() {
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+}
+
+void CreateShopModel::setName(const QString& v) {
+    if (v == name_) return;
+    name_ = v;
+    edited();
+}
+void CreateShopModel::setUpi(const QString& v) {
+    if (v == upi_) return;
+    upi_ = v;
+    edited();
+}
+void CreateShopModel::setLocation(const QString& v) {
+    if (v == location_) return;
+    location_ = v;
+    edited();
+}
+void CreateShopModel::setArea(const QString& v) {
+    if (v == area_) return;
+    area_ = v;
+    edited();
+}
+void CreateShopModel::setAddress(const QString& v) {
+    if (v == address_) return;
+    address_ = v;
+    edited();
+}
+void CreateShopModel::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    Q_EMIT changed();
+}
+void CreateShopModel::setShareLowStock(bool v) {
+    if (v == shareLowStock_) return;
+    shareLowStock_ = v;
+    Q_EMIT changed();
+}
+
+QString CreateShopModel::plainTextError(const QString& text, int limit, const AppLocalizations& texts) {
+    const QString clean = text.simplified();
+    if (codePoints(clean) > limit) return texts.csTooLong(limit);
+    if (clean.contains(QLatin1Char('<')) || clean.contains(QLatin1Char('>'))) return texts.csPlainChars();
+    return {};
+}
+
+QString CreateShopModel::nameError() const {
+    if (!texts_ || name_.isEmpty()) return {};
+    if (name_.trimmed().isEmpty()) return texts_->csNameEmpty();
+    return plainTextError(name_, 120, *texts_);
+}
+
+QString CreateShopModel::upiError() const {
+    if (!texts_ || upi_.trimmed().isEmpty()) return {};
+    return normalizeVpa(upi_) ? QString() : texts_->rfEnterUpiId();
+}
+
+QString CreateShopModel::locationError() const {
+    if (!texts_ || location_.trimmed().isEmpty()) return {};
+    return locationProblem(location_, *texts_);
+}
+
+QString CreateShopModel::areaError() const { return texts_ ? plainTextError(area_, 120, *texts_) : QString(); }
+QString CreateShopModel::addressError() const { return texts_ ? plainTextError(address_, 300, *texts_) : QString(); }
+
+bool CreateShopModel::stepOneReady() const {
+    return !name_.trimmed().isEmpty() && nameError().isEmpty() && upiError().isEmpty();
+}
+bool CreateShopModel::stepTwoReady() const {
+    return locationError().isEmpty() && areaError().isEmpty() && addressError().isEmpty();
+}
+
+bool CreateShopModel::stepReady() const {
+    switch (step_) {
+        case 0: return stepOneReady();
+        case 1: return stepTwoReady();
+        case 2: return true;
+        default: return !creating_ && stepOneReady() && stepTwoReady();
+    }
+}
+
+bool CreateShopModel::canLeave() const { return session_->canLeaveShopSignup(); }
+
+QString CreateShopModel::createText() const {
+    if (!texts_) return {};
+    return creating_ ? texts_->csCreating() : texts_->csCreate();
+}
+
+QString CreateShopModel::problemText() const {
+    if (!texts_ || !problem_) return {};
+    return createShopProblemText(*problem_, *texts_, retryAfter_);
+}
+
+void CreateShopModel::goTo(int step) {
+    step_ = std::clamp(step, 0, 3);
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+}
+
+void CreateShopModel::next() {
+    if (step_ < 3 && stepReady()) goTo(step_ + 1);
+}
+
+void CreateShopModel::back() {
+    if (creating_) return;
+    if (step_ > 0) {
+        goTo(step_ - 1);
+    } else if (canLeave()) {
+        session_->leaveShopSignup();
+    }
+}
+
+void CreateShopModel::create() { launchDetached(createAsync()); }
+
+QCoro::Task<void> CreateShopModel::createAsync() {
+    if (creating_ || !stepOneReady() || !stepTwoReady()) co_return;
+    creating_ = true;
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+    NewShopForm form;
+    form.shopName = name_;
+    form.upiText = upi_;
+    form.locationText = location_;
+    form.discoverableByCustomers = visible_;
+    form.area = area_;
+    form.address = address_;
+    form.locationFromGps = false;  // this screen has no current-location button
+    form.shareLowStock = shareLowStock_;
+    QPointer<CreateShopModel> self(this);
+    auto session = session_;
+    const CreateShopOutcome outcome = co_await session->createShop(std::move(form));
+    if (!self) co_return;
+    creating_ = false;
+    problem_ = outcome.problem;
+    retryAfter_ = outcome.retryAfter;
+    Q_EMIT changed();
+}
+
+void CreateShopModel::leave() {
+    if (!creating_) session_->leaveShopSignup();
+}
+
+void CreateShopModel::useDifferentNumber() {
+    if (!creating_) launchDetached(session_->abandonSignIn());
+}
+
+}  // namespace tavelko

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/session/session_outcomes.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tavelko {
+
+class AppLocalizations;
+class SessionController;
+
+// Creating a shop in four steps: about the shop, where it is, photos (none on a computer),
+// who can see it. Only collects, checks and reports; the session creates the shop.
+class CreateShopModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
+    Q_PROPERTY(int step READ step NOTIFY changed)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
+    Q_PROPERTY(qreal progress READ progress NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString upi READ upi WRITE setUpi NOTIFY changed)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
+    Q_PROPERTY(QString area READ area WRITE setArea NOTIFY changed)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY changed)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY changed)
+    Q_PROPERTY(bool shareLowStock READ shareLowStock WRITE setShareLowStock NOTIFY changed)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    Q_PROPERTY(QString upiError READ upiError NOTIFY changed)
+    Q_PROPERTY(QString locationError READ locationError NOTIFY changed)
+    Q_PROPERTY(QString areaError READ areaError NOTIFY changed)
+    Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
+    Q_PROPERTY(bool stepReady READ stepReady NOTIFY changed)
+    Q_PROPERTY(bool creating READ creating NOTIFY changed)
+    Q_PROPERTY(bool canLeave READ canLeave NOTIFY changed)
+    Q_PROPERTY(QString createText READ createText NOTIFY changed)
+    Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
+
+public:
+    explicit CreateShopModel(QObject* parent = nullptr);
+
+    AppLocalizations* texts() const { return texts_; }
+    void setTexts(AppLocalizations* texts);
+    int step() const { return step_; }
+    QString progressText() const;
+    qreal progress() const { return (step_ + 1) / 4.0; }
+    QString heading() const;
+    QString name() const { return name_; }
+    void setName(const QString& v);
+    QString upi() const { return upi_; }
+    void setUpi(const QString& v);
+    QString location() const { return location_; }
+    void setLocation(const QString& v);
+    QString area() const { return area_; }
+    void setArea(const QString& v);
+    QString address() const { return address_; }
+    void setAddress(const QString& v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool shareLowStock() const { return shareLowStock_; }
+    void setShareLowStock(bool v);
+
+    QString nameError() const;
+    QString upiError() const;
+    QString locationError() const;
+    QString areaError() const;
+    QString addressError() const;
+    bool stepOneReady() const;
+    bool stepTwoReady() const;
+    bool stepReady() const;
+    bool creating() const { return creating_; }
+    bool canLeave() const;
+    QString createText() const;
+    QString problemText() const;
+
+    // The length error, else the markup error, of a text trimmed with spaces collapsed.
+    static QString plainTextError(const QString& text, int limit, const AppLocalizations& texts);
+
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void create();
+    QCoro::Task<void> createAsync();
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void useDifferentNumber();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void goTo(int step);
+    void edited();
+
+    std::shared_ptr<SessionController> session_;
+    AppLocalizations* texts_ = nullptr;
+    int step_ = 0;
+    QString name_, upi_, location_, area_, address_;
+    bool visible_ = true;
+    bool shareLowStock_ = true;
+    bool creating_ = false;
+    std::optional<CreateShopProblem> problem_;
+    std::optional<qint64> retryAfter_;
+};
+
+}  // namespace tavelko

@@ -1,0 +1,283 @@
+#include "ui/auth/pc_sign_in_model.h"
+
+#include "core/async.h"
+#include "core/overloaded.h"
+#include "l10n/app_localizations.h"
+#include "l10n/refused_event_text.h"
+#include "providers/session_providers.h"
+#include "ui/ui_container.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace tavelko {
+
+PcSignInModel::PcSignInModel(QObject* parent)
+    : QObject(parent),
+      session_(uiContainer().readShared(sessionControllerProvider)),
+      auth_(uiContainer().readShared(authServiceProvider)),
+      timers_(uiContainer().readShared(timerServiceProvider)),
+      now_(uiContainer().readShared(nowMillisProvider)) {}
+
+PcSignInModel::~PcSignInModel() { close(); }
+
+void PcSignInModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+QString PcSignInModel::role() const {
+    return role_ == WelcomeRole::Seller ? QStringLiteral("seller") : QStringLiteral("shopkeeper");
+}
+
+void PcSignInModel::setRole(const QString& role) {
+    const WelcomeRole r = role == QLatin1String("seller") ? WelcomeRole::Seller : WelcomeRole::Shopkeeper;
+    if (r == role_) return;
+    role_ = r;
+    Q_EMIT changed();
+}
+
+QString PcSignInModel::phaseName() const {
+    switch (phase_) {
+        case Phase::starting: return QStringLiteral("starting");
+        case Phase::waiting: return QStringLiteral("waiting");
+        case Phase::denied: return QStringLiteral("denied");
+        case Phase::finishing: return QStringLiteral("finishing");
+        case Phase::problem: return QStringLiteral("problem");
+    }
+    return {};
+}
+
+bool PcSignInModel::qrShown() const {
+    if (!request_ || finishFailed_) return false;
+    if (phase_ == Phase::waiting) return true;
+    return phase_ == Phase::problem && problem_ != PcSignInProblem::deviceLimit &&
+           problem_ != PcSignInProblem::approverGone;
+}
+
+QString PcSignInModel::qrData() const { return request_ ? pcSignInQrData(request_->requestId) : QString(); }
+
+QString PcSignInModel::countdown() const {
+    if (!request_) return {};
+    const qint64 leftMs = request_->expiresAt.toMSecsSinceEpoch() - (*now_)();
+    const qint64 seconds = std::max<qint64>(0, leftMs / 1000);
+    return QString::number(seconds / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool PcSignInModel::needsNewCode() const {
+    const bool passing = problem_ == PcSignInProblem::offline || problem_ == PcSignInProblem::unavailable;
+    return (finishFailed_ && !passing) || problem_ == PcSignInProblem::approverGone;
+}
+
+QString PcSignInModel::problemText() const {
+    if (!texts_ || !problem_) return {};
+    switch (*problem_) {
+        case PcSignInProblem::deviceLimit: return texts_->pcsDeviceLimit();
+        case PcSignInProblem::tooManyRequests: return tooManyTriesText(retryAfter_, *texts_);
+        case PcSignInProblem::approverGone: return texts_->pcsApproverGone();
+        case PcSignInProblem::otherShopData: return texts_->pcsOtherShop();
+        case PcSignInProblem::sessionEnded: return texts_->pcsSessionEnded();
+        case PcSignInProblem::cannotOpen: return texts_->pcsCannotOpen();
+        case PcSignInProblem::offline: return finishFailed_ ? texts_->pcsOfflineApproved() : texts_->spOffline();
+        default: break;
+    }
+    return finishFailed_ ? texts_->pcsUnavailableApproved() : texts_->spUnavailable();
+}
+
+QString PcSignInModel::retryText() const {
+    if (!texts_) return {};
+    return needsNewCode() ? texts_->pcsNewCode() : texts_->tryAgain();
+}
+
+QString PcSignInModel::stepOne() const {
+    if (!texts_) return {};
+    return role_ == WelcomeRole::Seller ? texts_->pcsStep1Seller() : texts_->pcsStep1Owner();
+}
+
+void PcSignInModel::stopTimers() {
+    pollTimer_.cancel();
+    tickTimer_.cancel();
+}
+
+void PcSignInModel::startTimers() {
+    QPointer<PcSignInModel> self(this);
+    pollTimer_ = timers_->periodic(kPollMs, [self] {
+        if (self) launchDetached(self->pollOnce());
+    });
+    if (!tickTimer_.active()) {
+        tickTimer_ = timers_->periodic(kTickMs, [self] {
+            if (self) self->onTick();
+        });
+    }
+}
+
+void PcSignInModel::onTick() {
+    if (closed_) return;
+    if (phase_ == Phase::waiting && request_ && request_->expiresAt.toMSecsSinceEpoch() <= (*now_)()) {
+        start();
+        return;
+    }
+    Q_EMIT changed();  // the countdown
+}
+
+void PcSignInModel::start() { launchDetached(startAsync()); }
+
+QCoro::Task<void> PcSignInModel::startAsync() {
+    if (closed_) co_return;
+    if (starting_) {
+        restartPending_ = true;
+        co_return;
+    }
+    starting_ = true;
+    const quint64 generation = ++generation_;
+    stopTimers();
+    phase_ = Phase::starting;
+    request_.reset();
+    problem_.reset();
+    retryAfter_.reset();
+    finishFailed_ = false;
+    pollNotBefore_.reset();
+    Q_EMIT changed();
+    QPointer<PcSignInModel> self(this);
+    auto auth = auth_;
+    const PcRequestOutcome outcome = co_await auth->startPcSignIn(remember_, role_);
+    if (!self) co_return;
+    starting_ = false;
+    if (generation != generation_ || closed_) co_return;
+    if (std::exchange(restartPending_, false)) {
+        // The answer is for a choice the user has since changed.
+        start();
+        co_return;
+    }
+    if (outcome.request) {
+        phase_ = Phase::waiting;
+        request_ = outcome.request;
+        startUnavailable_ = false;
+        startTimers();
+    } else {
+        phase_ = Phase::problem;
+        problem_ = outcome.problem.value_or(PcSignInProblem::unavailable);
+        retryAfter_ = outcome.retryAfter;
+        startUnavailable_ = problem_ == PcSignInProblem::unavailable;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> PcSignInModel::pollOnce() {
+    if (!request_ || polling_ || phase_ == Phase::finishing || closed_) co_return;
+    if (pollNotBefore_ && (*now_)() < *pollNotBefore_) co_return;
+    polling_ = true;
+    const quint64 generation = generation_;
+    QPointer<PcSignInModel> self(this);
+    auto auth = auth_;
+    const PcPollOutcome answer = co_await auth->pollPcSignIn(*request_);
+    if (!self) co_return;
+    polling_ = false;
+    if (generation != generation_ || closed_) co_return;
+    bool finishNow = false;
+    std::visit(overloaded{
+                   [&](const PcPollPending&) {
+                       if (phase_ == Phase::problem) {
+                           phase_ = Phase::waiting;
+                           problem_.reset();
+                           retryAfter_.reset();
+                       }
+                   },
+                   [&](const PcPollDenied&) {
+                       stopTimers();
+                       phase_ = Phase::denied;
+                   },
+                   [&](const PcPollExpired&) { start(); },
+                   [&](const PcPollSignedIn&) {
+                       stopTimers();
+                       phase_ = Phase::finishing;
+                       finishNow = true;
+                   },
+                   [&](const PcPollProblem& p) {
+                       switch (p.problem) {
+                           case PcSignInProblem::notFound: start(); break;
+                           case PcSignInProblem::deviceLimit:
+                           case PcSignInProblem::approverGone:
+                               stopTimers();
+                               phase_ = Phase::problem;
+                               problem_ = p.problem;
+                               retryAfter_.reset();
+                               break;
+                           case PcSignInProblem::tooManyRequests:
+                               pollNotBefore_ = (*now_)() + (p.retryAfter ? *p.retryAfter * 1000 : kBackOffMs);
+                               break;
+                           default:
+                               phase_ = Phase::problem;
+                               problem_ = p.problem;
+                               retryAfter_ = p.retryAfter;
+                               break;
+                       }
+                   },
+               },
+               answer);
+    Q_EMIT changed();
+    if (finishNow) co_await finish();
+}
+
+QCoro::Task<void> PcSignInModel::finish() {
+    QPointer<PcSignInModel> self(this);
+    auto session = session_;
+    const auto problem = co_await session->finishPcSignIn(role_);
+    if (!self || closed_ || !problem) co_return;
+    phase_ = Phase::problem;
+    problem_ = problem;
+    retryAfter_.reset();
+    finishFailed_ = true;
+    Q_EMIT changed();
+}
+
+void PcSignInModel::retry() {
+    const bool passing = problem_ == PcSignInProblem::offline || problem_ == PcSignInProblem::unavailable;
+    if (finishFailed_ && passing) {
+        launchDetached(retryFinish());
+    } else if (problem_ == PcSignInProblem::deviceLimit) {
+        retryCollect();
+    } else {
+        start();
+    }
+}
+
+void PcSignInModel::retryCollect() {
+    phase_ = Phase::waiting;
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+    if (!request_) {
+        start();
+        return;
+    }
+    pollTimer_.cancel();
+    startTimers();
+    launchDetached(pollOnce());
+}
+
+QCoro::Task<void> PcSignInModel::retryFinish() {
+    phase_ = Phase::finishing;
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+    co_await finish();
+}
+
+void PcSignInModel::chooseRemember(const QString& choice) {
+    const auto next = pcRememberFromCode(choice.toUpper());
+    if (!next || *next == remember_) return;
+    remember_ = *next;
+    Q_EMIT changed();
+    start();
+}
+
+void PcSignInModel::close() {
+    if (closed_) return;
+    closed_ = true;
+    ++generation_;
+    stopTimers();
+}
+
+}  // namespace tavelko

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/timer_service.h"
+#include "data/auth/sign_in_outcomes.h"
+#include "domain/device_identity.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tavelko {
+
+class AppLocalizations;
+class AuthService;
+class SessionController;
+
+// Signing a computer in by a QR code approved on a phone: asks for a request, shows it,
+// polls every 2 seconds until the phone decides, replaces an expired request by itself and
+// then finishes the sign-in. Answers of an earlier request or a closed screen are dropped.
+class PcSignInModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
+    Q_PROPERTY(QString role READ role WRITE setRole NOTIFY changed)
+    // "starting", "waiting", "denied", "finishing", "problem".
+    Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
+    // "device" or "shared".
+    Q_PROPERTY(QString remember READ rememberName NOTIFY changed)
+    Q_PROPERTY(bool qrShown READ qrShown NOTIFY changed)
+    Q_PROPERTY(QString qrData READ qrData NOTIFY changed)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
+    Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
+    Q_PROPERTY(QString retryText READ retryText NOTIFY changed)
+    Q_PROPERTY(bool usePhoneShown READ usePhoneShown NOTIFY changed)
+    Q_PROPERTY(QString stepOne READ stepOne NOTIFY changed)
+
+public:
+    enum class Phase { starting, waiting, denied, finishing, problem };
+    static constexpr qint64 kPollMs = 2000;
+    static constexpr qint64 kTickMs = 1000;
+    static constexpr qint64 kBackOffMs = 30000;
+
+    explicit PcSignInModel(QObject* parent = nullptr);
+    ~PcSignInModel() override;
+
+    AppLocalizations* texts() const { return texts_; }
+    void setTexts(AppLocalizations* texts);
+    QString role() const;
+    void setRole(const QString& role);
+    Phase phase() const { return phase_; }
+    QString phaseName() const;
+    QString rememberName() const { return remember_ == PcRemember::shared ? QStringLiteral("shared") : QStringLiteral("device"); }
+    bool qrShown() const;
+    QString qrData() const;
+    QString countdownText() const { return countdown(); }
+    QString problemText() const;
+    QString retryText() const;
+    bool usePhoneShown() const { return phase_ == Phase::problem && startUnavailable_; }
+    QString stepOne() const;
+
+    // The minutes and two-digit seconds until the request expires; empty without a request.
+    QString countdown() const;
+    bool needsNewCode() const;
+
+    // Opening the screen starts the first request.
+    Q_INVOKABLE void start();
+    QCoro::Task<void> startAsync();
+    QCoro::Task<void> pollOnce();
+    Q_INVOKABLE void retry();
+    void retryCollect();
+    QCoro::Task<void> retryFinish();
+    Q_INVOKABLE void chooseRemember(const QString& choice);
+    // The screen closed: nothing more is sent and late answers are dropped.
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<void> finish();
+    void stopTimers();
+    void startTimers();
+    void onTick();
+
+    std::shared_ptr<SessionController> session_;
+    std::shared_ptr<AuthService> auth_;
+    std::shared_ptr<TimerService> timers_;
+    std::shared_ptr<NowMillis> now_;
+    AppLocalizations* texts_ = nullptr;
+    WelcomeRole role_ = WelcomeRole::Shopkeeper;
+    PcRemember remember_ = PcRemember::device;
+    Phase phase_ = Phase::starting;
+    std::optional<PcSignInRequest> request_;
+    std::optional<PcSignInProblem> problem_;
+    std::optional<qint64> retryAfter_;
+    bool startUnavailable_ = false;
+    bool finishFailed_ = false;
+    bool starting_ = false;
+    // A start asked for while one runs (a new lifetime chosen meanwhile): runs once it answers.
+    bool restartPending_ = false;
+    bool polling_ = false;
+    bool closed_ = false;
+    std::optional<qint64> pollNotBefore_;
+    quint64 generation_ = 0;
+    TimerHandle pollTimer_;
+    TimerHandle tickTimer_;
+};
+
+}  // namespace tavelko

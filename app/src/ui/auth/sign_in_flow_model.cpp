@@ -1,0 +1,237 @@
+#include "ui/auth/sign_in_flow_model.h"
+
+#include "core/async.h"
+#include "domain/customer_phone.h"
+#include "l10n/app_localizations.h"
+#include "providers/session_providers.h"
+#include "ui/auth/sign_in_texts.h"
+#include "ui/ui_container.h"
+
+#include <QPointer>
+
+namespace tavelko {
+
+SignInFlowModel::SignInFlowModel(QObject* parent)
+    : QObject(parent),
+      session_(uiContainer().readShared(sessionControllerProvider)),
+      timers_(uiContainer().readShared(timerServiceProvider)) {
+    QPointer<SignInFlowModel> self(this);
+    autoSub_ = uiContainer().read(autoSignInProvider).subscribe([self](const AutoSignInState& s) {
+        if (!self) return;
+        self->autoRunning_ = s.running;
+        if (s.problem) {
+            self->clearProblem();
+            self->problem_ = s.problem;
+            self->retryAfter_ = s.retryAfter;
+        }
+        Q_EMIT self->changed();
+    });
+}
+
+SignInFlowModel::~SignInFlowModel() = default;
+
+void SignInFlowModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+QString SignInFlowModel::role() const {
+    return role_ == WelcomeRole::Seller ? QStringLiteral("seller") : QStringLiteral("shopkeeper");
+}
+
+void SignInFlowModel::setRole(const QString& role) {
+    const WelcomeRole r = role == QLatin1String("seller") ? WelcomeRole::Seller : WelcomeRole::Shopkeeper;
+    if (r == role_) return;
+    role_ = r;
+    Q_EMIT changed();
+}
+
+QString SignInFlowModel::roleLabel() const {
+    if (!texts_) return {};
+    return role_ == WelcomeRole::Seller ? texts_->roleSalesperson() : texts_->roleShopkeeper();
+}
+
+QString SignInFlowModel::title() const {
+    if (!texts_) return {};
+    return onCodePage_ ? texts_->signInCodeTitle() : texts_->signInPhoneTitle();
+}
+
+QString SignInFlowModel::phoneError() const {
+    if (!texts_ || phone_.trimmed().isEmpty() || parseSignInPhone(phone_)) return {};
+    return texts_->rfMobileNumber();
+}
+
+bool SignInFlowModel::sendEnabled() const { return !busy_ && parseSignInPhone(phone_).has_value(); }
+
+QString SignInFlowModel::sendLabel() const {
+    if (!texts_) return {};
+    return busy_ ? texts_->signInSending() : texts_->signInSendCode();
+}
+
+QString SignInFlowModel::sentToText() const {
+    if (!texts_ || !sentNumber_) return {};
+    return texts_->signInCodeSentTo(sentNumber_->left(5) + QLatin1Char(' ') + sentNumber_->mid(5));
+}
+
+bool SignInFlowModel::statusShown() const { return busy_ || autoRunning_; }
+
+QString SignInFlowModel::statusText() const {
+    if (!texts_) return {};
+    return signingIn_ || autoRunning_ ? texts_->signInSigningIn() : texts_->signInChecking();
+}
+
+QString SignInFlowModel::resendText() const {
+    if (!texts_) return {};
+    return resendLeft_ > 0 ? texts_->signInResendWait(resendLeft_) : texts_->signInResend();
+}
+
+QString SignInFlowModel::problemText() const {
+    if (!texts_) return {};
+    if (wrongCodeProblem_) return wrongCodeText(*texts_, wrongExpired_, wrongTriesShown_);
+    if (!problem_) return {};
+    return signInProblemText(*problem_, *texts_, retryAfter_);
+}
+
+void SignInFlowModel::clearProblem() {
+    problem_.reset();
+    retryAfter_.reset();
+    wrongCodeProblem_ = false;
+}
+
+void SignInFlowModel::phoneChanged(const QString& text) {
+    phone_ = text;
+    if (const auto number = parseSignInPhone(text); number && *number != text) {
+        phone_ = *number;
+        Q_EMIT phoneReplaced(phone_);
+    }
+    clearProblem();
+    Q_EMIT changed();
+}
+
+void SignInFlowModel::codeChanged(const QString& text) {
+    code_ = text;
+    clearProblem();
+    codeWrong_ = false;
+    Q_EMIT changed();
+    // Typing the sixth digit signs in.
+    if (code_.size() == 6 && !busy_) verify();
+}
+
+bool SignInFlowModel::canResume(const QString& number) const {
+    return sentNumber_ && *sentNumber_ == number && !codeExpired_ && wrongTries_ < kMaxWrongTries;
+}
+
+void SignInFlowModel::sendCode(bool resend) { launchDetached(sendCodeAsync(resend)); }
+
+QCoro::Task<void> SignInFlowModel::sendCodeAsync(bool resend) {
+    const auto number = parseSignInPhone(phone_);
+    if (!number || busy_) co_return;
+    if (!resend && canResume(*number)) {
+        onCodePage_ = true;
+        clearProblem();
+        codeWrong_ = false;
+        Q_EMIT changed();
+        Q_EMIT focusCode();
+        co_return;
+    }
+    busy_ = true;
+    clearProblem();
+    codeWrong_ = false;
+    Q_EMIT changed();
+    QPointer<SignInFlowModel> self(this);
+    auto session = session_;
+    const AuthOutcome outcome = co_await session->requestOtp(*number, role_);
+    if (!self) co_return;
+    busy_ = false;
+    if (!outcome.problem) {
+        sentNumber_ = *number;
+        wrongTries_ = 0;
+        codeExpired_ = false;
+        onCodePage_ = true;
+        code_.clear();
+        Q_EMIT codeCleared();
+        startResendWait();
+        expiryTimer_.cancel();
+        QPointer<SignInFlowModel> guard(this);
+        expiryTimer_ = timers_->singleShot(kCodeLifetimeMs, [guard] {
+            if (guard) guard->codeExpired_ = true;
+        });
+        Q_EMIT focusCode();
+    } else {
+        problem_ = outcome.problem;
+        retryAfter_ = outcome.retryAfter;
+    }
+    Q_EMIT changed();
+}
+
+void SignInFlowModel::startResendWait() {
+    resendTimer_.cancel();
+    resendLeft_ = kResendWaitSeconds;
+    QPointer<SignInFlowModel> guard(this);
+    resendTimer_ = timers_->periodic(1000, [guard] {
+        if (!guard) return;
+        guard->resendLeft_ = std::max(0, guard->resendLeft_ - 1);
+        if (guard->resendLeft_ == 0) guard->resendTimer_.cancel();
+        Q_EMIT guard->changed();
+    });
+}
+
+void SignInFlowModel::verify() { launchDetached(verifyAsync()); }
+
+QCoro::Task<void> SignInFlowModel::verifyAsync() {
+    if (!sentNumber_ || code_.size() != 6 || busy_) co_return;
+    busy_ = true;
+    signingIn_ = false;
+    clearProblem();
+    codeWrong_ = false;
+    Q_EMIT changed();
+    QPointer<SignInFlowModel> self(this);
+    auto session = session_;
+    const QString number = *sentNumber_;
+    const QString code = code_;
+    const AuthOutcome outcome = co_await session->verifyOtp(number, code, [self] {
+        if (!self) return;
+        self->signingIn_ = true;
+        Q_EMIT self->changed();
+    }, role_);
+    if (!self) co_return;
+    busy_ = false;
+    signingIn_ = false;
+    if (outcome.problem == SignInProblem::wrongCode) {
+        ++wrongTries_;
+        wrongCodeProblem_ = true;
+        wrongExpired_ = codeExpired_;
+        wrongTriesShown_ = wrongTries_;
+        codeWrong_ = true;
+    } else if (outcome.problem == SignInProblem::codeExpired) {
+        codeExpired_ = true;
+        problem_ = SignInProblem::codeExpired;
+        codeWrong_ = true;
+    } else if (outcome.problem) {
+        problem_ = outcome.problem;
+        retryAfter_ = outcome.retryAfter;
+    }
+    if (codeWrong_) {
+        code_.clear();
+        Q_EMIT codeCleared();
+        Q_EMIT focusCode();
+    }
+    Q_EMIT changed();
+}
+
+void SignInFlowModel::goBack() {
+    if (busy_) return;
+    if (onCodePage_) {
+        onCodePage_ = false;
+        clearProblem();
+        codeWrong_ = false;
+        code_.clear();
+        Q_EMIT codeCleared();
+        Q_EMIT changed();
+        return;
+    }
+    Q_EMIT backRequested();
+}
+
+}  // namespace tavelko

@@ -1,0 +1,148 @@
+#include "ui/auth/sign_in_landing_model.h"
+
+#include "core/async.h"
+#include "l10n/app_localizations.h"
+#include "providers/session_providers.h"
+#include "ui/auth/sign_in_texts.h"
+#include "ui/ui_container.h"
+
+#include <QPointer>
+
+namespace tavelko {
+
+SignInLandingModel::SignInLandingModel(QObject* parent)
+    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {
+    QPointer<SignInLandingModel> self(this);
+    auto take = [self](const SessionStatePtr& s) {
+        if (!self || !s) return;
+        if (const auto* l = s->as<SessionLanding>(); l && l->kind != self->kind_) {
+            self->kind_ = l->kind;
+            Q_EMIT self->changed();
+        }
+    };
+    sub_ = session_->states().subscribe(take);
+    take(session_->state());
+}
+
+void SignInLandingModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+QString SignInLandingModel::kindName() const {
+    switch (kind_) {
+        case LandingKind::sellerOnly: return QStringLiteral("sellerOnly");
+        case LandingKind::shopOnly: return QStringLiteral("shopOnly");
+        case LandingKind::noSeller: return QStringLiteral("noSeller");
+        case LandingKind::cannotSignIn: return QStringLiteral("cannotSignIn");
+    }
+    return {};
+}
+
+QString SignInLandingModel::icon() const {
+    switch (kind_) {
+        case LandingKind::sellerOnly: return QStringLiteral("storefront");
+        case LandingKind::shopOnly:
+        case LandingKind::noSeller: return QStringLiteral("local_shipping");
+        case LandingKind::cannotSignIn: return QStringLiteral("block");
+    }
+    return {};
+}
+
+QString SignInLandingModel::title() const {
+    if (!texts_) return {};
+    switch (kind_) {
+        case LandingKind::sellerOnly: return texts_->landSellerOnlyTitle();
+        case LandingKind::shopOnly:
+        case LandingKind::noSeller: return texts_->landNoSellerTitle();
+        case LandingKind::cannotSignIn: return texts_->landCannotTitle();
+    }
+    return {};
+}
+
+QString SignInLandingModel::body() const {
+    if (!texts_) return {};
+    switch (kind_) {
+        case LandingKind::sellerOnly: return texts_->landSellerOnlyBody();
+        case LandingKind::shopOnly: return texts_->landShopOnlyBody();
+        case LandingKind::noSeller: return texts_->landNoSellerBody();
+        case LandingKind::cannotSignIn: return texts_->landCannotBody();
+    }
+    return {};
+}
+
+QString SignInLandingModel::mainText() const {
+    if (!texts_) return {};
+    switch (kind_) {
+        case LandingKind::sellerOnly: return texts_->landContinueSeller();
+        case LandingKind::shopOnly: return texts_->landContinueShop();
+        case LandingKind::noSeller: return texts_->landCreateSeller();
+        case LandingKind::cannotSignIn: break;
+    }
+    return {};
+}
+
+QString SignInLandingModel::secondText() const {
+    if (!texts_) return {};
+    if (kind_ == LandingKind::sellerOnly) return texts_->landCreateShop();
+    if (kind_ == LandingKind::shopOnly) return texts_->landAddSeller();
+    return {};
+}
+
+QString SignInLandingModel::secondKey() const {
+    if (kind_ == LandingKind::sellerOnly) return QStringLiteral("landing-create-shop");
+    if (kind_ == LandingKind::shopOnly) return QStringLiteral("landing-add-seller");
+    return {};
+}
+
+QString SignInLandingModel::problemText() const {
+    if (!texts_ || !problem_) return {};
+    switch (*problem_) {
+        case ContinueProblem::offline: return signInProblemText(SignInProblem::offline, *texts_);
+        case ContinueProblem::tooManyRequests:
+            return signInProblemText(SignInProblem::tooManyRequests, *texts_, retryAfter_);
+        case ContinueProblem::unavailable: return signInProblemText(SignInProblem::unavailable, *texts_);
+        case ContinueProblem::notAllowed:
+        case ContinueProblem::sessionEnded: return texts_->roleNotAllowed();
+    }
+    return {};
+}
+
+void SignInLandingModel::main() {
+    switch (kind_) {
+        case LandingKind::noSeller: session_->startSellerSignup(); return;
+        case LandingKind::sellerOnly: launchDetached(continueAsync(WelcomeRole::Seller)); return;
+        case LandingKind::shopOnly: launchDetached(continueAsync(WelcomeRole::Shopkeeper)); return;
+        case LandingKind::cannotSignIn: return;
+    }
+}
+
+QCoro::Task<void> SignInLandingModel::continueAsync(WelcomeRole role) {
+    if (busy_) co_return;
+    busy_ = true;
+    problem_.reset();
+    retryAfter_.reset();
+    Q_EMIT changed();
+    QPointer<SignInLandingModel> self(this);
+    auto session = session_;
+    const ContinueOutcome outcome = co_await session->continueAs(role);
+    if (!self) co_return;
+    busy_ = false;
+    problem_ = outcome.problem;
+    retryAfter_ = outcome.retryAfter;
+    Q_EMIT changed();
+}
+
+void SignInLandingModel::second() {
+    if (busy_) return;
+    if (kind_ == LandingKind::sellerOnly) session_->startShopSignup();
+    if (kind_ == LandingKind::shopOnly) session_->startSellerSignup();
+}
+
+void SignInLandingModel::useDifferentNumber() {
+    if (busy_) return;
+    launchDetached(session_->abandonSignIn());
+}
+
+}  // namespace tavelko

@@ -1,0 +1,74 @@
+#include "ui/auth/welcome_model.h"
+
+#include "core/async.h"
+#include "l10n/app_localizations.h"
+#include "providers/session_providers.h"
+#include "ui/auth/sign_in_texts.h"
+#include "ui/ui_container.h"
+
+#include <QPointer>
+
+namespace tavelko {
+
+QString SignedOutFlowModel::page() const {
+    if (role_.isEmpty()) return QStringLiteral("welcome");
+    return usePhone_ ? QStringLiteral("phone") : QStringLiteral("pc");
+}
+
+void SignedOutFlowModel::choose(const QString& role) {
+    if (role != QLatin1String("shopkeeper") && role != QLatin1String("seller")) return;
+    role_ = role;
+    usePhone_ = false;
+    Q_EMIT changed();
+}
+
+void SignedOutFlowModel::back() {
+    role_.clear();
+    usePhone_ = false;
+    Q_EMIT changed();
+}
+
+void SignedOutFlowModel::usePhone() {
+    if (role_.isEmpty() || usePhone_) return;
+    usePhone_ = true;
+    Q_EMIT changed();
+}
+
+WelcomeModel::WelcomeModel(QObject* parent) : QObject(parent) {
+    Container& c = uiContainer();
+    // Both are read afresh each time the screen is shown.
+    auto lastUsed = c.readShared(lastUsedRoleProvider);
+    auto holds = c.readShared(deviceHoldsShopProvider);
+    QPointer<WelcomeModel> self(this);
+    launchDetachedFn([self, lastUsed]() -> QCoro::Task<void> {
+        const auto role = co_await lastUsed->read();
+        if (!self || !role) co_return;
+        self->lastUsed_ = *role == WelcomeRole::Seller ? QStringLiteral("seller") : QStringLiteral("shopkeeper");
+        Q_EMIT self->changed();
+    });
+    launchDetachedFn([self, holds]() -> QCoro::Task<void> {
+        const bool held = co_await holds->read();
+        if (!self) co_return;
+        self->holdsShop_ = held ? 1 : 0;
+        Q_EMIT self->changed();
+    });
+}
+
+void WelcomeModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+void WelcomeModel::setMessage(const QString& message) {
+    if (message_ == message) return;
+    message_ = message;
+    Q_EMIT changed();
+}
+
+QString WelcomeModel::noticeText() const {
+    if (message_.isEmpty() || !texts_) return {};
+    return signedOutNoticeText(*texts_, message_);
+}
+
+}  // namespace tavelko

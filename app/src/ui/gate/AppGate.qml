@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import Tavelko.App
+
+// The home of the root view: exactly one top screen for the session state. Screens call the
+// session; the gate follows its state and swaps the screen.
+Item {
+    id: gate
+    objectName: "app-gate"
+    readonly property AppGateModel model: gateModel
+
+    AppGateModel {
+        id: gateModel
+    }
+
+    Component {
+        id: loadingView
+        Item {
+            BusyIndicator {
+                objectName: "session-loading"
+                anchors.centerIn: parent
+                running: true
+            }
+        }
+    }
+    Component {
+        id: signedOutView
+        SignedOutFlow {
+            message: gateModel.message
+        }
+    }
+    Component {
+        id: finishingView
+        Finishing {}
+    }
+    Component {
+        id: landingView
+        SignInLandingScreen {}
+    }
+    Component {
+        id: needsShopView
+        CreateShopScreen {}
+    }
+    Component {
+        id: needsSellerView
+        SellerSignupScreen {}
+    }
+    Component {
+        id: readyView
+        SyncHost {
+            HomeShell {
+                anchors.fill: parent
+                role: gateModel.role
+                onCloseRequested: Window.window.close()
+            }
+        }
+    }
+    Component {
+        id: salespersonView
+        SalespersonShell {}
+    }
+
+    Loader {
+        id: screenLoader
+        anchors.fill: parent
+        // A new key is a fresh screen, even when the kind of screen stays.
+        readonly property string key: gateModel.screenKey
+        onKeyChanged: {
+            sourceComponent = undefined
+            sourceComponent = componentFor(gateModel.screen)
+        }
+        Component.onCompleted: sourceComponent = componentFor(gateModel.screen)
+        function componentFor(screen) {
+            switch (screen) {
+            case "signedOut": return signedOutView
+            case "finishing": return finishingView
+            case "landing": return landingView
+            case "needsShop": return needsShopView
+            case "needsSeller": return needsSellerView
+            case "ready": return readyView
+            case "salesperson": return salespersonView
+            }
+            return loadingView
+        }
+    }
+}

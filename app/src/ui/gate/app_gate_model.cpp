@@ -1,0 +1,104 @@
+#include "ui/gate/app_gate_model.h"
+
+#include "core/async.h"
+#include "core/overloaded.h"
+#include "l10n/app_localizations.h"
+#include "providers/session_providers.h"
+#include "ui/auth/sign_in_texts.h"
+#include "ui/ui_container.h"
+
+#include <QPointer>
+
+namespace tavelko {
+
+AppGateModel::AppGateModel(QObject* parent) : QObject(parent) {
+    auto& session = uiContainer().read(sessionControllerProvider);
+    QPointer<AppGateModel> self(this);
+    sub_ = session.states().subscribe([self](const SessionStatePtr& s) {
+        if (self) self->follow(s);
+    });
+    follow(session.state());
+}
+
+void AppGateModel::follow(const SessionStatePtr& state) {
+    if (!state) return;
+    ++serial_;
+    QString screen, key, message, role;
+    std::visit(overloaded{
+                   [&](const SessionLoading&) { screen = QStringLiteral("loading"); },
+                   [&](const SessionSignedOut& s) {
+                       screen = QStringLiteral("signedOut");
+                       // A message starts a fresh flow for every new state object.
+                       if (s.message) {
+                           message = *s.message;
+                           key = screen + QLatin1Char('-') + QString::number(serial_);
+                       }
+                   },
+                   [&](const SessionFinishing&) { screen = QStringLiteral("finishing"); },
+                   [&](const SessionLanding& l) {
+                       screen = QStringLiteral("landing");
+                       key = screen + QLatin1Char('-') + QString::number(static_cast<int>(l.kind));
+                   },
+                   [&](const SessionNeedsShop&) { screen = QStringLiteral("needsShop"); },
+                   [&](const SessionNeedsSeller&) { screen = QStringLiteral("needsSeller"); },
+                   [&](const SessionReady& r) {
+                       screen = QStringLiteral("ready");
+                       role = r.identity.role;
+                       key = screen + QLatin1Char('-') + r.identity.shopId + QLatin1Char('/') + r.identity.deviceId;
+                   },
+                   [&](const SessionSalesperson&) { screen = QStringLiteral("salesperson"); },
+               },
+               state->value);
+    if (key.isEmpty()) key = screen;
+    if (screen == screen_ && key == key_ && message == message_ && role == role_) return;
+    screen_ = screen;
+    key_ = key;
+    message_ = message;
+    role_ = role;
+    Q_EMIT changed();
+}
+
+FinishingModel::FinishingModel(QObject* parent)
+    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {
+    QPointer<FinishingModel> self(this);
+    auto take = [self](const SessionStatePtr& s) {
+        if (!self || !s) return;
+        if (const auto* f = s->as<SessionFinishing>(); f && f->problem != self->problem_) {
+            self->problem_ = f->problem;
+            Q_EMIT self->changed();
+        }
+    };
+    sub_ = session_->states().subscribe(take);
+    take(session_->state());
+}
+
+void FinishingModel::setTexts(AppLocalizations* texts) {
+    if (texts_ == texts) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+QString FinishingModel::problemText() const {
+    return texts_ ? signInProblemText(problem_, *texts_) : QString();
+}
+
+void FinishingModel::retry() { launchDetached(retryAsync()); }
+
+QCoro::Task<void> FinishingModel::retryAsync() {
+    if (busy_) co_return;
+    busy_ = true;
+    Q_EMIT changed();
+    QPointer<FinishingModel> self(this);
+    auto session = session_;
+    co_await session->finishSignIn();
+    if (!self) co_return;
+    busy_ = false;
+    Q_EMIT changed();
+}
+
+void FinishingModel::abandon() {
+    if (busy_) return;
+    launchDetached(session_->abandonSignIn());
+}
+
+}  // namespace tavelko

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/api/io_http_transport.h"
+#include "providers/language_providers.h"
+#include "providers/session_providers.h"
+#include "support/coro_runner.h"
+#include "support/fake_api_server.h"
+#include "support/fake_clock.h"
+#include "support/fake_refresh_token_store.h"
+#include "support/qml_test_harness.h"
+#include "support/temp_app_folder.h"
+
+#include <memory>
+
+namespace tavelko::test {
+
+using Json = nlohmann::ordered_json;
+
+inline FakeResponse tokens() {
+    return FakeResponse::json(200, {{"accessToken", "a1"}, {"refreshToken", "r2"}, {"expiresIn", 900}});
+}
+
+inline FakeResponse shopDevice(const char* role) {
+    return FakeResponse::json(200, {{"shop_id", "shop-1"}, {"role", role}, {"device_id", "dev-1"}, {"counter_code", "C1"}});
+}
+
+// One device running the real gate: a database folder, a token store and a fake API server
+// that outlive the views, so `restart` brings the app up again over the same device.
+class GateDevice {
+public:
+    GateDevice() {
+        server.route("POST", "/auth/refresh", [](const FakeRequest&) { return tokens(); });
+        server.route("POST", "/auth/logout", [](const FakeRequest&) { return FakeResponse::json(200, Json::object()); });
+        server.route("GET", "/auth/me", [this](const FakeRequest&) { return me; });
+        server.route("GET", "/salesperson/shops", [](const FakeRequest&) { return FakeResponse::json(403, Json::object()); });
+        server.route("POST", "/auth/pc-sign-in", [](const FakeRequest&) { return FakeResponse::json(503, Json::object()); });
+        server.route("POST", "/auth/otp/request", [](const FakeRequest&) { return FakeResponse::json(200, Json::object()); });
+        server.route("POST", "/auth/otp/verify", [this](const FakeRequest&) { return verify; });
+        fresh();
+    }
+    ~GateDevice() { h.reset(); }
+
+    // A new harness (a new container) over this device; nothing started yet.
+    void fresh() {
+        h.reset();
+        h = std::make_unique<QmlTestHarness>();
+        Container& k = h->container();
+        const QString path = folder.path();
+        k.overrideWith(appDatabaseProvider,
+                       [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
+        k.overrideWith(apiClientProvider, [this](Container&) {
+            return std::make_shared<ApiClient>(
+                std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
+                ApiConfig::resolve(server.baseUrl()).config);
+        });
+        k.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
+        k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
+        k.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        k.overrideWith(sessionPortsProvider, [](Container& cc) {
+            auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
+            p.shutDownHub = [] { return done(); };
+            p.clearLanKeys = [] { return done(); };
+            return std::make_shared<SessionPorts>(std::move(p));
+        });
+    }
+
+    // Start-up as the app runs it: the stored session, then the gate.
+    bool startGate(bool startSession = true) {
+        if (startSession) runTask(ctl().start());
+        return h->loadView(QStringLiteral("src/ui/gate/AppGate.qml"));
+    }
+
+    void restart() {
+        fresh();
+    }
+
+    static QCoro::Task<void> done() { co_return; }
+
+    SessionController& ctl() { return h->container().read(sessionControllerProvider); }
+    Container& container() { return h->container(); }
+    bool waitShown(const QString& key, int ms = 5000) {
+        return waitUntil([&] { return h->isShown(key); }, ms);
+    }
+
+    TempAppFolder folder;
+    FakeApiServer server;
+    FakeClock clock;
+    FakeTimerService timers{&clock};
+    std::shared_ptr<MemoryRefreshTokenStore> store = std::make_shared<MemoryRefreshTokenStore>();
+    FakeResponse me = FakeResponse::json(503, Json::object());
+    FakeResponse verify = tokens();
+    std::unique_ptr<QmlTestHarness> h;
+};
+
+}  // namespace tavelko::test

@@ -1,0 +1,257 @@
+#include "ui/gate/gate_fixture.h"
+
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelko {
+namespace {
+
+using namespace test;
+
+const char* kRequestId = "0190a1b2-c3d4-7e5f-8a9b-0c1d2e3f4a5b";
+
+// The QR sign-in screen of a device whose server hands out requests and answers polls.
+class PcSignIn : public ::testing::Test {
+public:
+    PcSignIn() {
+        d.server.route("POST", "/auth/pc-sign-in", [this](const FakeRequest&) {
+            ++starts;
+            return FakeResponse::json(200, {{"requestId", kRequestId}, {"pollSecret", "poll-secret"}, {"expiresInSeconds", 300}});
+        });
+        d.server.route("POST", QStringLiteral("/auth/pc-sign-in/") + kRequestId + "/poll", [this](const FakeRequest&) {
+            ++polls;
+            return poll;
+        });
+    }
+
+    void open() {
+        ASSERT_TRUE(d.startGate()) << d.h->errors().toStdString();
+        ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
+        ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+        ASSERT_TRUE(d.waitShown("pcs-qr"));
+    }
+    // Moves time on by one poll and waits for its answer.
+    void nextPoll() {
+        const int before = polls;
+        d.timers.advance(2000);
+        ASSERT_TRUE(waitUntil([&] { return polls > before; }));
+        d.h->settle(100);
+    }
+    static FakeResponse status(const char* s) { return FakeResponse::json(200, {{"status", s}}); }
+    static FakeResponse approved() {
+        return FakeResponse::json(200, {{"status", "APPROVED"}, {"accessToken", "a1"}, {"refreshToken", "r2"}, {"expiresIn", 900}});
+    }
+
+    GateDevice d;
+    FakeResponse poll = status("PENDING");
+    int starts = 0;
+    int polls = 0;
+};
+
+TEST_F(PcSignIn, ShowsTheRequestAsAQrCodeWithItsCountdownAndPollsEveryTwoSeconds) {
+    open();
+    EXPECT_EQ(d.h->property("pcs-qr", "text").toString(), QStringLiteral("tavelko://pc-sign-in/") + kRequestId);
+    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 5:00");
+    EXPECT_EQ(d.h->text("pcs-waiting"), "Waiting for your phone to approve…");
+    EXPECT_EQ(polls, 0);
+    nextPoll();
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 4:58");
+    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    // The poll secret travels in the poll's body (compared without printing it).
+    EXPECT_TRUE(d.server.requests().back().json()["pollSecret"] == "poll-secret");
+}
+
+TEST_F(PcSignIn, AnApprovalOnThePhoneSignsTheComputerInToTheHomeShell) {
+    d.me = shopDevice("OWNER");
+    open();
+    poll = approved();
+    nextPoll();
+    EXPECT_TRUE(d.waitShown("home-shell"));
+    EXPECT_TRUE(d.h->isShown("tab-restock"));
+}
+
+TEST_F(PcSignIn, AnExpiredRequestIsReplacedByANewCodeWithoutAsking) {
+    open();
+    poll = status("EXPIRED");
+    nextPoll();
+    EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
+    EXPECT_TRUE(d.waitShown("pcs-qr"));
+    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 5:00");
+}
+
+TEST_F(PcSignIn, ARefusalOnThePhoneStopsPollingUntilANewCodeIsAskedFor) {
+    open();
+    poll = status("DENIED");
+    nextPoll();
+    ASSERT_TRUE(d.waitShown("pcs-denied"));
+    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    const int before = polls;
+    d.timers.advance(10000);
+    d.h->settle(200);
+    EXPECT_EQ(polls, before);
+    ASSERT_TRUE(d.h->click("pcs-new-code"));
+    EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
+    EXPECT_TRUE(d.waitShown("pcs-qr"));
+}
+
+TEST_F(PcSignIn, AFinishThatFailsKeepsTheApprovalAndTryAgainFinishesWithoutANewCode) {
+    open();
+    poll = approved();
+    nextPoll();
+    ASSERT_TRUE(d.waitShown("pcs-problem"));
+    EXPECT_EQ(d.h->text("pcs-problem"), "Approved, but the service did not answer. Wait a moment, then tap Try again.");
+    EXPECT_EQ(d.h->text("pcs-retry"), "Try again");
+    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    d.me = shopDevice("CASHIER");
+    ASSERT_TRUE(d.h->click("pcs-retry"));
+    EXPECT_TRUE(d.waitShown("home-shell"));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PcSignIn, ADeviceLimitHidesTheCodeAndTryAgainPollsTheSameRequest) {
+    open();
+    poll = FakeResponse::json(409, {{"code", "DEVICE_LIMIT"}});
+    nextPoll();
+    ASSERT_TRUE(d.waitShown("pcs-problem"));
+    EXPECT_TRUE(d.h->text("pcs-problem").startsWith("This shop already has the most devices it can have, so this computer"));
+    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    EXPECT_EQ(d.h->text("pcs-retry"), "Try again");
+    const int before = polls;
+    d.timers.advance(10000);
+    d.h->settle(100);
+    EXPECT_EQ(polls, before);
+    poll = status("PENDING");
+    ASSERT_TRUE(d.h->click("pcs-retry"));
+    EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
+    EXPECT_TRUE(d.waitShown("pcs-qr"));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PcSignIn, TooManyPollsPauseForThirtySecondsWhileTheCodeStays) {
+    open();
+    poll = FakeResponse::json(429, Json::object());
+    nextPoll();
+    poll = status("PENDING");
+    const int before = polls;
+    for (int i = 0; i < 14; ++i) d.timers.advance(2000);
+    d.h->settle(100);
+    EXPECT_EQ(polls, before);
+    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    d.timers.advance(2000);
+    EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
+}
+
+TEST_F(PcSignIn, SwitchingTheLifetimeStartsANewRequestWithIt) {
+    open();
+    ASSERT_TRUE(d.h->click("pcs-remember-shared"));
+    EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
+    EXPECT_EQ(d.server.requests().back().json()["remember"], "SHARED");
+    EXPECT_TRUE(d.h->property("pcs-remember-shared", "checked").toBool());
+    EXPECT_FALSE(d.h->property("pcs-remember-device", "checked").toBool());
+}
+
+TEST(SignInLanding, AnAccountThatCannotSignInOffersOnlyAnotherNumber) {
+    GateDevice d;
+    d.me = FakeResponse::json(200, {{"profiles", {{"shopkeeper", {{"exists", true}, {"status", "SUSPENDED"}}},
+                                                  {"seller", {{"exists", false}}}}}});
+    ASSERT_TRUE(d.startGate());
+    runTask(d.ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Shopkeeper));
+    ASSERT_TRUE(d.waitShown("sign-in-landing"));
+    EXPECT_EQ(d.h->text("landing-title"), "This account cannot sign in");
+    EXPECT_FALSE(d.h->isShown("landing-continue"));
+    EXPECT_FALSE(d.h->isShown("landing-create-shop"));
+    EXPECT_FALSE(d.h->isShown("landing-add-seller"));
+    ASSERT_TRUE(d.h->click("landing-use-different"));
+    EXPECT_TRUE(d.waitShown("welcome-screen"));
+}
+
+TEST(CreateShop, ChecksEachStepAndCreatesTheShopIntoTheOwnersHome) {
+    GateDevice d;
+    d.store->token = "r1";
+    d.me = FakeResponse::json(200, Json::object());
+    nlohmann::ordered_json sent;
+    d.server.route("POST", "/shops", [&](const FakeRequest& r) {
+        sent = r.json();
+        return FakeResponse::json(200, {{"shop", {{"id", "shop-7"}, {"deviceId", "dev-1"}, {"counterCode", "C1"}, {"role", "OWNER"},
+                                                  {"discoverableByCustomers", true}}},
+                                        {"accessToken", "a2"},
+                                        {"expiresIn", 900}});
+    });
+    ASSERT_TRUE(d.startGate());
+    ASSERT_TRUE(d.waitShown("shop-name-field"));
+    EXPECT_EQ(d.h->text("wizard-heading"), "About your shop");
+    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
+
+    d.h->typeText("shop-name-field", "   ");
+    EXPECT_EQ(d.h->text("shop-name-field-error"), "Enter the name of your shop");
+    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
+    d.h->typeText("shop-name-field", "Ravi <Stores>");
+    EXPECT_EQ(d.h->text("shop-name-field-error"), "Use letters, numbers and common punctuation only");
+    for (int i = 0; i < 8; ++i) d.h->pressKey(Qt::Key_Backspace);
+    d.h->typeText("shop-name-field", "Stores");
+    EXPECT_FALSE(d.h->isShown("shop-name-field-error"));
+    d.h->typeText("shop-upi-field", "abc");
+    EXPECT_EQ(d.h->text("shop-upi-field-error"), "Enter a UPI ID like name@bank");
+    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
+    d.h->typeText("shop-upi-field", "@okaxis");
+    EXPECT_FALSE(d.h->isShown("shop-upi-field-error"));
+    ASSERT_TRUE(d.h->click("wizard-next"));
+
+    EXPECT_EQ(d.h->text("wizard-progress"), "Step 2 of 4");
+    d.h->typeText("shop-location-field", "51.5, 0.1");
+    EXPECT_EQ(d.h->text("shop-location-field-error"),
+              "This point is outside India. Check that latitude (about 8 to 37) comes first, then longitude (about 68 to 97).");
+    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
+    for (int i = 0; i < 9; ++i) d.h->pressKey(Qt::Key_Backspace);
+    d.h->typeText("shop-location-field", "12.97, 77.59");
+    EXPECT_FALSE(d.h->isShown("shop-location-field-error"));
+    ASSERT_TRUE(d.h->click("wizard-next"));
+    EXPECT_TRUE(d.h->isShown("photos-no-camera"));
+    ASSERT_TRUE(d.h->click("wizard-next"));
+    EXPECT_EQ(d.h->text("wizard-heading"), "Who can see your shop?");
+    EXPECT_TRUE(d.h->property("shop-visible-switch", "checked").toBool());
+    ASSERT_TRUE(d.h->click("create-shop"));
+    ASSERT_TRUE(d.waitShown("home-shell")) << d.h->text("create-shop-problem").toStdString();
+    EXPECT_EQ(sent["shopName"], "Ravi Stores");
+    EXPECT_EQ(sent["upiVpa"], "abc@okaxis");
+    EXPECT_EQ(sent["locationSource"], "TYPED");
+    EXPECT_EQ(sent["discoverableByCustomers"], true);
+}
+
+}  // namespace
+}  // namespace tavelko
+
+namespace tavelko {
+namespace {
+
+using namespace test;
+
+TEST(RoleSwitch, AnOwnerInSalespersonModeSeesTheWaitingSalesAndSwitchesBackToTheShop) {
+    GateDevice d;
+    const DeviceIdentity owner{"shop-1", "dev-1", "C1", "OWNER"};
+    auto& ids = d.container().read(deviceIdentityRepositoryProvider);
+    runTask(ids.save(owner));
+    runTask(ids.setHasSellerProfile(true));
+    runTask(ids.setSalespersonMode(true));
+    d.store->token = "r1";
+    runTask(d.container().read(appDatabaseProvider).transaction([](db::Tx& tx) {
+        tx.rawUpdate(QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                                    "created_at_ms, status) VALUES ('e1', 'SALE_DELTA', '{}', 1, 1, 'PENDING')"),
+                     {}, {QStringLiteral("sync_outbox_queue")});
+    }));
+    ASSERT_TRUE(d.startGate());
+    ASSERT_TRUE(d.waitShown("salesperson-shell"));
+    ASSERT_TRUE(d.waitShown("waiting-sales-banner"));
+    EXPECT_EQ(d.h->text("waiting-sales-text"), "1 sale is waiting to be sent. Switch to Shopkeeper to send it.");
+    ASSERT_TRUE(d.h->click("waiting-sales-banner"));
+    d.h->settle(300);
+    ASSERT_TRUE(d.h->isShown("role-shopkeeper"));
+    ASSERT_TRUE(d.h->click("role-shopkeeper"));
+    EXPECT_TRUE(d.waitShown("home-shell"));
+    EXPECT_FALSE(runTask(ids.salespersonMode()));
+}
+
+}  // namespace
+}  // namespace tavelko
