@@ -4,9 +4,12 @@
 #include "support/coro_runner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <functional>
 
@@ -15,22 +18,36 @@ using namespace tavelko::db;
 
 namespace {
 
+// The median of five rounds, so one slow disk flush does not decide the figure.
+double medianOf5(const std::function<double()>& round) {
+    std::vector<double> r;
+    for (int i = 0; i < 5; ++i) r.push_back(round());
+    std::sort(r.begin(), r.end());
+    return r[2];
+}
+
 double microsPer(int n, const std::function<void()>& fn) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i) fn();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(t1 - t0).count() / n;
+    return medianOf5([&] {
+        const int per = std::max(1, n / 5);
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < per; ++i) fn();
+        const auto t1 = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count() / per;
+    });
 }
 
 // Awaits `n` statements one after another from a single coroutine.
 template <class Make>
 double microsPerAwaited(int n, Make make) {
-    const auto t0 = std::chrono::steady_clock::now();
-    test::runTask([](int count, Make mk) -> QCoro::Task<void> {
-        for (int i = 0; i < count; ++i) co_await mk(i);
-    }(n, make), 600000);
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(t1 - t0).count() / n;
+    return medianOf5([&] {
+        const int per = std::max(1, n / 5);
+        const auto t0 = std::chrono::steady_clock::now();
+        test::runTask([](int count, Make mk) -> QCoro::Task<void> {
+            for (int i = 0; i < count; ++i) co_await mk(i);
+        }(per, make), 600000);
+        const auto t1 = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count() / per;
+    });
 }
 
 void report(const char* what, double direct, double hopped) {
@@ -46,52 +63,66 @@ const char* kNames[] = {"Basmati Rice", "Toor Dal", "Sunflower Oil", "Sugar", "A
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    AppDatabase db(openAppConnectionAt(dir.filePath("hop")));
-    Connection direct;
-    direct.open(dir.filePath("direct.sqlite"));
-    runOpening(direct);
-    Db d(direct);
-
-    // 100,000 products in both files.
-    auto fill = [](Db& x) {
-        x.transaction([](Tx& tx) {
-            for (int i = 0; i < 100000; ++i) {
-                tx.rawExecute(
-                    "INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, unit_type, "
-                    "current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) VALUES (?, 's', ?, ?, "
-                    "'GROCERY', 'PCS', 100, 1000, 1)",
-                    {QStringLiteral("p%1").arg(i), qint64(i + 1),
-                     QStringLiteral("%1 %2").arg(QString::fromUtf8(kNames[i % 15])).arg(i)});
-            }
-        });
-    };
-    fill(d);
-    test::runTask(db.read([&](Db& x) { fill(x); }), 600000);
-    d.rawExecute("INSERT OR REPLACE INTO local_meta (key, value) VALUES ('k', 'v')");
-    test::runTask(db.read([](Db& x) { x.rawExecute("INSERT OR REPLACE INTO local_meta (key, value) VALUES ('k', 'v')"); }));
+    const QString folder = dir.filePath("db");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/zelvora_pos.sqlite");
 
     const QString one = QStringLiteral("SELECT value FROM local_meta WHERE key = ?");
-    const double readDirect = microsPer(20000, [&] { d.rawSelect(one, {QStringLiteral("k")}); });
-    const double readHop = microsPerAwaited(20000, [&](int) { return db.read([&](Db& x) { return x.rawSelect(one, {QStringLiteral("k")}).size(); }); });
-    report("one-row read", readDirect, readHop);
-
     auto tenWrites = [](Tx& tx) {
         for (int i = 0; i < 10; ++i) {
             tx.rawExecute("INSERT OR REPLACE INTO local_meta (key, value) VALUES (?, ?)",
                           {QStringLiteral("w%1").arg(i), QStringLiteral("x")});
         }
     };
-    const double txDirect = microsPer(300, [&] { d.transaction(tenWrites); });
-    const double txHop = microsPerAwaited(300, [&](int) { return db.transaction(tenWrites); });
-    report("ten-statement write transaction", txDirect, txHop);
-
     const QString search = QStringLiteral(
         "SELECT p.id FROM product_search s JOIN product_search_map m ON m.search_rowid = s.rowid JOIN shop_products p "
         "ON p.id = m.product_id WHERE product_search MATCH ? ORDER BY s.rank LIMIT 50");
-    const double searchDirect = microsPer(300, [&] { d.rawSelect(search, {QStringLiteral("\"Rice 12\"")}); });
-    const double searchHop = microsPerAwaited(300, [&](int) { return db.read([&](Db& x) { return x.rawSelect(search, {QStringLiteral("\"Rice 12\"")}).size(); }); });
-    report("trigram search, 100,000 names", searchDirect, searchHop);
+    const SqlArgs searchArgs{QStringLiteral("\"Rice 12\"")};
 
+    // One file with 100,000 products, read and written both directly and through the worker;
+    // the rounds alternate so the disk's moods fall on both sides alike.
+    Connection direct;
+    direct.open(file);
+    runOpening(direct);
+    Db d(direct);
+    d.transaction([](Tx& tx) {
+        for (int i = 0; i < 100000; ++i) {
+            tx.rawExecute(
+                "INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, unit_type, "
+                "current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) VALUES (?, 's', ?, ?, "
+                "'GROCERY', 'PCS', 100, 1000, 1)",
+                {QStringLiteral("p%1").arg(i), qint64(i + 1),
+                 QStringLiteral("%1 %2").arg(QString::fromUtf8(kNames[i % 15])).arg(i)});
+        }
+        tx.rawExecute("INSERT OR REPLACE INTO local_meta (key, value) VALUES ('k', 'v')");
+    });
+    AppDatabase db(openAppConnectionAt(folder));
+    for (int i = 0; i < 50; ++i) d.rawSelect(search, searchArgs);
+    microsPerAwaited(50, [&](int) { return db.read([&](Db& x) { return x.rawSelect(search, searchArgs).size(); }); });
+
+    std::vector<double> rd, rh, td, th, sd, sh;
+    for (int round = 0; round < 5; ++round) {
+        rd.push_back(microsPer(4000, [&] { d.rawSelect(one, {QStringLiteral("k")}); }));
+        rh.push_back(microsPerAwaited(4000, [&](int) {
+            return db.read([&](Db& x) { return x.rawSelect(one, {QStringLiteral("k")}).size(); });
+        }));
+        td.push_back(microsPer(60, [&] { d.transaction(tenWrites); }));
+        th.push_back(microsPerAwaited(60, [&](int) { return db.transaction(tenWrites); }));
+        sd.push_back(microsPer(60, [&] { d.rawSelect(search, searchArgs); }));
+        sh.push_back(microsPerAwaited(60, [&](int) {
+            return db.read([&](Db& x) { return x.rawSelect(search, searchArgs).size(); });
+        }));
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double readDirect = median(rd), readHop = median(rh), txDirect = median(td), txHop = median(th),
+                 searchDirect = median(sd), searchHop = median(sh);
+
+    report("one-row read", readDirect, readHop);
+    report("ten-statement write transaction", txDirect, txHop);
+    report("trigram search, 100,000 names", searchDirect, searchHop);
     const double worst = std::max({readHop - readDirect, txHop - txDirect, searchHop - searchDirect});
     std::printf("largest added cost per awaited statement: %.2f us (limit 50 us): %s\n", worst,
                 worst <= 50 ? "within" : "OVER");
