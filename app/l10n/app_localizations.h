@@ -343,292 +343,295 @@ public:
     AppLanguage language() const override { return AppLanguage::En; }
 };
 
+// Every text that a translated set gives in its own language; both translations declare
+// the whole list through this one macro.
+#define TAVELKO_TRANSLATED_TEXTS \
+    QString spOvShortBanner(qint64 shops, qint64 items) const override; \
+    QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const override; \
+    QString rfUpiLimit() const override; \
+    QString rfSendsToCounter() const override; \
+    QString rfMobileNumber() const override; \
+    QString rfBillAlreadyDone() const override; \
+    QString rfBillEmpty() const override; \
+    QString rfMethodUnavailable() const override; \
+    QString rfConfirmUpiFirst() const override; \
+    QString rfCashPartRange() const override; \
+    QString rfUpiPartTooLarge() const override; \
+    QString rfNothingByUpi() const override; \
+    QString rfBillChanged() const override; \
+    QString rfDiscountNegative() const override; \
+    QString rfDiscountOver100() const override; \
+    QString rfDiscountType() const override; \
+    QString rfDiscountOverBill() const override; \
+    QString rfEnterAmount() const override; \
+    QString rfEnterPercent() const override; \
+    QString rfItemNumberDigits() const override; \
+    QString rfQuantityAfterStar() const override; \
+    QString rfQuantityDecimals() const override; \
+    QString rfQuantityPositive() const override; \
+    QString rfQuantityTooLarge() const override; \
+    QString rfOwnerUpiSettings() const override; \
+    QString rfEnterShopName() const override; \
+    QString rfEnterUpiId() const override; \
+    QString rfShopNameChars() const override; \
+    QString rfShopNameLength() const override; \
+    QString rfOwnerDiscovery() const override; \
+    QString rfPasteCoordinates() const override; \
+    QString rfCoordinateRange() const override; \
+    QString rfOutsideIndia() const override; \
+    QString rfEnterProductName() const override; \
+    QString rfNameTooLong() const override; \
+    QString rfBarcodeDigits() const override; \
+    QString rfEnterItemNumber() const override; \
+    QString rfItemNumberMin() const override; \
+    QString rfSellingPriceFormat() const override; \
+    QString rfPurchasePriceFormat() const override; \
+    QString rfPriceTooLarge() const override; \
+    QString rfSellingPricePositive() const override; \
+    QString rfEnterCounted() const override; \
+    QString rfNumberDecimals() const override; \
+    QString rfTooLarge() const override; \
+    QString rfSayWhatHappened() const override; \
+    QString rfChooseCategory() const override; \
+    QString rfOwnerAddsItems() const override; \
+    QString rfNameOnlyForOthers() const override; \
+    QString rfChooseUnit() const override; \
+    QString rfEnterSellingPrice() const override; \
+    QString rfLowStockNegative() const override; \
+    QString rfOpeningPositive() const override; \
+    QString rfEnterPurchasePrice() const override; \
+    QString rfItemAlreadyAdded() const override; \
+    QString rfQuantityMoreThanZero() const override; \
+    QString rfProductGone() const override; \
+    QString rfChoosePriceDate() const override; \
+    QString rfOwnerTakesStockOff() const override; \
+    QString rfNothingToTakeOff() const override; \
+    QString rfChooseReason() const override; \
+    QString rfEnterDrawerCash() const override; \
+    QString rfShiftAlreadyOpen() const override; \
+    QString rfEnterCountedAmounts() const override; \
+    QString rfNoShiftOpen() const override; \
+    QString rfNoShiftOnDevice() const override; \
+    QString rfOwnerKeepsShifts() const override; \
+    QString rfHelperSendsCart() const override; \
+    QString rfCartAlreadySent() const override; \
+    QString rfCartEmpty() const override; \
+    QString rfHelperTakesCartBack() const override; \
+    QString rfCartNotHere() const override; \
+    QString rfCartTooLateToTakeBack() const override; \
+    QString rfCounterHoldsCarts() const override; \
+    QString rfCartNotWaiting() const override; \
+    QString rfCartUnreadable() const override; \
+    QString rfCounterTurnsCartDown() const override; \
+    QString rfOwnerKeepsProfit() const override; \
+    QString rfProfitUnreadable() const override; \
+    QString rfAtMostChars(const QString& n) const override; \
+    QString rfNoteAtMostChars(const QString& n) const override; \
+    QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override; \
+    QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override; \
+    QString rfOnlyInStock(const QString& quantity, const QString& unit) const override; \
+    QString rfNotOnDeviceYet(const QString& product) const override; \
+    QString lanCartPaidBut(const QString& cart, const QString& reason) const override; \
+    QString lanMessageDropped(const QString& cart, const QString& why) const override; \
+    QString lanMessageUndelivered(const QString& cart, const QString& what) const override; \
+    QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const override; \
+    QString lanStockExpired(const QString& counter, const QString& items) const override; \
+    QString lanReasonOtherCounter() const override; \
+    QString lanReasonAlreadyBilled() const override; \
+    QString lanReasonHubRefused(const QString& code) const override; \
+    QString lanWhyUnreadable() const override; \
+    QString lanWhyCartRefused(const QString& code) const override; \
+    QString lanWhyCancelRefused(const QString& code) const override; \
+    QString lanWhatSubmit() const override; \
+    QString lanWhatClaim() const override; \
+    QString lanWhatComplete() const override; \
+    QString lanWhatCancel() const override; \
+    QString reSaleUnknown() const override; \
+    QString reSaleTitle(const QString& bill) const override; \
+    QString reSaleDetail(const QString& items, const QString& amount) const override; \
+    QString reNewItem(const QString& name) const override; \
+    QString reUnknownName() const override; \
+    QString reStockIn(const QString& name) const override; \
+    QString reAnItem() const override; \
+    QString reQuantity(const QString& quantity) const override; \
+    QString reReduceStock(const QString& name) const override; \
+    QString reShiftOpen() const override; \
+    QString reShiftClose() const override; \
+    QString reQuoteAccept() const override; \
+    QString reQuoteDecline() const override; \
+    QString reChange() const override; \
+    QString rePartial(const QString& quantity) const override; \
+    QString reEffectSale() const override; \
+    QString reEffectStockIn() const override; \
+    QString reEffectStockOut() const override; \
+    QString reEffectProductCreate() const override; \
+    QString reEffectShiftOpen() const override; \
+    QString reEffectShiftClose() const override; \
+    QString reEffectQuoteAccept() const override; \
+    QString reEffectQuoteDecline() const override; \
+    QString reEffectOther() const override; \
+    QString reCauseProductRefused() const override; \
+    QString reCauseUnreadable() const override; \
+    QString reCauseUnsupported() const override; \
+    QString reCauseInvalid() const override; \
+    QString reCauseUnknownOffer() const override; \
+    QString reCauseUnknownItem() const override; \
+    QString reCauseMaybeDeleted() const override; \
+    QString reCauseClash() const override; \
+    QString reCauseRefusedWith(const QString& status) const override; \
+    QString reCauseRefused() const override; \
+    QString tooManyTriesUnknown() const override; \
+    QString tooManyTriesWait(const QString& wait) const override; \
+    QString adSessionEnded() const override; \
+    QString adNotAllowed() const override; \
+    QString adNotFound() const override; \
+    QString adDeviceLimit() const override; \
+    QString adInvalid() const override; \
+    QString adOffline() const override; \
+    QString adUnavailable() const override; \
+    QString tabBilling() const override; \
+    QString tabReports() const override; \
+    QString tabHistory() const override; \
+    QString tabRestock() const override; \
+    QString tabSettings() const override; \
+    QString exitTitle() const override; \
+    QString exitText() const override; \
+    QString exitTextBillSaved() const override; \
+    QString exitCancel() const override; \
+    QString exitYes() const override; \
+    QString languageTitle() const override; \
+    QString languageNote() const override; \
+    QString qrTooLong() const override; \
+    QString qrPayLabel() const override; \
+    QString roleSheetTitle() const override; \
+    QString roleShopkeeper() const override; \
+    QString roleSalesperson() const override; \
+    QString roleCurrent() const override; \
+    QString roleShopNotHere() const override; \
+    QString roleHubWarning() const override; \
+    QString roleSwitching() const override; \
+    QString roleOfflineShopkeeper() const override; \
+    QString roleOfflineSalesperson() const override; \
+    QString roleNotAllowed() const override; \
+    QString roleUnavailable() const override; \
+    QString roleWaitingSales(qint64 count) const override; \
+    QString ownerOnly() const override; \
+    QString hdrCounter(const QString& code) const override; \
+    QString itemCount(qint64 n) const override; \
+    QString waitSeconds(qint64 n) const override; \
+    QString waitMinutes(qint64 n) const override; \
+    QString spOvShops(qint64 n) const override; \
+    QString spOvItems(qint64 n) const override; \
+    QString rbSlowItems(qint64 n) const override; \
+    QString finishHeading() const override; \
+    QString tryAgain() const override; \
+    QString useDifferentNumber() const override; \
+    QString spInvalidPhone() const override; \
+    QString spWrongCode() const override; \
+    QString spCodeExpired() const override; \
+    QString spOffline() const override; \
+    QString spUnavailable() const override; \
+    QString spDeviceLimit() const override; \
+    QString spTooManyWrong() const override; \
+    QString soSignInAgain() const override; \
+    QString soCannotSignIn() const override; \
+    QString soPairAgain() const override; \
+    QString soKeepData() const override; \
+    QString soOtherShop() const override; \
+    QString welcomeHeading() const override; \
+    QString welcomeShopkeeperTitle() const override; \
+    QString welcomeShopkeeperBody() const override; \
+    QString welcomeSellerTitle() const override; \
+    QString welcomeSellerBody() const override; \
+    QString welcomeLastUsed() const override; \
+    QString welcomePairDevice() const override; \
+    QString back() const override; \
+    QString signInPhoneTitle() const override; \
+    QString signInCodeTitle() const override; \
+    QString signInHelp() const override; \
+    QString signInPhoneLabel() const override; \
+    QString signInSendCode() const override; \
+    QString signInSending() const override; \
+    QString signInCodeSentTo(const QString& number) const override; \
+    QString signInChange() const override; \
+    QString signInCodeLabel() const override; \
+    QString signInSigningIn() const override; \
+    QString signInChecking() const override; \
+    QString signInVerify() const override; \
+    QString signInResendWait(qint64 seconds) const override; \
+    QString signInResend() const override; \
+    QString landSellerOnlyTitle() const override; \
+    QString landSellerOnlyBody() const override; \
+    QString landContinueSeller() const override; \
+    QString landCreateShop() const override; \
+    QString landNoSellerTitle() const override; \
+    QString landShopOnlyBody() const override; \
+    QString landContinueShop() const override; \
+    QString landAddSeller() const override; \
+    QString landNoSellerBody() const override; \
+    QString landCreateSeller() const override; \
+    QString landCannotTitle() const override; \
+    QString landCannotBody() const override; \
+    QString pcsTitle() const override; \
+    QString pcsQrLabel() const override; \
+    QString pcsCountdown(const QString& time) const override; \
+    QString pcsWaiting() const override; \
+    QString pcsFinishing() const override; \
+    QString pcsDenied() const override; \
+    QString pcsNewCode() const override; \
+    QString pcsUseCode() const override; \
+    QString pcsStep1Seller() const override; \
+    QString pcsStep1Owner() const override; \
+    QString pcsStep2() const override; \
+    QString pcsStep3() const override; \
+    QString pcsRememberDevice() const override; \
+    QString pcsRememberShared() const override; \
+    QString pcsDeviceLimit() const override; \
+    QString pcsApproverGone() const override; \
+    QString pcsOtherShop() const override; \
+    QString pcsSessionEnded() const override; \
+    QString pcsCannotOpen() const override; \
+    QString pcsOfflineApproved() const override; \
+    QString pcsUnavailableApproved() const override; \
+    QString csTitle() const override; \
+    QString csProgress(qint64 step) const override; \
+    QString csHeadingAbout() const override; \
+    QString csHeadingWhere() const override; \
+    QString csHeadingPhotos() const override; \
+    QString csHeadingWho() const override; \
+    QString csNext() const override; \
+    QString csCreate() const override; \
+    QString csCreating() const override; \
+    QString csShopName() const override; \
+    QString csUpi() const override; \
+    QString csUpiHelp() const override; \
+    QString csLocation() const override; \
+    QString csLocationHelp() const override; \
+    QString csArea() const override; \
+    QString csAreaHelp() const override; \
+    QString csAddress() const override; \
+    QString csAddressHelp() const override; \
+    QString csNoCamera() const override; \
+    QString csVisibilityNotice() const override; \
+    QString csVisibleSwitch() const override; \
+    QString csSellersNotice() const override; \
+    QString csSellersSwitch() const override; \
+    QString csNameEmpty() const override; \
+    QString csTooLong(qint64 limit) const override; \
+    QString csPlainChars() const override; \
+    QString cpInvalid() const override; \
+    QString cpNotAllowed() const override; \
+    QString cpSessionEnded() const override; \
+    QString cpPhotoRejected() const override; \
+    QString cpAlreadyHasShop() const override; \
+    QString sellerSignupTitle() const override;
+
 class AppLocalizationsHi : public AppLocalizations {
     Q_OBJECT
 public:
     using AppLocalizations::AppLocalizations;
     AppLanguage language() const override { return AppLanguage::Hi; }
-
-    QString spOvShortBanner(qint64 shops, qint64 items) const override;
-    QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const override;
-    QString rfUpiLimit() const override;
-    QString rfSendsToCounter() const override;
-    QString rfMobileNumber() const override;
-    QString rfBillAlreadyDone() const override;
-    QString rfBillEmpty() const override;
-    QString rfMethodUnavailable() const override;
-    QString rfConfirmUpiFirst() const override;
-    QString rfCashPartRange() const override;
-    QString rfUpiPartTooLarge() const override;
-    QString rfNothingByUpi() const override;
-    QString rfBillChanged() const override;
-    QString rfDiscountNegative() const override;
-    QString rfDiscountOver100() const override;
-    QString rfDiscountType() const override;
-    QString rfDiscountOverBill() const override;
-    QString rfEnterAmount() const override;
-    QString rfEnterPercent() const override;
-    QString rfItemNumberDigits() const override;
-    QString rfQuantityAfterStar() const override;
-    QString rfQuantityDecimals() const override;
-    QString rfQuantityPositive() const override;
-    QString rfQuantityTooLarge() const override;
-    QString rfOwnerUpiSettings() const override;
-    QString rfEnterShopName() const override;
-    QString rfEnterUpiId() const override;
-    QString rfShopNameChars() const override;
-    QString rfShopNameLength() const override;
-    QString rfOwnerDiscovery() const override;
-    QString rfPasteCoordinates() const override;
-    QString rfCoordinateRange() const override;
-    QString rfOutsideIndia() const override;
-    QString rfEnterProductName() const override;
-    QString rfNameTooLong() const override;
-    QString rfBarcodeDigits() const override;
-    QString rfEnterItemNumber() const override;
-    QString rfItemNumberMin() const override;
-    QString rfSellingPriceFormat() const override;
-    QString rfPurchasePriceFormat() const override;
-    QString rfPriceTooLarge() const override;
-    QString rfSellingPricePositive() const override;
-    QString rfEnterCounted() const override;
-    QString rfNumberDecimals() const override;
-    QString rfTooLarge() const override;
-    QString rfSayWhatHappened() const override;
-    QString rfChooseCategory() const override;
-    QString rfOwnerAddsItems() const override;
-    QString rfNameOnlyForOthers() const override;
-    QString rfChooseUnit() const override;
-    QString rfEnterSellingPrice() const override;
-    QString rfLowStockNegative() const override;
-    QString rfOpeningPositive() const override;
-    QString rfEnterPurchasePrice() const override;
-    QString rfItemAlreadyAdded() const override;
-    QString rfQuantityMoreThanZero() const override;
-    QString rfProductGone() const override;
-    QString rfChoosePriceDate() const override;
-    QString rfOwnerTakesStockOff() const override;
-    QString rfNothingToTakeOff() const override;
-    QString rfChooseReason() const override;
-    QString rfEnterDrawerCash() const override;
-    QString rfShiftAlreadyOpen() const override;
-    QString rfEnterCountedAmounts() const override;
-    QString rfNoShiftOpen() const override;
-    QString rfNoShiftOnDevice() const override;
-    QString rfOwnerKeepsShifts() const override;
-    QString rfHelperSendsCart() const override;
-    QString rfCartAlreadySent() const override;
-    QString rfCartEmpty() const override;
-    QString rfHelperTakesCartBack() const override;
-    QString rfCartNotHere() const override;
-    QString rfCartTooLateToTakeBack() const override;
-    QString rfCounterHoldsCarts() const override;
-    QString rfCartNotWaiting() const override;
-    QString rfCartUnreadable() const override;
-    QString rfCounterTurnsCartDown() const override;
-    QString rfOwnerKeepsProfit() const override;
-    QString rfProfitUnreadable() const override;
-    QString rfAtMostChars(const QString& n) const override;
-    QString rfNoteAtMostChars(const QString& n) const override;
-    QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override;
-    QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override;
-    QString rfOnlyInStock(const QString& quantity, const QString& unit) const override;
-    QString rfNotOnDeviceYet(const QString& product) const override;
-    QString lanCartPaidBut(const QString& cart, const QString& reason) const override;
-    QString lanMessageDropped(const QString& cart, const QString& why) const override;
-    QString lanMessageUndelivered(const QString& cart, const QString& what) const override;
-    QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const override;
-    QString lanStockExpired(const QString& counter, const QString& items) const override;
-    QString lanReasonOtherCounter() const override;
-    QString lanReasonAlreadyBilled() const override;
-    QString lanReasonHubRefused(const QString& code) const override;
-    QString lanWhyUnreadable() const override;
-    QString lanWhyCartRefused(const QString& code) const override;
-    QString lanWhyCancelRefused(const QString& code) const override;
-    QString lanWhatSubmit() const override;
-    QString lanWhatClaim() const override;
-    QString lanWhatComplete() const override;
-    QString lanWhatCancel() const override;
-    QString reSaleUnknown() const override;
-    QString reSaleTitle(const QString& bill) const override;
-    QString reSaleDetail(const QString& items, const QString& amount) const override;
-    QString reNewItem(const QString& name) const override;
-    QString reUnknownName() const override;
-    QString reStockIn(const QString& name) const override;
-    QString reAnItem() const override;
-    QString reQuantity(const QString& quantity) const override;
-    QString reReduceStock(const QString& name) const override;
-    QString reShiftOpen() const override;
-    QString reShiftClose() const override;
-    QString reQuoteAccept() const override;
-    QString reQuoteDecline() const override;
-    QString reChange() const override;
-    QString rePartial(const QString& quantity) const override;
-    QString reEffectSale() const override;
-    QString reEffectStockIn() const override;
-    QString reEffectStockOut() const override;
-    QString reEffectProductCreate() const override;
-    QString reEffectShiftOpen() const override;
-    QString reEffectShiftClose() const override;
-    QString reEffectQuoteAccept() const override;
-    QString reEffectQuoteDecline() const override;
-    QString reEffectOther() const override;
-    QString reCauseProductRefused() const override;
-    QString reCauseUnreadable() const override;
-    QString reCauseUnsupported() const override;
-    QString reCauseInvalid() const override;
-    QString reCauseUnknownOffer() const override;
-    QString reCauseUnknownItem() const override;
-    QString reCauseMaybeDeleted() const override;
-    QString reCauseClash() const override;
-    QString reCauseRefusedWith(const QString& status) const override;
-    QString reCauseRefused() const override;
-    QString tooManyTriesUnknown() const override;
-    QString tooManyTriesWait(const QString& wait) const override;
-    QString adSessionEnded() const override;
-    QString adNotAllowed() const override;
-    QString adNotFound() const override;
-    QString adDeviceLimit() const override;
-    QString adInvalid() const override;
-    QString adOffline() const override;
-    QString adUnavailable() const override;
-    QString tabBilling() const override;
-    QString tabReports() const override;
-    QString tabHistory() const override;
-    QString tabRestock() const override;
-    QString tabSettings() const override;
-    QString exitTitle() const override;
-    QString exitText() const override;
-    QString exitTextBillSaved() const override;
-    QString exitCancel() const override;
-    QString exitYes() const override;
-    QString languageTitle() const override;
-    QString languageNote() const override;
-    QString qrTooLong() const override;
-    QString qrPayLabel() const override;
-    QString roleSheetTitle() const override;
-    QString roleShopkeeper() const override;
-    QString roleSalesperson() const override;
-    QString roleCurrent() const override;
-    QString roleShopNotHere() const override;
-    QString roleHubWarning() const override;
-    QString roleSwitching() const override;
-    QString roleOfflineShopkeeper() const override;
-    QString roleOfflineSalesperson() const override;
-    QString roleNotAllowed() const override;
-    QString roleUnavailable() const override;
-    QString roleWaitingSales(qint64 count) const override;
-    QString ownerOnly() const override;
-    QString hdrCounter(const QString& code) const override;
-    QString itemCount(qint64 n) const override;
-    QString waitSeconds(qint64 n) const override;
-    QString waitMinutes(qint64 n) const override;
-    QString spOvShops(qint64 n) const override;
-    QString spOvItems(qint64 n) const override;
-    QString rbSlowItems(qint64 n) const override;
-    // Session gate, sign-in screens and creating a shop.
-    QString finishHeading() const override;
-    QString tryAgain() const override;
-    QString useDifferentNumber() const override;
-    QString spInvalidPhone() const override;
-    QString spWrongCode() const override;
-    QString spCodeExpired() const override;
-    QString spOffline() const override;
-    QString spUnavailable() const override;
-    QString spDeviceLimit() const override;
-    QString spTooManyWrong() const override;
-    QString soSignInAgain() const override;
-    QString soCannotSignIn() const override;
-    QString soPairAgain() const override;
-    QString soKeepData() const override;
-    QString soOtherShop() const override;
-    QString welcomeHeading() const override;
-    QString welcomeShopkeeperTitle() const override;
-    QString welcomeShopkeeperBody() const override;
-    QString welcomeSellerTitle() const override;
-    QString welcomeSellerBody() const override;
-    QString welcomeLastUsed() const override;
-    QString welcomePairDevice() const override;
-    QString back() const override;
-    QString signInPhoneTitle() const override;
-    QString signInCodeTitle() const override;
-    QString signInHelp() const override;
-    QString signInPhoneLabel() const override;
-    QString signInSendCode() const override;
-    QString signInSending() const override;
-    QString signInCodeSentTo(const QString& number) const override;
-    QString signInChange() const override;
-    QString signInCodeLabel() const override;
-    QString signInSigningIn() const override;
-    QString signInChecking() const override;
-    QString signInVerify() const override;
-    QString signInResendWait(qint64 seconds) const override;
-    QString signInResend() const override;
-    QString landSellerOnlyTitle() const override;
-    QString landSellerOnlyBody() const override;
-    QString landContinueSeller() const override;
-    QString landCreateShop() const override;
-    QString landNoSellerTitle() const override;
-    QString landShopOnlyBody() const override;
-    QString landContinueShop() const override;
-    QString landAddSeller() const override;
-    QString landNoSellerBody() const override;
-    QString landCreateSeller() const override;
-    QString landCannotTitle() const override;
-    QString landCannotBody() const override;
-    QString pcsTitle() const override;
-    QString pcsQrLabel() const override;
-    QString pcsCountdown(const QString& time) const override;
-    QString pcsWaiting() const override;
-    QString pcsFinishing() const override;
-    QString pcsDenied() const override;
-    QString pcsNewCode() const override;
-    QString pcsUseCode() const override;
-    QString pcsStep1Seller() const override;
-    QString pcsStep1Owner() const override;
-    QString pcsStep2() const override;
-    QString pcsStep3() const override;
-    QString pcsRememberDevice() const override;
-    QString pcsRememberShared() const override;
-    QString pcsDeviceLimit() const override;
-    QString pcsApproverGone() const override;
-    QString pcsOtherShop() const override;
-    QString pcsSessionEnded() const override;
-    QString pcsCannotOpen() const override;
-    QString pcsOfflineApproved() const override;
-    QString pcsUnavailableApproved() const override;
-    QString csTitle() const override;
-    QString csProgress(qint64 step) const override;
-    QString csHeadingAbout() const override;
-    QString csHeadingWhere() const override;
-    QString csHeadingPhotos() const override;
-    QString csHeadingWho() const override;
-    QString csNext() const override;
-    QString csCreate() const override;
-    QString csCreating() const override;
-    QString csShopName() const override;
-    QString csUpi() const override;
-    QString csUpiHelp() const override;
-    QString csLocation() const override;
-    QString csLocationHelp() const override;
-    QString csArea() const override;
-    QString csAreaHelp() const override;
-    QString csAddress() const override;
-    QString csAddressHelp() const override;
-    QString csNoCamera() const override;
-    QString csVisibilityNotice() const override;
-    QString csVisibleSwitch() const override;
-    QString csSellersNotice() const override;
-    QString csSellersSwitch() const override;
-    QString csNameEmpty() const override;
-    QString csTooLong(qint64 limit) const override;
-    QString csPlainChars() const override;
-    QString cpInvalid() const override;
-    QString cpNotAllowed() const override;
-    QString cpSessionEnded() const override;
-    QString cpPhotoRejected() const override;
-    QString cpAlreadyHasShop() const override;
-    QString sellerSignupTitle() const override;
+    TAVELKO_TRANSLATED_TEXTS
 };
 
 class AppLocalizationsKn : public AppLocalizations {
@@ -636,287 +639,7 @@ class AppLocalizationsKn : public AppLocalizations {
 public:
     using AppLocalizations::AppLocalizations;
     AppLanguage language() const override { return AppLanguage::Kn; }
-
-    QString spOvShortBanner(qint64 shops, qint64 items) const override;
-    QString rbSlowFooter(const QString& amount, qint64 count, const QString& stockValue) const override;
-    QString rfUpiLimit() const override;
-    QString rfSendsToCounter() const override;
-    QString rfMobileNumber() const override;
-    QString rfBillAlreadyDone() const override;
-    QString rfBillEmpty() const override;
-    QString rfMethodUnavailable() const override;
-    QString rfConfirmUpiFirst() const override;
-    QString rfCashPartRange() const override;
-    QString rfUpiPartTooLarge() const override;
-    QString rfNothingByUpi() const override;
-    QString rfBillChanged() const override;
-    QString rfDiscountNegative() const override;
-    QString rfDiscountOver100() const override;
-    QString rfDiscountType() const override;
-    QString rfDiscountOverBill() const override;
-    QString rfEnterAmount() const override;
-    QString rfEnterPercent() const override;
-    QString rfItemNumberDigits() const override;
-    QString rfQuantityAfterStar() const override;
-    QString rfQuantityDecimals() const override;
-    QString rfQuantityPositive() const override;
-    QString rfQuantityTooLarge() const override;
-    QString rfOwnerUpiSettings() const override;
-    QString rfEnterShopName() const override;
-    QString rfEnterUpiId() const override;
-    QString rfShopNameChars() const override;
-    QString rfShopNameLength() const override;
-    QString rfOwnerDiscovery() const override;
-    QString rfPasteCoordinates() const override;
-    QString rfCoordinateRange() const override;
-    QString rfOutsideIndia() const override;
-    QString rfEnterProductName() const override;
-    QString rfNameTooLong() const override;
-    QString rfBarcodeDigits() const override;
-    QString rfEnterItemNumber() const override;
-    QString rfItemNumberMin() const override;
-    QString rfSellingPriceFormat() const override;
-    QString rfPurchasePriceFormat() const override;
-    QString rfPriceTooLarge() const override;
-    QString rfSellingPricePositive() const override;
-    QString rfEnterCounted() const override;
-    QString rfNumberDecimals() const override;
-    QString rfTooLarge() const override;
-    QString rfSayWhatHappened() const override;
-    QString rfChooseCategory() const override;
-    QString rfOwnerAddsItems() const override;
-    QString rfNameOnlyForOthers() const override;
-    QString rfChooseUnit() const override;
-    QString rfEnterSellingPrice() const override;
-    QString rfLowStockNegative() const override;
-    QString rfOpeningPositive() const override;
-    QString rfEnterPurchasePrice() const override;
-    QString rfItemAlreadyAdded() const override;
-    QString rfQuantityMoreThanZero() const override;
-    QString rfProductGone() const override;
-    QString rfChoosePriceDate() const override;
-    QString rfOwnerTakesStockOff() const override;
-    QString rfNothingToTakeOff() const override;
-    QString rfChooseReason() const override;
-    QString rfEnterDrawerCash() const override;
-    QString rfShiftAlreadyOpen() const override;
-    QString rfEnterCountedAmounts() const override;
-    QString rfNoShiftOpen() const override;
-    QString rfNoShiftOnDevice() const override;
-    QString rfOwnerKeepsShifts() const override;
-    QString rfHelperSendsCart() const override;
-    QString rfCartAlreadySent() const override;
-    QString rfCartEmpty() const override;
-    QString rfHelperTakesCartBack() const override;
-    QString rfCartNotHere() const override;
-    QString rfCartTooLateToTakeBack() const override;
-    QString rfCounterHoldsCarts() const override;
-    QString rfCartNotWaiting() const override;
-    QString rfCartUnreadable() const override;
-    QString rfCounterTurnsCartDown() const override;
-    QString rfOwnerKeepsProfit() const override;
-    QString rfProfitUnreadable() const override;
-    QString rfAtMostChars(const QString& n) const override;
-    QString rfNoteAtMostChars(const QString& n) const override;
-    QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override;
-    QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override;
-    QString rfOnlyInStock(const QString& quantity, const QString& unit) const override;
-    QString rfNotOnDeviceYet(const QString& product) const override;
-    QString lanCartPaidBut(const QString& cart, const QString& reason) const override;
-    QString lanMessageDropped(const QString& cart, const QString& why) const override;
-    QString lanMessageUndelivered(const QString& cart, const QString& what) const override;
-    QString lanCartExpired(const QString& bill, const QString& counter, const QString& token, const QString& amount) const override;
-    QString lanStockExpired(const QString& counter, const QString& items) const override;
-    QString lanReasonOtherCounter() const override;
-    QString lanReasonAlreadyBilled() const override;
-    QString lanReasonHubRefused(const QString& code) const override;
-    QString lanWhyUnreadable() const override;
-    QString lanWhyCartRefused(const QString& code) const override;
-    QString lanWhyCancelRefused(const QString& code) const override;
-    QString lanWhatSubmit() const override;
-    QString lanWhatClaim() const override;
-    QString lanWhatComplete() const override;
-    QString lanWhatCancel() const override;
-    QString reSaleUnknown() const override;
-    QString reSaleTitle(const QString& bill) const override;
-    QString reSaleDetail(const QString& items, const QString& amount) const override;
-    QString reNewItem(const QString& name) const override;
-    QString reUnknownName() const override;
-    QString reStockIn(const QString& name) const override;
-    QString reAnItem() const override;
-    QString reQuantity(const QString& quantity) const override;
-    QString reReduceStock(const QString& name) const override;
-    QString reShiftOpen() const override;
-    QString reShiftClose() const override;
-    QString reQuoteAccept() const override;
-    QString reQuoteDecline() const override;
-    QString reChange() const override;
-    QString rePartial(const QString& quantity) const override;
-    QString reEffectSale() const override;
-    QString reEffectStockIn() const override;
-    QString reEffectStockOut() const override;
-    QString reEffectProductCreate() const override;
-    QString reEffectShiftOpen() const override;
-    QString reEffectShiftClose() const override;
-    QString reEffectQuoteAccept() const override;
-    QString reEffectQuoteDecline() const override;
-    QString reEffectOther() const override;
-    QString reCauseProductRefused() const override;
-    QString reCauseUnreadable() const override;
-    QString reCauseUnsupported() const override;
-    QString reCauseInvalid() const override;
-    QString reCauseUnknownOffer() const override;
-    QString reCauseUnknownItem() const override;
-    QString reCauseMaybeDeleted() const override;
-    QString reCauseClash() const override;
-    QString reCauseRefusedWith(const QString& status) const override;
-    QString reCauseRefused() const override;
-    QString tooManyTriesUnknown() const override;
-    QString tooManyTriesWait(const QString& wait) const override;
-    QString adSessionEnded() const override;
-    QString adNotAllowed() const override;
-    QString adNotFound() const override;
-    QString adDeviceLimit() const override;
-    QString adInvalid() const override;
-    QString adOffline() const override;
-    QString adUnavailable() const override;
-    QString tabBilling() const override;
-    QString tabReports() const override;
-    QString tabHistory() const override;
-    QString tabRestock() const override;
-    QString tabSettings() const override;
-    QString exitTitle() const override;
-    QString exitText() const override;
-    QString exitTextBillSaved() const override;
-    QString exitCancel() const override;
-    QString exitYes() const override;
-    QString languageTitle() const override;
-    QString languageNote() const override;
-    QString qrTooLong() const override;
-    QString qrPayLabel() const override;
-    QString roleSheetTitle() const override;
-    QString roleShopkeeper() const override;
-    QString roleSalesperson() const override;
-    QString roleCurrent() const override;
-    QString roleShopNotHere() const override;
-    QString roleHubWarning() const override;
-    QString roleSwitching() const override;
-    QString roleOfflineShopkeeper() const override;
-    QString roleOfflineSalesperson() const override;
-    QString roleNotAllowed() const override;
-    QString roleUnavailable() const override;
-    QString roleWaitingSales(qint64 count) const override;
-    QString ownerOnly() const override;
-    QString hdrCounter(const QString& code) const override;
-    QString itemCount(qint64 n) const override;
-    QString waitSeconds(qint64 n) const override;
-    QString waitMinutes(qint64 n) const override;
-    QString spOvShops(qint64 n) const override;
-    QString spOvItems(qint64 n) const override;
-    QString rbSlowItems(qint64 n) const override;
-    // Session gate, sign-in screens and creating a shop.
-    QString finishHeading() const override;
-    QString tryAgain() const override;
-    QString useDifferentNumber() const override;
-    QString spInvalidPhone() const override;
-    QString spWrongCode() const override;
-    QString spCodeExpired() const override;
-    QString spOffline() const override;
-    QString spUnavailable() const override;
-    QString spDeviceLimit() const override;
-    QString spTooManyWrong() const override;
-    QString soSignInAgain() const override;
-    QString soCannotSignIn() const override;
-    QString soPairAgain() const override;
-    QString soKeepData() const override;
-    QString soOtherShop() const override;
-    QString welcomeHeading() const override;
-    QString welcomeShopkeeperTitle() const override;
-    QString welcomeShopkeeperBody() const override;
-    QString welcomeSellerTitle() const override;
-    QString welcomeSellerBody() const override;
-    QString welcomeLastUsed() const override;
-    QString welcomePairDevice() const override;
-    QString back() const override;
-    QString signInPhoneTitle() const override;
-    QString signInCodeTitle() const override;
-    QString signInHelp() const override;
-    QString signInPhoneLabel() const override;
-    QString signInSendCode() const override;
-    QString signInSending() const override;
-    QString signInCodeSentTo(const QString& number) const override;
-    QString signInChange() const override;
-    QString signInCodeLabel() const override;
-    QString signInSigningIn() const override;
-    QString signInChecking() const override;
-    QString signInVerify() const override;
-    QString signInResendWait(qint64 seconds) const override;
-    QString signInResend() const override;
-    QString landSellerOnlyTitle() const override;
-    QString landSellerOnlyBody() const override;
-    QString landContinueSeller() const override;
-    QString landCreateShop() const override;
-    QString landNoSellerTitle() const override;
-    QString landShopOnlyBody() const override;
-    QString landContinueShop() const override;
-    QString landAddSeller() const override;
-    QString landNoSellerBody() const override;
-    QString landCreateSeller() const override;
-    QString landCannotTitle() const override;
-    QString landCannotBody() const override;
-    QString pcsTitle() const override;
-    QString pcsQrLabel() const override;
-    QString pcsCountdown(const QString& time) const override;
-    QString pcsWaiting() const override;
-    QString pcsFinishing() const override;
-    QString pcsDenied() const override;
-    QString pcsNewCode() const override;
-    QString pcsUseCode() const override;
-    QString pcsStep1Seller() const override;
-    QString pcsStep1Owner() const override;
-    QString pcsStep2() const override;
-    QString pcsStep3() const override;
-    QString pcsRememberDevice() const override;
-    QString pcsRememberShared() const override;
-    QString pcsDeviceLimit() const override;
-    QString pcsApproverGone() const override;
-    QString pcsOtherShop() const override;
-    QString pcsSessionEnded() const override;
-    QString pcsCannotOpen() const override;
-    QString pcsOfflineApproved() const override;
-    QString pcsUnavailableApproved() const override;
-    QString csTitle() const override;
-    QString csProgress(qint64 step) const override;
-    QString csHeadingAbout() const override;
-    QString csHeadingWhere() const override;
-    QString csHeadingPhotos() const override;
-    QString csHeadingWho() const override;
-    QString csNext() const override;
-    QString csCreate() const override;
-    QString csCreating() const override;
-    QString csShopName() const override;
-    QString csUpi() const override;
-    QString csUpiHelp() const override;
-    QString csLocation() const override;
-    QString csLocationHelp() const override;
-    QString csArea() const override;
-    QString csAreaHelp() const override;
-    QString csAddress() const override;
-    QString csAddressHelp() const override;
-    QString csNoCamera() const override;
-    QString csVisibilityNotice() const override;
-    QString csVisibleSwitch() const override;
-    QString csSellersNotice() const override;
-    QString csSellersSwitch() const override;
-    QString csNameEmpty() const override;
-    QString csTooLong(qint64 limit) const override;
-    QString csPlainChars() const override;
-    QString cpInvalid() const override;
-    QString cpNotAllowed() const override;
-    QString cpSessionEnded() const override;
-    QString cpPhotoRejected() const override;
-    QString cpAlreadyHasShop() const override;
-    QString sellerSignupTitle() const override;
+    TAVELKO_TRANSLATED_TEXTS
 };
 
 // The one text set of each language, for the life of the process.
