@@ -75,8 +75,7 @@ public:
     Connection& connection() { return conn_; }
     bool inTransaction() const { return depth_ > 0; }
 
-    // Runs `fn` in a transaction; inside another one it joins it (as a savepoint, so
-    // its failure also undoes only its own part if the outer body catches the error).
+    // Runs `fn` in a transaction; inside another one it joins that one.
     template <class Fn>
     auto transaction(Fn&& fn) -> decltype(fn(*this));
 
@@ -139,7 +138,6 @@ private:
 
     Connection& conn_;
     int depth_ = 0;
-    int savepointSeq_ = 0;
     ChangeSet changes_;
 };
 
@@ -149,9 +147,10 @@ using Tx = Db;
 
 template <class Fn>
 auto Db::transaction(Fn&& fn) -> decltype(fn(*this)) {
-    const bool outer = depth_ == 0;
-    const QString sp = QStringLiteral("sp_%1").arg(++savepointSeq_);
-    conn_.execute(outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + sp);
+    // Inside another transaction the body simply joins it: its writes become final with
+    // the outermost commit, and its error undoes the whole transaction.
+    if (depth_ > 0) return fn(*this);
+    conn_.execute(QStringLiteral("BEGIN IMMEDIATE"));
     ++depth_;
     struct Leave {
         int& depth;
@@ -161,21 +160,17 @@ auto Db::transaction(Fn&& fn) -> decltype(fn(*this)) {
         Leave leave{depth_};
         if constexpr (std::is_void_v<decltype(fn(*this))>) {
             fn(*this);
-            conn_.execute(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + sp);
+            conn_.execute(QStringLiteral("COMMIT"));
         } else {
             auto result = fn(*this);
-            conn_.execute(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + sp);
+            conn_.execute(QStringLiteral("COMMIT"));
             return result;
         }
     } catch (...) {
         try {
-            if (outer) {
-                conn_.execute(QStringLiteral("ROLLBACK"));
-            } else {
-                conn_.execute(QStringLiteral("ROLLBACK TO ") + sp);
-                conn_.execute(QStringLiteral("RELEASE ") + sp);
-            }
+            conn_.execute(QStringLiteral("ROLLBACK"));
         } catch (...) {
+            // SQLite may have rolled back already (a full disk, an I/O error).
         }
         throw;
     }
