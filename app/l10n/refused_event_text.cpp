@@ -1,5 +1,9 @@
 #include "l10n/refused_event_text.h"
 
+#include "domain/money.h"
+#include "domain/rupee_format.h"
+#include "domain/stock_adjust.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QStringList>
@@ -20,59 +24,6 @@ const QString kShiftClose = QStringLiteral("SHIFT_CLOSE");
 const QString kQuoteAccept = QStringLiteral("QUOTE_ACCEPT");
 const QString kQuoteDecline = QStringLiteral("QUOTE_DECLINE");
 
-// Quantities and amounts are written here as the shared money rules write them:
-// three decimals with trailing zeros dropped, and rupees with Indian grouping.
-QString formatQuantity(qint64 milli) {
-    const bool negative = milli < 0;
-    const quint64 abs = negative ? 0 - static_cast<quint64>(milli) : static_cast<quint64>(milli);
-    QString text = QString::number(abs / 1000);
-    QString fraction = QStringLiteral("%1").arg(abs % 1000, 3, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
-    if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
-    return negative ? QLatin1Char('-') + text : text;
-}
-
-QString formatRupees(qint64 paise) {
-    const bool negative = paise < 0;
-    const quint64 abs = negative ? 0 - static_cast<quint64>(paise) : static_cast<quint64>(paise);
-    const QString rupees = QString::number(abs / 100);
-    QString grouped = rupees.right(3);
-    for (qsizetype end = rupees.size() - 3; end > 0; end -= 2) {
-        grouped.prepend(rupees.mid(qMax<qsizetype>(0, end - 2), qMin<qsizetype>(2, end)) + QLatin1Char(','));
-    }
-    const QString text = QStringLiteral("₹") + grouped + QLatin1Char('.') +
-                         QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + text : text;
-}
-
-// The unfilled quantity of a "PARTIAL:" last error: a non-negative decimal with at most
-// three decimals, in milli-units.
-std::optional<qint64> partialUnfilledOf(const std::optional<QString>& lastError) {
-    static const QString kPrefix = QStringLiteral("PARTIAL:");
-    if (!lastError || !lastError->startsWith(kPrefix)) return std::nullopt;
-    const QString rest = lastError->mid(kPrefix.size()).trimmed();
-    const qsizetype point = rest.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? rest : rest.left(point);
-    const QString fraction = point < 0 ? QString() : rest.mid(point + 1);
-    const auto digitsOnly = [](const QString& s) {
-        for (QChar c : s) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        }
-        return true;
-    };
-    if (whole.isEmpty() || !digitsOnly(whole)) return std::nullopt;
-    if (point >= 0 && (fraction.isEmpty() || fraction.size() > 3 || !digitsOnly(fraction))) return std::nullopt;
-    qint64 milli = 0;
-    for (QChar c : whole) {
-        if (milli > (std::numeric_limits<qint64>::max() - 9) / 10) return std::nullopt;
-        milli = milli * 10 + (c.unicode() - '0');
-    }
-    if (milli > std::numeric_limits<qint64>::max() / 1000) return std::nullopt;
-    milli *= 1000;
-    const qint64 part = fraction.isEmpty() ? 0 : fraction.leftJustified(3, QLatin1Char('0')).toLongLong();
-    if (milli > std::numeric_limits<qint64>::max() - part) return std::nullopt;
-    return milli + part;
-}
 
 QString effectOf(const QString& type, const AppLocalizations& l) {
     if (type == kSale) return l.reEffectSale();

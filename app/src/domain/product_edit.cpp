@@ -1,5 +1,7 @@
 #include "domain/product_edit.h"
 
+#include "l10n/refused_event_text.h"
+
 #include "domain/iso_instant.h"
 #include "domain/json_read.h"
 #include "domain/money.h"
@@ -89,39 +91,6 @@ QString inLanguage(const AppLocalizations& l10n, const char16_t* en, const char1
     return QString::fromUtf16(en);
 }
 
-// The shared wait-and-retry sentence: seconds below 90, whole minutes rounded up from 90.
-QString waitSentence(std::optional<qint64> retryAfterSeconds, const AppLocalizations& l10n) {
-    const AppLanguage lang = l10n.language();
-    if (!retryAfterSeconds) {
-        return inLanguage(l10n, u"Too many tries. Please wait a little and try again.",
-                          u"बहुत ज़्यादा कोशिशें हो गईं। थोड़ी देर रुककर फिर कोशिश करें।",
-                          u"ತುಂಬಾ ಪ್ರಯತ್ನಗಳಾಗಿವೆ. ಸ್ವಲ್ಪ ಕಾಯಿರಿ ಮತ್ತು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.");
-    }
-    const qint64 s = *retryAfterSeconds;
-    QString wait;
-    if (s < 90) {
-        const QString n = QString::number(s);
-        switch (lang) {
-            case AppLanguage::Hi: wait = s == 1 ? QStringLiteral("1 सेकंड") : n + QStringLiteral(" सेकंड"); break;
-            case AppLanguage::Kn: wait = s == 1 ? QStringLiteral("1 ಸೆಕೆಂಡ್") : n + QStringLiteral(" ಸೆಕೆಂಡ್ಗಳು"); break;
-            case AppLanguage::En: wait = s == 1 ? QStringLiteral("1 second") : n + QStringLiteral(" seconds"); break;
-        }
-    } else {
-        const qint64 m = (s + 59) / 60;
-        const QString n = QString::number(m);
-        switch (lang) {
-            case AppLanguage::Hi: wait = n + QStringLiteral(" मिनट"); break;
-            case AppLanguage::Kn: wait = n + QStringLiteral(" ನಿಮಿಷಗಳು"); break;
-            case AppLanguage::En: wait = n + QStringLiteral(" minutes"); break;
-        }
-    }
-    switch (lang) {
-        case AppLanguage::Hi: return QStringLiteral("बहुत ज़्यादा कोशिशें हो गईं। कृपया ") + wait + QStringLiteral(" रुकें और फिर कोशिश करें।");
-        case AppLanguage::Kn: return QStringLiteral("ತುಂಬಾ ಪ್ರಯತ್ನಗಳಾಗಿವೆ. ದಯವಿಟ್ಟು ") + wait + QStringLiteral(" ಕಾಯಿರಿ ಮತ್ತು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.");
-        case AppLanguage::En: break;
-    }
-    return QStringLiteral("Too many tries. Please wait ") + wait + QStringLiteral(" and try again.");
-}
 
 Json bodyStart(const QString& eventId, const QString& shopId, const QString& deviceId, qint64 occurredAt) {
     Json body = Json::object();
@@ -241,7 +210,7 @@ ProductProblemKind productProblemOf(int status, const std::optional<QString>& co
 
 QString productProblemText(ProductProblemKind kind, const AppLocalizations& l10n,
                            std::optional<qint64> retryAfterSeconds, const std::optional<QString>& takenBy) {
-    if (kind == ProductProblemKind::tooManyRequests) return waitSentence(retryAfterSeconds, l10n);
+    if (kind == ProductProblemKind::tooManyRequests) return tooManyTriesText(retryAfterSeconds, l10n);
     if (kind == ProductProblemKind::barcodeTaken && takenBy) {
         switch (l10n.language()) {
             case AppLanguage::Hi: return QStringLiteral("यह बारकोड पहले से ") + *takenBy + QStringLiteral(" में इस्तेमाल हो रहा है।");

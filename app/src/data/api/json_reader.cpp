@@ -1,5 +1,7 @@
 #include "data/api/json_reader.h"
 
+#include "domain/money.h"
+
 #include <cmath>
 #include <limits>
 
@@ -27,43 +29,6 @@ std::optional<QDateTime> asTime(const nlohmann::ordered_json& v) {
 }
 
 }  // namespace
-
-std::optional<qint64> parseScaledDecimal(const QString& raw, int places, bool allowNegative) {
-    const QString text = raw.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < text.size() && text[i] == QLatin1Char('-')) {
-        negative = true;
-        ++i;
-    }
-    if (negative && !allowNegative) return std::nullopt;
-    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    const int intStart = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
-    const QString whole = text.mid(intStart, i - intStart);
-    if (whole.isEmpty()) return std::nullopt;
-    QString fraction;
-    if (i < text.size() && text[i] == QLatin1Char('.')) {
-        ++i;
-        const int fracStart = i;
-        while (i < text.size() && isDigit(text[i])) ++i;
-        fraction = text.mid(fracStart, i - fracStart);
-        if (fraction.isEmpty()) return std::nullopt;
-    }
-    if (i != text.size() || fraction.size() > places) return std::nullopt;
-    fraction = fraction.leftJustified(places, QLatin1Char('0'));
-
-    // Accumulated as a negative number so that the most negative value fits too.
-    qint64 acc = 0;
-    for (const QChar c : whole + fraction) {
-        const int d = c.unicode() - '0';
-        if (acc < (std::numeric_limits<qint64>::min() + d) / 10) return std::nullopt;
-        acc = acc * 10 - d;
-    }
-    if (negative) return acc;
-    if (acc == std::numeric_limits<qint64>::min()) return std::nullopt;
-    return -acc;
-}
 
 JsonReader::JsonReader(const Json& map, QString path) : map_(map), path_(std::move(path)) {}
 
@@ -170,7 +135,7 @@ std::optional<JsonReader::Json> JsonReader::list(const std::string& key) {
 std::optional<qint64> JsonReader::paise(const std::string& key) {
     const Json* v = lookup(key);
     if (!v || !v->is_string()) return fail<qint64>();
-    auto n = parseScaledDecimal(QString::fromStdString(v->get_ref<const std::string&>()), 2, false);
+    auto n = parsePaise(QString::fromStdString(v->get_ref<const std::string&>()));
     if (!n) return fail<qint64>();
     return n;
 }
@@ -178,7 +143,7 @@ std::optional<qint64> JsonReader::paise(const std::string& key) {
 std::optional<qint64> JsonReader::milli(const std::string& key) {
     const Json* v = lookup(key);
     if (!v || !v->is_string()) return fail<qint64>();
-    auto n = parseScaledDecimal(QString::fromStdString(v->get_ref<const std::string&>()), 3, true);
+    auto n = parseMilli(QString::fromStdString(v->get_ref<const std::string&>()), true);
     if (!n) return fail<qint64>();
     return n;
 }

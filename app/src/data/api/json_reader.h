@@ -66,7 +66,4 @@ private:
     bool failed_ = false;
 };
 
-// Decimal text with at most `places` digits after the point, scaled to an integer.
-std::optional<qint64> parseScaledDecimal(const QString& text, int places, bool allowNegative);
-
 }  // namespace tavelko

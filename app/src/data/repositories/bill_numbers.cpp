@@ -21,4 +21,8 @@ QString takeNextBillNumber(db::Db& d, const QString& counterCode) {
     return counterCode + QLatin1Char('-') + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
+void raiseNextBillNumberTo(db::Db& d, qint64 n) {
+    if (n > 0 && storedNextBillNumber(d) < n) writeMeta(d, kNextBillNumberKey, QString::number(n));
+}
+
 }  // namespace tavelko

@@ -14,5 +14,7 @@ inline const QString kNextBillNumberKey = QStringLiteral("next_bill_number");
 QString takeNextBillNumber(db::Db& d, const QString& counterCode);
 // The stored next number, 1 without the key.
 qint64 storedNextBillNumber(db::Db& d);
+// Makes the next number at least n inside the caller's transaction; it never goes down.
+void raiseNextBillNumberTo(db::Db& d, qint64 n);
 
 }  // namespace tavelko

@@ -1,5 +1,6 @@
 #include "data/repositories/handover_records.h"
 
+#include "domain/json_read.h"
 #include "domain/iso_instant.h"
 #include "domain/money.h"
 
@@ -8,12 +9,6 @@ namespace tavelko {
 namespace {
 using Json = nlohmann::ordered_json;
 std::string s(const QString& v) { return v.toStdString(); }
-
-std::optional<QString> str(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
 
 std::optional<qint64> integer(const Json& obj, const char* key) {
     const auto it = obj.find(key);
@@ -27,12 +22,12 @@ std::optional<qint64> integer(const Json& obj, const char* key) {
 
 std::optional<CartLine> serverLine(const Json& item) {
     if (!item.is_object()) return std::nullopt;
-    const auto id = str(item, "shopProductId");
-    const auto name = str(item, "productName");
-    const auto unit = str(item, "unitType");
-    const auto qty = str(item, "qty");
-    const auto price = str(item, "unitSellingPrice");
-    const auto total = str(item, "lineTotal");
+    const auto id = json_read::text(item, "shopProductId");
+    const auto name = json_read::text(item, "productName");
+    const auto unit = json_read::text(item, "unitType");
+    const auto qty = json_read::text(item, "qty");
+    const auto price = json_read::text(item, "unitSellingPrice");
+    const auto total = json_read::text(item, "lineTotal");
     if (!id || !name || !unit || !qty || !price || !total) return std::nullopt;
     const auto qtyMilli = parseDecimal(*qty, 3);
     const auto pricePaise = parseDecimal(*price, 2);
@@ -43,12 +38,12 @@ std::optional<CartLine> serverLine(const Json& item) {
 
 std::optional<WaitingCart> parseCart(const Json& c) {
     if (!c.is_object()) return std::nullopt;
-    const auto billId = str(c, "billId");
-    const auto billNumber = str(c, "billNumber");
+    const auto billId = json_read::text(c, "billId");
+    const auto billNumber = json_read::text(c, "billNumber");
     const auto token = integer(c, "handoverToken");
-    const auto from = str(c, "fromCounterCode");
-    const auto created = str(c, "createdAt");
-    const auto gross = str(c, "grossAmount");
+    const auto from = json_read::text(c, "fromCounterCode");
+    const auto created = json_read::text(c, "createdAt");
+    const auto gross = json_read::text(c, "grossAmount");
     if (!billId || billId->isEmpty() || !billNumber || billNumber->isEmpty() || !token || *token < 1 || !from ||
         !created || !gross) {
         return std::nullopt;
@@ -81,9 +76,9 @@ Json CartLine::toJson() const {
 
 std::optional<CartLine> CartLine::fromJson(const Json& value) {
     if (!value.is_object()) return std::nullopt;
-    const auto id = str(value, "shopProductId");
-    const auto name = str(value, "productName");
-    const auto unit = str(value, "unitType");
+    const auto id = json_read::text(value, "shopProductId");
+    const auto name = json_read::text(value, "productName");
+    const auto unit = json_read::text(value, "unitType");
     const auto qty = integer(value, "qtyMilli");
     const auto price = integer(value, "unitPricePaise");
     const auto total = integer(value, "lineTotalPaise");

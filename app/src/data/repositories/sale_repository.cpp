@@ -133,9 +133,7 @@ CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId
 
 QCoro::Task<void> SaleRepository::raiseNextBillNumberTo(qint64 n) {
     if (n <= 0) co_return;
-    auto task = db_->transaction([n](db::Tx& tx) {
-        if (storedNextBillNumber(tx) < n) writeMeta(tx, kNextBillNumberKey, QString::number(n));
-    });
+    auto task = db_->transaction([n](db::Tx& tx) { tavelko::raiseNextBillNumberTo(tx, n); });
     co_await std::move(task);
 }
 

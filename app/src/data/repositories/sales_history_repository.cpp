@@ -1,5 +1,6 @@
 #include "data/repositories/sales_history_repository.h"
 
+#include "domain/json_read.h"
 #include "domain/iso_instant.h"
 #include "domain/money.h"
 
@@ -20,12 +21,6 @@ const QString kHistorySql = QStringLiteral(
     "json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END FROM sync_outbox_queue WHERE event_type "
     "= 'SALE_DELTA' AND CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END IS NOT "
     "NULL) ORDER BY created_at_ms DESC LIMIT ?1)) ORDER BY at DESC LIMIT ?1");
-
-std::optional<QString> str(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
 
 std::optional<qint64> paiseOf(const std::optional<QString>& t) {
     if (!t) return std::nullopt;
@@ -63,25 +58,25 @@ std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 f
         const Json j = Json::parse(payloadJson.toStdString());
         if (!j.is_object()) return std::nullopt;
         SaleSummary s;
-        const auto billId = str(j, "billId");
-        const auto number = str(j, "billNumber");
-        const auto method = str(j, "paymentMethod");
+        const auto billId = json_read::text(j, "billId");
+        const auto number = json_read::text(j, "billNumber");
+        const auto method = json_read::text(j, "paymentMethod");
         if (!billId || !number || !method) return std::nullopt;
         s.billId = *billId;
         s.billNumber = *number;
         s.paymentMethod = *method;
         s.atMs = fallbackAtMs;
-        if (const auto at = str(j, "occurredAt")) {
+        if (const auto at = json_read::text(j, "occurredAt")) {
             if (const auto ms = parseIsoInstant(*at)) s.atMs = *ms;
         }
-        s.customerPhone = str(j, "customerPhone");
+        s.customerPhone = json_read::text(j, "customerPhone");
         if (j.contains("payments")) {
             if (!j["payments"].is_array()) return std::nullopt;
             std::vector<PaymentPart> parts;
             for (const auto& p : j["payments"]) {
                 if (!p.is_object()) return std::nullopt;
-                const auto m = str(p, "method");
-                const auto a = str(p, "amount");
+                const auto m = json_read::text(p, "method");
+                const auto a = json_read::text(p, "amount");
                 const auto paise = paiseOf(a);
                 if (!m || !paise) return std::nullopt;
                 parts.push_back({*m, *paise});
@@ -93,9 +88,9 @@ std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 f
         std::vector<BillLine> billLines;
         for (const auto& i : *items) {
             if (!i.is_object()) return std::nullopt;
-            const auto id = str(i, "shopProductId");
-            const auto q = str(i, "qtySold");
-            const auto p = str(i, "unitSellingPrice");
+            const auto id = json_read::text(i, "shopProductId");
+            const auto q = json_read::text(i, "qtySold");
+            const auto p = json_read::text(i, "unitSellingPrice");
             const auto qty = decimalOf(q, 3);
             const auto price = paiseOf(p);
             if (!id || !qty || !price) return std::nullopt;
@@ -107,14 +102,14 @@ std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 f
         if (j.contains("discount")) {
             const auto& d = j["discount"];
             if (!d.is_object()) return std::nullopt;
-            discountType = str(d, "type");
+            discountType = json_read::text(d, "type");
             if (discountType == QStringLiteral("FLAT")) {
-                const auto a = str(d, "amount");
+                const auto a = json_read::text(d, "amount");
                 const auto v = paiseOf(a);
                 if (!v) return std::nullopt;
                 discountValue = *v;
             } else if (discountType == QStringLiteral("PERCENT")) {
-                const auto a = str(d, "percent");
+                const auto a = json_read::text(d, "percent");
                 const auto v = decimalOf(a, 2);
                 if (!v) return std::nullopt;
                 discountValue = *v;

@@ -1,5 +1,6 @@
 #include "data/session/session_ports.h"
 
+#include "data/repositories/bill_numbers.h"
 #include "data/repositories/device_identity_repository.h"
 
 #include <QRegularExpression>
@@ -21,16 +22,7 @@ bool isOne(db::Db& d, const char* key) { return meta::get(d, QString::fromLatin1
 
 QCoro::Task<void> raiseBillNumber(std::shared_ptr<db::AppDatabase> database, qint64 n) {
     if (n <= 0) co_return;
-    co_await database->transaction([n](db::Tx& tx) {
-        const QString key = QStringLiteral("next_bill_number");
-        qint64 current = 1;
-        if (const auto stored = meta::get(tx, key)) {
-            bool ok = false;
-            const qint64 v = stored->toLongLong(&ok);
-            if (ok) current = v;
-        }
-        if (current < n) meta::put(tx, key, QString::number(n));
-    });
+    co_await database->transaction([n](db::Tx& tx) { raiseNextBillNumberTo(tx, n); });
 }
 
 QCoro::Task<void> clearTable(std::shared_ptr<db::AppDatabase> database, bool profit) {
