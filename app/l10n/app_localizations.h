@@ -450,6 +450,36 @@ public:
     Q_INVOKABLE virtual QString psNoProductsYet() const;
     Q_INVOKABLE virtual QString psSearchHint() const;
 
+    // -- billing pages --
+    Q_INVOKABLE virtual QString pgCounters() const;
+    Q_INVOKABLE virtual QString pgLanHub() const;
+    Q_INVOKABLE virtual QString pgShopWifi() const;
+    Q_INVOKABLE virtual QString pgSignInDevices() const;
+    Q_INVOKABLE virtual QString pgConnectDevices() const;
+    Q_INVOKABLE virtual QString pgPcSignIn() const;
+    Q_INVOKABLE virtual QString pgShift() const;
+    Q_INVOKABLE virtual QString pgTallies() const;
+    Q_INVOKABLE virtual QString pgSentCarts() const;
+    Q_INVOKABLE virtual QString pgAddItem() const;
+    Q_INVOKABLE virtual QString pgStockIn() const;
+    Q_INVOKABLE virtual QString pgLowStockSharing() const;
+    Q_INVOKABLE virtual QString pgItemDetails() const;
+    Q_INVOKABLE virtual QString pgRestockOffers() const;
+    Q_INVOKABLE virtual QString pgHelperCarts() const;
+    Q_INVOKABLE virtual QString pgNotOnDeviceYet() const;
+
+    // -- billing upi --
+
+    // -- billing upiset --
+
+    // -- billing discovery --
+
+    // -- billing owner --
+
+    // -- billing header --
+
+    // -- billing scanned --
+
 protected:
     // Fragments of the sentences above; each language orders them its own way.
     virtual QString spOvShops(qint64 n) const;
@@ -853,6 +883,29 @@ public:
     QString psNoLowStock() const override; \
     QString psNoProductsYet() const override; \
     QString psSearchHint() const override; \
+    /* -- billing pages -- */ \
+    QString pgCounters() const override; \
+    QString pgLanHub() const override; \
+    QString pgShopWifi() const override; \
+    QString pgSignInDevices() const override; \
+    QString pgConnectDevices() const override; \
+    QString pgPcSignIn() const override; \
+    QString pgShift() const override; \
+    QString pgTallies() const override; \
+    QString pgSentCarts() const override; \
+    QString pgAddItem() const override; \
+    QString pgStockIn() const override; \
+    QString pgLowStockSharing() const override; \
+    QString pgItemDetails() const override; \
+    QString pgRestockOffers() const override; \
+    QString pgHelperCarts() const override; \
+    QString pgNotOnDeviceYet() const override; \
+    /* -- billing upi -- */ \
+    /* -- billing upiset -- */ \
+    /* -- billing discovery -- */ \
+    /* -- billing owner -- */ \
+    /* -- billing header -- */ \
+    /* -- billing scanned -- */ \
     \
     QString sellerSignupTitle() const override;
 

@@ -2,6 +2,7 @@
 
 #include "providers/container.h"
 #include "providers/pos_prompt.h"
+#include "providers/shop_network_ports.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -11,15 +12,6 @@
 #include <optional>
 
 namespace tavelko {
-
-// What the checkout form tells the customer display. The display comes with the shop
-// network; until then the form talks to this do-nothing port.
-class CustomerDisplayPort {
-public:
-    virtual ~CustomerDisplayPort() = default;
-    // The sale was recorded: show it as paid with its total.
-    virtual void showPaid(qint64 totalPaise) { Q_UNUSED(totalPaise); }
-};
 
 // Opens the UPI payment page for a draft (a dialog on the wide layout, a page on the
 // phone). Answers true when the page closed with a completed sale. The default opens
@@ -47,8 +39,6 @@ public:
 inline const Provider<PosPrompt> clearBillPromptProvider{
     "clearBillPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
 
-inline const Provider<CustomerDisplayPort> customerDisplayPortProvider{
-    "customerDisplayPortProvider", [](Container&) { return std::make_shared<CustomerDisplayPort>(); }};
 inline const Provider<UpiPaymentPagePort> upiPaymentPagePortProvider{
     "upiPaymentPagePortProvider", [](Container&) { return std::make_shared<UpiPaymentPagePort>(); }};
 inline const Provider<UpiSettingsSheetPort> upiSettingsSheetPortProvider{

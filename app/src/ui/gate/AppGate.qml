@@ -49,10 +49,14 @@ Item {
     Component {
         id: readyView
         SyncHost {
-            HomeShell {
+            // Pages, dialogs and sheets that the home's flows open sit above the shell.
+            PageHost {
                 anchors.fill: parent
-                role: gateModel.role
-                onCloseRequested: Window.window.close()
+                HomeShell {
+                    anchors.fill: parent
+                    role: gateModel.role
+                    onCloseRequested: Window.window.close()
+                }
             }
         }
     }

@@ -15,9 +15,12 @@ FocusScope {
     readonly property PosScreenModel model: screenModel
     // No page or dialog over the screen.
     readonly property bool current: (screen.StackView.view ? screen.StackView.status === StackView.Active : true)
+                                    && pageStack.openCount === 0
                                     && !completeDialog.visible && !stockDialog.visible && !padDialog.visible
                                     && !clearDialog.visible && !categorySheet.visible && !viewSheet.visible
     onCurrentChanged: screenModel.noteCurrent(current)
+
+    PageStackModel { id: pageStack }
 
     PosScreenModel {
         id: screenModel

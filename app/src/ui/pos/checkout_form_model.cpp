@@ -54,7 +54,7 @@ CheckoutFormModel::CheckoutFormModel(Container& container, QObject* parent)
       drafts_(container.readShared(draftBillRepositoryProvider)),
       sales_(container.readShared(saleRepositoryProvider)),
       messages_(container.readShared(posMessagesProvider)),
-      display_(container.readShared(customerDisplayPortProvider)),
+      display_(container.readShared(customerDisplayProvider)),
       upiPage_(container.readShared(upiPaymentPagePortProvider)),
       upiSettings_(container.readShared(upiSettingsSheetPortProvider)),
       identity_(container.readShared(deviceIdentityProvider)),

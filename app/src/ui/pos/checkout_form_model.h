@@ -22,7 +22,7 @@ namespace tavelko {
 
 class AppLocalizations;
 class Container;
-class CustomerDisplayPort;
+class CustomerDisplayController;
 class DraftBillRepository;
 class PosMessages;
 class SaleRepository;
@@ -136,7 +136,7 @@ private:
     std::shared_ptr<DraftBillRepository> drafts_;
     std::shared_ptr<SaleRepository> sales_;
     std::shared_ptr<PosMessages> messages_;
-    std::shared_ptr<CustomerDisplayPort> display_;
+    std::shared_ptr<CustomerDisplayController> display_;
     std::shared_ptr<UpiPaymentPagePort> upiPage_;
     std::shared_ptr<UpiSettingsSheetPort> upiSettings_;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;

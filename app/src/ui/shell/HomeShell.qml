@@ -34,14 +34,17 @@ FocusScope {
     Component.onCompleted: showBody()
 
     // The Back key: Escape, Alt+Left, the platform's Back key; the mouse's back button below.
+    // A page or sheet above the shell takes the Back key itself.
+    PageStackModel { id: pageStack }
     Shortcut {
         sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: !shellModel.exitPrompt.open
+        enabled: !shellModel.exitPrompt.open && pageStack.openCount === 0
         context: Qt.WindowShortcut
         onActivated: shellModel.back()
     }
     TapHandler {
         acceptedButtons: Qt.BackButton
+        enabled: pageStack.openCount === 0
         onTapped: shellModel.back()
     }
     Connections {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "data/db/tables/product_tables.h"
+#include "providers/container.h"
+#include "providers/live_entry.h"
+#include "providers/page_stack.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tavelko {
+
+// Flows of the billing screen's menus that other parts of the app build: the catalogue's
+// sheets and pages, the device and connection screens, and the shift and cart screens.
+// Until a part is there, its flow opens an empty page with the screen's title (or answers
+// nothing), so a menu entry never goes dead.
+
+// Opens the empty page titled by the AppLocalizations text `textName`; completes when it
+// closes.
+QCoro::Task<void> openPlaceholderPage(std::shared_ptr<PageStack> pages, QString textName);
+
+// The result of the add-item sheet.
+struct AddItemOutcome {
+    enum class Kind { added, broughtBack, stockInExisting };
+    Kind kind = Kind::added;
+    db::ShopProductRow product;
+};
+
+class CatalogueFlows {
+public:
+    explicit CatalogueFlows(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
+    virtual ~CatalogueFlows() = default;
+    // The add-item sheet with the barcode filled in; nothing when it was closed.
+    virtual QCoro::Task<std::optional<AddItemOutcome>> showAddItemSheet(std::optional<QString> barcode);
+    // The stock-in sheet of a product; its row after the stock-in, or nothing.
+    virtual QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product);
+    virtual QCoro::Task<void> showLowStockSharingSheet();
+    virtual QCoro::Task<void> openProductPage(QString productId);
+    // The owner's page of restock quotes.
+    virtual QCoro::Task<void> openRestockInbox();
+
+protected:
+    std::shared_ptr<PageStack> pages_;
+};
+
+class DeviceScreens {
+public:
+    explicit DeviceScreens(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
+    virtual ~DeviceScreens() = default;
+    virtual QCoro::Task<void> openCounters();
+    virtual QCoro::Task<void> openLanHub();
+    virtual QCoro::Task<void> openLanConnect();
+    virtual QCoro::Task<void> openSignInDevices();
+    virtual QCoro::Task<void> showConnectDevicesDialog();
+    // Scans a computer's sign-in code and, when it is one, opens its approval.
+    virtual QCoro::Task<void> startPcSignInApproval();
+
+protected:
+    std::shared_ptr<PageStack> pages_;
+};
+
+class ShiftScreens {
+public:
+    explicit ShiftScreens(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
+    virtual ~ShiftScreens() = default;
+    virtual QCoro::Task<void> openShift();
+    virtual QCoro::Task<void> openTallies();
+    virtual QCoro::Task<void> openSentCarts();
+    // The counter's sheet of waiting carts; `onCart` is handed to every cart card.
+    virtual QCoro::Task<void> showHandoverInbox(std::function<void()> onCart);
+
+protected:
+    std::shared_ptr<PageStack> pages_;
+};
+
+inline const Provider<CatalogueFlows> catalogueFlowsProvider{
+    "catalogueFlowsProvider",
+    [](Container& c) { return std::make_shared<CatalogueFlows>(c.readShared(pageStackProvider)); }};
+inline const Provider<DeviceScreens> deviceScreensProvider{
+    "deviceScreensProvider",
+    [](Container& c) { return std::make_shared<DeviceScreens>(c.readShared(pageStackProvider)); }};
+inline const Provider<ShiftScreens> shiftScreensProvider{
+    "shiftScreensProvider",
+    [](Container& c) { return std::make_shared<ShiftScreens>(c.readShared(pageStackProvider)); }};
+
+// The restock quotes that await the owner's answer; 0 until restock offers are kept here.
+extern const LiveProvider<int> restockWaitingCountProvider;
+
+}  // namespace tavelko

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "providers/container.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tavelko {
+
+// The UPI part shown on a customer display.
+struct DisplayUpi {
+    QString link;
+    qint64 qrPaise = 0;
+    qint64 netPaise = 0;
+    std::optional<qint64> cashPaise;
+    bool operator==(const DisplayUpi&) const = default;
+};
+
+// What the billing screens show on the customer-display phones. The phones come with the
+// shop network; until then this one shows nothing anywhere.
+class CustomerDisplayController {
+public:
+    virtual ~CustomerDisplayController() = default;
+    // Shown while its net equals the bill's net.
+    virtual void showUpi(const DisplayUpi& upi) { Q_UNUSED(upi); }
+    virtual void clearUpi() {}
+    // The bill as paid, for two seconds; removes the UPI part.
+    virtual void showPaid(qint64 netPaise) { Q_UNUSED(netPaise); }
+};
+
+inline const Provider<CustomerDisplayController> customerDisplayProvider{
+    "customerDisplayProvider", [](Container&) { return std::make_shared<CustomerDisplayController>(); }};
+
+enum class PhoneJob { none, scanner, display };
+
+// A connected phone as the phone host lists it; lost after 10 seconds without a request.
+struct PhoneSessionView {
+    QString name;
+    PhoneJob job = PhoneJob::none;
+    bool lost = false;
+    bool operator==(const PhoneSessionView&) const = default;
+};
+
+struct PhoneHostState {
+    std::vector<PhoneSessionView> sessions;
+    bool operator==(const PhoneHostState&) const = default;
+};
+
+// The answer to a scanner phone: {"result": "found", "name": …} or {"result": "unknown"}.
+struct PhoneScanAnswer {
+    bool found = false;
+    QString name;
+    bool operator==(const PhoneScanAnswer&) const = default;
+};
+
+// The phone host's state: the phones connected to this device. The phone sessions fill it;
+// until they land no phone ever connects.
+class PhoneHostController : public QObject {
+    Q_OBJECT
+public:
+    explicit PhoneHostController(QObject* parent = nullptr) : QObject(parent) {}
+    const PhoneHostState& state() const { return state_; }
+    void setState(PhoneHostState state) {
+        if (state == state_) return;
+        state_ = std::move(state);
+        Q_EMIT stateChanged();
+    }
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    PhoneHostState state_;
+};
+
+inline const Provider<PhoneHostController> phoneHostControllerProvider{
+    "phoneHostControllerProvider", [](Container&) { return std::make_shared<PhoneHostController>(); }};
+
+}  // namespace tavelko

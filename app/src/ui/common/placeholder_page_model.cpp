@@ -1,0 +1,33 @@
+#include "placeholder_page_model.h"
+
+#include "l10n/app_localizations.h"
+
+#include <QMetaMethod>
+
+namespace tavelko {
+
+void PlaceholderPageModel::setTexts(AppLocalizations* texts) {
+    if (texts == texts_) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+void PlaceholderPageModel::setTextName(const QString& name) {
+    if (name == textName_) return;
+    textName_ = name;
+    Q_EMIT changed();
+}
+
+QString PlaceholderPageModel::title() const {
+    if (!texts_ || textName_.isEmpty()) return {};
+    // Only a text function without arguments, found by its exact signature.
+    const QByteArray signature = textName_.toLatin1() + "()";
+    const QMetaObject* meta = texts_->metaObject();
+    const int index = meta->indexOfMethod(signature.constData());
+    if (index < 0 || meta->method(index).returnType() != QMetaType::QString) return {};
+    QString out;
+    meta->method(index).invoke(texts_.data(), Qt::DirectConnection, Q_RETURN_ARG(QString, out));
+    return out;
+}
+
+}  // namespace tavelko
