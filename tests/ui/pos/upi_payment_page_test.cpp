@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,7 @@ struct FakeDisplay : CustomerDisplayController {
 
 // The texts of every QR code found in the image.
 std::vector<QString> decodeQr(const QImage& picture) {
+    using namespace zbar;
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
     const int w = gray.width();
     const int h = gray.height();
@@ -288,9 +290,10 @@ TEST(UpiPaymentPage, ConfirmingCompletesTheSaleForTheShownAmountShowsItReceivedA
     f.h.settle();
     EXPECT_TRUE(f.h.isShown("upi-received"));
     EXPECT_EQ(f.finishedCount(), 0);
-    f.timers->advance(1);
+    // From the event loop, as a real timer fires: the host's views go once it is back there.
+    QTimer::singleShot(0, [&f] { f.timers->advance(1); });
     ASSERT_TRUE(waitUntil([&] { return f.finishedCount() == 1; }, 5000));
-    EXPECT_FALSE(f.h.isShown("upi-window"));
+    EXPECT_TRUE(waitUntil([&] { return !f.h.isShown("upi-window"); }, 5000));
     EXPECT_TRUE(waitUntil([&] { return f.display->cleared == 1; }, 5000));
     // Nothing was sent to the display after the sale.
     EXPECT_EQ(f.display->shown.size(), 1u);

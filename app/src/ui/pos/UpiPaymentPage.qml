@@ -216,15 +216,17 @@ Rectangle {
                         }
                     }
 
-                    RowLayout {
+                    // "Go back" a third, the confirmation two thirds of the row.
+                    Item {
                         id: buttons
                         Layout.fillWidth: true
                         Layout.topMargin: 6
-                        spacing: 10
+                        implicitHeight: Math.max(goBackButton.implicitHeight, confirmButton.implicitHeight)
                         OutlinedButton {
+                            id: goBackButton
                             objectName: "upi-go-back"
-                            Layout.preferredWidth: (buttons.width - buttons.spacing) / 3
-                            Layout.fillHeight: true
+                            width: (buttons.width - 10) / 3
+                            height: buttons.height
                             text: L10n.texts.bsGoBack()
                             enabled: upi.canGoBack
                             onClicked: upi.goBack()
@@ -232,7 +234,9 @@ Rectangle {
                         FilledButton {
                             id: confirmButton
                             objectName: "upi-confirm"
-                            Layout.preferredWidth: (buttons.width - buttons.spacing) * 2 / 3
+                            x: goBackButton.width + 10
+                            width: buttons.width - x
+                            height: buttons.height
                             implicitHeight: Math.max(48, confirmLabel.implicitHeight + 16)
                             leftPadding: 12
                             rightPadding: 12

@@ -76,6 +76,7 @@ void UpiPaymentPageModel::setAsDialog(bool dialog) {
     if (dialog == asDialog_) return;
     asDialog_ = dialog;
     Q_EMIT changed();
+    Q_EMIT roomChanged();
 }
 
 void UpiPaymentPageModel::setDraftId(const QString& id) {
@@ -107,13 +108,13 @@ void UpiPaymentPageModel::setCashPaiseValue(const QVariant& value) {
 void UpiPaymentPageModel::setAvailableWidth(qreal w) {
     if (w == width_) return;
     width_ = w;
-    Q_EMIT changed();
+    Q_EMIT roomChanged();
 }
 
 void UpiPaymentPageModel::setAvailableHeight(qreal h) {
     if (h == height_) return;
     height_ = h;
-    Q_EMIT changed();
+    Q_EMIT roomChanged();
 }
 
 void UpiPaymentPageModel::refresh() {

@@ -44,14 +44,14 @@ class UpiPaymentPageModel : public QObject {
     // The cash part of a split payment; undefined (or null) without one.
     Q_PROPERTY(QVariant cashPaise READ cashPaiseValue WRITE setCashPaiseValue NOTIFY changed)
     // The room the content gets; a height of 0 or less is unbounded.
-    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)
-    Q_PROPERTY(qreal availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY changed)
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY roomChanged)
+    Q_PROPERTY(qreal availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY roomChanged)
 
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool received READ received NOTIFY changed)
     Q_PROPERTY(bool backBlocked READ backBlocked NOTIFY changed)
-    Q_PROPERTY(int qrSide READ qrSide NOTIFY changed)
+    Q_PROPERTY(int qrSide READ qrSide NOTIFY roomChanged)
     Q_PROPERTY(QString shopName READ shopName NOTIFY changed)
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
     Q_PROPERTY(QString splitNote READ splitNote NOTIFY changed)
@@ -128,6 +128,8 @@ public:
 Q_SIGNALS:
     void changed();
     void pageIdChanged();
+    // The room the content gets, or the form, changed: the code's side follows.
+    void roomChanged();
 
 private:
     const AppLocalizations& t() const;
