@@ -27,11 +27,12 @@ public:
     }
 };
 
-// Opens the owner's UPI settings sheet. The default opens nothing.
+// Opens the owner's UPI settings sheet; answers true after a save. The default opens
+// nothing and answers false; the views' start-up puts the sheet behind it.
 class UpiSettingsSheetPort {
 public:
     virtual ~UpiSettingsSheetPort() = default;
-    virtual void open() {}
+    virtual QCoro::Task<bool> open() { co_return false; }
 };
 
 // The question of the bill's "Clear" buttons (ClearBillDialog); payload {"isCart": bool},
