@@ -8,7 +8,6 @@
 #include "providers/language_providers.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
-#include "ui/pos/upi_settings_sheet.h"
 #include "ui/theme/theme.h"
 
 #include <QQmlApplicationEngine>
@@ -22,9 +21,7 @@ namespace {
 QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
     Container& container = bindUiToAppContainer();
     prepareUi(*engine);
-    // Ports whose views live in the view layer, which the container's entries cannot name.
-    installUpiSettingsSheetPort(container);
-    // The identity service's gateway, when there is one.
+    // The container's one override: the identity service's gateway, when there is one.
     auto gateway = co_await IdentityGateway::tryStart();
     container.overrideWithValue(identityPhoneGatewayProvider,
                                 std::make_shared<std::shared_ptr<IdentityPhoneGateway>>(std::move(gateway)));

@@ -323,7 +323,6 @@ TEST(UpiSettingsSheet, DismissedItAnswersFalseAndWritesNothing) {
 
 TEST(UpiSettingsSheet, TheCheckoutFormsSetUpiIdOpensItAndASaveReadiesTheBillForUpi) {
     test::CheckoutFixture f;
-    installUpiSettingsSheetPort(f.h.container());
     f.setUpi(false);
     f.startDraft(50000);
     runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("UPI_DIRECT")));
