@@ -484,6 +484,17 @@ public:
     Q_INVOKABLE virtual QString upReceived() const;
 
     // -- billing upiset --
+    // The UPI settings sheet.
+    Q_INVOKABLE virtual QString usTitle() const;
+    Q_INVOKABLE virtual QString usIntro() const;
+    Q_INVOKABLE virtual QString usVpaLabel() const;
+    Q_INVOKABLE virtual QString usNameLabel() const;
+    Q_INVOKABLE virtual QString usNameHelp() const;
+    Q_INVOKABLE virtual QString usUpiRefused() const;
+    Q_INVOKABLE virtual QString usNameRefused() const;
+    Q_INVOKABLE virtual QString usPending() const;
+    Q_INVOKABLE virtual QString usSave() const;
+    Q_INVOKABLE virtual QString usOffHint() const;
 
     // -- billing discovery --
 
@@ -928,6 +939,16 @@ public:
     QString upNothingTells() const override; \
     QString upReceived() const override; \
     /* -- billing upiset -- */ \
+    QString usTitle() const override; \
+    QString usIntro() const override; \
+    QString usVpaLabel() const override; \
+    QString usNameLabel() const override; \
+    QString usNameHelp() const override; \
+    QString usUpiRefused() const override; \
+    QString usNameRefused() const override; \
+    QString usPending() const override; \
+    QString usSave() const override; \
+    QString usOffHint() const override; \
     /* -- billing discovery -- */ \
     /* -- billing owner -- */ \
     /* -- billing header -- */ \
