@@ -12,8 +12,13 @@ namespace tavelko {
 
 namespace {
 
+// The platform's default source, or nothing when none can give a position. A desktop
+// without a running location service still loads a plugin that offers no positioning
+// method at all; it could only ever time out.
 std::unique_ptr<QGeoPositionInfoSource> defaultSource() {
-    return std::unique_ptr<QGeoPositionInfoSource>(QGeoPositionInfoSource::createDefaultSource(nullptr));
+    std::unique_ptr<QGeoPositionInfoSource> source(QGeoPositionInfoSource::createDefaultSource(nullptr));
+    if (source && source->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) return {};
+    return source;
 }
 
 PositionFailure failureOf(QGeoPositionInfoSource::Error error) {
@@ -32,8 +37,6 @@ PositionFailure failureOf(QGeoPositionInfoSource::Error error) {
 QCoro::Task<LocationAccess> DevicePrecisePositionSource::access() {
     const auto source = defaultSource();
     if (!source) co_return LocationAccess::unavailable;
-    if (source->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods)
-        co_return LocationAccess::servicesOff;
     switch (source->error()) {
         case QGeoPositionInfoSource::AccessError: co_return LocationAccess::blocked;
         case QGeoPositionInfoSource::ClosedError: co_return LocationAccess::servicesOff;

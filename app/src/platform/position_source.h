@@ -42,9 +42,9 @@ public:
     virtual QCoro::Task<PositionRead> current() = 0;
 };
 
-// Over Qt Positioning's default source, made afresh for each call. Where the build has no
-// positioning plugin that can run (this desktop platform), access answers `unavailable`
-// and a read answers PositionFailure::unavailable.
+// Over Qt Positioning's default source, made afresh for each call. Where no plugin offers a
+// positioning method (a desktop without a location service, as this platform's builds
+// run), access answers `unavailable` and a read answers PositionFailure::unavailable at once.
 class DevicePrecisePositionSource : public PrecisePositionSource {
 public:
     // The time one read may take before it answers noFix.
