@@ -93,16 +93,21 @@ protected:
         };
     }
 
-    // Lets every pass that wants to run finish.
+    // Lets every pass that wants to run finish. A statement queued behind the database's
+    // pending work is a barrier: once it is answered, every change notice that work caused
+    // has reached the worker, and any pass it asked for has begun.
     void quiet() {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 50; ++i) {
             ASSERT_TRUE(waitUntil([this] { return !worker->passing(); }));
-            drainEvents(15);
+            runTask(database->read([](db::Db&) { return 0; }));
+            drainEvents(2);
+            if (!worker->passing()) return;
         }
+        FAIL() << "the worker never came to rest";
     }
     void startWorker() {
         if (!worker) build();
-        launchDetached(worker->start());
+        runTask(worker->start());
         quiet();
     }
     // Moves time on in steps, letting the timers' passes run.
