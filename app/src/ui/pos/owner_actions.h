@@ -121,7 +121,7 @@ public:
     // posMessagesProvider's say.
     void say(const QString& text);
     // Cancels the running settings wait; its outcome is not shown. Also run by the destructor.
-    void disposeOwnerActions();
+    Q_INVOKABLE void disposeOwnerActions();
 
 Q_SIGNALS:
     void textsChanged();

@@ -56,6 +56,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                 }
                 AppCard {
+                    id: card
                     objectName: "settings-card"
                     Layout.topMargin: 20
                     Layout.preferredWidth: Math.min(720, column.width)
@@ -66,7 +67,8 @@ Rectangle {
                     narrowVerticalPadding: 4
 
                     Column {
-                        width: parent.width
+                        // The card's own width: its body takes its size from this column.
+                        width: card.width
                         Repeater {
                             model: actions.ownerEntries
                             delegate: Column {
