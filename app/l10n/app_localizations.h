@@ -471,8 +471,39 @@ public:
     // -- billing upi --
 
     // -- billing upiset --
+    // The UPI settings sheet.
+    Q_INVOKABLE virtual QString usTitle() const;
+    Q_INVOKABLE virtual QString usIntro() const;
+    Q_INVOKABLE virtual QString usVpaLabel() const;
+    Q_INVOKABLE virtual QString usNameLabel() const;
+    Q_INVOKABLE virtual QString usNameHelp() const;
+    Q_INVOKABLE virtual QString usUpiRefused() const;
+    Q_INVOKABLE virtual QString usNameRefused() const;
+    Q_INVOKABLE virtual QString usPending() const;
+    Q_INVOKABLE virtual QString usSave() const;
+    Q_INVOKABLE virtual QString usOffHint() const;
 
     // -- billing discovery --
+    Q_INVOKABLE virtual QString csSearchTitle() const;
+    Q_INVOKABLE virtual QString csSearchExplainer() const;
+    Q_INVOKABLE virtual QString csSearchSwitchLine() const;
+    Q_INVOKABLE virtual QString csSearchNotLive() const;
+    Q_INVOKABLE virtual QString csShopLocation() const;
+    Q_INVOKABLE virtual QString csSearchLocationHelp() const;
+    Q_INVOKABLE virtual QString csSavedLocationNote() const;
+    Q_INVOKABLE virtual QString csSavedLocationRemoved() const;
+    Q_INVOKABLE virtual QString csRemoveSavedLocation() const;
+    Q_INVOKABLE virtual QString csKeepSavedLocation() const;
+    Q_INVOKABLE virtual QString csClearLocation() const;
+    Q_INVOKABLE virtual QString csSearchRefused() const;
+    Q_INVOKABLE virtual QString csSearchPending() const;
+    Q_INVOKABLE virtual QString csSave() const;
+    Q_INVOKABLE virtual QString csUseCurrentLocation() const;
+    Q_INVOKABLE virtual QString csLocating() const;
+    Q_INVOKABLE virtual QString csLocationUnavailable() const;
+    Q_INVOKABLE virtual QString csLocationBlocked() const;
+    Q_INVOKABLE virtual QString csLocationOff() const;
+    Q_INVOKABLE virtual QString csLocationNoFix() const;
 
     // -- billing owner --
     Q_INVOKABLE virtual QString oaUpiSettings() const;
@@ -925,7 +956,37 @@ public:
     QString pgNotOnDeviceYet() const override; \
     /* -- billing upi -- */ \
     /* -- billing upiset -- */ \
+    QString usTitle() const override; \
+    QString usIntro() const override; \
+    QString usVpaLabel() const override; \
+    QString usNameLabel() const override; \
+    QString usNameHelp() const override; \
+    QString usUpiRefused() const override; \
+    QString usNameRefused() const override; \
+    QString usPending() const override; \
+    QString usSave() const override; \
+    QString usOffHint() const override; \
     /* -- billing discovery -- */ \
+    QString csSearchTitle() const override; \
+    QString csSearchExplainer() const override; \
+    QString csSearchSwitchLine() const override; \
+    QString csSearchNotLive() const override; \
+    QString csShopLocation() const override; \
+    QString csSearchLocationHelp() const override; \
+    QString csSavedLocationNote() const override; \
+    QString csSavedLocationRemoved() const override; \
+    QString csRemoveSavedLocation() const override; \
+    QString csKeepSavedLocation() const override; \
+    QString csClearLocation() const override; \
+    QString csSearchRefused() const override; \
+    QString csSearchPending() const override; \
+    QString csSave() const override; \
+    QString csUseCurrentLocation() const override; \
+    QString csLocating() const override; \
+    QString csLocationUnavailable() const override; \
+    QString csLocationBlocked() const override; \
+    QString csLocationOff() const override; \
+    QString csLocationNoFix() const override; \
     /* -- billing owner -- */ \
     QString oaUpiSettings() const override; \
     QString oaCustomerSearch() const override; \
