@@ -386,5 +386,93 @@ TEST_F(OwnerActionsTest, SignOutWithoutAPageHostAsksNothingAndDoesNothing) {
     EXPECT_TRUE(said.isEmpty());
 }
 
+// --- after a save of the customer-search sheet ---------------------------------------
+
+const QString kSaving = "Saved. Sending to the server…";
+const QString kSent = "Saved and sent to the server.";
+const QString kRefused =
+    "Saved on this device only: the server refused this choice, so customers do not see it. Open Customer search "
+    "to change it.";
+const QString kNotYet =
+    "Saved on this device. Not sent to the server yet; it goes out as soon as this device can reach the server.";
+
+class AfterASave : public OwnerActionsTest {
+protected:
+    AfterASave() {
+        setRole("OWNER");
+        // The saved change waits to be pushed.
+        putMeta("shop_discovery_pending", "1");
+    }
+    void save() {
+        actions().runOwnerEntry("customer-search");
+        ASSERT_TRUE(waitUntil([&] { return !said.isEmpty() && said.back() == kSaving; }));
+        settle();
+    }
+    void pushed() {
+        write([](db::Tx& tx) { meta::remove(tx, QStringLiteral("shop_discovery_pending")); });
+    }
+};
+
+TEST_F(AfterASave, TwoSavesWithinTheWaitShowOnlyTheSecondOutcome) {
+    save();
+    timers.advance(3000);
+    save();
+    // The first save's six seconds end here; its wait was cancelled and says nothing.
+    timers.advance(3000);
+    settle();
+    EXPECT_EQ(shown(), (QStringList{kSaving, kSaving}));
+    pushed();
+    ASSERT_TRUE(waitUntil([&] { return shown().size() == 3; }));
+    timers.advance(10000);
+    settle();
+    EXPECT_EQ(shown(), (QStringList{kSaving, kSaving, kSent}));
+    // Each message replaced the one on screen.
+    EXPECT_EQ(said, (QStringList{"", kSaving, "", kSaving, "", kSent}));
+}
+
+TEST_F(AfterASave, WithTheServerOutOfReachTheNotYetMessageComesAfterSixSeconds) {
+    save();
+    timers.advance(5999);
+    settle();
+    EXPECT_EQ(shown(), QStringList{kSaving});
+    timers.advance(1);
+    ASSERT_TRUE(waitUntil([&] { return shown().size() == 2; }));
+    EXPECT_EQ(said, (QStringList{"", kSaving, "", kNotYet}));
+}
+
+TEST_F(AfterASave, ARefusedPushSaysSoAtOnce) {
+    putMeta("shop_discovery_push_refused", "1");
+    save();
+    ASSERT_TRUE(waitUntil([&] { return shown().size() == 2; }));
+    EXPECT_EQ(shown(), (QStringList{kSaving, kRefused}));
+    timers.advance(6000);
+    settle();
+    EXPECT_EQ(shown().size(), 2);
+}
+
+TEST_F(AfterASave, AnAlreadySentChangeSaysSentAtOnce) {
+    pushed();
+    save();
+    ASSERT_TRUE(waitUntil([&] { return shown().size() == 2; }));
+    EXPECT_EQ(shown(), (QStringList{kSaving, kSent}));
+}
+
+TEST_F(AfterASave, NothingMoreOnceTheScreenEndsOrWithoutASave) {
+    save();
+    actions().disposeOwnerActions();
+    timers.advance(6000);
+    pushed();
+    drainEvents(100);
+    EXPECT_EQ(shown(), QStringList{kSaving});
+
+    said.clear();
+    actions_.reset();
+    customerSearchSaves = false;
+    actions().runOwnerEntry("customer-search");
+    drainEvents(50);
+    EXPECT_EQ(calls["customerSearch"], 2);
+    EXPECT_TRUE(said.isEmpty());
+}
+
 }  // namespace
 }  // namespace tavelko

@@ -3,17 +3,19 @@
 #include "core/async.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
-#include "providers/checkout_providers.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/page_stack.h"
 #include "providers/pos_messages.h"
 #include "providers/pos_providers.h"
+#include "providers/repository_providers.h"
 #include "providers/session_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
 #include "ui/language_sheet/language_sheet.h"
+#include "ui/pos/customer_search_sheet.h"
 #include "ui/pos/pos_dialogs.h"
+#include "ui/pos/upi_settings_sheet.h"
 
 #include <QVariantMap>
 
@@ -61,10 +63,30 @@ const QString kUnpair = QStringLiteral("unpair");
 
 bool saidYes(const QVariant& answer) { return answer.isValid() && answer.toBool(); }
 
-// The shop discovery settings as a settings wait reads them.
-// TODO(discovery): the discovery settings stream once it is on main.
-SettingsSendWait::Source discoverySendSource(Container&) {
-    return [](SettingsSendWait::OnValue, SettingsSendWait::OnEnd) { return Subscription(); };
+SettingsSendFlags sendFlagsOf(const ShopDiscoverySettings& s) { return SettingsSendFlags{s.pending, s.pushRefused}; }
+
+// The shop discovery settings as a settings wait reads them: every change of the stream
+// entry, and one fresh read. The entry's current value may still be the one from before
+// the save (its re-query is on its way), and an unchanged value is not emitted again, so
+// the current value is read afresh instead of taken from the entry.
+SettingsSendWait::Source discoverySendSource(Container& c) {
+    auto live = watchLive(c, shopDiscoverySettingsProvider);
+    auto repository = c.readShared(shopDiscoverySettingsRepositoryProvider);
+    return [live, repository](SettingsSendWait::OnValue onValue, SettingsSendWait::OnEnd) {
+        auto listening = std::make_shared<bool>(true);
+        Subscription changes = live->subscribe([onValue, listening](const std::optional<ShopDiscoverySettings>& v) {
+            if (v && *listening) onValue(sendFlagsOf(*v));
+        });
+        launchDetached([](std::shared_ptr<ShopDiscoverySettingsRepository> repo, SettingsSendWait::OnValue fn,
+                          std::shared_ptr<bool> on) -> QCoro::Task<void> {
+            const ShopDiscoverySettings now = co_await repo->read();
+            if (*on) fn(sendFlagsOf(now));
+        }(repository, onValue, listening));
+        return Subscription([live, listening, s = std::make_shared<Subscription>(std::move(changes))] {
+            *listening = false;
+            s->reset();
+        });
+    };
 }
 
 }  // namespace
@@ -135,17 +157,14 @@ std::vector<DeviceMenuRow> deviceMenuRows(const std::optional<DeviceIdentity>& i
 
 const Provider<SettingsSheetOpener> customerSearchSheetOpenerProvider{
     "customerSearchSheetOpenerProvider", [](Container&) {
-        // TODO(discovery): the customer search sheet once it is on main.
-        return std::make_shared<SettingsSheetOpener>([](Container&) -> QCoro::Task<bool> { co_return false; });
+        return std::make_shared<SettingsSheetOpener>(
+            [](Container& c) -> QCoro::Task<bool> { co_return co_await showCustomerSearchSheet(c); });
     }};
 
 const Provider<SettingsSheetOpener> upiSettingsSheetOpenerProvider{
     "upiSettingsSheetOpenerProvider", [](Container&) {
-        return std::make_shared<SettingsSheetOpener>([](Container& c) -> QCoro::Task<bool> {
-            // The checkout form's port reaches the sheet; it tells nothing about a save.
-            c.read(upiSettingsSheetPortProvider).open();
-            co_return false;
-        });
+        return std::make_shared<SettingsSheetOpener>(
+            [](Container& c) -> QCoro::Task<bool> { co_return co_await showUpiSettingsSheet(c); });
     }};
 
 // --- OwnerActions --------------------------------------------------------------------
