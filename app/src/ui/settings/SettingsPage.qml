@@ -108,7 +108,8 @@ Rectangle {
                                             leftMargin: 20
                                             rightMargin: 16
                                         }
-                                        spacing: 16
+                                        // As in the language label, so every label starts at one place.
+                                        spacing: 12
                                         MaterialIcon {
                                             visible: !rowButton.isLanguage && Theme.iconsAvailable
                                             name: rowButton.isLanguage ? "" : entryRow.modelData.icon
@@ -120,7 +121,7 @@ Rectangle {
                                             Layout.fillWidth: true
                                             text: entryRow.modelData.label
                                             textFormat: Text.PlainText
-                                            font: Theme.bodyLarge
+                                            font: Theme.bodyMedium
                                             color: Theme.text
                                             wrapMode: Text.Wrap
                                         }
