@@ -497,7 +497,6 @@ public:
     Q_INVOKABLE virtual QString csClearLocation() const;
     Q_INVOKABLE virtual QString csSearchRefused() const;
     Q_INVOKABLE virtual QString csSearchPending() const;
-    Q_INVOKABLE virtual QString csSave() const;
     Q_INVOKABLE virtual QString csUseCurrentLocation() const;
     Q_INVOKABLE virtual QString csLocating() const;
     Q_INVOKABLE virtual QString csLocationUnavailable() const;
@@ -980,7 +979,6 @@ public:
     QString csClearLocation() const override; \
     QString csSearchRefused() const override; \
     QString csSearchPending() const override; \
-    QString csSave() const override; \
     QString csUseCurrentLocation() const override; \
     QString csLocating() const override; \
     QString csLocationUnavailable() const override; \

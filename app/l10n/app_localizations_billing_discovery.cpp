@@ -43,7 +43,6 @@ QString AppLocalizations::csSearchRefused() const {
 QString AppLocalizations::csSearchPending() const {
     return QStringLiteral("Not sent to the server yet. It is sent as soon as this device is online.");
 }
-QString AppLocalizations::csSave() const { return QStringLiteral("Save"); }
 QString AppLocalizations::csUseCurrentLocation() const { return QStringLiteral("Use my current location"); }
 QString AppLocalizations::csLocating() const { return QStringLiteral("Finding your location…"); }
 QString AppLocalizations::csLocationUnavailable() const {
@@ -99,7 +98,6 @@ QString AppLocalizationsHi::csSearchRefused() const {
 QString AppLocalizationsHi::csSearchPending() const {
     return QStringLiteral("अभी सर्वर पर नहीं भेजा गया। यह डिवाइस ऑनलाइन होते ही भेज दिया जाएगा।");
 }
-QString AppLocalizationsHi::csSave() const { return QStringLiteral("सेव करें"); }
 QString AppLocalizationsHi::csUseCurrentLocation() const { return QStringLiteral("मेरी मौजूदा लोकेशन उपयोग करें"); }
 QString AppLocalizationsHi::csLocating() const { return QStringLiteral("आपकी लोकेशन ढूँढ रहे हैं…"); }
 QString AppLocalizationsHi::csLocationUnavailable() const {
@@ -156,7 +154,6 @@ QString AppLocalizationsKn::csSearchRefused() const {
 QString AppLocalizationsKn::csSearchPending() const {
     return QStringLiteral("ಇನ್ನೂ ಸರ್ವರ್‌ಗೆ ಕಳುಹಿಸಿಲ್ಲ. ಈ ಸಾಧನ ಆನ್‌ಲೈನ್ ಆದ ತಕ್ಷಣ ಕಳುಹಿಸಲಾಗುತ್ತದೆ.");
 }
-QString AppLocalizationsKn::csSave() const { return QStringLiteral("ಉಳಿಸಿ"); }
 QString AppLocalizationsKn::csUseCurrentLocation() const { return QStringLiteral("ನನ್ನ ಈಗಿನ ಸ್ಥಳ ಬಳಸಿ"); }
 QString AppLocalizationsKn::csLocating() const { return QStringLiteral("ನಿಮ್ಮ ಸ್ಥಳವನ್ನು ಹುಡುಕುತ್ತಿದೆ…"); }
 QString AppLocalizationsKn::csLocationUnavailable() const {

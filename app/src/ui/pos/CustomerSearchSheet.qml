@@ -220,7 +220,7 @@ Item {
             FilledButton {
                 objectName: "customer-search-save"
                 width: parent.width
-                text: L10n.texts.csSave()
+                text: L10n.texts.usSave()
                 enabled: sheet.saveEnabled
                 onClicked: sheet.save()
             }
