@@ -3,6 +3,7 @@
 #include "data/db/tables/product_tables.h"
 #include "providers/auth_providers.h"
 #include "providers/feature_ports.h"
+#include "providers/owner_sheet_providers.h"
 #include "providers/pos_messages.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
+#include "providers/owner_sheet_providers.h"
 #include "providers/page_stack.h"
 #include "providers/pos_messages.h"
 #include "providers/pos_providers.h"

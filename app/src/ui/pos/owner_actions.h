@@ -3,7 +3,6 @@
 #include "core/observable.h"
 #include "data/db/tables/product_tables.h"
 #include "domain/device_identity.h"
-#include "providers/container.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -20,6 +19,7 @@
 namespace tavelko {
 
 class AppLocalizations;
+class Container;
 class PosMessages;
 class SettingsSendWait;
 
@@ -65,11 +65,6 @@ struct DeviceMenuRow {
 };
 std::vector<DeviceMenuRow> deviceMenuRows(const std::optional<DeviceIdentity>& identity,
                                           const AppLocalizations& texts);
-
-// Opens a sheet and answers true after a save. Tests override these entries.
-using SettingsSheetOpener = std::function<QCoro::Task<bool>(Container&)>;
-extern const Provider<SettingsSheetOpener> customerSearchSheetOpenerProvider;
-extern const Provider<SettingsSheetOpener> upiSettingsSheetOpenerProvider;
 
 // The owner's and the device's menu entries and what they run, for one host screen (the
 // billing screen or the Settings page). Role rules are checked again when an entry runs: an
