@@ -1,0 +1,163 @@
+#pragma once
+
+#include "data/db/tables/product_tables.h"
+#include "providers/auth_providers.h"
+#include "providers/feature_ports.h"
+#include "providers/owner_sheet_providers.h"
+#include "providers/pos_messages.h"
+#include "providers/pos_providers.h"
+#include "providers/repository_providers.h"
+#include "providers/session_providers.h"
+#include "support/fake_clock.h"
+#include "support/fake_refresh_token_store.h"
+#include "ui/pos/owner_actions.h"
+#include "ui/pos/pos_views_fixture.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tavelko::test {
+
+// Which screens the fakes below were asked to open, by name.
+using Calls = std::map<std::string, int>;
+
+class FakeCatalogueFlows final : public CatalogueFlows {
+public:
+    explicit FakeCatalogueFlows(Calls& calls) : CatalogueFlows(nullptr), calls_(calls) {}
+    QCoro::Task<std::optional<AddItemOutcome>> showAddItemSheet(std::optional<QString> barcode) override {
+        ++calls_["addItem"];
+        barcodes.push_back(barcode);
+        // The sheet stays open until the test moves time on.
+        if (holdOpen) co_await holdOpen->sleep(1000);
+        co_return std::optional<AddItemOutcome>(addAnswer);
+    }
+    QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product) override {
+        ++calls_["stockIn"];
+        stockInFor.push_back(product.id);
+        co_return std::optional<db::ShopProductRow>(stockInAnswer);
+    }
+    QCoro::Task<void> showLowStockSharingSheet() override {
+        ++calls_["lowStockSharing"];
+        co_return;
+    }
+    QCoro::Task<void> openProductPage(QString) override {
+        ++calls_["productPage"];
+        co_return;
+    }
+    QCoro::Task<void> openRestockInbox() override {
+        ++calls_["restockInbox"];
+        co_return;
+    }
+
+    std::optional<AddItemOutcome> addAnswer;
+    TimerService* holdOpen = nullptr;
+    std::optional<db::ShopProductRow> stockInAnswer;
+    std::vector<std::optional<QString>> barcodes;
+    QStringList stockInFor;
+
+private:
+    Calls& calls_;
+};
+
+class FakeDeviceScreens final : public DeviceScreens {
+public:
+    explicit FakeDeviceScreens(Calls& calls) : DeviceScreens(nullptr), calls_(calls) {}
+    QCoro::Task<void> openCounters() override { co_return note("counters"); }
+    QCoro::Task<void> openLanHub() override { co_return note("lanHub"); }
+    QCoro::Task<void> openLanConnect() override { co_return note("lanConnect"); }
+    QCoro::Task<void> openSignInDevices() override { co_return note("signInDevices"); }
+    QCoro::Task<void> showConnectDevicesDialog() override { co_return note("connectDevices"); }
+    QCoro::Task<void> startPcSignInApproval() override { co_return note("pcSignIn"); }
+
+private:
+    void note(const char* name) { ++calls_[name]; }
+    Calls& calls_;
+};
+
+class FakeShiftScreens final : public ShiftScreens {
+public:
+    explicit FakeShiftScreens(Calls& calls) : ShiftScreens(nullptr), calls_(calls) {}
+    QCoro::Task<void> openShift() override { co_return note("shift"); }
+    QCoro::Task<void> openTallies() override { co_return note("tallies"); }
+    QCoro::Task<void> openSentCarts() override { co_return note("sentCarts"); }
+    QCoro::Task<void> showHandoverInbox(std::function<void()>) override { co_return note("handoverInbox"); }
+
+private:
+    void note(const char* name) { ++calls_[name]; }
+    Calls& calls_;
+};
+
+// A shop device over a real database with the screens of later parts faked, fake timers,
+// and every message the screen is told recorded ("" for a clear).
+class OwnerActionsFixture : public PosViewsFixture {
+public:
+    OwnerActionsFixture() {
+        Container& c = h.container();
+        catalogue = std::make_shared<FakeCatalogueFlows>(calls);
+        c.overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, catalogue);
+        c.overrideWithValue<DeviceScreens>(deviceScreensProvider, std::make_shared<FakeDeviceScreens>(calls));
+        c.overrideWithValue<ShiftScreens>(shiftScreensProvider, std::make_shared<FakeShiftScreens>(calls));
+        c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<MemoryRefreshTokenStore>());
+        c.overrideWithValue(customerSearchSheetOpenerProvider,
+                            std::make_shared<SettingsSheetOpener>([this](Container&) -> QCoro::Task<bool> {
+                                ++calls["customerSearch"];
+                                co_return customerSearchSaves;
+                            }));
+        c.overrideWithValue(upiSettingsSheetOpenerProvider,
+                            std::make_shared<SettingsSheetOpener>([this](Container&) -> QCoro::Task<bool> {
+                                ++calls["upiSettings"];
+                                co_return false;
+                            }));
+        auto& messages = c.read(posMessagesProvider);
+        QObject::connect(&messages, &PosMessages::shown, &messages, [this](const QString& t) { said.append(t); });
+        QObject::connect(&messages, &PosMessages::cleared, &messages, [this] { said.append(QString()); });
+    }
+
+    void setRole(const char* role) {
+        if (!role) {
+            h.container().read(deviceIdentityProvider).set(std::nullopt);
+            return;
+        }
+        h.container().read(deviceIdentityProvider).set(
+            DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("dev-1"), QStringLiteral("C2"), QString::fromLatin1(role)});
+    }
+    // Said messages without the clears.
+    QStringList shown() const {
+        QStringList out;
+        for (const auto& s : said)
+            if (!s.isEmpty()) out.append(s);
+        return out;
+    }
+    int callCount() const {
+        int n = 0;
+        for (const auto& [name, count] : calls) n += count;
+        return n;
+    }
+
+    db::ShopProductRow product(qint64 code, const QString& name, const QString& unit, qint64 stockMilli) {
+        db::ShopProductRow row;
+        row.id = QStringLiteral("p%1").arg(code);
+        row.shopId = QStringLiteral("shop-1");
+        row.shopItemCode = code;
+        row.productName = name;
+        row.categoryCode = QStringLiteral("GROCERY_STAPLES");
+        row.unitType = unit;
+        row.currentSellingPricePaise = 1000;
+        row.totalAvailableMilli = stockMilli;
+        row.isActive = true;
+        return row;
+    }
+
+    Calls calls;
+    FakeTimerService timers;
+    std::shared_ptr<FakeCatalogueFlows> catalogue;
+    bool customerSearchSaves = true;
+    QStringList said;
+};
+
+}  // namespace tavelko::test
