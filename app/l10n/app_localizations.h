@@ -479,6 +479,16 @@ public:
     // -- billing header --
 
     // -- billing scanned --
+    // The scanned card from a phone and the lost-scanner banner.
+    Q_INVOKABLE virtual QString scLost(const QString& names) const;
+    Q_INVOKABLE virtual QString scJustNow() const;
+    Q_INVOKABLE virtual QString scFromPhone(const QString& phone) const;
+    Q_INVOKABLE virtual QString scUnknownTitle() const;
+    Q_INVOKABLE virtual QString scBarcode(const QString& code) const;
+    Q_INVOKABLE virtual QString scDismiss() const;
+    Q_INVOKABLE virtual QString scAdded(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString scBroughtBack(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString scInStock(const QString& name, const QString& qty, const QString& unit) const;
 
 protected:
     // Fragments of the sentences above; each language orders them its own way.
@@ -906,6 +916,15 @@ public:
     /* -- billing owner -- */ \
     /* -- billing header -- */ \
     /* -- billing scanned -- */ \
+    QString scLost(const QString& names) const override; \
+    QString scJustNow() const override; \
+    QString scFromPhone(const QString& phone) const override; \
+    QString scUnknownTitle() const override; \
+    QString scBarcode(const QString& code) const override; \
+    QString scDismiss() const override; \
+    QString scAdded(const QString& name, const QString& itemNumber) const override; \
+    QString scBroughtBack(const QString& name, const QString& itemNumber) const override; \
+    QString scInStock(const QString& name, const QString& qty, const QString& unit) const override; \
     \
     QString sellerSignupTitle() const override;
 
