@@ -139,6 +139,7 @@ Item {
         Band {
             warning: true
             innerKey: "scanned-unknown"
+            hasActions: slotModel.owner
             title: slotModel.title
             subtitle: slotModel.subtitle
             actions: Component {
@@ -155,7 +156,8 @@ Item {
         }
     }
 
-    // The card's buttons, wrapping when they do not fit on one line.
+    // The card's buttons, wrapping when they do not fit on one line. Shown buttons only
+    // count while the row itself is shown.
     component Actions: Flow {
         spacing: 8
         // The width of all shown buttons on one line.
@@ -243,6 +245,8 @@ Item {
         property string title
         property string subtitle
         property Component actions: null
+        // Whether the actions hold a button for this device.
+        property bool hasActions: true
         property bool holdEnabled: false
         signal held()
 
@@ -344,7 +348,7 @@ Item {
                 Loader {
                     id: narrowActions
                     width: parent.width
-                    visible: item !== null && item.naturalWidth > 0
+                    visible: band.hasActions
                     sourceComponent: band.actions
                 }
             }
