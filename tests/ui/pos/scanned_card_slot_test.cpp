@@ -73,8 +73,11 @@ protected:
         QQuickItem* i = inSlot(key);
         return i && i->isVisible() && i->width() > 0 && i->height() > 0;
     }
+    // Shown, and laid out: positioners place what just became visible at the next frame.
     bool waitInSlot(const QString& key) {
-        return waitUntil([&] { return shownInSlot(key); }, 10000);
+        if (!waitUntil([&] { return shownInSlot(key); }, 10000)) return false;
+        h->settle(100);
+        return true;
     }
     bool clickInSlot(const QString& key) {
         QQuickItem* i = inSlot(key);
@@ -217,6 +220,51 @@ TEST_F(ScannedCardSlotUiTest, TheStepperOfAProductOnTheBillAddsOneMoreAndKeepsTh
 
     EXPECT_TRUE(clickInSlot("card-minus-" + id));
     EXPECT_TRUE(waitBill(id, 1000));
+    EXPECT_TRUE(card());
+}
+
+TEST_F(ScannedCardSlotUiTest, ASecondaryClickOnTheCardAsksAQuantityThenAddsItAndClosesTheCard) {
+    signIn("CASHIER");
+    const QString id = addProduct(7, QStringLiteral("Sugar"), 5000, 4500, kSugarCode, 0, QStringLiteral("staples"),
+                                  QStringLiteral("KG"));
+    ASSERT_TRUE(load({1600, 900}));
+    phones.connectPhone(kCounterPhone);
+    scan(kSugarCode);
+    ASSERT_TRUE(waitInSlot("scanned-" + id));
+    // From 760 wide the card is one row: the title beside the header, not under it.
+    QQuickItem* header = inSlot("scanned-just-now");
+    QQuickItem* title = inSlot("scanned-title");
+    EXPECT_GT(title->mapToScene({0, 0}).x(), header->mapToScene({header->width(), 0}).x());
+
+    // A click outside the buttons does nothing; the secondary button asks the quantity.
+    QQuickItem* band = inSlot("scanned-card");
+    const QPoint spot = band->mapToScene({band->width() * 0.45, band->height() - 6}).toPoint();
+    QTest::mouseClick(h->window(), Qt::LeftButton, Qt::NoModifier, spot);
+    h->settle();
+    EXPECT_FALSE(h->isShown("quantity-pad-field"));
+    QTest::mouseClick(h->window(), Qt::RightButton, Qt::NoModifier, spot);
+    ASSERT_TRUE(waitShown("quantity-pad-field"));
+    EXPECT_EQ(h->text("quantity-pad-title"), QStringLiteral("#7 Sugar"));
+    h->typeText("quantity-pad-field", "2.5");
+    ASSERT_TRUE(h->click("quantity-pad-add"));
+    EXPECT_TRUE(waitBill(id, 2500));
+    EXPECT_TRUE(waitUntil([&] { return !card(); }));
+}
+
+TEST_F(ScannedCardSlotUiTest, StockInFromTheCardSaysTheNewStock) {
+    signIn();
+    const QString id = addProduct(7, QStringLiteral("Sugar"), 5000, 4500, kSugarCode, 0, QStringLiteral("staples"),
+                                  QStringLiteral("KG"));
+    ASSERT_TRUE(load());
+    phones.connectPhone(kCounterPhone);
+    scan(kSugarCode);
+    ASSERT_TRUE(waitInSlot("scanned-stock-in"));
+    auto updated = *runTask(h->container().read(productRepositoryProvider).byId(id));
+    updated.totalAvailableMilli = 12500;
+    flows->stockInAnswer = updated;
+    EXPECT_TRUE(clickInSlot("scanned-stock-in"));
+    EXPECT_EQ(flows->stockInFor, std::vector<QString>{id});
+    EXPECT_TRUE(waitUntil([&] { return h->text("pos-message-text") == QStringLiteral("Sugar: 12.5 kg in stock"); }));
     EXPECT_TRUE(card());
 }
 
