@@ -509,9 +509,6 @@ public:
     Q_INVOKABLE virtual QString scUnknownTitle() const;
     Q_INVOKABLE virtual QString scBarcode(const QString& code) const;
     Q_INVOKABLE virtual QString scDismiss() const;
-    Q_INVOKABLE virtual QString scAdded(const QString& name, const QString& itemNumber) const;
-    Q_INVOKABLE virtual QString scBroughtBack(const QString& name, const QString& itemNumber) const;
-    Q_INVOKABLE virtual QString scInStock(const QString& name, const QString& qty, const QString& unit) const;
 
 protected:
     // Fragments of the sentences above; each language orders them its own way.
@@ -968,9 +965,6 @@ public:
     QString scUnknownTitle() const override; \
     QString scBarcode(const QString& code) const override; \
     QString scDismiss() const override; \
-    QString scAdded(const QString& name, const QString& itemNumber) const override; \
-    QString scBroughtBack(const QString& name, const QString& itemNumber) const override; \
-    QString scInStock(const QString& name, const QString& qty, const QString& unit) const override; \
     \
     QString sellerSignupTitle() const override;
 

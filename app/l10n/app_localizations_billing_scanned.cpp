@@ -17,15 +17,6 @@ QString AppLocalizations::scFromPhone(const QString& phone) const { return QStri
 QString AppLocalizations::scUnknownTitle() const { return QStringLiteral("This shop does not have this barcode"); }
 QString AppLocalizations::scBarcode(const QString& code) const { return QStringLiteral("barcode ") + code; }
 QString AppLocalizations::scDismiss() const { return QStringLiteral("Dismiss"); }
-QString AppLocalizations::scAdded(const QString& name, const QString& itemNumber) const {
-    return QStringLiteral("Added ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(")");
-}
-QString AppLocalizations::scBroughtBack(const QString& name, const QString& itemNumber) const {
-    return QStringLiteral("Brought back ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(")");
-}
-QString AppLocalizations::scInStock(const QString& name, const QString& qty, const QString& unit) const {
-    return name + QStringLiteral(": ") + qty + QStringLiteral(" ") + unit + QStringLiteral(" in stock");
-}
 
 // --- Hindi ---
 
@@ -37,15 +28,6 @@ QString AppLocalizationsHi::scFromPhone(const QString& phone) const { return pho
 QString AppLocalizationsHi::scUnknownTitle() const { return QStringLiteral("इस दुकान में यह बारकोड नहीं है"); }
 QString AppLocalizationsHi::scBarcode(const QString& code) const { return QStringLiteral("बारकोड ") + code; }
 QString AppLocalizationsHi::scDismiss() const { return QStringLiteral("हटाएँ"); }
-QString AppLocalizationsHi::scAdded(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") जोड़ दिया");
-}
-QString AppLocalizationsHi::scBroughtBack(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") वापस ले आए");
-}
-QString AppLocalizationsHi::scInStock(const QString& name, const QString& qty, const QString& unit) const {
-    return name + QStringLiteral(": ") + qty + QStringLiteral(" ") + unit + QStringLiteral(" स्टॉक में");
-}
 
 // --- Kannada ---
 
@@ -57,14 +39,5 @@ QString AppLocalizationsKn::scFromPhone(const QString& phone) const { return pho
 QString AppLocalizationsKn::scUnknownTitle() const { return QStringLiteral("ಈ ಅಂಗಡಿಯಲ್ಲಿ ಈ ಬಾರ್‌ಕೋಡ್ ಇಲ್ಲ"); }
 QString AppLocalizationsKn::scBarcode(const QString& code) const { return QStringLiteral("ಬಾರ್‌ಕೋಡ್ ") + code; }
 QString AppLocalizationsKn::scDismiss() const { return QStringLiteral("ಮುಚ್ಚಿ"); }
-QString AppLocalizationsKn::scAdded(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") ಸೇರಿಸಲಾಗಿದೆ");
-}
-QString AppLocalizationsKn::scBroughtBack(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") ಮರಳಿ ತರಲಾಗಿದೆ");
-}
-QString AppLocalizationsKn::scInStock(const QString& name, const QString& qty, const QString& unit) const {
-    return name + QStringLiteral(": ") + qty + QStringLiteral(" ") + unit + QStringLiteral(" ಸ್ಟಾಕ್‌ನಲ್ಲಿದೆ");
-}
 
 }  // namespace tavelko

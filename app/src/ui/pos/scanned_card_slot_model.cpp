@@ -227,11 +227,11 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
     const QString number = QString::number(product.shopItemCode);
     switch (outcome->kind) {
         case AddItemOutcome::Kind::added:
-            self->messages_->say(self->t().scAdded(product.productName, number));
+            self->messages_->say(self->t().oaAdded(product.productName, number));
             controller->showProduct(product);
             break;
         case AddItemOutcome::Kind::broughtBack:
-            self->messages_->say(self->t().scBroughtBack(product.productName, number));
+            self->messages_->say(self->t().oaBroughtBack(product.productName, number));
             controller->showProduct(product);
             break;
         case AddItemOutcome::Kind::stockInExisting: {
@@ -252,7 +252,7 @@ QCoro::Task<void> ScannedCardSlotModel::stockInAsync(db::ShopProductRow product)
     auto showing = flows->showStockInSheet(std::move(product));
     const std::optional<db::ShopProductRow> updated = co_await std::move(showing);
     if (!self || !updated || !card || controller->card() != card) co_return;
-    self->messages_->say(self->t().scInStock(updated->productName, formatQuantity(updated->totalAvailableMilli),
+    self->messages_->say(self->t().oaInStock(updated->productName, formatQuantity(updated->totalAvailableMilli),
                                              unitShortLabel(updated->unitType)));
 }
 
