@@ -545,6 +545,13 @@ public:
     // -- billing header --
 
     // -- billing scanned --
+    // The scanned card from a phone and the lost-scanner banner.
+    Q_INVOKABLE virtual QString scLost(const QString& names) const;
+    Q_INVOKABLE virtual QString scJustNow() const;
+    Q_INVOKABLE virtual QString scFromPhone(const QString& phone) const;
+    Q_INVOKABLE virtual QString scUnknownTitle() const;
+    Q_INVOKABLE virtual QString scBarcode(const QString& code) const;
+    Q_INVOKABLE virtual QString scDismiss() const;
 
 protected:
     // Fragments of the sentences above; each language orders them its own way.
@@ -1037,6 +1044,12 @@ public:
     QString oaSettingsLine() const override; \
     /* -- billing header -- */ \
     /* -- billing scanned -- */ \
+    QString scLost(const QString& names) const override; \
+    QString scJustNow() const override; \
+    QString scFromPhone(const QString& phone) const override; \
+    QString scUnknownTitle() const override; \
+    QString scBarcode(const QString& code) const override; \
+    QString scDismiss() const override; \
     \
     QString sellerSignupTitle() const override;
 

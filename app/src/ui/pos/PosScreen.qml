@@ -132,6 +132,11 @@ FocusScope {
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                     }
+                    ScannedCardSlot {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: implicitHeight
+                        padding: 16
+                    }
                     Item {
                         id: gridArea
                         Layout.fillWidth: true
@@ -201,6 +206,11 @@ FocusScope {
                     Layout.margins: 8
                     showAddItem: screenModel.canAddItem
                     onAddItem: screenModel.addItem()
+                }
+                ScannedCardSlot {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    padding: 8
                 }
                 Item {
                     id: phoneArea
