@@ -21,6 +21,7 @@ FocusScope {
     onCurrentChanged: screenModel.noteCurrent(current)
 
     PageStackModel { id: pageStack }
+    SessionRoleSwitchPort { id: rolePort }
 
     PosScreenModel {
         id: screenModel
@@ -96,27 +97,88 @@ FocusScope {
         id: wideLayout
         ColumnLayout {
             readonly property alias searchBar: wideSearch
+            // Where the screen's banners start: under the top bar.
+            readonly property real headerBottom: topBar.y + topBar.height + 8
             spacing: 0
-            // The top bar: the search bar and the categories button (the scanner mark, the
-            // bell and the menus join it with the header).
+            // The top bar: search with the scanner mark, categories, the owner's add-item
+            // button, the bell and the menu of this device.
             RowLayout {
+                id: topBar
                 objectName: "pos-top-bar"
-                readonly property bool compact: width < 1100
+                readonly property bool compact: screenModel.header.topBarCompact(width, screenModel.header.textScale)
                 Layout.fillWidth: true
                 Layout.margins: 16
-                spacing: 14
+                spacing: 0
                 OmniSearchBar {
                     id: wideSearch
                     Layout.fillWidth: true
                     Layout.maximumWidth: 520
+                    Layout.alignment: Qt.AlignTop
                     hint: L10n.texts.psSearchHint()
                     autofocus: true
                     keepFocus: true
+                    trailing: Component {
+                        ScannerMark {
+                            bar: wideSearch
+                            compact: topBar.compact
+                        }
+                    }
+                    onUnknownBarcode: (code) => screenModel.unknownBarcode(code)
                 }
+                Item { Layout.preferredWidth: 14 }
                 CategoriesButton {
-                    compact: parent.compact
+                    Layout.alignment: Qt.AlignTop
+                    compact: topBar.compact
+                }
+                Item {
+                    visible: screenModel.header.owner
+                    Layout.preferredWidth: 12
+                }
+                PosTopButton {
+                    objectName: "top-add-item"
+                    visible: screenModel.header.owner
+                    Layout.alignment: Qt.AlignTop
+                    leadingIcon: "add"
+                    label: topBar.compact ? "" : L10n.texts.pvAddItem()
+                    tooltip: topBar.compact ? L10n.texts.pvAddItem() : ""
+                    onClicked: screenModel.addItem()
                 }
                 Item { Layout.fillWidth: true }
+                Item { Layout.preferredWidth: 12 }
+                PosBell {
+                    Layout.alignment: Qt.AlignTop
+                    header: screenModel.header
+                }
+                Item {
+                    visible: screenModel.header.bellShown
+                    Layout.preferredWidth: 12
+                }
+                RoleChip {
+                    Layout.alignment: Qt.AlignTop | Qt.AlignVCenter
+                    visible: screenModel.header.owner && port !== null && port.chipVisible
+                    port: rolePort
+                }
+                PosHeaderMenu {
+                    objectName: "owner-menu"
+                    visible: screenModel.header.owner
+                    Layout.alignment: Qt.AlignTop
+                    chip: true
+                    counterCode: screenModel.header.counterCode
+                    showDot: screenModel.header.discoveryDot
+                    dotKey: "owner-menu-dot"
+                    entries: screenModel.ownerEntries
+                    onChosen: (key) => screenModel.chooseOwnerEntry(key)
+                }
+                PosHeaderMenu {
+                    objectName: "device-menu"
+                    visible: !screenModel.header.owner && screenModel.header.paired
+                    Layout.alignment: Qt.AlignTop
+                    chip: true
+                    counterCode: screenModel.header.counterCode
+                    infoKey: "device-menu-info"
+                    entries: screenModel.deviceEntries
+                    onChosen: (key) => screenModel.chooseDeviceEntry(key)
+                }
             }
             RowLayout {
                 id: wideRow
@@ -181,17 +243,48 @@ FocusScope {
             id: phone
             // The search bar sits in the band's bottom row, built by the band.
             property Item searchBar: null
+            readonly property real headerBottom: band.height + 8
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0
                 GreenHeaderBand {
+                    id: band
                     Layout.fillWidth: true
-                    title: "Tavelko"
+                    title: screenModel.header.title
+                    subtitle: screenModel.header.subtitle
+                    RoleChip {
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        visible: screenModel.header.owner && port !== null && port.chipVisible
+                        port: rolePort
+                        onGreenBand: true
+                    }
+                    PosBell {
+                        header: screenModel.header
+                        onGreen: true
+                    }
+                    PosHeaderMenu {
+                        objectName: "owner-menu"
+                        visible: screenModel.header.owner
+                        onGreen: true
+                        showDot: screenModel.header.discoveryDot
+                        dotKey: "owner-menu-dot"
+                        entries: screenModel.ownerEntries
+                        onChosen: (key) => screenModel.chooseOwnerEntry(key)
+                    }
+                    PosHeaderMenu {
+                        objectName: "device-menu"
+                        visible: !screenModel.header.owner && screenModel.header.paired
+                        onGreen: true
+                        infoKey: "device-menu-info"
+                        entries: screenModel.deviceEntries
+                        onChosen: (key) => screenModel.chooseDeviceEntry(key)
+                    }
                     bottomRow: Component {
                         OmniSearchBar {
                             onGreen: true
                             autofocus: true
                             keepFocus: true
+                            onUnknownBarcode: (code) => screenModel.unknownBarcode(code)
                             Component.onCompleted: phone.searchBar = this
                         }
                     }
@@ -199,7 +292,7 @@ FocusScope {
                 BillingActionsRow {
                     Layout.fillWidth: true
                     Layout.margins: 8
-                    showAddItem: screenModel.canAddItem
+                    showAddItem: screenModel.header.owner
                     onAddItem: screenModel.addItem()
                 }
                 Item {
@@ -255,7 +348,52 @@ FocusScope {
         }
     }
 
-    // --- dialogs and the message bar ----------------------------------------------------
+    // --- dialogs and the message area --------------------------------------------------
+
+    // Carts that just arrived at this counter; hides itself after 15 seconds.
+    Rectangle {
+        id: handoverPopup
+        objectName: "handover-popup"
+        visible: screenModel.area !== PosScreenModel.SignIn && screenModel.header.popupShown
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        y: body.item && body.item.headerBottom !== undefined ? body.item.headerBottom : 16
+        height: popupRow.implicitHeight + 20
+        radius: 12
+        color: Theme.brandLight
+        border.color: Theme.brand
+        border.width: 1
+        z: 9
+        RowLayout {
+            id: popupRow
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 14; rightMargin: 8 }
+            spacing: 10
+            MaterialIcon {
+                name: "inbox"
+                color: Theme.brandDark
+            }
+            Text {
+                objectName: "handover-popup-text"
+                Layout.fillWidth: true
+                text: screenModel.header.popupText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                font: Theme.labelLarge
+                color: Theme.brandDark
+            }
+            TextButton {
+                objectName: "handover-popup-open"
+                text: L10n.texts.hdOpen()
+                onClicked: screenModel.header.inbox()
+            }
+            TextButton {
+                objectName: "handover-popup-dismiss"
+                text: L10n.texts.hdDismiss()
+                onClicked: screenModel.header.hidePopup()
+            }
+        }
+    }
 
     CompleteBillDialog { id: completeDialog }
     NotEnoughStockDialog { id: stockDialog }

@@ -23,6 +23,7 @@ PosScreenModel::PosScreenModel(QObject* parent)
     : QObject(parent),
       c_(uiContainer()),
       products_(new PosProductListModel(this)),
+      header_(new PosHeaderModel(c_, this)),
       ports_(c_.readShared(posScreenPortsProvider)),
       messages_(c_.readShared(posMessagesProvider)),
       shop_(c_.readShared(activeShopIdProvider)),
@@ -64,6 +65,7 @@ void PosScreenModel::setWindowHeight(qreal h) {
 void PosScreenModel::setTexts(AppLocalizations* texts) {
     if (texts == texts_) return;
     texts_ = texts;
+    header_->setTexts(texts);
     Q_EMIT textsChanged();
     Q_EMIT productsChanged();
 }
@@ -117,12 +119,15 @@ void PosScreenModel::watchShop() {
         shopSubs_.push_back(quantities_->subscribe([this](const auto&) { refresh(); }));
         cartSummary_ = watchLive(c_, cartSummaryProvider);
         unseen_ = watchLive(c_, unseenCartsProvider);
-        auto announce = [ports = ports_](const std::optional<std::vector<db::IncomingHandoverRow>>& rows) {
-            if (ports->announceCarts) ports->announceCarts(rows.value_or(std::vector<db::IncomingHandoverRow>{}));
+        // Every new value of the unseen carts is announced; one not yet read counts as none.
+        QPointer<PosHeaderModel> header(header_);
+        auto announce = [header](const std::optional<std::vector<db::IncomingHandoverRow>>& rows) {
+            if (header) header->announce(rows.value_or(std::vector<db::IncomingHandoverRow>{}));
         };
         shopSubs_.push_back(unseen_->subscribe(announce));
         announce(unseen_->value());
     }
+    header_->follow(hasShop());
     watchLists();
 }
 
@@ -227,6 +232,17 @@ void PosScreenModel::details(const QString& productId) {
 void PosScreenModel::addItem() {
     if (canAddItem()) ports_->addItem();
 }
+
+QVariantList PosScreenModel::ownerEntries() const { return {}; }
+QVariantList PosScreenModel::deviceEntries() const { return {}; }
+
+void PosScreenModel::unknownBarcode(const QString& code) { Q_UNUSED(code); }
+
+void PosScreenModel::chooseOwnerEntry(const QString& key) {
+    if (key == QLatin1String("add-item")) addItem();
+}
+
+void PosScreenModel::chooseDeviceEntry(const QString& key) { Q_UNUSED(key); }
 
 void PosScreenModel::noteCurrent(bool current) {
     const bool back = current && !current_;
