@@ -475,6 +475,29 @@ public:
     // -- billing discovery --
 
     // -- billing owner --
+    Q_INVOKABLE virtual QString oaUpiSettings() const;
+    Q_INVOKABLE virtual QString oaCustomerSearch() const;
+    Q_INVOKABLE virtual QString oaSignOut() const;
+    Q_INVOKABLE virtual QString oaUnpairDevice() const;
+    Q_INVOKABLE virtual QString oaRoleOwner() const;
+    Q_INVOKABLE virtual QString oaRoleCashier() const;
+    Q_INVOKABLE virtual QString oaRoleHelper() const;
+    Q_INVOKABLE virtual QString oaDeviceInfo(const QString& counterCode, const QString& role) const;
+    Q_INVOKABLE virtual QString oaAdded(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString oaBroughtBack(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString oaInStock(const QString& name, const QString& qty, const QString& unit) const;
+    Q_INVOKABLE virtual QString oaSavedSending() const;
+    Q_INVOKABLE virtual QString oaSavedSent() const;
+    Q_INVOKABLE virtual QString oaSavedRefused() const;
+    Q_INVOKABLE virtual QString oaSavedNotYet() const;
+    Q_INVOKABLE virtual QString oaUnpairTitle() const;
+    Q_INVOKABLE virtual QString oaSignOutTitle() const;
+    Q_INVOKABLE virtual QString oaUnpairText() const;
+    Q_INVOKABLE virtual QString oaSignOutText() const;
+    Q_INVOKABLE virtual QString oaUnpair() const;
+    Q_INVOKABLE virtual QString oaUnsentChanges(qint64 n) const;
+    Q_INVOKABLE virtual QString oaNeedsAttention(qint64 n) const;
+    Q_INVOKABLE virtual QString oaSettingsLine() const;
 
     // -- billing header --
     Q_INVOKABLE virtual QString hdScannerReady() const;
@@ -925,6 +948,29 @@ public:
     /* -- billing upiset -- */ \
     /* -- billing discovery -- */ \
     /* -- billing owner -- */ \
+    QString oaUpiSettings() const override; \
+    QString oaCustomerSearch() const override; \
+    QString oaSignOut() const override; \
+    QString oaUnpairDevice() const override; \
+    QString oaRoleOwner() const override; \
+    QString oaRoleCashier() const override; \
+    QString oaRoleHelper() const override; \
+    QString oaDeviceInfo(const QString& counterCode, const QString& role) const override; \
+    QString oaAdded(const QString& name, const QString& itemNumber) const override; \
+    QString oaBroughtBack(const QString& name, const QString& itemNumber) const override; \
+    QString oaInStock(const QString& name, const QString& qty, const QString& unit) const override; \
+    QString oaSavedSending() const override; \
+    QString oaSavedSent() const override; \
+    QString oaSavedRefused() const override; \
+    QString oaSavedNotYet() const override; \
+    QString oaUnpairTitle() const override; \
+    QString oaSignOutTitle() const override; \
+    QString oaUnpairText() const override; \
+    QString oaSignOutText() const override; \
+    QString oaUnpair() const override; \
+    QString oaUnsentChanges(qint64 n) const override; \
+    QString oaNeedsAttention(qint64 n) const override; \
+    QString oaSettingsLine() const override; \
     /* -- billing header -- */ \
     QString hdScannerReady() const override; \
     QString hdClickToScan() const override; \

@@ -13,9 +13,12 @@ public:
     explicit PosMessages(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void say(const QString& text) { Q_EMIT shown(text); }
+    // Takes the message on screen away, and any waiting behind it.
+    Q_INVOKABLE void clear() { Q_EMIT cleared(); }
 
 Q_SIGNALS:
     void shown(const QString& text);
+    void cleared();
 };
 
 }  // namespace tavelko

@@ -76,8 +76,8 @@ QUrl HomeShellModel::screenFor(HomeTab tab) {
         case HomeTab::pos: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/pos/PosScreen.qml"));
         case HomeTab::reports:
         case HomeTab::history:
-        case HomeTab::restock:
-        case HomeTab::settings: break;
+        case HomeTab::restock: break;
+        case HomeTab::settings: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/settings/SettingsPage.qml"));
     }
     return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/shell/EmptyTabPage.qml"));
 }
