@@ -512,9 +512,6 @@ public:
     // The band's subtitle: the counter and the next bill's number ("C1-0007").
     Q_INVOKABLE virtual QString hdCounterBill(const QString& counterCode, const QString& billNumber) const;
     Q_INVOKABLE virtual QString hdCounterRole(const QString& counterCode, const QString& roleLabel) const;
-    Q_INVOKABLE virtual QString hdRoleOwner() const;
-    Q_INVOKABLE virtual QString hdRoleCashier() const;
-    Q_INVOKABLE virtual QString hdRoleHelper() const;
     // The popup of one waiting cart: its token label, the sending counter and its gross amount.
     Q_INVOKABLE virtual QString hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode,
                                                  const QString& amount) const;
@@ -982,9 +979,6 @@ public:
     QString hdMore() const override; \
     QString hdCounterBill(const QString& counterCode, const QString& billNumber) const override; \
     QString hdCounterRole(const QString& counterCode, const QString& roleLabel) const override; \
-    QString hdRoleOwner() const override; \
-    QString hdRoleCashier() const override; \
-    QString hdRoleHelper() const override; \
     QString hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode, const QString& amount) const override; \
     QString hdCartsWaiting(qint64 count) const override; \
     QString hdOpen() const override; \

@@ -20,9 +20,6 @@ QString AppLocalizations::hdCounterBill(const QString& counterCode, const QStrin
 QString AppLocalizations::hdCounterRole(const QString& counterCode, const QString& roleLabel) const {
     return QStringLiteral("Counter ") + counterCode + QStringLiteral(" · ") + roleLabel;
 }
-QString AppLocalizations::hdRoleOwner() const { return QStringLiteral("Owner"); }
-QString AppLocalizations::hdRoleCashier() const { return QStringLiteral("Cashier"); }
-QString AppLocalizations::hdRoleHelper() const { return QStringLiteral("Helper"); }
 QString AppLocalizations::hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode,
                                            const QString& amount) const {
     return tokenLabel + QStringLiteral(" from ") + counterCode + QStringLiteral(" · ") + amount +
@@ -52,9 +49,6 @@ QString AppLocalizationsHi::hdCounterBill(const QString& counterCode, const QStr
 QString AppLocalizationsHi::hdCounterRole(const QString& counterCode, const QString& roleLabel) const {
     return QStringLiteral("काउंटर ") + counterCode + QStringLiteral(" · ") + roleLabel;
 }
-QString AppLocalizationsHi::hdRoleOwner() const { return QStringLiteral("मालिक"); }
-QString AppLocalizationsHi::hdRoleCashier() const { return QStringLiteral("कैशियर"); }
-QString AppLocalizationsHi::hdRoleHelper() const { return QStringLiteral("हेल्पर"); }
 QString AppLocalizationsHi::hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode,
                                              const QString& amount) const {
     return counterCode + QStringLiteral(" से ") + tokenLabel + QStringLiteral(" · ") + amount +
@@ -84,9 +78,6 @@ QString AppLocalizationsKn::hdCounterBill(const QString& counterCode, const QStr
 QString AppLocalizationsKn::hdCounterRole(const QString& counterCode, const QString& roleLabel) const {
     return QStringLiteral("ಕೌಂಟರ್ ") + counterCode + QStringLiteral(" · ") + roleLabel;
 }
-QString AppLocalizationsKn::hdRoleOwner() const { return QStringLiteral("ಮಾಲೀಕ"); }
-QString AppLocalizationsKn::hdRoleCashier() const { return QStringLiteral("ಕ್ಯಾಷಿಯರ್"); }
-QString AppLocalizationsKn::hdRoleHelper() const { return QStringLiteral("ಸಹಾಯಕ"); }
 QString AppLocalizationsKn::hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode,
                                              const QString& amount) const {
     return counterCode + QStringLiteral(" ನಿಂದ ") + tokenLabel + QStringLiteral(" · ") + amount +

@@ -11,12 +11,10 @@
 
 namespace tavelko {
 
-// What the billing screen hands to flows that are not built into it: the item page and the
-// owner's add-item flow. An empty action means the flow is not there: the screen then
-// offers no control for it.
+// What the billing screen hands to flows that are not built into it: the item page. An
+// empty action means the flow is not there: the screen then offers no control for it.
 struct PosScreenPorts {
     std::function<void(const QString& productId)> openProductPage;
-    std::function<void()> addItem;
 };
 
 inline const Provider<PosScreenPorts> posScreenPortsProvider{

@@ -30,7 +30,12 @@ public:
         lastOnCart = std::move(onCart);
         co_return;
     }
+    QCoro::Task<void> openTallies() override {
+        ++talliesOpened;
+        co_return;
+    }
     int inboxOpened = 0;
+    int talliesOpened = 0;
     std::function<void()> lastOnCart;
 };
 
@@ -41,7 +46,13 @@ public:
         ++restockOpened;
         co_return;
     }
+    QCoro::Task<std::optional<AddItemOutcome>> showAddItemSheet(std::optional<QString> barcode) override {
+        sheetBarcodes.push_back(barcode);
+        co_return nextOutcome;
+    }
     int restockOpened = 0;
+    std::vector<std::optional<QString>> sheetBarcodes;
+    std::optional<AddItemOutcome> nextOutcome;
 };
 
 class PosHeaderUiTest : public PosScreenTest {
@@ -98,6 +109,32 @@ protected:
         return true;
     }
     QColor colorOf(const QString& key) { return h->property(key, "color").value<QColor>(); }
+    // The keys of an open menu's rows, top to bottom, each checked 48 high.
+    QStringList menuKeys(const QString& menuKey) {
+        QStringList keys;
+        QObject* menu = h->find(menuKey);
+        if (!menu) return keys;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            if (!row) continue;
+            EXPECT_EQ(row->height(), 48) << row->objectName().toStdString();
+            keys << row->objectName();
+        }
+        return keys;
+    }
+    std::optional<db::ShopProductRow> productRow(const QString& id) {
+        return runTask(database().read(
+            [&db = database(), id](db::Db& d) { return d.selectOne(db.shopProducts(), QStringLiteral("WHERE id = ?"), {id}); }));
+    }
+    qint64 onBill(const QString& productId) {
+        if (!cart) cart = watchLive(h->container(), cartQuantitiesProvider);
+        const auto q = cart->valueOr({});
+        const auto it = q.find(productId);
+        return it == q.end() ? 0 : it->second;
+    }
+    std::shared_ptr<Live<std::map<QString, qint64>>> cart;
 
     std::shared_ptr<RecordingShiftScreens> shifts = std::make_shared<RecordingShiftScreens>();
     std::shared_ptr<RecordingCatalogueFlows> catalogue = std::make_shared<RecordingCatalogueFlows>();
@@ -361,6 +398,121 @@ TEST_F(PosHeaderUiTest, OnlyTheOwnerReachesTheRestockOffers) {
     header()->chooseBell(QStringLiteral("offers"));
     h->settle(100);
     EXPECT_EQ(catalogue->restockOpened, 0);
+}
+
+TEST_F(PosHeaderUiTest, TheOwnerMenuListsTheOwnerEntriesInOrderOnBothLayouts) {
+    signIn("OWNER", "C1");
+    const QStringList expected{"owner-menu-add-item",      "owner-menu-upi-settings", "owner-menu-customer-search",
+                               "owner-menu-low-stock-sharing", "owner-menu-counters", "owner-menu-lan-hub",
+                               "owner-menu-connect-devices", "owner-menu-shift",      "owner-menu-tallies",
+                               "owner-menu-sign-in-devices", "owner-menu-language",   "owner-menu-sign-out"};
+    ASSERT_TRUE(load({400, 800}));
+    ASSERT_TRUE(waitShown("owner-menu"));
+    EXPECT_FALSE(h->isShown("profile-chip"));
+    ASSERT_TRUE(openMenu("owner-menu"));
+    EXPECT_EQ(menuKeys("owner-menu-list"), expected);
+    EXPECT_EQ(h->text("owner-menu-counters"), QStringLiteral("Counters"));
+    h->pressKey(Qt::Key_Escape);
+    h->settle(300);
+
+    h->resize(1300, 800);
+    ASSERT_TRUE(waitShown("profile-chip"));
+    ASSERT_TRUE(openMenu("owner-menu"));
+    EXPECT_EQ(menuKeys("owner-menu-list"), expected);
+    // The wide face is the profile chip: the counter code in its circle.
+    h->pressKey(Qt::Key_Escape);
+    h->settle(300);
+}
+
+TEST_F(PosHeaderUiTest, ChoosingAddItemRunsTheScreensAddItemAndOtherEntriesRunTheOwnerActions) {
+    signIn("OWNER", "C1");
+    ASSERT_TRUE(load({1300, 800}));
+    ASSERT_TRUE(waitShown("owner-menu"));
+    ASSERT_TRUE(openMenu("owner-menu"));
+    ASSERT_TRUE(h->click("owner-menu-add-item"));
+    ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 1; }));
+    EXPECT_EQ(catalogue->sheetBarcodes[0], std::nullopt);
+    ASSERT_TRUE(openMenu("owner-menu"));
+    ASSERT_TRUE(h->click("owner-menu-tallies"));
+    EXPECT_TRUE(waitUntil([&] { return shifts->talliesOpened == 1; }));
+    // The top bar's button opens the same sheet.
+    ASSERT_TRUE(h->click("top-add-item"));
+    ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 2; }));
+    EXPECT_EQ(catalogue->sheetBarcodes[1], std::nullopt);
+}
+
+TEST_F(PosHeaderUiTest, TheDeviceMenuListsTheRowsOfEachPairedRole) {
+    struct Case {
+        const char* role;
+        const char* info;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"CASHIER", "Counter C2 · Cashier",
+         {"device-menu-info", "device-menu-shift", "device-menu-shop-wifi", "device-menu-connect-devices",
+          "device-menu-language", "device-menu-unpair"}},
+        {"HELPER", "Counter C2 · Helper",
+         {"device-menu-info", "device-menu-sent", "device-menu-shop-wifi", "device-menu-language",
+          "device-menu-unpair"}},
+    };
+    for (const auto& c : cases) {
+        // A fresh screen and container for each role; the old one goes first.
+        h.reset();
+        h = std::make_unique<QmlTestHarness>();
+        prepare();
+        h->container().overrideWithValue<ShiftScreens>(shiftScreensProvider, shifts);
+        signIn(c.role, "C2");
+        ASSERT_TRUE(load({1300, 800})) << c.role;
+        ASSERT_TRUE(waitShown("device-menu")) << c.role;
+        EXPECT_FALSE(h->isShown("owner-menu")) << c.role;
+        EXPECT_TRUE(h->isShown("profile-chip")) << c.role;
+        ASSERT_TRUE(openMenu("device-menu")) << c.role;
+        EXPECT_EQ(menuKeys("device-menu-list"), c.keys) << c.role;
+        EXPECT_EQ(h->text("device-menu-info"), QString::fromUtf8(c.info)) << c.role;
+        EXPECT_FALSE(h->property("device-menu-info", "enabled").toBool()) << c.role;
+        h->pressKey(Qt::Key_Escape);
+        h->settle(300);
+    }
+}
+
+TEST_F(PosHeaderUiTest, TheOwnersUnknownBarcodeOpensAddItemWithItAndPutsTheNewItemOnTheBill) {
+    signIn("OWNER", "C1");
+    const QString id = addProduct(21, QStringLiteral("New Soap"), 5000);
+    catalogue->nextOutcome = AddItemOutcome{AddItemOutcome::Kind::added, *productRow(id)};
+    ASSERT_TRUE(load({1300, 800}));
+    ASSERT_TRUE(waitShown("omni-search-field"));
+    h->item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+    h->typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
+    h->settle(100);
+    h->pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 1; }));
+    EXPECT_EQ(catalogue->sheetBarcodes[0], std::optional<QString>(QStringLiteral("8901234567897")));
+    EXPECT_TRUE(waitUntil([&] { return onBill(id) == 1000; }));
+}
+
+TEST_F(PosHeaderUiTest, ACashiersUnknownBarcodeOpensNoAddItemSheet) {
+    signIn("CASHIER", "C2");
+    ASSERT_TRUE(load({1300, 800}));
+    ASSERT_TRUE(waitShown("omni-search-field"));
+    EXPECT_FALSE(h->isShown("top-add-item"));
+    h->item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+    h->typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
+    h->settle(100);
+    h->pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return h->isShown("omni-search-error"); }));
+    h->settle(200);
+    EXPECT_TRUE(catalogue->sheetBarcodes.empty());
+}
+
+TEST_F(PosHeaderUiTest, TheDiscoveryDotShowsUntilTheOwnerHasSeenTheNotice) {
+    signIn("OWNER", "C1");
+    ASSERT_TRUE(load({1300, 800}));
+    ASSERT_TRUE(waitShown("owner-menu"));
+    // No stored notice mark: not seen yet.
+    EXPECT_TRUE(waitUntil([&] { return h->isShown("owner-menu-dot"); }));
+    runTask(h->container().read(shopDiscoverySettingsRepositoryProvider).acknowledgeNotice(
+        h->container().read(deviceIdentityProvider).get().value()));
+    EXPECT_TRUE(waitUntil([&] { return !h->isShown("owner-menu-dot"); }));
 }
 
 }  // namespace

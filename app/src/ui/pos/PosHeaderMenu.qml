@@ -85,6 +85,7 @@ AbstractButton {
                 readonly property bool info: face.infoKey !== "" && index === 0
                 objectName: info ? face.infoKey : face.objectName + "-" + key
                 enabled: !info && (modelData.enabled === undefined || modelData.enabled)
+                text: modelData.label !== undefined ? modelData.label : ""
                 height: 48
                 implicitWidth: 280
                 contentItem: Item {

@@ -10,18 +10,12 @@
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
+#include "ui/pos/owner_actions.h"
 #include "ui/pos/pos_screen_rules.h"
 
 #include <QPointer>
 
 namespace tavelko {
-
-QString deviceRoleLabel(const QString& role, const AppLocalizations& texts) {
-    if (role == QLatin1String("OWNER")) return texts.hdRoleOwner();
-    if (role == QLatin1String("CASHIER")) return texts.hdRoleCashier();
-    if (role == QLatin1String("HELPER")) return texts.hdRoleHelper();
-    return role;
-}
 
 PosHeaderModel::PosHeaderModel(Container& c, QObject* parent)
     : QObject(parent),
@@ -53,6 +47,7 @@ void PosHeaderModel::follow(bool shop) {
     offers_.reset();
     nextBill_.reset();
     payment_.reset();
+    discovery_.reset();
     if (shop) {
         auto bell = [this](const auto&) { Q_EMIT bellChanged(); };
         auto header = [this](const auto&) { Q_EMIT headerChanged(); };
@@ -64,9 +59,12 @@ void PosHeaderModel::follow(bool shop) {
         shopSubs_.push_back(nextBill_->subscribe(header));
         payment_ = watchLive(c_, shopPaymentSettingsProvider);
         shopSubs_.push_back(payment_->subscribe(header));
+        discovery_ = watchLive(c_, shopDiscoverySettingsProvider);
+        shopSubs_.push_back(discovery_->subscribe([this](const auto&) { Q_EMIT discoveryDotChanged(); }));
     }
     Q_EMIT headerChanged();
     Q_EMIT bellChanged();
+    Q_EMIT discoveryDotChanged();
 }
 
 bool PosHeaderModel::owner() const {
@@ -102,7 +100,7 @@ QString PosHeaderModel::subtitle() const {
         const qint64 next = nextBill_ ? nextBill_->valueOr(1) : 1;
         return t().hdCounterBill(id->counterCode, id->counterCode + QLatin1Char('-') + posBillNumberDigits(next));
     }
-    return t().hdCounterRole(id->counterCode, deviceRoleLabel(id->role, t()));
+    return t().hdCounterRole(id->counterCode, roleLabel(id->role, t()));
 }
 
 int PosHeaderModel::cartsCount() const {
@@ -117,7 +115,10 @@ int PosHeaderModel::offersCount() const {
 
 QString PosHeaderModel::bellTitle() const { return bellDot() ? t().hdWaitingForYou() : t().hdNothingWaiting(); }
 
-bool PosHeaderModel::discoveryDot() const { return false; }
+// Loading, or failed before a value: no dot.
+bool PosHeaderModel::discoveryDot() const {
+    return discovery_ && discovery_->value() && !discovery_->value()->noticeSeen;
+}
 
 QString PosHeaderModel::popupText() const {
     if (popupCarts_.empty()) return {};

@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "core/timer_service.h"
 #include "data/db/tables/handover_tables.h"
+#include "data/repositories/shop_discovery_settings_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
@@ -19,9 +20,6 @@ namespace tavelko {
 
 class AppLocalizations;
 class Container;
-
-// The role's label in the current language; an unknown role reads as stored.
-QString deviceRoleLabel(const QString& role, const AppLocalizations& texts);
 
 // The top of the billing screen: who this device is (title, counter line, which controls
 // its role gets), what waits for it (the bell's counts) and the popup about carts that
@@ -114,6 +112,7 @@ private:
     std::shared_ptr<Live<int>> offers_;
     std::shared_ptr<Live<qint64>> nextBill_;
     std::shared_ptr<Live<ShopPaymentSettings>> payment_;
+    std::shared_ptr<Live<ShopDiscoverySettings>> discovery_;
     // After the entries: they end before them.
     std::vector<Subscription> shopSubs_;
 };

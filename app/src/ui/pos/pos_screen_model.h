@@ -25,6 +25,7 @@ namespace tavelko {
 
 class AppLocalizations;
 class Container;
+class OwnerActions;
 class PosMessages;
 struct PosScreenPorts;
 struct CartSummary;
@@ -46,8 +47,9 @@ class PosScreenModel : public QObject {
     Q_PROPERTY(bool showingSearch READ showingSearch NOTIFY productsChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY productsChanged)
     Q_PROPERTY(qint64 browseLimit READ browseLimit NOTIFY browseLimitChanged)
-    // Whether the cards offer the item page and the owner the add-item flow.
+    // Whether the cards offer the item page.
     Q_PROPERTY(bool hasDetails READ hasDetails CONSTANT)
+    // The owner's add-item flow.
     Q_PROPERTY(bool canAddItem READ canAddItem NOTIFY identityChanged)
     Q_PROPERTY(tavelko::PosMessages* messages READ messages CONSTANT)
     // The top bar or green band, the bell and the popup about carts waiting at the counter.
@@ -84,6 +86,7 @@ public:
     bool canAddItem() const;
     PosMessages* messages() const;
     PosHeaderModel* header() const { return header_; }
+    OwnerActions* ownerActions() const { return ownerActions_; }
     QVariantList ownerEntries() const;
     QVariantList deviceEntries() const;
 
@@ -106,6 +109,10 @@ public:
     // The view tells whether the screen is what the user sees (no page or dialog over it);
     // coming back into view asks for the search field's focus.
     Q_INVOKABLE void noteCurrent(bool current);
+
+    // The screen's add-item: the owner's add-item flow with the barcode and, when `addToBill`,
+    // the new item put on the bill.
+    void addItem(std::optional<QString> barcode, bool addToBill);
 
     // The flows behind the card actions, awaitable for tests.
     QCoro::Task<void> addAsync(db::ShopProductRow product, qint64 qtyMilli);
@@ -139,6 +146,7 @@ private:
     AppLocalizations* texts_ = nullptr;
     PosProductListModel* products_;
     PosHeaderModel* header_;
+    OwnerActions* ownerActions_;
     PosProductsShown shown_;
     bool current_ = true;
     Area lastArea_ = Area::SignIn;
