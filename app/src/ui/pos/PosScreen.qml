@@ -97,8 +97,6 @@ FocusScope {
         id: wideLayout
         ColumnLayout {
             readonly property alias searchBar: wideSearch
-            // Where the screen's banners start: under the top bar.
-            readonly property real headerBottom: topBar.y + topBar.height + 8
             spacing: 0
             // The top bar: search with the scanner mark, categories, the owner's add-item
             // button, the bell and the menu of this device.
@@ -180,6 +178,13 @@ FocusScope {
                     onChosen: (key) => screenModel.chooseDeviceEntry(key)
                 }
             }
+            HandoverPopup {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: visible ? 8 : 0
+                header: screenModel.header
+            }
             RowLayout {
                 id: wideRow
                 Layout.fillWidth: true
@@ -243,12 +248,10 @@ FocusScope {
             id: phone
             // The search bar sits in the band's bottom row, built by the band.
             property Item searchBar: null
-            readonly property real headerBottom: band.height + 8
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0
                 GreenHeaderBand {
-                    id: band
                     Layout.fillWidth: true
                     title: screenModel.header.title
                     subtitle: screenModel.header.subtitle
@@ -288,6 +291,13 @@ FocusScope {
                             Component.onCompleted: phone.searchBar = this
                         }
                     }
+                }
+                HandoverPopup {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    Layout.topMargin: visible ? 8 : 0
+                    header: screenModel.header
                 }
                 BillingActionsRow {
                     Layout.fillWidth: true
@@ -348,52 +358,7 @@ FocusScope {
         }
     }
 
-    // --- dialogs and the message area --------------------------------------------------
-
-    // Carts that just arrived at this counter; hides itself after 15 seconds.
-    Rectangle {
-        id: handoverPopup
-        objectName: "handover-popup"
-        visible: screenModel.area !== PosScreenModel.SignIn && screenModel.header.popupShown
-        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
-        y: body.item && body.item.headerBottom !== undefined ? body.item.headerBottom : 16
-        height: popupRow.implicitHeight + 20
-        radius: 12
-        color: Theme.brandLight
-        border.color: Theme.brand
-        border.width: 1
-        z: 9
-        RowLayout {
-            id: popupRow
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 14; rightMargin: 8 }
-            spacing: 10
-            MaterialIcon {
-                name: "inbox"
-                color: Theme.brandDark
-            }
-            Text {
-                objectName: "handover-popup-text"
-                Layout.fillWidth: true
-                text: screenModel.header.popupText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                font: Theme.labelLarge
-                color: Theme.brandDark
-            }
-            TextButton {
-                objectName: "handover-popup-open"
-                text: L10n.texts.hdOpen()
-                onClicked: screenModel.header.inbox()
-            }
-            TextButton {
-                objectName: "handover-popup-dismiss"
-                text: L10n.texts.hdDismiss()
-                onClicked: screenModel.header.hidePopup()
-            }
-        }
-    }
+    // --- dialogs and the message bar ----------------------------------------------------
 
     CompleteBillDialog { id: completeDialog }
     NotEnoughStockDialog { id: stockDialog }
