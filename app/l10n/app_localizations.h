@@ -543,6 +543,24 @@ public:
     Q_INVOKABLE virtual QString oaSettingsLine() const;
 
     // -- billing header --
+    Q_INVOKABLE virtual QString hdScannerReady() const;
+    Q_INVOKABLE virtual QString hdClickToScan() const;
+    Q_INVOKABLE virtual QString hdScanBarcode() const;
+    Q_INVOKABLE virtual QString hdWaitingForYou() const;
+    Q_INVOKABLE virtual QString hdNothingWaiting() const;
+    // The count of a bell row: "2 waiting".
+    Q_INVOKABLE virtual QString hdCountWaiting(qint64 count) const;
+    Q_INVOKABLE virtual QString hdYourMenu() const;
+    Q_INVOKABLE virtual QString hdMore() const;
+    // The band's subtitle: the counter and the next bill's number ("C1-0007").
+    Q_INVOKABLE virtual QString hdCounterBill(const QString& counterCode, const QString& billNumber) const;
+    Q_INVOKABLE virtual QString hdCounterRole(const QString& counterCode, const QString& roleLabel) const;
+    // The popup of one waiting cart: its token label, the sending counter and its gross amount.
+    Q_INVOKABLE virtual QString hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode,
+                                                 const QString& amount) const;
+    Q_INVOKABLE virtual QString hdCartsWaiting(qint64 count) const;
+    Q_INVOKABLE virtual QString hdOpen() const;
+    Q_INVOKABLE virtual QString hdDismiss() const;
 
     // -- billing scanned --
     // The scanned card from a phone and the lost-scanner banner.
@@ -1043,6 +1061,20 @@ public:
     QString oaNeedsAttention(qint64 n) const override; \
     QString oaSettingsLine() const override; \
     /* -- billing header -- */ \
+    QString hdScannerReady() const override; \
+    QString hdClickToScan() const override; \
+    QString hdScanBarcode() const override; \
+    QString hdWaitingForYou() const override; \
+    QString hdNothingWaiting() const override; \
+    QString hdCountWaiting(qint64 count) const override; \
+    QString hdYourMenu() const override; \
+    QString hdMore() const override; \
+    QString hdCounterBill(const QString& counterCode, const QString& billNumber) const override; \
+    QString hdCounterRole(const QString& counterCode, const QString& roleLabel) const override; \
+    QString hdOneCartWaiting(const QString& tokenLabel, const QString& counterCode, const QString& amount) const override; \
+    QString hdCartsWaiting(qint64 count) const override; \
+    QString hdOpen() const override; \
+    QString hdDismiss() const override; \
     /* -- billing scanned -- */ \
     QString scLost(const QString& names) const override; \
     QString scJustNow() const override; \

@@ -11,14 +11,10 @@
 
 namespace tavelko {
 
-// What the billing screen hands to flows that are not built into it: the item page, the
-// owner's add-item flow and the popup about carts waiting at the counter. An empty action
-// means the flow is not there: the screen then offers no control for it (announcements
-// simply go nowhere).
+// What the billing screen hands to flows that are not built into it: the item page. An
+// empty action means the flow is not there: the screen then offers no control for it.
 struct PosScreenPorts {
     std::function<void(const QString& productId)> openProductPage;
-    std::function<void()> addItem;
-    std::function<void(const std::vector<db::IncomingHandoverRow>& unseen)> announceCarts;
 };
 
 inline const Provider<PosScreenPorts> posScreenPortsProvider{

@@ -4,7 +4,6 @@
 #include "data/repositories/product_repository.h"
 #include "domain/device_identity.h"
 #include "providers/core_providers.h"
-#include "providers/pos_screen_ports.h"
 #include "providers/session_state_providers.h"
 #include "support/coro_runner.h"
 #include "support/fake_clock.h"
@@ -38,17 +37,12 @@ protected:
         k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
         k.overrideWithValue<TimerService>(timerServiceProvider,
                                           std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
-        auto ports = std::make_shared<PosScreenPorts>();
-        ports->announceCarts = [this](const std::vector<db::IncomingHandoverRow>& rows) {
-            announced.push_back(static_cast<int>(rows.size()));
-        };
-        k.overrideWithValue(posScreenPortsProvider, ports);
     }
 
-    void signIn(const char* role = "OWNER") {
+    void signIn(const char* role = "OWNER", const char* counter = "C1") {
         Container& k = h->container();
         k.read(deviceIdentityProvider)
-            .set(DeviceIdentity{kPosShop, QStringLiteral("dev-1"), QStringLiteral("C1"), QString::fromUtf8(role)});
+            .set(DeviceIdentity{kPosShop, QStringLiteral("dev-1"), QString::fromUtf8(counter), QString::fromUtf8(role)});
         k.read(activeShopIdProvider).set(kPosShop);
     }
 
@@ -81,7 +75,6 @@ protected:
     TempAppFolder folder;
     FakeClock clock;
     FakeTimerService timers{&clock};
-    std::vector<int> announced;
     std::unique_ptr<QmlTestHarness> h = std::make_unique<QmlTestHarness>();
 };
 

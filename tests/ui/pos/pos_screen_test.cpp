@@ -43,25 +43,30 @@ protected:
 
 TEST_F(PosScreenLayoutUiTest, WithoutAShopOnlyTheSignInTextShowsAndNoCartsAreHeard) {
     addProduct(1, "Rice", 5000);
+    // A cart waits at this counter before any shop is signed in.
+    auto cart = db::IncomingHandoversCompanion::insert(test::kPosShop, QStringLiteral("b-1"), QStringLiteral("C3-0001"),
+                                                       4, QStringLiteral("C3"), 1000, 10000, QStringLiteral("[]"), 0);
+    runTask(database().transaction([&db = database(), cart](db::Tx& tx) { tx.insert(db.incomingHandovers(), cart); }));
     ASSERT_TRUE(load());
     EXPECT_TRUE(h->isShown("pos-sign-in"));
     EXPECT_EQ(h->text("pos-sign-in"), QStringLiteral("Sign in to start billing"));
     EXPECT_FALSE(h->isShown("omni-search-field"));
     EXPECT_FALSE(h->isShown("product-grid"));
-    EXPECT_TRUE(announced.empty());
+    h->settle(200);
+    EXPECT_FALSE(h->isShown("handover-popup"));
 
-    // Signing in brings the screen up in place.
+    // Signing in brings the screen up in place, and the waiting cart is announced.
     signIn();
     EXPECT_TRUE(waitShown("product-card-p-1"));
     EXPECT_FALSE(h->isShown("pos-sign-in"));
-    ASSERT_FALSE(announced.empty());
-    EXPECT_EQ(announced.back(), 0);
+    ASSERT_TRUE(waitShown("handover-popup"));
+    ASSERT_TRUE(h->click("handover-popup-dismiss"));
+    ASSERT_TRUE(waitUntil([&] { return !h->isShown("handover-popup"); }));
     // Switching lists or layouts is no new value of the waiting carts.
-    const size_t heard = announced.size();
     h->container().read(billingLowStockOnlyProvider).set(true);
     h->resize(400, 800);
     h->settle(100);
-    EXPECT_EQ(announced.size(), heard);
+    EXPECT_FALSE(h->isShown("handover-popup"));
 }
 
 TEST_F(PosScreenLayoutUiTest, TheWideLayoutShowsTilesInAGridBesideTheBillPane) {

@@ -21,6 +21,7 @@ FocusScope {
     onCurrentChanged: screenModel.noteCurrent(current)
 
     PageStackModel { id: pageStack }
+    SessionRoleSwitchPort { id: rolePort }
 
     PosScreenModel {
         id: screenModel
@@ -97,26 +98,92 @@ FocusScope {
         ColumnLayout {
             readonly property alias searchBar: wideSearch
             spacing: 0
-            // The top bar: the search bar and the categories button (the scanner mark, the
-            // bell and the menus join it with the header).
+            // The top bar: search with the scanner mark, categories, the owner's add-item
+            // button, the bell and the menu of this device.
             RowLayout {
+                id: topBar
                 objectName: "pos-top-bar"
-                readonly property bool compact: width < 1100
+                readonly property bool compact: screenModel.header.topBarCompact(width, screenModel.header.textScale)
                 Layout.fillWidth: true
                 Layout.margins: 16
-                spacing: 14
+                spacing: 0
                 OmniSearchBar {
                     id: wideSearch
                     Layout.fillWidth: true
                     Layout.maximumWidth: 520
+                    Layout.alignment: Qt.AlignTop
                     hint: L10n.texts.psSearchHint()
                     autofocus: true
                     keepFocus: true
+                    trailing: Component {
+                        ScannerMark {
+                            bar: wideSearch
+                            compact: topBar.compact
+                        }
+                    }
+                    onUnknownBarcode: (code) => screenModel.unknownBarcode(code)
                 }
+                Item { Layout.preferredWidth: 14 }
                 CategoriesButton {
-                    compact: parent.compact
+                    Layout.alignment: Qt.AlignTop
+                    compact: topBar.compact
+                }
+                Item {
+                    visible: screenModel.header.owner
+                    Layout.preferredWidth: 12
+                }
+                PosTopButton {
+                    objectName: "top-add-item"
+                    visible: screenModel.header.owner
+                    Layout.alignment: Qt.AlignTop
+                    leadingIcon: "add"
+                    label: topBar.compact ? "" : L10n.texts.pvAddItem()
+                    tooltip: topBar.compact ? L10n.texts.pvAddItem() : ""
+                    onClicked: screenModel.addItem()
                 }
                 Item { Layout.fillWidth: true }
+                Item { Layout.preferredWidth: 12 }
+                PosBell {
+                    Layout.alignment: Qt.AlignTop
+                    header: screenModel.header
+                }
+                Item {
+                    visible: screenModel.header.bellShown
+                    Layout.preferredWidth: 12
+                }
+                RoleChip {
+                    Layout.alignment: Qt.AlignTop | Qt.AlignVCenter
+                    visible: screenModel.header.owner && port !== null && port.chipVisible
+                    port: rolePort
+                }
+                PosHeaderMenu {
+                    objectName: "owner-menu"
+                    visible: screenModel.header.owner
+                    Layout.alignment: Qt.AlignTop
+                    chip: true
+                    counterCode: screenModel.header.counterCode
+                    showDot: screenModel.header.discoveryDot
+                    dotKey: "owner-menu-dot"
+                    entries: screenModel.ownerEntries
+                    onChosen: (key) => screenModel.chooseOwnerEntry(key)
+                }
+                PosHeaderMenu {
+                    objectName: "device-menu"
+                    visible: !screenModel.header.owner && screenModel.header.paired
+                    Layout.alignment: Qt.AlignTop
+                    chip: true
+                    counterCode: screenModel.header.counterCode
+                    infoKey: "device-menu-info"
+                    entries: screenModel.deviceEntries
+                    onChosen: (key) => screenModel.chooseDeviceEntry(key)
+                }
+            }
+            HandoverPopup {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: visible ? 8 : 0
+                header: screenModel.header
             }
             RowLayout {
                 id: wideRow
@@ -191,20 +258,56 @@ FocusScope {
                 spacing: 0
                 GreenHeaderBand {
                     Layout.fillWidth: true
-                    title: "Tavelko"
+                    title: screenModel.header.title
+                    subtitle: screenModel.header.subtitle
+                    RoleChip {
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        visible: screenModel.header.owner && port !== null && port.chipVisible
+                        port: rolePort
+                        onGreenBand: true
+                    }
+                    PosBell {
+                        header: screenModel.header
+                        onGreen: true
+                    }
+                    PosHeaderMenu {
+                        objectName: "owner-menu"
+                        visible: screenModel.header.owner
+                        onGreen: true
+                        showDot: screenModel.header.discoveryDot
+                        dotKey: "owner-menu-dot"
+                        entries: screenModel.ownerEntries
+                        onChosen: (key) => screenModel.chooseOwnerEntry(key)
+                    }
+                    PosHeaderMenu {
+                        objectName: "device-menu"
+                        visible: !screenModel.header.owner && screenModel.header.paired
+                        onGreen: true
+                        infoKey: "device-menu-info"
+                        entries: screenModel.deviceEntries
+                        onChosen: (key) => screenModel.chooseDeviceEntry(key)
+                    }
                     bottomRow: Component {
                         OmniSearchBar {
                             onGreen: true
                             autofocus: true
                             keepFocus: true
+                            onUnknownBarcode: (code) => screenModel.unknownBarcode(code)
                             Component.onCompleted: phone.searchBar = this
                         }
                     }
                 }
+                HandoverPopup {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    Layout.topMargin: visible ? 8 : 0
+                    header: screenModel.header
+                }
                 BillingActionsRow {
                     Layout.fillWidth: true
                     Layout.margins: 8
-                    showAddItem: screenModel.canAddItem
+                    showAddItem: screenModel.header.owner
                     onAddItem: screenModel.addItem()
                 }
                 ScannedCardSlot {

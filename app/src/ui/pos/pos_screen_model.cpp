@@ -9,6 +9,7 @@
 #include "providers/pos_screen_ports.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/pos/owner_actions.h"
 #include "ui/pos/pos_dialogs.h"
 #include "ui/pos/quantity_pad.h"
 
@@ -23,6 +24,8 @@ PosScreenModel::PosScreenModel(QObject* parent)
     : QObject(parent),
       c_(uiContainer()),
       products_(new PosProductListModel(this)),
+      header_(new PosHeaderModel(c_, this)),
+      ownerActions_(new OwnerActions(c_, this)),
       ports_(c_.readShared(posScreenPortsProvider)),
       messages_(c_.readShared(posMessagesProvider)),
       shop_(c_.readShared(activeShopIdProvider)),
@@ -39,11 +42,15 @@ PosScreenModel::PosScreenModel(QObject* parent)
             Q_EMIT layoutChanged();
         }
     }));
+    connect(ownerActions_, &OwnerActions::entriesChanged, this, &PosScreenModel::entriesChanged);
     stateSubs_.push_back(c_.read(omniSearchProvider).state().subscribe([this](const auto&) { refresh(); }));
     watchShop();
 }
 
-PosScreenModel::~PosScreenModel() = default;
+PosScreenModel::~PosScreenModel() {
+    // A settings wait still running ends with the screen; its outcome is not shown.
+    ownerActions_->disposeOwnerActions();
+}
 
 void PosScreenModel::setWindowWidth(qreal w) {
     if (w == width_) return;
@@ -64,6 +71,8 @@ void PosScreenModel::setWindowHeight(qreal h) {
 void PosScreenModel::setTexts(AppLocalizations* texts) {
     if (texts == texts_) return;
     texts_ = texts;
+    header_->setTexts(texts);
+    ownerActions_->setTexts(texts);
     Q_EMIT textsChanged();
     Q_EMIT productsChanged();
 }
@@ -84,7 +93,7 @@ bool PosScreenModel::owner() const {
 bool PosScreenModel::lowStockOnly() const { return lowStockOnly_->get(); }
 qint64 PosScreenModel::browseLimit() const { return browseLimit_->get(); }
 bool PosScreenModel::hasDetails() const { return static_cast<bool>(ports_->openProductPage); }
-bool PosScreenModel::canAddItem() const { return owner() && ports_->addItem; }
+bool PosScreenModel::canAddItem() const { return owner(); }
 PosMessages* PosScreenModel::messages() const { return messages_.get(); }
 
 QString PosScreenModel::emptyText() const {
@@ -117,12 +126,15 @@ void PosScreenModel::watchShop() {
         shopSubs_.push_back(quantities_->subscribe([this](const auto&) { refresh(); }));
         cartSummary_ = watchLive(c_, cartSummaryProvider);
         unseen_ = watchLive(c_, unseenCartsProvider);
-        auto announce = [ports = ports_](const std::optional<std::vector<db::IncomingHandoverRow>>& rows) {
-            if (ports->announceCarts) ports->announceCarts(rows.value_or(std::vector<db::IncomingHandoverRow>{}));
+        // Every new value of the unseen carts is announced; one not yet read counts as none.
+        QPointer<PosHeaderModel> header(header_);
+        auto announce = [header](const std::optional<std::vector<db::IncomingHandoverRow>>& rows) {
+            if (header) header->announce(rows.value_or(std::vector<db::IncomingHandoverRow>{}));
         };
         shopSubs_.push_back(unseen_->subscribe(announce));
         announce(unseen_->value());
     }
+    header_->follow(hasShop());
     watchLists();
 }
 
@@ -190,8 +202,15 @@ void PosScreenModel::add(const QString& productId) {
 QCoro::Task<void> PosScreenModel::addAsync(db::ShopProductRow product, qint64 qtyMilli) {
     QPointer<PosScreenModel> self(this);
     Container& c = c_;
-    // The owner's stock-in from the shortage dialog belongs to the owner flows, not built here.
-    co_await addToBillOrExplain(c, std::move(product), qtyMilli);
+    // The owner may take stock in from the shortage dialog.
+    StockInAction stockIn;
+    if (owner()) {
+        QPointer<OwnerActions> actions(ownerActions_);
+        stockIn = [actions](db::ShopProductRow row) {
+            if (actions) actions->stockIn(row);
+        };
+    }
+    co_await addToBillOrExplain(c, std::move(product), qtyMilli, std::move(stockIn));
     if (self) Q_EMIT self->focusSearchRequested();
 }
 
@@ -224,9 +243,35 @@ void PosScreenModel::details(const QString& productId) {
     if (ports_->openProductPage) ports_->openProductPage(productId);
 }
 
-void PosScreenModel::addItem() {
-    if (canAddItem()) ports_->addItem();
+void PosScreenModel::addItem() { addItem(std::nullopt, false); }
+
+void PosScreenModel::addItem(std::optional<QString> barcode, bool addToBill) {
+    std::function<void(const db::ShopProductRow&, qint64)> put;
+    if (addToBill) {
+        QPointer<PosScreenModel> self(this);
+        put = [self](const db::ShopProductRow& product, qint64 qtyMilli) {
+            if (!self) return;
+            launchGuarded(self->addAsync(product, qtyMilli), [self] {
+                if (self) self->failed();
+            });
+        };
+    }
+    ownerActions_->addItemFlow(std::move(barcode), std::move(put));
 }
+
+QVariantList PosScreenModel::ownerEntries() const { return ownerActions_->ownerEntriesList(); }
+QVariantList PosScreenModel::deviceEntries() const { return ownerActions_->deviceEntriesList(); }
+
+void PosScreenModel::unknownBarcode(const QString& code) {
+    if (owner()) addItem(code, true);
+}
+
+void PosScreenModel::chooseOwnerEntry(const QString& key) {
+    if (key == QLatin1String("add-item")) addItem();
+    else ownerActions_->runOwnerEntry(key);
+}
+
+void PosScreenModel::chooseDeviceEntry(const QString& key) { ownerActions_->runOwnerEntry(key); }
 
 void PosScreenModel::noteCurrent(bool current) {
     const bool back = current && !current_;

@@ -6,12 +6,14 @@
 #include "data/repositories/product_search_repository.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
+#include "ui/pos/pos_header_model.h"
 #include "ui/pos/pos_product_list_model.h"
 #include "ui/pos/pos_screen_rules.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
@@ -23,6 +25,7 @@ namespace tavelko {
 
 class AppLocalizations;
 class Container;
+class OwnerActions;
 class PosMessages;
 struct PosScreenPorts;
 struct CartSummary;
@@ -44,10 +47,16 @@ class PosScreenModel : public QObject {
     Q_PROPERTY(bool showingSearch READ showingSearch NOTIFY productsChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY productsChanged)
     Q_PROPERTY(qint64 browseLimit READ browseLimit NOTIFY browseLimitChanged)
-    // Whether the cards offer the item page and the owner the add-item flow.
+    // Whether the cards offer the item page.
     Q_PROPERTY(bool hasDetails READ hasDetails CONSTANT)
+    // The owner's add-item flow.
     Q_PROPERTY(bool canAddItem READ canAddItem NOTIFY identityChanged)
     Q_PROPERTY(tavelko::PosMessages* messages READ messages CONSTANT)
+    // The top bar or green band, the bell and the popup about carts waiting at the counter.
+    Q_PROPERTY(tavelko::PosHeaderModel* header READ header CONSTANT)
+    // The rows of the owner's menu and of a paired device's menu.
+    Q_PROPERTY(QVariantList ownerEntries READ ownerEntries NOTIFY entriesChanged)
+    Q_PROPERTY(QVariantList deviceEntries READ deviceEntries NOTIFY entriesChanged)
 
 public:
     // What the screen shows: the sign-in text without a shop, else the wide grid, or the
@@ -76,6 +85,10 @@ public:
     bool hasDetails() const;
     bool canAddItem() const;
     PosMessages* messages() const;
+    PosHeaderModel* header() const { return header_; }
+    OwnerActions* ownerActions() const { return ownerActions_; }
+    QVariantList ownerEntries() const;
+    QVariantList deviceEntries() const;
 
     Q_INVOKABLE static int gridColumns(qreal width) { return posGridColumns(width); }
     Q_INVOKABLE static int listColumns(qreal width) { return posListColumns(width); }
@@ -89,9 +102,17 @@ public:
     Q_INVOKABLE void exactQuantity(const QString& productId);
     Q_INVOKABLE void details(const QString& productId);
     Q_INVOKABLE void addItem();
+    // The owner's answer to a barcode the shop lacks: a new item with it, put on the bill.
+    Q_INVOKABLE void unknownBarcode(const QString& code);
+    Q_INVOKABLE void chooseOwnerEntry(const QString& key);
+    Q_INVOKABLE void chooseDeviceEntry(const QString& key);
     // The view tells whether the screen is what the user sees (no page or dialog over it);
     // coming back into view asks for the search field's focus.
     Q_INVOKABLE void noteCurrent(bool current);
+
+    // The screen's add-item: the owner's add-item flow with the barcode and, when `addToBill`,
+    // the new item put on the bill.
+    void addItem(std::optional<QString> barcode, bool addToBill);
 
     // The flows behind the card actions, awaitable for tests.
     QCoro::Task<void> addAsync(db::ShopProductRow product, qint64 qtyMilli);
@@ -103,6 +124,7 @@ Q_SIGNALS:
     void identityChanged();
     void productsChanged();
     void browseLimitChanged();
+    void entriesChanged();
     // The search field should take the focus (after the next frame).
     void focusSearchRequested();
 
@@ -123,6 +145,8 @@ private:
     qreal height_ = 0;
     AppLocalizations* texts_ = nullptr;
     PosProductListModel* products_;
+    PosHeaderModel* header_;
+    OwnerActions* ownerActions_;
     PosProductsShown shown_;
     bool current_ = true;
     Area lastArea_ = Area::SignIn;

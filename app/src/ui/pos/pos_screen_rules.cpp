@@ -65,4 +65,15 @@ bool posShouldPage(bool showingSearch, double maxScroll, double scroll, qint64 s
     return toEnd < kPosPageDistance && shownCount >= limit;
 }
 
+double posTopBarTextScale(double systemScale) { return std::min(systemScale, 1.2); }
+
+bool posTopBarCompact(double width, double systemScale) {
+    return width < 1100 || posTopBarTextScale(systemScale) > 1.1;
+}
+
+QString posBillNumberDigits(qint64 number) {
+    const QString digits = QString::number(number < 0 ? -number : number).rightJustified(4, QLatin1Char('0'));
+    return number < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 }  // namespace tavelko

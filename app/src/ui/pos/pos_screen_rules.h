@@ -53,6 +53,13 @@ double posBillPaneWidth(double rowWidth);
 // Whether a scroll position asks for the next page of 50.
 bool posShouldPage(bool showingSearch, double maxScroll, double scroll, qint64 shownCount, qint64 limit);
 
+// The wide top bar's text scale: the system's, held to at most 1.2.
+double posTopBarTextScale(double systemScale);
+// The wide top bar drops its labels under 1100 px or above a (held) text scale of 1.1.
+bool posTopBarCompact(double width, double systemScale);
+// The next bill's number as the header shows it: decimal, at least four digits.
+QString posBillNumberDigits(qint64 number);
+
 inline constexpr qint64 kPosPageStep = 50;
 inline constexpr double kPosPageDistance = 400;
 
