@@ -1,4 +1,5 @@
 #include "providers/billing_view_providers.h"
+#include "providers/feature_ports.h"
 #include "providers/omni_search_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/shell_providers.h"
@@ -246,6 +247,29 @@ TEST_F(PosScreenLayoutUiTest, AddingFromACardPutsOneUnitOnTheBillAndRefocusesThe
     ASSERT_TRUE(waitShown("card-minus-p-1"));
     ASSERT_TRUE(h->click("card-minus-p-1"));
     EXPECT_TRUE(waitUntil([&] { return model()->products()->rows().at(0).inBillMilli == 0; }));
+}
+
+// Records which item pages the cards open.
+class RecordingCatalogueFlows : public CatalogueFlows {
+public:
+    RecordingCatalogueFlows() : CatalogueFlows(nullptr) {}
+    QCoro::Task<void> openProductPage(QString productId) override {
+        opened.push_back(productId);
+        co_return;
+    }
+    std::vector<QString> opened;
+};
+
+TEST_F(PosScreenLayoutUiTest, ACardsDetailsButtonOpensThatProductsItemPage) {
+    auto flows = std::make_shared<RecordingCatalogueFlows>();
+    h->container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows);
+    signIn();
+    addProduct(1, "Rice", 5000, 9000);
+    ASSERT_TRUE(load({1280, 800}));
+    ASSERT_TRUE(waitShown("details-p-1"));
+    ASSERT_TRUE(h->click("details-p-1"));
+    ASSERT_TRUE(waitUntil([&] { return flows->opened.size() == 1; }));
+    EXPECT_EQ(flows->opened.front(), QStringLiteral("p-1"));
 }
 
 TEST_F(PosScreenLayoutUiTest, ComingBackIntoViewAsksForTheSearchFieldOnlyAfterBeingCovered) {

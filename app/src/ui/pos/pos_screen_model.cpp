@@ -6,7 +6,7 @@
 #include "providers/billing_view_providers.h"
 #include "providers/omni_search_providers.h"
 #include "providers/pos_providers.h"
-#include "providers/pos_screen_ports.h"
+#include "providers/feature_ports.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
 #include "ui/pos/owner_actions.h"
@@ -26,7 +26,6 @@ PosScreenModel::PosScreenModel(QObject* parent)
       products_(new PosProductListModel(this)),
       header_(new PosHeaderModel(c_, this)),
       ownerActions_(new OwnerActions(c_, this)),
-      ports_(c_.readShared(posScreenPortsProvider)),
       messages_(c_.readShared(posMessagesProvider)),
       shop_(c_.readShared(activeShopIdProvider)),
       identity_(c_.readShared(deviceIdentityProvider)),
@@ -92,7 +91,7 @@ bool PosScreenModel::owner() const {
 
 bool PosScreenModel::lowStockOnly() const { return lowStockOnly_->get(); }
 qint64 PosScreenModel::browseLimit() const { return browseLimit_->get(); }
-bool PosScreenModel::hasDetails() const { return static_cast<bool>(ports_->openProductPage); }
+bool PosScreenModel::hasDetails() const { return true; }
 bool PosScreenModel::canAddItem() const { return owner(); }
 PosMessages* PosScreenModel::messages() const { return messages_.get(); }
 
@@ -240,7 +239,13 @@ QCoro::Task<void> PosScreenModel::addQuantityAsync(db::ShopProductRow product) {
 }
 
 void PosScreenModel::details(const QString& productId) {
-    if (ports_->openProductPage) ports_->openProductPage(productId);
+    auto flows = c_.readShared(catalogueFlowsProvider);
+    launchGuarded([](std::shared_ptr<CatalogueFlows> f, QString id) -> QCoro::Task<void> {
+        co_await f->openProductPage(std::move(id));
+    }(std::move(flows), productId),
+                  [self = QPointer<PosScreenModel>(this)] {
+                      if (self) self->failed();
+                  });
 }
 
 void PosScreenModel::addItem() { addItem(std::nullopt, false); }

@@ -27,7 +27,6 @@ class AppLocalizations;
 class Container;
 class OwnerActions;
 class PosMessages;
-struct PosScreenPorts;
 struct CartSummary;
 
 // The billing screen: which layout and product area it shows, the products in it with their
@@ -151,7 +150,6 @@ private:
     bool current_ = true;
     Area lastArea_ = Area::SignIn;
 
-    std::shared_ptr<PosScreenPorts> ports_;
     std::shared_ptr<PosMessages> messages_;
     std::shared_ptr<Observable<std::optional<QString>>> shop_;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
