@@ -2,6 +2,7 @@
 
 #include "data/sync/sync_worker_ports.h"
 #include "providers/container.h"
+#include "providers/lan_providers.h"
 
 #include <memory>
 
@@ -11,6 +12,18 @@ namespace tavelko {
 // nothing); the entries of the shop network, the settings push and the pulls fill their
 // slots here when they are wired in.
 inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
-    "syncWorkerPortsProvider", [](Container&) { return std::make_shared<SyncWorkerPorts>(); }};
+    "syncWorkerPortsProvider", [](Container& c) {
+        auto ports = std::make_shared<SyncWorkerPorts>();
+        auto expiry = c.readShared(lanExpiryProvider);
+        ports->expireLan = [expiry] { return expiry->run(); };
+        auto settler = c.readShared(stockOverlaySettlerProvider);
+        ports->settleStockOverlay = [settler]() -> QCoro::Task<void> {
+            return [](std::shared_ptr<StockOverlaySettler> s) -> QCoro::Task<void> {
+                auto task = s->settle();
+                co_await std::move(task);
+            }(settler);
+        };
+        return ports;
+    }};
 
 }  // namespace tavelko

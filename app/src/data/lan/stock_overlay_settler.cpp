@@ -1,5 +1,7 @@
 #include "data/lan/stock_overlay_settler.h"
 
+#include "data/sync/reply_verdict.h"
+
 namespace tavelko {
 
 QCoro::Task<std::optional<EventStatusAnswer>> StockOverlaySettler::ask(PostJson post, std::vector<QString> eventIds) {
@@ -8,9 +10,10 @@ QCoro::Task<std::optional<EventStatusAnswer>> StockOverlaySettler::ask(PostJson 
     nlohmann::ordered_json body{{"eventIds", std::move(ids)}};
     auto call = post(QStringLiteral("/sync/events/status"), std::move(body));
     const ApiResult reply = co_await std::move(call);
-    const auto* ok = std::get_if<ApiOk>(&reply);
-    if (!ok || !ok->value) co_return std::nullopt;
-    co_return EventStatusAnswer::parse(*ok->value);
+    const ReplyVerdict verdict = classifyReply(reply);
+    const auto* accepted = std::get_if<Accepted>(&verdict);
+    if (!accepted || !accepted->body) co_return std::nullopt;
+    co_return EventStatusAnswer::parse(*accepted->body);
 }
 
 QCoro::Task<SettleResult> StockOverlaySettler::settle() {
