@@ -44,9 +44,11 @@ TEST_F(RepositoryProviders, EveryRepositoryEntryResolvesOverTheOneDatabase) {
         c.read(productSearchRepositoryProvider);
         c.read(salesHistoryRepositoryProvider);
         c.read(shopPaymentSettingsRepositoryProvider);
+        c.read(shopDiscoverySettingsRepositoryProvider);
     });
     // A read through one of them opens the shared file.
     EXPECT_FALSE(test::runTask(c.read(shopPaymentSettingsRepositoryProvider).read()).upiPending);
+    EXPECT_TRUE(test::runTask(c.read(shopDiscoverySettingsRepositoryProvider).read()).discoverable);
     EXPECT_FALSE(c.read(deviceIdentityProvider).get());
     EXPECT_FALSE(c.read(activeShopIdProvider).get());
     test::runTask(c.read(appDatabaseProvider).close());

@@ -303,6 +303,13 @@ const LiveProvider<ShopPaymentSettings> shopPaymentSettingsProvider{
                       .watch([out](const ShopPaymentSettings& s) { out->emit(s); }, ignoreError));
     }};
 
+const LiveProvider<ShopDiscoverySettings> shopDiscoverySettingsProvider{
+    "shopDiscoverySettingsProvider", [](Container& c, Live<ShopDiscoverySettings>& live) {
+        auto* out = &live;
+        live.keep(c.read(shopDiscoverySettingsRepositoryProvider)
+                      .watch([out](const ShopDiscoverySettings& s) { out->emit(s); }, ignoreError));
+    }};
+
 // --- actions -------------------------------------------------------------------------
 
 QCoro::Task<std::optional<StockShort>> addToActiveCart(Container* c, db::ShopProductRow product, qint64 qtyMilli) {

@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "core/timer_service.h"
 #include "data/db/app_database.h"
+#include "data/repositories/shop_discovery_settings_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "domain/bill_math.h"
 #include "domain/stock_guard.h"
@@ -91,6 +92,7 @@ extern const LiveProvider<qint64> nextBillNumberProvider;
 qint64 nextBillNumberFromStored(const std::optional<QString>& stored);
 
 extern const LiveProvider<ShopPaymentSettings> shopPaymentSettingsProvider;
+extern const LiveProvider<ShopDiscoverySettings> shopDiscoverySettingsProvider;
 
 // --- actions -------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "data/repositories/sale_repository.h"
 #include "data/repositories/sales_history_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "data/repositories/shop_discovery_settings_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/device_identity.h"
@@ -82,5 +83,9 @@ inline const Provider<SalesHistoryRepository> salesHistoryRepositoryProvider{
 inline const Provider<ShopPaymentSettingsRepository> shopPaymentSettingsRepositoryProvider{
     "shopPaymentSettingsRepositoryProvider",
     [](Container& c) { return std::make_shared<ShopPaymentSettingsRepository>(&c.read(appDatabaseProvider)); }};
+
+inline const Provider<ShopDiscoverySettingsRepository> shopDiscoverySettingsRepositoryProvider{
+    "shopDiscoverySettingsRepositoryProvider",
+    [](Container& c) { return std::make_shared<ShopDiscoverySettingsRepository>(&c.read(appDatabaseProvider)); }};
 
 }  // namespace tavelko

@@ -73,6 +73,11 @@ inline const Provider<SessionPorts> sessionPortsProvider{
         ports->adoptPaymentSettings = [payments](DeviceIdentity identity, QString name, QString upi) {
             return payments->save(std::move(identity), std::move(name), std::move(upi), true);
         };
+        auto discovery = c.readShared(shopDiscoverySettingsRepositoryProvider);
+        ports->adoptDiscoverySettings = [discovery](DeviceIdentity identity, bool discoverable,
+                                                    std::optional<ShopLocation> location) {
+            return discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
+        };
         return ports;
     }};
 

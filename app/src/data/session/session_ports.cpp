@@ -2,8 +2,7 @@
 
 #include "data/lan/lan_attention_repository.h"
 #include "data/repositories/bill_numbers.h"
-#include "data/repositories/local_meta_store.h"
-#include "data/repositories/refusals.h"
+#include "data/repositories/shop_discovery_settings_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 
@@ -14,8 +13,6 @@ namespace tavelko {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-bool isOne(db::Db& d, const QString& key) { return readMeta(d, key) == QStringLiteral("1"); }
 
 QCoro::Task<void> raiseBillNumber(std::shared_ptr<db::AppDatabase> database, qint64 n) {
     if (n <= 0) co_return;
@@ -60,24 +57,13 @@ QCoro::Task<void> putCoverage(std::shared_ptr<AuthService> auth, std::set<QStrin
 
 QCoro::Task<void> nothing() { co_return; }
 
-// The values the server answered when the shop was created: the owner chose them on the
-// form, so nothing waits to be sent and the customer-search notice counts as seen.
-QCoro::Task<void> adoptDiscovery(std::shared_ptr<db::AppDatabase> database, DeviceIdentity identity,
+// The repository (and the database it works on) live as long as the adoption runs.
+QCoro::Task<void> adoptDiscovery(std::shared_ptr<db::AppDatabase> database,
+                                 std::shared_ptr<ShopDiscoverySettingsRepository> discovery, DeviceIdentity identity,
                                  bool discoverable, std::optional<ShopLocation> location) {
-    if (!identity.canManageDiscovery()) throw SettingsRefused(RefusalCode::ownerDiscovery);
-    auto write = [discoverable, location](db::Tx& tx) {
-        writeMeta(tx, kShopDiscoverableKey, discoverable ? QStringLiteral("1") : QStringLiteral("0"));
-        if (location) {
-            writeMeta(tx, kShopLocationKey, location->display());
-        } else {
-            deleteMeta(tx, kShopLocationKey);
-        }
-        deleteMeta(tx, kShopDiscoveryPendingKey);
-        deleteMeta(tx, kShopDiscoveryPushRefusedKey);
-        deleteMeta(tx, kShopLocationUnknownKey);
-        writeMeta(tx, kShopDiscoveryNoticeSeenKey, QStringLiteral("1"));
-    };
-    co_await database->transaction(std::move(write));
+    auto task = discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
+    co_await std::move(task);
+    (void)database;
 }
 
 bool sellerLineProblem(const QString& text, int maxLength, bool required) {
@@ -99,9 +85,7 @@ SessionPorts defaultSessionPorts(std::shared_ptr<db::AppDatabase> database, std:
     p.countNeedsAttention = [](db::Db& d) { return SyncOutboxRepository::countNeedsAttention(d); };
     p.countLanUnreviewed = [](db::Db& d) { return LanAttentionRepository::countUnreviewed(d); };
     p.paymentSettingsUnsent = [](db::Db& d) { return ShopPaymentSettingsRepository::read(d).isUnsent(); };
-    p.discoverySettingsUnsent = [](db::Db& d) {
-        return isOne(d, kShopDiscoveryPendingKey) && !isOne(d, kShopDiscoveryPushRefusedKey);
-    };
+    p.discoverySettingsUnsent = [](db::Db& d) { return ShopDiscoverySettingsRepository::read(d).isUnsent(); };
     p.raiseNextBillNumberTo = [database](qint64 n) { return raiseBillNumber(database, n); };
     p.clearProfitCache = [database] { return clearTable(database, true); };
     p.clearReportsBoardCache = [database] { return clearTable(database, false); };
@@ -111,8 +95,10 @@ SessionPorts defaultSessionPorts(std::shared_ptr<db::AppDatabase> database, std:
     p.saveCoverage = [auth](std::set<QString> c, std::optional<SellerPoint> pt, std::optional<qint64> r) {
         return putCoverage(auth, std::move(c), pt, r);
     };
-    p.adoptDiscoverySettings = [database](DeviceIdentity identity, bool discoverable, std::optional<ShopLocation> location) {
-        return adoptDiscovery(database, std::move(identity), discoverable, std::move(location));
+    auto discovery = std::make_shared<ShopDiscoverySettingsRepository>(database.get());
+    p.adoptDiscoverySettings = [database, discovery](DeviceIdentity identity, bool discoverable,
+                                                     std::optional<ShopLocation> location) {
+        return adoptDiscovery(database, discovery, std::move(identity), discoverable, std::move(location));
     };
     p.adoptPaymentSettings = [](DeviceIdentity, QString, QString) { return nothing(); };
     p.cleanSellerLine = [](const QString& s) { return s.simplified(); };
