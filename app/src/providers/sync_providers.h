@@ -3,6 +3,7 @@
 #include "data/sync/sync_worker_ports.h"
 #include "providers/container.h"
 #include "providers/lan_providers.h"
+#include "providers/settings_push_providers.h"
 
 #include <memory>
 
@@ -22,6 +23,11 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
                 auto task = s->settle();
                 co_await std::move(task);
             }(settler);
+        };
+        auto pusher = c.readShared(settingsPusherProvider);
+        ports->pushSettings = [pusher] { return pusher->pushPending(); };
+        ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
+            return pusher->watchChanges(std::move(onChange));
         };
         return ports;
     }};
