@@ -1,5 +1,7 @@
+#include "core/async.h"
 #include "data/api/local_server_trust.h"
 #include "providers/session_providers.h"
+#include "providers/sync_providers.h"
 #include "server/server_fixture.h"
 #include "support/fake_refresh_token_store.h"
 #include "support/temp_app_folder.h"
@@ -124,6 +126,51 @@ TEST_F(EndToEnd, AnOwnerOpensAShopPairsACashierAndARestartedServerKeepsBoth) {
     EXPECT_EQ((*meOk->value)["device_id"], cashierId.deviceId.toStdString());
     const Answer pulled = get(QStringLiteral("/sync/pull?since=0"), QString());
     EXPECT_EQ(pulled.status, 401);
+}
+
+TEST_F(EndToEnd, AnItemAndASaleMadeInTheAppReachTheLocalServerInTheirOrder) {
+    AppInstall owner(*this);
+    runTask(owner.ctl().requestOtp(QStringLiteral("9812345671"), WelcomeRole::Shopkeeper));
+    ASSERT_FALSE(runTask(owner.ctl().verifyOtp(QStringLiteral("9812345671"), lastCode(), [] {}, WelcomeRole::Shopkeeper)).problem);
+    NewShopForm form;
+    form.shopName = QStringLiteral("Ravi Stores");
+    ASSERT_FALSE(runTask(owner.ctl().createShop(form)).problem);
+    ASSERT_TRUE(owner.ready());
+    const DeviceIdentity id = owner.ready()->identity;
+    Container& c = *owner.c;
+
+    // The owner adds an item with opening stock and sells two of it, all offline.
+    const QString productId = c.read(uuid7Provider).next();
+    NewItemInput item;
+    item.productId = productId;
+    item.name = QStringLiteral("Masala Tea");
+    item.categoryCode = QStringLiteral("snacks");
+    item.unitType = QStringLiteral("PCS");
+    item.plu = 5;
+    item.sellingPricePaise = 1000;
+    item.lowStockThresholdMilli = 2000;
+    item.openingQtyMilli = 20000;
+    item.purchasePricePaise = 700;
+    runTask(c.read(inventoryRepositoryProvider).addItem(id, item));
+    const QString draft = runTask(c.read(draftBillRepositoryProvider).addItemToActiveDraft(2000, productId, 1000));
+    const CompletedSale sale = runTask(c.read(saleRepositoryProvider).completeSale(draft, id));
+    auto& outbox = c.read(syncOutboxRepositoryProvider);
+    ASSERT_EQ(runTask(outbox.countWaiting()), 3);
+
+    // The worker the signed-in shell starts sends the three events through the session.
+    SyncWorker& worker = c.read(syncWorkerProvider);
+    launchDetached(worker.start());
+    server::Store& store = server->api().store();
+    ASSERT_TRUE(waitUntil([&] {
+        return store.scalar("SELECT COUNT(*) FROM bills WHERE bill_number = ?1", {sale.billNumber}) == 1;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return !worker.passing(); }));
+    EXPECT_EQ(runTask(outbox.countUnsent()), 0);
+    EXPECT_EQ(stockOf(productId), 18000);
+    EXPECT_EQ(store.scalar("SELECT item_code FROM products WHERE id = ?1", {productId}), 5);
+    EXPECT_EQ(store.scalar("SELECT COUNT(*) FROM events WHERE status = 200"), 3);
+    EXPECT_EQ(c.read(syncPhaseProvider).get(), SyncPhase::idle);
+    worker.stop();
 }
 
 }  // namespace

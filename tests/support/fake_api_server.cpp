@@ -32,6 +32,12 @@ FakeResponse FakeResponse::text(int status, QByteArray body, QByteArray contentT
 
 FakeResponse FakeResponse::never() { return FakeResponse{0, {}, {}, true}; }
 
+FakeResponse FakeResponse::dropped() {
+    FakeResponse r;
+    r.drop = true;
+    return r;
+}
+
 FakeResponse&& FakeResponse::with(QByteArray name, QByteArray value) && {
     headers.emplace_back(std::move(name), std::move(value));
     return std::move(*this);
@@ -157,6 +163,11 @@ void FakeApiServer::onReadable(QSslSocket* socket) {
                                                         : route->second(req);
         if (res.hang) {
             conn->hung = true;
+            return;
+        }
+        if (res.drop) {
+            conn->hung = true;
+            socket->abort();
             return;
         }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(res.status) + ' ' + reasonOf(res.status) + "\r\n";

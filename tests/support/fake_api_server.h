@@ -54,10 +54,13 @@ struct FakeResponse {
     bool hang = false;  // read the request, never answer
     std::shared_ptr<FakeHold> hold;  // answer only once this is released
     int delayMs = 0;                 // answer this long after the request arrived
+    bool drop = false;               // close the connection instead of answering
 
     static FakeResponse json(int status, const nlohmann::ordered_json& value);
     static FakeResponse text(int status, QByteArray body, QByteArray contentType = "text/plain");
     static FakeResponse never();
+    // The connection is cut where the answer would go.
+    static FakeResponse dropped();
     FakeResponse&& with(QByteArray name, QByteArray value) &&;
     FakeResponse&& heldBy(std::shared_ptr<FakeHold> h) &&;
     FakeResponse&& after(int ms) &&;

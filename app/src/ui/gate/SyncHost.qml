@@ -1,8 +1,18 @@
 import QtQuick
 import Tavelko.App
 
-// Wraps the home of a ready shop device; the background work will start and stop here with
-// the ready session. For now it only holds the home.
+// Wraps the home of a ready shop device; the background work runs while it exists.
 Item {
     objectName: "sync-host"
+
+    SyncHostModel {
+        id: syncModel
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive) syncModel.returnedToForeground()
+        }
+    }
 }

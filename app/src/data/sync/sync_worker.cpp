@@ -1,0 +1,628 @@
+#include "data/sync/sync_worker.h"
+
+#include "core/async.h"
+#include "core/overloaded.h"
+#include "data/repositories/handover_repository.h"
+#include "data/repositories/lan_action_queue.h"
+#include "data/repositories/product_repository.h"
+#include "data/repositories/sync_outbox_repository.h"
+#include "domain/json_read.h"
+#include "domain/stock_adjust.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavelko {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr qint64 kPeriodicMs = 30000;
+constexpr qint64 kFastMs = 5000;
+constexpr int kMaxCloudFailures = 1000;
+
+// The payload as a JSON object; nothing when the text is not JSON or not an object. Only a
+// JSON format error is turned into nothing: any other error fails the pass.
+std::optional<Json> decode(const QString& text) {
+    Json value;
+    try {
+        value = Json::parse(text.toStdString());
+    } catch (const Json::parse_error&) {
+        return std::nullopt;
+    }
+    if (!value.is_object()) return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> positiveInteger(const std::optional<Json>& body, const char* key) {
+    if (!body || !body->is_object()) return std::nullopt;
+    const auto n = json_read::integer(*body, key);
+    if (!n || *n < 1) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::optional<QString> SyncWorker::pathFor(const QString& eventType) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"SALE_DELTA", "/bills/settle"},
+        {"STOCK_IN_BATCH", "/inventory/stock-in"},
+        {"STOCK_OUT_ADJUSTMENT", "/inventory/stock-out"},
+        {"PRODUCT_CREATE", "/inventory/products"},
+        {"SHIFT_OPEN", "/shifts/open"},
+        {"SHIFT_CLOSE", "/shifts/close"},
+        {"BILL_HANDOVER", "/bills/handover"},
+        {"BILL_HANDOVER_CANCEL", "/bills/handover/cancel"},
+        {"QUOTE_ACCEPT", "/restock/quotes/accept"},
+        {"QUOTE_DECLINE", "/restock/quotes/decline"},
+    };
+    for (const auto& [type, path] : table) {
+        if (eventType == QLatin1String(type)) return QString::fromLatin1(path);
+    }
+    return std::nullopt;
+}
+
+SyncWorker::SyncWorker(SyncWorkerDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+    if (!deps_.database) throw std::invalid_argument("database: is required");
+    if (!deps_.outbox) throw std::invalid_argument("outbox: is required");
+    if (!deps_.products) throw std::invalid_argument("products: is required");
+    if (!deps_.post) throw std::invalid_argument("post: is required");
+    if (!deps_.now) throw std::invalid_argument("now: is required");
+    if (!deps_.timers) throw std::invalid_argument("timers: is required");
+    if (!deps_.onPhase) throw std::invalid_argument("onPhase: is required");
+    if (!deps_.jitter) throw std::invalid_argument("jitter: is required");
+}
+
+SyncWorker::~SyncWorker() { stop(); }
+
+// --- life cycle ---
+
+QCoro::Task<void> SyncWorker::start() {
+    QPointer<SyncWorker> self(this);
+    stop();
+    const quint64 stopsAtStart = stops_;
+    running_ = true;
+    halted_ = false;
+    settingsNotBeforeMs_ = settingsFailures_ = 0;
+    pullNotBeforeMs_ = pullFailures_ = 0;
+    reportsNotBeforeMs_ = reportsFailures_ = 0;
+    handoverNotBeforeMs_ = handoverFailures_ = 0;
+    quotesNotBeforeMs_ = quoteFailures_ = 0;
+    cloudFailures_ = 0;
+    pullRequested_ = reportsRequested_ = quotesRequested_ = true;
+    lastHandoverPollAtMs_ = -1;
+    lastQuotePollAtMs_ = -1;
+    setPhase(SyncPhase::idle);
+
+    // An event left in flight by an interrupted run goes out again. Should this fail, the
+    // loop's own repair after a failed pass does it later.
+    try {
+        auto release = deps_.outbox->releaseInFlight();
+        co_await std::move(release);
+    } catch (...) {
+    }
+    if (!self || !running_ || stops_ != stopsAtStart) co_return;
+
+    auto wake = [self] {
+        if (self) self->wakeOnChange();
+    };
+    auto tick = [self] {
+        if (self) self->wakeOnTimer();
+    };
+    unsentSubscription_ = deps_.outbox->watchUnsentCount([wake](const qint64&) { wake(); }, [](std::exception_ptr) {});
+    periodicTimer_ = deps_.timers->periodic(kPeriodicMs, tick);
+    if (deps_.ports.pollHandovers || deps_.ports.lanStep) fastTimer_ = deps_.timers->periodic(kFastMs, tick);
+    if (deps_.ports.watchLanQueue) {
+        try {
+            lanQueueSubscription_ = deps_.ports.watchLanQueue(wake);
+        } catch (...) {
+        }
+    }
+    if (deps_.ports.watchSettingsChanges) {
+        try {
+            settingsSubscription_ = deps_.ports.watchSettingsChanges(wake);
+        } catch (...) {
+        }
+    }
+    auto first = kick();
+    co_await std::move(first);
+}
+
+void SyncWorker::stop() {
+    running_ = false;
+    ++stops_;
+    periodicTimer_.cancel();
+    fastTimer_.cancel();
+    retryTimer_.cancel();
+    unsentSubscription_.reset();
+    settingsSubscription_.reset();
+    lanQueueSubscription_.reset();
+}
+
+QCoro::Task<void> SyncWorker::kick() {
+    if (!running_) co_return;
+    lastPassFailed_ = false;
+    std::shared_ptr<LoopRun> run = activeLoop_;
+    if (!run) {
+        run = std::make_shared<LoopRun>();
+        activeLoop_ = run;
+        launchDetached(loop(run));
+    } else {
+        rerunRequested_ = true;
+    }
+    co_await Join{run};
+}
+
+void SyncWorker::wakeOnChange() {
+    // After a failed pass its own repair would wake the loop again at once, and a lasting
+    // fault would then post the same event in a tight loop: changes wait for the next tick.
+    if (lastPassFailed_) return;
+    launchDetached(kick());
+}
+
+void SyncWorker::wakeOnTimer() {
+    lastPassFailed_ = false;
+    launchDetached(kick());
+}
+
+QCoro::Task<void> SyncWorker::requestPull() {
+    pullRequested_ = reportsRequested_ = quotesRequested_ = true;
+    auto k = kick();
+    co_await std::move(k);
+}
+
+QCoro::Task<void> SyncWorker::resume() {
+    halted_ = false;
+    settingsNotBeforeMs_ = pullNotBeforeMs_ = reportsNotBeforeMs_ = quotesNotBeforeMs_ = 0;
+    pullRequested_ = reportsRequested_ = quotesRequested_ = true;
+    if (phase_ == SyncPhase::sessionExpired || phase_ == SyncPhase::blocked) setPhase(SyncPhase::idle);
+    auto k = kick();
+    co_await std::move(k);
+}
+
+QCoro::Task<void> SyncWorker::pollQuotesNow() {
+    quotesRequested_ = true;
+    quotesNotBeforeMs_ = 0;
+    auto k = kick();
+    co_await std::move(k);
+}
+
+QCoro::Task<void> SyncWorker::pollHandoversNow() {
+    handoverNotBeforeMs_ = 0;
+    lastHandoverPollAtMs_ = -1;
+    auto k = kick();
+    co_await std::move(k);
+}
+
+// --- the loop ---
+
+QCoro::Task<void> SyncWorker::loop(std::shared_ptr<LoopRun> run) {
+    QPointer<SyncWorker> self(this);
+    for (;;) {
+        rerunRequested_ = false;
+        bool failed = false;
+        try {
+            auto p = pass();
+            co_await std::move(p);
+        } catch (...) {
+            failed = true;
+        }
+        if (!self) break;
+        if (failed) {
+            setPhase(SyncPhase::serverProblem);
+            lastPassFailed_ = true;
+            try {
+                auto release = deps_.outbox->releaseInFlight();
+                co_await std::move(release);
+            } catch (...) {
+            }
+            if (!self) break;
+            // The next tick of a timer, or an explicit wake-up, starts the next pass.
+            break;
+        }
+        if (!(rerunRequested_ && running_ && !halted_)) break;
+    }
+    if (self && activeLoop_ == run) activeLoop_.reset();
+    run->done = true;
+    const auto waiters = std::move(run->waiters);
+    for (auto h : waiters) h.resume();
+}
+
+QCoro::Task<void> SyncWorker::pass() {
+    QPointer<SyncWorker> self(this);
+    offlineThisPass_ = false;
+
+    while (running_ && !halted_) {
+        auto claim = deps_.outbox->claimBatch();
+        auto claimed = co_await std::move(claim);
+        if (!self) co_return;
+        if (claimed.empty()) break;
+        if (phase_ != SyncPhase::sending) setPhase(SyncPhase::sending);
+        auto send = sendOne(std::move(claimed.front()));
+        const bool goOn = co_await std::move(send);
+        if (!self) co_return;
+        if (!goOn) break;
+    }
+
+    auto expiry = expireLan();
+    co_await std::move(expiry);
+    if (!self) co_return;
+
+    if (serverStepsAllowed()) {
+        auto t = pushSettings();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (serverStepsAllowed()) {
+        auto t = pullIfDue();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (serverStepsAllowed()) {
+        auto t = reportsIfDue();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (serverStepsAllowed()) {
+        auto t = handoversIfDue();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (serverStepsAllowed()) {
+        auto t = quotesIfDue();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (running_) {
+        auto t = lanStep();
+        co_await std::move(t);
+        if (!self) co_return;
+    }
+    if (phase_ == SyncPhase::sending) setPhase(SyncPhase::idle);
+}
+
+// --- sending one event ---
+
+QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
+    QPointer<SyncWorker> self(this);
+    const auto path = pathFor(event.eventType);
+    if (!path) {
+        auto t = refuseLocally(event, QStringLiteral("UNSUPPORTED"));
+        co_await std::move(t);
+        co_return true;
+    }
+    auto payload = decode(event.payloadJson);
+    if (!payload) {
+        auto t = refuseLocally(event, QStringLiteral("UNREADABLE"));
+        co_await std::move(t);
+        co_return true;
+    }
+
+    ApiResult result;
+    bool callFailed = false;
+    try {
+        auto call = deps_.post(*path, std::move(*payload));
+        result = co_await std::move(call);
+    } catch (...) {
+        callFailed = true;
+    }
+    if (!self) co_return false;
+    if (callFailed) {
+        auto t = retryLater(event, std::nullopt, QStringLiteral("ERROR"));
+        co_await std::move(t);
+        if (!self) co_return false;
+        cloudFailed();
+        setPhase(SyncPhase::serverProblem);
+        co_return false;
+    }
+
+    const ReplyVerdict verdict = classifyReply(result);
+    if (std::holds_alternative<DeviceBlocked>(verdict) || std::holds_alternative<SessionEnded>(verdict)) {
+        cloudAnswered();
+        // Back in the queue as it was: no attempt is counted against it.
+        auto t = deps_.outbox->release(event.eventId);
+        co_await std::move(t);
+        if (!self) co_return false;
+        halt(std::holds_alternative<DeviceBlocked>(verdict) ? SyncPhase::blocked : SyncPhase::sessionExpired);
+        co_return false;
+    }
+    if (const auto* later = std::get_if<RetryLater>(&verdict)) {
+        // A busy server did answer; only a transient failure counts as failed.
+        if (later->reason == QLatin1String("BUSY")) cloudAnswered();
+        else cloudFailed();
+        const RetryLater copy = *later;
+        auto t = retryLater(event, copy.retryAfterSeconds, copy.reason);
+        co_await std::move(t);
+        if (!self) co_return false;
+        if (copy.phase == SyncPhase::offline) offlineThisPass_ = true;
+        setPhase(copy.phase);
+        co_return false;
+    }
+    if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
+        cloudAnswered();
+        auto t = acknowledge(event, accepted->body);
+        co_await std::move(t);
+        if (!self) co_return false;
+        pullRequested_ = true;
+        reportsRequested_ = true;
+        setPhase(SyncPhase::sending);
+        co_return true;
+    }
+    const int status = std::get<Refused>(verdict).status;
+    cloudAnswered();
+    auto t = refuse(event, status);
+    co_await std::move(t);
+    co_return true;
+}
+
+bool SyncWorker::isQuoteEvent(const QString& eventType) {
+    return eventType == QLatin1String("QUOTE_ACCEPT") || eventType == QLatin1String("QUOTE_DECLINE");
+}
+
+QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, std::optional<Json> body) {
+    QPointer<SyncWorker> self(this);
+    const bool quote = isQuoteEvent(event.eventType) && static_cast<bool>(deps_.ports.settleQuoteDecision);
+    // The body runs on the database thread: it captures what it uses, not the worker.
+    auto work = [outbox = deps_.outbox, nowOf = deps_.now, handovers = deps_.handovers != nullptr,
+                 settleQuote = deps_.ports.settleQuoteDecision, event, body](db::Tx& tx) {
+        const qint64 now = nowOf();
+        const auto payload = decode(event.payloadJson);
+        if (event.eventType == QLatin1String("PRODUCT_CREATE") && payload) {
+            const auto shopId = json_read::text(*payload, "shopId");
+            const auto productId = json_read::text(*payload, "shopProductId");
+            const auto code = positiveInteger(body, "shopItemCode");
+            if (shopId && productId && code) ProductRepository::applyServerItemCode(tx, now, *productId, *code, *shopId);
+        }
+        if (event.eventType == QLatin1String("BILL_HANDOVER") && payload) {
+            if (const auto billId = json_read::text(*payload, "billId")) {
+                dropLanAction(tx, *billId);
+                if (handovers) {
+                    if (json_read::text(body, "status") == QStringLiteral("COLLECTED")) {
+                        HandoverRepository::markCollected(tx, *billId);
+                    } else if (const auto token = positiveInteger(body, "handoverToken")) {
+                        HandoverRepository::markAcknowledged(tx, *billId, *token);
+                    }
+                }
+            }
+        }
+        if (isQuoteEvent(event.eventType) && settleQuote) {
+            settleQuote(tx, event.eventId, body, event.eventType == QLatin1String("QUOTE_ACCEPT"));
+        }
+        outbox->markAcked(tx, event.eventId);
+        if (event.eventType == QLatin1String("STOCK_OUT_ADJUSTMENT") && body) {
+            const auto answer = parseStockOutAnswer(*body);
+            if (answer && answer->unfilledMilli > 0) outbox->markPartial(tx, event.eventId, answer->unfilledMilli);
+        }
+    };
+    auto t = deps_.database->transaction(std::move(work));
+    co_await std::move(t);
+    if (!self) co_return;
+    if (quote) quotesRequested_ = true;
+}
+
+QCoro::Task<void> SyncWorker::refuse(db::OutboxEvent event, int status) {
+    // The refusal and what follows from it are one change: a restart in between could
+    // otherwise send the dependants of a refused product.
+    auto work = [outbox = deps_.outbox, handovers = deps_.handovers != nullptr,
+                 refuseQuote = deps_.ports.refuseQuoteDecision, event, status](db::Tx& tx) {
+        outbox->markRejected(tx, event.eventId, RejectReason::http(status));
+        if (isQuoteEvent(event.eventType) && refuseQuote) refuseQuote(tx, event.eventId);
+        const auto payload = decode(event.payloadJson);
+        if (!payload) return;
+        if (event.eventType == QLatin1String("PRODUCT_CREATE")) {
+            // Only the refused product's own events depend on it.
+            if (const auto productId = json_read::text(*payload, "shopProductId")) {
+                outbox->rejectPendingForProduct(tx, *productId);
+            }
+        }
+        if (event.eventType == QLatin1String("BILL_HANDOVER")) {
+            if (const auto billId = json_read::text(*payload, "billId")) {
+                if (handovers) HandoverRepository::markRefused(tx, *billId);
+                dropLanAction(tx, *billId);
+            }
+        }
+    };
+    auto t = deps_.database->transaction(std::move(work));
+    co_await std::move(t);
+}
+
+QCoro::Task<void> SyncWorker::refuseLocally(db::OutboxEvent event, QString reason) {
+    auto work = [outbox = deps_.outbox, refuseQuote = deps_.ports.refuseQuoteDecision, event, reason](db::Tx& tx) {
+        outbox->markRejected(tx, event.eventId, reason);
+        if (isQuoteEvent(event.eventType) && refuseQuote) refuseQuote(tx, event.eventId);
+    };
+    auto t = deps_.database->transaction(std::move(work));
+    co_await std::move(t);
+}
+
+QCoro::Task<void> SyncWorker::retryLater(db::OutboxEvent event, std::optional<qint64> retryAfterSeconds,
+                                         QString reason) {
+    QPointer<SyncWorker> self(this);
+    // Each event's own attempts drive its back-off, so every event starts again at 5 s.
+    const qint64 delay = retryDelayMs(event.attemptCount, retryAfterSeconds, nextJitter());
+    auto t = deps_.outbox->markRetry(event.eventId, reason, deps_.now() + delay);
+    co_await std::move(t);
+    if (!self) co_return;
+    if (running_) armRetryTimer(delay);
+}
+
+// --- the other steps ---
+
+QCoro::Task<void> SyncWorker::expireLan() {
+    if (!deps_.ports.expireLan) co_return;
+    try {
+        auto t = deps_.ports.expireLan();
+        co_await std::move(t);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<void> SyncWorker::lanStep() {
+    if (!deps_.ports.lanStep) co_return;
+    try {
+        auto t = deps_.ports.lanStep(cloudFailures_);
+        co_await std::move(t);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<void> SyncWorker::pushSettings() {
+    QPointer<SyncWorker> self(this);
+    if (!deps_.ports.pushSettings) co_return;
+    if (deps_.now() < settingsNotBeforeMs_) co_return;
+    auto t = deps_.ports.pushSettings();
+    const std::optional<SettingsPushStop> stopped = co_await std::move(t);
+    if (!self) co_return;
+    if (!stopped) {
+        settingsFailures_ = 0;
+        co_return;
+    }
+    std::visit(overloaded{
+                   [&](const SettingsRetry& r) {
+                       cloudFailed();
+                       const qint64 delay = retryDelayMs(settingsFailures_, r.retryAfterSeconds, nextJitter());
+                       ++settingsFailures_;
+                       settingsNotBeforeMs_ = deps_.now() + delay;
+                       if (r.phase == SyncPhase::offline) offlineThisPass_ = true;
+                       setPhase(r.phase);
+                       if (running_) armRetryTimer(delay);
+                   },
+                   [&](const SettingsBlocked&) { halt(SyncPhase::blocked); },
+                   [&](const SettingsSessionEnded&) { halt(SyncPhase::sessionExpired); },
+               },
+               *stopped);
+}
+
+void SyncWorker::afterPull(StepMarks marks, const PullOutcome& outcome) {
+    const qint64 now = deps_.now();
+    std::visit(overloaded{
+                   [&](const PullBlocked&) { halt(SyncPhase::blocked); },
+                   [&](const PullSessionEnded&) { halt(SyncPhase::sessionExpired); },
+                   [&](const PullRetry& r) {
+                       // No phase and no retry timer: the periodic timers bring the step back.
+                       cloudFailed();
+                       const qint64 delay = retryDelayMs(marks.failures, r.retryAfterSeconds, nextJitter());
+                       ++marks.failures;
+                       marks.notBeforeMs = now + delay;
+                   },
+                   [&](const PullComplete&) {
+                       marks.lastAtMs = now;
+                       marks.failures = 0;
+                       if (marks.requested) *marks.requested = false;
+                       cloudAnswered();
+                   },
+                   [&](const PullSkipped&) {
+                       if (marks.skippedCountsAsRun) marks.lastAtMs = now;
+                   },
+               },
+               outcome);
+}
+
+QCoro::Task<void> SyncWorker::pullIfDue() {
+    QPointer<SyncWorker> self(this);
+    if (!deps_.ports.pullProducts) co_return;
+    const qint64 now = deps_.now();
+    if (now < pullNotBeforeMs_) co_return;
+    const bool due = pullRequested_ || lastPullAtMs_ < 0 || now - lastPullAtMs_ >= 60000;
+    if (!due) co_return;
+    if (deps_.ports.settleStockOverlay) {
+        // The settling never fails; should it, the pull goes ahead on the server's stock.
+        try {
+            auto settle = deps_.ports.settleStockOverlay();
+            co_await std::move(settle);
+        } catch (...) {
+        }
+        if (!self) co_return;
+    }
+    StepMarks marks{lastPullAtMs_, pullNotBeforeMs_, pullFailures_, &pullRequested_, false};
+    auto t = deps_.ports.pullProducts(goOn());
+    const PullOutcome outcome = co_await std::move(t);
+    if (!self) co_return;
+    afterPull(marks, outcome);
+}
+
+QCoro::Task<void> SyncWorker::reportsIfDue() {
+    QPointer<SyncWorker> self(this);
+    if (!deps_.ports.refreshReports) co_return;
+    const qint64 now = deps_.now();
+    if (now < reportsNotBeforeMs_) co_return;
+    const qint64 since = now - lastReportsAtMs_;
+    const bool due = lastReportsAtMs_ < 0 || since >= 300000 || (reportsRequested_ && since >= 60000);
+    if (!due) co_return;
+    StepMarks marks{lastReportsAtMs_, reportsNotBeforeMs_, reportsFailures_, &reportsRequested_, false};
+    auto t = deps_.ports.refreshReports(goOn());
+    const PullOutcome outcome = co_await std::move(t);
+    if (!self) co_return;
+    afterPull(marks, outcome);
+}
+
+QCoro::Task<void> SyncWorker::handoversIfDue() {
+    QPointer<SyncWorker> self(this);
+    if (!deps_.ports.pollHandovers) co_return;
+    const qint64 now = deps_.now();
+    if (now < handoverNotBeforeMs_) co_return;
+    const bool due = lastHandoverPollAtMs_ < 0 || now - lastHandoverPollAtMs_ >= 5000;
+    if (!due) co_return;
+    StepMarks marks{lastHandoverPollAtMs_, handoverNotBeforeMs_, handoverFailures_, nullptr, true};
+    auto t = deps_.ports.pollHandovers();
+    const PullOutcome outcome = co_await std::move(t);
+    if (!self) co_return;
+    afterPull(marks, outcome);
+}
+
+QCoro::Task<void> SyncWorker::quotesIfDue() {
+    QPointer<SyncWorker> self(this);
+    if (!deps_.ports.pollQuotes) co_return;
+    const qint64 now = deps_.now();
+    if (now < quotesNotBeforeMs_) co_return;
+    const qint64 since = now - lastQuotePollAtMs_;
+    const bool due = lastQuotePollAtMs_ < 0 || since >= 120000 || (quotesRequested_ && since >= 10000);
+    if (!due) co_return;
+    StepMarks marks{lastQuotePollAtMs_, quotesNotBeforeMs_, quoteFailures_, &quotesRequested_, true};
+    auto t = deps_.ports.pollQuotes(goOn());
+    const PullOutcome outcome = co_await std::move(t);
+    if (!self) co_return;
+    afterPull(marks, outcome);
+}
+
+// --- small helpers ---
+
+SyncGoOn SyncWorker::goOn() {
+    QPointer<SyncWorker> self(this);
+    return [self] { return self && self->running_ && !self->halted_; };
+}
+
+void SyncWorker::setPhase(SyncPhase phase) {
+    if (phase == phase_) return;
+    phase_ = phase;
+    deps_.onPhase(phase);
+}
+
+void SyncWorker::halt(SyncPhase phase) {
+    halted_ = true;
+    setPhase(phase);
+}
+
+void SyncWorker::cloudFailed() {
+    if (cloudFailures_ < kMaxCloudFailures) ++cloudFailures_;
+}
+
+void SyncWorker::cloudAnswered() {
+    cloudFailures_ = 0;
+    // An answer of any kind shows that the server can be reached.
+    if (phase_ == SyncPhase::offline) setPhase(SyncPhase::idle);
+}
+
+void SyncWorker::armRetryTimer(qint64 delayMs) {
+    QPointer<SyncWorker> self(this);
+    retryTimer_ = deps_.timers->singleShot(delayMs, [self] {
+        if (self) self->wakeOnTimer();
+    });
+}
+
+double SyncWorker::nextJitter() { return deps_.jitter(); }
+
+}  // namespace tavelko
