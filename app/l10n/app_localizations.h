@@ -471,6 +471,17 @@ public:
     // -- billing upi --
 
     // -- billing upiset --
+    // The UPI settings sheet.
+    Q_INVOKABLE virtual QString usTitle() const;
+    Q_INVOKABLE virtual QString usIntro() const;
+    Q_INVOKABLE virtual QString usVpaLabel() const;
+    Q_INVOKABLE virtual QString usNameLabel() const;
+    Q_INVOKABLE virtual QString usNameHelp() const;
+    Q_INVOKABLE virtual QString usUpiRefused() const;
+    Q_INVOKABLE virtual QString usNameRefused() const;
+    Q_INVOKABLE virtual QString usPending() const;
+    Q_INVOKABLE virtual QString usSave() const;
+    Q_INVOKABLE virtual QString usOffHint() const;
 
     // -- billing discovery --
 
@@ -902,6 +913,16 @@ public:
     QString pgNotOnDeviceYet() const override; \
     /* -- billing upi -- */ \
     /* -- billing upiset -- */ \
+    QString usTitle() const override; \
+    QString usIntro() const override; \
+    QString usVpaLabel() const override; \
+    QString usNameLabel() const override; \
+    QString usNameHelp() const override; \
+    QString usUpiRefused() const override; \
+    QString usNameRefused() const override; \
+    QString usPending() const override; \
+    QString usSave() const override; \
+    QString usOffHint() const override; \
     /* -- billing discovery -- */ \
     /* -- billing owner -- */ \
     /* -- billing header -- */ \

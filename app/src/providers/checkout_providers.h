@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/container.h"
+#include "providers/page_stack.h"
 #include "providers/pos_prompt.h"
 #include "providers/shop_network_ports.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tavelko {
 
@@ -27,11 +29,25 @@ public:
     }
 };
 
-// Opens the owner's UPI settings sheet. The default opens nothing.
+// Opens the owner's UPI settings sheet; answers true after a save. The base opens nothing
+// and answers false.
 class UpiSettingsSheetPort {
 public:
     virtual ~UpiSettingsSheetPort() = default;
-    virtual void open() {}
+    virtual QCoro::Task<bool> open() { co_return false; }
+};
+
+// The UPI settings sheet ("src/ui/pos/UpiSettingsSheet.qml") as a bottom sheet of the page
+// stack: true after a save; false when it was dismissed or no page host is on screen.
+QCoro::Task<bool> showUpiSettingsSheetOn(std::shared_ptr<PageStack> pages);
+
+class PageStackUpiSettingsSheetPort : public UpiSettingsSheetPort {
+public:
+    explicit PageStackUpiSettingsSheetPort(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
+    QCoro::Task<bool> open() override { return showUpiSettingsSheetOn(pages_); }
+
+private:
+    std::shared_ptr<PageStack> pages_;
 };
 
 // The question of the bill's "Clear" buttons (ClearBillDialog); payload {"isCart": bool},
@@ -42,6 +58,7 @@ inline const Provider<PosPrompt> clearBillPromptProvider{
 inline const Provider<UpiPaymentPagePort> upiPaymentPagePortProvider{
     "upiPaymentPagePortProvider", [](Container&) { return std::make_shared<UpiPaymentPagePort>(); }};
 inline const Provider<UpiSettingsSheetPort> upiSettingsSheetPortProvider{
-    "upiSettingsSheetPortProvider", [](Container&) { return std::make_shared<UpiSettingsSheetPort>(); }};
+    "upiSettingsSheetPortProvider",
+    [](Container& c) { return std::make_shared<PageStackUpiSettingsSheetPort>(c.readShared(pageStackProvider)); }};
 
 }  // namespace tavelko

@@ -5,7 +5,10 @@
 #include "support/qstring_printer.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace tavelko {
 namespace {
@@ -82,6 +85,76 @@ TEST(QrView, ATextTooLongForAnySymbolShowsTheNoticeInTheSameSquare) {
     EXPECT_EQ(h.text("pay-qr-too-long"), "This QR code is too long to draw");
     EXPECT_EQ(h.item("pay-qr")->width(), 240);
     EXPECT_EQ(h.item("pay-qr")->height(), 240);
+}
+
+TEST(QrPainter, TheSameTextAgainNeitherEncodesNorRepaints) {
+    QrPainter painter;
+    int encoded = 0;
+    painter.setEncoder([&encoded](const QString& text) {
+        ++encoded;
+        return qrMatrix(text);
+    });
+    painter.setText("upi://pay?pa=shop@bank");
+    QSignalSpy changed(&painter, &QrPainter::gridChanged);
+    painter.setText("upi://pay?pa=shop@bank");
+    EXPECT_EQ(encoded, 1);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(QrPainter, AnyEncoderFailureLeavesNoGridInsteadOfEscaping) {
+    const struct {
+        const char* name;
+        QrPainter::Encoder encoder;
+    } cases[] = {
+        {"a logic error", [](const QString&) -> std::shared_ptr<const QrGrid> { throw std::invalid_argument("mask"); }},
+        {"not an exception type", [](const QString&) -> std::shared_ptr<const QrGrid> { throw 7; }},
+        {"an encoder that answers nothing", [](const QString&) { return std::shared_ptr<const QrGrid>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QrPainter painter;
+        painter.setEncoder(c.encoder);
+        EXPECT_NO_THROW(painter.setText("upi://pay?pa=shop@bank"));
+        EXPECT_EQ(painter.grid(), nullptr);
+        EXPECT_TRUE(painter.tooLong());
+        EXPECT_EQ(painter.moduleCount(), 0);
+    }
+}
+
+TEST(QrView, AFailingEncoderShowsTheNoticeInTheSquare) {
+    QmlTestHarness h;
+    const QByteArray qml = "import QtQuick\nimport Tavelko.App\nItem { property string link: \"upi://pay?pa=a@bank\"\n"
+                           "QrView { objectName: \"pay-qr\"; text: parent.link; side: 200 } }";
+    ASSERT_TRUE(h.loadSource(qml, {400, 400})) << h.errors().toStdString();
+    ASSERT_TRUE(h.isShown("pay-qr-painter"));
+    auto* painter = qobject_cast<QrPainter*>(h.find("pay-qr-painter"));
+    ASSERT_NE(painter, nullptr);
+    painter->setEncoder([](const QString&) -> std::shared_ptr<const QrGrid> { throw std::runtime_error("encoder"); });
+    h.root()->setProperty("link", "upi://pay?pa=b@bank");
+    h.settle();
+    EXPECT_FALSE(h.isShown("pay-qr-painter"));
+    ASSERT_TRUE(h.isShown("pay-qr-too-long"));
+    EXPECT_EQ(h.text("pay-qr-too-long"), "This QR code is too long to draw");
+    EXPECT_EQ(h.item("pay-qr")->width(), 200);
+    EXPECT_EQ(h.item("pay-qr")->height(), 200);
+}
+
+TEST(QrView, TheLargestSymbolDrawsAndOneByteMoreShowsTheNotice) {
+    const struct {
+        int bytes;
+        bool draws;
+    } cases[] = {{2331, true}, {2332, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        QmlTestHarness h;
+        const QByteArray qml = "import QtQuick\nimport Tavelko.App\nItem { QrView { objectName: \"pay-qr\"; text: \"" +
+                               QByteArray(c.bytes, 'a') + "\"; side: 370 } }";
+        ASSERT_TRUE(h.loadSource(qml, {400, 400})) << h.errors().toStdString();
+        EXPECT_EQ(h.isShown("pay-qr-painter"), c.draws);
+        EXPECT_EQ(h.isShown("pay-qr-too-long"), !c.draws);
+        EXPECT_EQ(h.property("pay-qr", "moduleCount").toInt(), c.draws ? 177 : 0);
+        if (c.draws) expectPaintedGrid(h, "pay-qr", *qrMatrix(QString(c.bytes, QChar('a'))), 370);
+    }
 }
 
 }  // namespace

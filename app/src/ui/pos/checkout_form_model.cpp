@@ -353,8 +353,19 @@ void CheckoutFormModel::clearBill() {
 }
 
 void CheckoutFormModel::openUpiSettings() {
-    if (!setUpiIdShown()) return;
-    upiSettings_->open();
+    if (!setUpiIdShown() || openingSettings_) return;
+    openingSettings_ = true;
+    launchGuarded(openUpiSettingsAsync(), [self = QPointer<CheckoutFormModel>(this)] {
+        if (self) self->openingSettings_ = false;
+    });
+}
+
+QCoro::Task<void> CheckoutFormModel::openUpiSettingsAsync() {
+    QPointer<CheckoutFormModel> self(this);
+    const auto port = upiSettings_;
+    // A save shows through shopPaymentSettingsProvider; the answer itself changes nothing here.
+    co_await port->open();
+    if (self) openingSettings_ = false;
 }
 
 }  // namespace tavelko

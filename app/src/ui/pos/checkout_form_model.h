@@ -131,6 +131,7 @@ private:
     void failed();
     QCoro::Task<void> completeAsync();
     QCoro::Task<void> showQrAsync(qint64 total, std::optional<qint64> cash);
+    QCoro::Task<void> openUpiSettingsAsync();
 
     Container& container_;
     std::shared_ptr<DraftBillRepository> drafts_;
@@ -160,6 +161,7 @@ private:
     bool busy_ = false;
     bool confirming_ = false;
     bool openingQr_ = false;
+    bool openingSettings_ = false;
 };
 
 // A percentage in basis points with its fractional zeros dropped: 1250 -> "12.5".

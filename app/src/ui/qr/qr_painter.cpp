@@ -10,10 +10,22 @@ QrPainter::QrPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setOpaquePainting(true);
 }
 
+void QrPainter::setEncoder(Encoder encoder) {
+    encoder_ = std::move(encoder);
+    encoded_ = false;
+}
+
 void QrPainter::setText(const QString& text) {
+    // The kept grid: the same text neither encodes nor paints again.
     if (encoded_ && text == text_) return;
     text_ = text;
-    grid_ = qrMatrix(text);
+    // Whatever the encoder fails on, the view shows its notice: a throw here would leave
+    // through the QML engine into the event loop.
+    try {
+        grid_ = encoder_ ? encoder_(text) : nullptr;
+    } catch (...) {
+        grid_.reset();
+    }
     encoded_ = true;
     Q_EMIT gridChanged();
     update();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tavelko {
@@ -17,12 +18,18 @@ class QrPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY gridChanged)
-    // Modules per side; 0 when the text does not fit a QR symbol.
+    // Modules per side; 0 when the text could not be drawn.
     Q_PROPERTY(int moduleCount READ moduleCount NOTIFY gridChanged)
     Q_PROPERTY(bool tooLong READ tooLong NOTIFY gridChanged)
 
 public:
+    // Turns a text into its grid; nothing, or a throw, when it cannot.
+    using Encoder = std::function<std::shared_ptr<const QrGrid>(const QString&)>;
+
     explicit QrPainter(QQuickItem* parent = nullptr);
+
+    // Another encoder than qrMatrix; the next text is encoded with it.
+    void setEncoder(Encoder encoder);
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -36,6 +43,7 @@ Q_SIGNALS:
     void gridChanged();
 
 private:
+    Encoder encoder_ = qrMatrix;
     QString text_;
     bool encoded_ = false;
     std::shared_ptr<const QrGrid> grid_;

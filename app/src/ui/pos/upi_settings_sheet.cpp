@@ -1,0 +1,12 @@
+#include "ui/pos/upi_settings_sheet.h"
+
+#include "providers/checkout_providers.h"
+#include "providers/page_stack.h"
+
+namespace tavelko {
+
+QCoro::Task<bool> showUpiSettingsSheet(Container& container) {
+    return showUpiSettingsSheetOn(container.readShared(pageStackProvider));
+}
+
+}  // namespace tavelko
