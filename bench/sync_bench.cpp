@@ -53,7 +53,11 @@ struct Figures {
 };
 
 Figures measure(int events) {
-    QTemporaryDir dir;
+    // TAVELKO_SYNC_BENCH_DIR puts the database elsewhere (a RAM disk leaves out the disk's
+    // flushes); by default it lies in the system's temporary folder.
+    const QByteArray base = qgetenv("TAVELKO_SYNC_BENCH_DIR");
+    QTemporaryDir dir(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/sync_bench-XXXXXX")
+                                     : QString::fromLocal8Bit(base) + QStringLiteral("/sync_bench-XXXXXX"));
     const QString folder = dir.filePath(QStringLiteral("db"));
     QDir().mkpath(folder);
     test::FakeClock clock;

@@ -1,7 +1,9 @@
 #include "data/sync/sync_fixture.h"
 #include "support/qstring_printer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <map>
@@ -86,9 +88,17 @@ struct Device {
     std::unique_ptr<SyncWorker> worker;
 };
 
+// A throw-away folder in memory when the system has one: the file is a real database file
+// with the app's settings, but its flushes do not wait for a disk, so thousands of commits
+// take seconds rather than minutes.
+QString memoryFolderTemplate() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return (QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/tavelko-sync-XXXXXX");
+}
+
 class ExactlyOnce : public ::testing::Test {
 protected:
-    TempAppFolder folder;
+    QTemporaryDir folder{memoryFolderTemplate()};
     FakeClock clock;
     FakeTimerService timers;  // never advanced: the test wakes the worker itself
     FakeApiServer server;
@@ -164,7 +174,7 @@ TEST_F(ExactlyOnce, EveryEventReachesTheServerOnceAndInOrderThroughFaultsAndRest
     QElapsedTimer elapsed;
     elapsed.start();
     for (;;) {
-        ASSERT_LT(elapsed.elapsed(), 90000) << "did not drain; applied " << faulty.appliedInOrder.size();
+        ASSERT_LT(elapsed.elapsed(), 60000) << "did not drain; applied " << faulty.appliedInOrder.size();
         // Now and then a restart at a moment of its own, not tied to a request.
         if (random() % 8 == 0) restartTimer.start(restartAfterMs(random));
         const bool settled = waitUntil([&] { return faulty.restartWanted || timedRestart || !device.worker->passing(); }, 5000);
