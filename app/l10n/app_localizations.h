@@ -484,6 +484,25 @@ public:
     Q_INVOKABLE virtual QString usOffHint() const;
 
     // -- billing discovery --
+    Q_INVOKABLE virtual QString csSearchTitle() const;
+    Q_INVOKABLE virtual QString csSearchExplainer() const;
+    Q_INVOKABLE virtual QString csSearchSwitchLine() const;
+    Q_INVOKABLE virtual QString csSearchNotLive() const;
+    Q_INVOKABLE virtual QString csShopLocation() const;
+    Q_INVOKABLE virtual QString csSearchLocationHelp() const;
+    Q_INVOKABLE virtual QString csSavedLocationNote() const;
+    Q_INVOKABLE virtual QString csSavedLocationRemoved() const;
+    Q_INVOKABLE virtual QString csRemoveSavedLocation() const;
+    Q_INVOKABLE virtual QString csKeepSavedLocation() const;
+    Q_INVOKABLE virtual QString csClearLocation() const;
+    Q_INVOKABLE virtual QString csSearchRefused() const;
+    Q_INVOKABLE virtual QString csSearchPending() const;
+    Q_INVOKABLE virtual QString csUseCurrentLocation() const;
+    Q_INVOKABLE virtual QString csLocating() const;
+    Q_INVOKABLE virtual QString csLocationUnavailable() const;
+    Q_INVOKABLE virtual QString csLocationBlocked() const;
+    Q_INVOKABLE virtual QString csLocationOff() const;
+    Q_INVOKABLE virtual QString csLocationNoFix() const;
 
     // -- billing owner --
 
@@ -924,6 +943,25 @@ public:
     QString usSave() const override; \
     QString usOffHint() const override; \
     /* -- billing discovery -- */ \
+    QString csSearchTitle() const override; \
+    QString csSearchExplainer() const override; \
+    QString csSearchSwitchLine() const override; \
+    QString csSearchNotLive() const override; \
+    QString csShopLocation() const override; \
+    QString csSearchLocationHelp() const override; \
+    QString csSavedLocationNote() const override; \
+    QString csSavedLocationRemoved() const override; \
+    QString csRemoveSavedLocation() const override; \
+    QString csKeepSavedLocation() const override; \
+    QString csClearLocation() const override; \
+    QString csSearchRefused() const override; \
+    QString csSearchPending() const override; \
+    QString csUseCurrentLocation() const override; \
+    QString csLocating() const override; \
+    QString csLocationUnavailable() const override; \
+    QString csLocationBlocked() const override; \
+    QString csLocationOff() const override; \
+    QString csLocationNoFix() const override; \
     /* -- billing owner -- */ \
     /* -- billing header -- */ \
     /* -- billing scanned -- */ \

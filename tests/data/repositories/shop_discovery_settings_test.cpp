@@ -91,7 +91,7 @@ TEST_F(DiscoveryTest, SaveWritesTheChoiceAndMarksOnlyAChangeOrARetryPending) {
     const std::vector<Case> cases = {
         {"first choice on a clean device", {}, false, "28.6448, 77.2167", false,
          {{kDisc, "0"}, {kLoc, kDelhi}, {kPending, "1"}}},
-        {"the stored values again set no pending mark", {{kDisc, "1"}, {kLoc, kDelhi}}, true, kDelhi.toUtf8(), false,
+        {"the stored values again set no pending mark", {{kDisc, "1"}, {kLoc, kDelhi}}, true, "28.644800, 77.216700", false,
          {{kDisc, "1"}, {kLoc, kDelhi}}},
         {"never stored, saved as the defaults", {}, true, "", false, {{kDisc, "1"}}},
         {"the stored values after a refusal are sent once more",
