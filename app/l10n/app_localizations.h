@@ -469,6 +469,19 @@ public:
     Q_INVOKABLE virtual QString pgNotOnDeviceYet() const;
 
     // -- billing upi --
+    Q_INVOKABLE virtual QString upTitle() const;
+    Q_INVOKABLE virtual QString upWaiting() const;
+    Q_INVOKABLE virtual QString upSplitNote(const QString& total, const QString& cash) const;
+    Q_INVOKABLE virtual QString upNoUpiId() const;
+    Q_INVOKABLE virtual QString upAmountCannot() const;
+    Q_INVOKABLE virtual QString upCannotMake() const;
+    Q_INVOKABLE virtual QString upCannotCollect() const;
+    Q_INVOKABLE virtual QString upAskScan() const;
+    Q_INVOKABLE virtual QString upVpaLine(const QString& vpa) const;
+    Q_INVOKABLE virtual QString upOnDisplay() const;
+    Q_INVOKABLE virtual QString upConfirm(const QString& amount) const;
+    Q_INVOKABLE virtual QString upNothingTells() const;
+    Q_INVOKABLE virtual QString upReceived() const;
 
     // -- billing upiset --
     // The UPI settings sheet.
@@ -931,6 +944,19 @@ public:
     QString pgHelperCarts() const override; \
     QString pgNotOnDeviceYet() const override; \
     /* -- billing upi -- */ \
+    QString upTitle() const override; \
+    QString upWaiting() const override; \
+    QString upSplitNote(const QString& total, const QString& cash) const override; \
+    QString upNoUpiId() const override; \
+    QString upAmountCannot() const override; \
+    QString upCannotMake() const override; \
+    QString upCannotCollect() const override; \
+    QString upAskScan() const override; \
+    QString upVpaLine(const QString& vpa) const override; \
+    QString upOnDisplay() const override; \
+    QString upConfirm(const QString& amount) const override; \
+    QString upNothingTells() const override; \
+    QString upReceived() const override; \
     /* -- billing upiset -- */ \
     QString usTitle() const override; \
     QString usIntro() const override; \

@@ -15,18 +15,31 @@
 
 namespace tavelko {
 
-// Opens the UPI payment page for a draft (a dialog on the wide layout, a page on the
-// phone). Answers true when the page closed with a completed sale. The default opens
+// Opens the UPI payment page for a draft: a dialog on the wide layout (`asDialog`), a page
+// on the phone. Answers true when the page closed with a completed sale. The base opens
 // nothing and answers false.
 class UpiPaymentPagePort {
 public:
     virtual ~UpiPaymentPagePort() = default;
-    virtual QCoro::Task<bool> open(QString draftId, qint64 totalPaise, std::optional<qint64> cashPaise) {
+    virtual QCoro::Task<bool> open(QString draftId, qint64 totalPaise, std::optional<qint64> cashPaise,
+                                   bool asDialog) {
         Q_UNUSED(draftId);
         Q_UNUSED(totalPaise);
         Q_UNUSED(cashPaise);
+        Q_UNUSED(asDialog);
         co_return false;
     }
+};
+
+// The UPI payment page ("src/ui/pos/UpiPaymentPage.qml") through the page stack.
+class PageStackUpiPaymentPagePort : public UpiPaymentPagePort {
+public:
+    explicit PageStackUpiPaymentPagePort(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
+    QCoro::Task<bool> open(QString draftId, qint64 totalPaise, std::optional<qint64> cashPaise,
+                           bool asDialog) override;
+
+private:
+    std::shared_ptr<PageStack> pages_;
 };
 
 // Opens the owner's UPI settings sheet; answers true after a save. The base opens nothing
@@ -56,7 +69,8 @@ inline const Provider<PosPrompt> clearBillPromptProvider{
     "clearBillPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
 
 inline const Provider<UpiPaymentPagePort> upiPaymentPagePortProvider{
-    "upiPaymentPagePortProvider", [](Container&) { return std::make_shared<UpiPaymentPagePort>(); }};
+    "upiPaymentPagePortProvider",
+    [](Container& c) { return std::make_shared<PageStackUpiPaymentPagePort>(c.readShared(pageStackProvider)); }};
 inline const Provider<UpiSettingsSheetPort> upiSettingsSheetPortProvider{
     "upiSettingsSheetPortProvider",
     [](Container& c) { return std::make_shared<PageStackUpiSettingsSheetPort>(c.readShared(pageStackProvider)); }};

@@ -314,14 +314,16 @@ TEST(CheckoutForm, ChoosingSplitShowsTheSplitEditorForThisDraft) {
 
 TEST(CheckoutForm, ShowUpiQrStopsOnAShortLineAndOtherwiseOpensThePageWithTheAmounts) {
     struct Page : UpiPaymentPagePort {
-        QCoro::Task<bool> open(QString draftId, qint64 totalPaise, std::optional<qint64> cashPaise) override {
-            opened.push_back({draftId, totalPaise, cashPaise});
+        QCoro::Task<bool> open(QString draftId, qint64 totalPaise, std::optional<qint64> cashPaise,
+                               bool asDialog) override {
+            opened.push_back({draftId, totalPaise, cashPaise, asDialog});
             co_return true;
         }
         struct Call {
             QString draftId;
             qint64 total;
             std::optional<qint64> cash;
+            bool asDialog;
         };
         std::vector<Call> opened;
     };
@@ -343,6 +345,8 @@ TEST(CheckoutForm, ShowUpiQrStopsOnAShortLineAndOtherwiseOpensThePageWithTheAmou
             EXPECT_EQ(page->opened[0].draftId, f.draftId);
             EXPECT_EQ(page->opened[0].total, 30000);
             EXPECT_EQ(page->opened[0].cash, std::optional<qint64>(10000));
+            // A phone-sized window: the page opens as a full page, not a dialog.
+            EXPECT_FALSE(page->opened[0].asDialog);
             EXPECT_TRUE(f.said.isEmpty());
         } else {
             ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));

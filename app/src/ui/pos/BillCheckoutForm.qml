@@ -21,6 +21,7 @@ ColumnLayout {
         texts: L10n.texts
         discountValid: discountEditor.valid
         phoneFocused: phoneField.activeFocus
+        upiAsDialog: Theme.useSideRail(form.Window.width, form.Window.height)
         onFinished: form.finished()
     }
 

@@ -116,6 +116,12 @@ void CheckoutFormModel::setPhoneFocused(bool focused) {
     Q_EMIT phoneFocusedChanged();
 }
 
+void CheckoutFormModel::setUpiAsDialog(bool dialog) {
+    if (dialog == upiAsDialog_) return;
+    upiAsDialog_ = dialog;
+    Q_EMIT upiAsDialogChanged();
+}
+
 void CheckoutFormModel::followDraft(const std::optional<db::DraftBill>& draft) {
     draft_ = draft;
     if (draft) {
@@ -332,6 +338,7 @@ QCoro::Task<void> CheckoutFormModel::showQrAsync(qint64 total, std::optional<qin
     const QString draftId = draftId_;
     const auto messages = messages_;
     const auto upiPage = upiPage_;
+    const bool asDialog = upiAsDialog_;
     const auto shorts = co_await drafts_->shortLines(draftId);
     if (!self) co_return;
     if (!shorts.empty()) {
@@ -339,7 +346,7 @@ QCoro::Task<void> CheckoutFormModel::showQrAsync(qint64 total, std::optional<qin
         messages->say(stockRefusalText(shorts, t()));
         co_return;
     }
-    const bool completed = co_await upiPage->open(draftId, total, cash);
+    const bool completed = co_await upiPage->open(draftId, total, cash, asDialog);
     if (!self) co_return;
     openingQr_ = false;
     if (completed) Q_EMIT finished();

@@ -40,6 +40,8 @@ class CheckoutFormModel : public QObject {
     // Set by the discount editor: what is typed there reads.
     Q_PROPERTY(bool discountValid READ discountValid WRITE setDiscountValid NOTIFY changed)
     Q_PROPERTY(bool phoneFocused READ phoneFocused WRITE setPhoneFocused NOTIFY phoneFocusedChanged)
+    // The UPI page opens as a dialog (the wide layout) rather than a full page.
+    Q_PROPERTY(bool upiAsDialog READ upiAsDialog WRITE setUpiAsDialog NOTIFY upiAsDialogChanged)
     Q_PROPERTY(QString phone READ phone NOTIFY changed)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -75,6 +77,8 @@ public:
     void setDiscountValid(bool valid);
     bool phoneFocused() const { return phoneFocused_; }
     void setPhoneFocused(bool focused);
+    bool upiAsDialog() const { return upiAsDialog_; }
+    void setUpiAsDialog(bool dialog);
     QString phone() const { return phone_; }
     QString phoneError() const;
     bool busy() const { return busy_; }
@@ -119,6 +123,7 @@ Q_SIGNALS:
     void draftIdChanged();
     void changed();
     void phoneFocusedChanged();
+    void upiAsDialogChanged();
     // The bill was finished (a completed sale).
     void finished();
 
@@ -154,6 +159,7 @@ private:
     AppLocalizations* texts_ = nullptr;
     bool discountValid_ = true;
     bool phoneFocused_ = false;
+    bool upiAsDialog_ = false;
     QString phone_;
     // The number this form last stored or took from the draft.
     std::optional<QString> savedPhone_;
