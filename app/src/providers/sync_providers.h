@@ -6,7 +6,9 @@
 #include "providers/auth_providers.h"
 #include "providers/container.h"
 #include "providers/core_providers.h"
+#include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/settings_push_providers.h"
 
 #include <memory>
 
@@ -16,7 +18,24 @@ namespace tavelko {
 // nothing); the entries of the shop network, the settings push and the pulls fill their
 // slots here when they are wired in.
 inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
-    "syncWorkerPortsProvider", [](Container&) { return std::make_shared<SyncWorkerPorts>(); }};
+    "syncWorkerPortsProvider", [](Container& c) {
+        auto ports = std::make_shared<SyncWorkerPorts>();
+        auto expiry = c.readShared(lanExpiryProvider);
+        ports->expireLan = [expiry] { return expiry->run(); };
+        auto settler = c.readShared(stockOverlaySettlerProvider);
+        ports->settleStockOverlay = [settler]() -> QCoro::Task<void> {
+            return [](std::shared_ptr<StockOverlaySettler> s) -> QCoro::Task<void> {
+                auto task = s->settle();
+                co_await std::move(task);
+            }(settler);
+        };
+        auto pusher = c.readShared(settingsPusherProvider);
+        ports->pushSettings = [pusher] { return pusher->pushPending(); };
+        ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
+            return pusher->watchChanges(std::move(onChange));
+        };
+        return ports;
+    }};
 
 // The phase of background sync; only the worker writes it.
 inline const StateProvider<SyncPhase> syncPhaseProvider{"syncPhaseProvider", SyncPhase::idle};

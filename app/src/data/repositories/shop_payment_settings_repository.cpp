@@ -124,7 +124,7 @@ QCoro::Task<bool> ShopPaymentSettingsRepository::adoptFromServer(DeviceIdentity 
     co_return co_await std::move(task);
 }
 
-QCoro::Task<bool> ShopPaymentSettingsRepository::markPushed(QString sentUpi) {
+QCoro::Task<bool> ShopPaymentSettingsRepository::markPushed(std::optional<QString> sentUpi) {
     auto task = db_->transaction([sentUpi](db::Tx& tx) {
         if (read(tx).upiVpa != sentUpi) return false;
         deleteMeta(tx, kUpiPending);
@@ -134,7 +134,7 @@ QCoro::Task<bool> ShopPaymentSettingsRepository::markPushed(QString sentUpi) {
     co_return co_await std::move(task);
 }
 
-QCoro::Task<void> ShopPaymentSettingsRepository::markRefused(QString sentUpi) {
+QCoro::Task<void> ShopPaymentSettingsRepository::markRefused(std::optional<QString> sentUpi) {
     auto task = db_->transaction([sentUpi](db::Tx& tx) {
         if (read(tx).upiVpa == sentUpi) writeMeta(tx, kUpiRefused, kOne);
     });

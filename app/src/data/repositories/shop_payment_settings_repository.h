@@ -38,8 +38,9 @@ public:
                        std::function<void(std::exception_ptr)> onError = {});
     QCoro::Task<void> save(DeviceIdentity identity, QString shopName, QString upiText, bool fromServer = false);
     QCoro::Task<bool> adoptFromServer(DeviceIdentity identity, QString serverName, std::optional<QString> serverUpi);
-    QCoro::Task<bool> markPushed(QString sentUpi);
-    QCoro::Task<void> markRefused(QString sentUpi);
+    // `sentUpi` is what the push sent: nothing when it cleared the shop's UPI ID.
+    QCoro::Task<bool> markPushed(std::optional<QString> sentUpi);
+    QCoro::Task<void> markRefused(std::optional<QString> sentUpi);
     QCoro::Task<bool> markNamePushed(QString sentName, std::optional<QString> serverName);
     QCoro::Task<void> markNameRefused(QString sentName);
 

@@ -1,8 +1,10 @@
 #include "data/session/session_ports.h"
 
+#include "data/lan/lan_attention_repository.h"
 #include "data/repositories/bill_numbers.h"
-#include "data/repositories/local_meta_store.h"
 #include "data/repositories/shop_discovery_settings_repository.h"
+#include "data/repositories/shop_payment_settings_repository.h"
+#include "data/repositories/sync_outbox_repository.h"
 
 #include <algorithm>
 
@@ -11,13 +13,6 @@ namespace tavelko {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-qint64 countOf(db::Db& d, const QString& sql) {
-    const auto rows = d.rawSelect(sql);
-    return rows.empty() ? 0 : rows.front().integer(QStringLiteral("n"));
-}
-
-bool isOne(db::Db& d, const QString& key) { return readMeta(d, key) == QStringLiteral("1"); }
 
 QCoro::Task<void> raiseBillNumber(std::shared_ptr<db::AppDatabase> database, qint64 n) {
     if (n <= 0) co_return;
@@ -86,22 +81,10 @@ bool sellerLineProblem(const QString& text, int maxLength, bool required) {
 
 SessionPorts defaultSessionPorts(std::shared_ptr<db::AppDatabase> database, std::shared_ptr<AuthService> auth) {
     SessionPorts p;
-    p.countUnsent = [](db::Db& d) {
-        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM sync_outbox_queue WHERE status IN ('PENDING', "
-                                         "'IN_FLIGHT') OR (status = 'ACKED' AND ack_via = 'LAN_HUB')"));
-    };
-    p.countNeedsAttention = [](db::Db& d) {
-        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM sync_outbox_queue WHERE reviewed_at_ms IS NULL AND "
-                                         "(status = 'REJECTED' OR (status = 'ACKED' AND "
-                                         "substr(last_error, 1, 8) = 'PARTIAL:'))"));
-    };
-    p.countLanUnreviewed = [](db::Db& d) {
-        return countOf(d, QStringLiteral("SELECT COUNT(*) AS n FROM lan_attention WHERE reviewed_at_ms IS NULL"));
-    };
-    p.paymentSettingsUnsent = [](db::Db& d) {
-        return (isOne(d, QStringLiteral("shop_upi_pending")) && !isOne(d, QStringLiteral("shop_upi_push_refused"))) ||
-               (isOne(d, QStringLiteral("shop_name_pending")) && !isOne(d, QStringLiteral("shop_name_push_refused")));
-    };
+    p.countUnsent = [](db::Db& d) { return SyncOutboxRepository::countUnsent(d); };
+    p.countNeedsAttention = [](db::Db& d) { return SyncOutboxRepository::countNeedsAttention(d); };
+    p.countLanUnreviewed = [](db::Db& d) { return LanAttentionRepository::countUnreviewed(d); };
+    p.paymentSettingsUnsent = [](db::Db& d) { return ShopPaymentSettingsRepository::read(d).isUnsent(); };
     p.discoverySettingsUnsent = [](db::Db& d) { return ShopDiscoverySettingsRepository::read(d).isUnsent(); };
     p.raiseNextBillNumberTo = [database](qint64 n) { return raiseBillNumber(database, n); };
     p.clearProfitCache = [database] { return clearTable(database, true); };
