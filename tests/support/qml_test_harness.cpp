@@ -54,7 +54,17 @@ QmlTestHarness::QmlTestHarness() : container_(std::make_unique<Container>()) {
 }
 
 QmlTestHarness::~QmlTestHarness() {
-    if (window_) releaseImageTextures(*window_);
+    // Images outside the visual tree (a closed menu's rows, a page taken off a stack and not
+    // yet deleted) let go of their pictures too.
+    if (root_) {
+        for (QQuickItem* item : root_->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickImage")) item->setProperty("source", QUrl());
+    }
+    if (window_) {
+        for (QQuickItem* item : window_->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickImage")) item->setProperty("source", QUrl());
+        releaseImageTextures(*window_);
+    }
     if (root_) delete root_;
     window_.reset();
     engine_.reset();

@@ -36,6 +36,12 @@ protected:
         h.container().overrideWithValue<PrecisePositionSource>(precisePositionSourceProvider, source);
         h.container().read(deviceIdentityProvider).set(identityOf("OWNER"));
     }
+    // The sheet's flow writes `result` when it ends: end it while the test still lives.
+    ~CustomerSearchSheetTest() override {
+        auto& pages = h.container().read(pageStackProvider);
+        for (int id : pages.openPages()) pages.close(id);
+        h.settle();
+    }
 
     void put(const std::map<QString, QString>& rows) {
         write([rows](db::Tx& tx) {

@@ -28,6 +28,11 @@ inline const QString kPosShop = QStringLiteral("shop-1");
 class PosScreenTest : public ::testing::Test {
 protected:
     PosScreenTest() { prepare(); }
+    // A sound or message still waiting on the fake timers ends with the test, not after it.
+    ~PosScreenTest() override {
+        timers.advance(1000);
+        if (h) h->settle();
+    }
 
     void prepare() {
         Container& k = h->container();

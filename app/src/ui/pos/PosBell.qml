@@ -97,11 +97,16 @@ AbstractButton {
         objectName: "pos-bell-menu"
         y: bell.height + 4
         x: Math.min(0, bell.width - width)
+        // Rows sit inside the frame, so its border shows all round against the page.
+        topPadding: 6
+        bottomPadding: 6
+        leftPadding: 1
+        rightPadding: 1
         background: Rectangle {
             implicitWidth: 320
             radius: 12
             color: Theme.surface
-            border.color: Theme.divider
+            border.color: Theme.border
         }
         MenuItem {
             objectName: "bell-title"

@@ -68,11 +68,16 @@ AbstractButton {
         // Under the chip; over the three dots, kept inside the window by the popup.
         y: face.chip ? face.height + 4 : 0
         x: face.width - width
+        // Rows sit inside the frame, so its border shows all round against the page.
+        topPadding: 6
+        bottomPadding: 6
+        leftPadding: 1
+        rightPadding: 1
         background: Rectangle {
             implicitWidth: 280
             radius: 12
             color: Theme.surface
-            border.color: Theme.divider
+            border.color: Theme.border
         }
         Instantiator {
             model: face.entries
