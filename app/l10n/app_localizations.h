@@ -466,6 +466,10 @@ public:
     Q_INVOKABLE virtual QString pgItemDetails() const;
     Q_INVOKABLE virtual QString pgRestockOffers() const;
     Q_INVOKABLE virtual QString pgHelperCarts() const;
+    Q_INVOKABLE virtual QString pgReduceStock() const;
+    Q_INVOKABLE virtual QString pgCorrectStock() const;
+    Q_INVOKABLE virtual QString pgLowStock() const;
+    Q_INVOKABLE virtual QString pgRestockOffer() const;
     Q_INVOKABLE virtual QString pgNotOnDeviceYet() const;
 
     // -- billing upi --
@@ -570,6 +574,38 @@ public:
     Q_INVOKABLE virtual QString scUnknownTitle() const;
     Q_INVOKABLE virtual QString scBarcode(const QString& code) const;
     Q_INVOKABLE virtual QString scDismiss() const;
+
+    // -- pull --
+    // product pull and merge.
+
+
+    // -- mirrors --
+    // server mirrors and devices.
+
+
+    // -- reports --
+    // reports and report caches.
+
+
+    // -- realtime --
+    // realtime and sync status.
+
+
+    // -- catadmin --
+    // item admin, batches and stock count.
+
+
+    // -- catitem --
+    // item page and add item.
+
+
+    // -- catstock --
+    // stock in, reduce stock and low stock.
+
+
+    // -- restock --
+    // restock offers.
+
 
 protected:
     // Fragments of the sentences above; each language orders them its own way.
@@ -990,6 +1026,10 @@ public:
     QString pgItemDetails() const override; \
     QString pgRestockOffers() const override; \
     QString pgHelperCarts() const override; \
+    QString pgReduceStock() const override; \
+    QString pgCorrectStock() const override; \
+    QString pgLowStock() const override; \
+    QString pgRestockOffer() const override; \
     QString pgNotOnDeviceYet() const override; \
     /* -- billing upi -- */ \
     QString upTitle() const override; \
@@ -1082,6 +1122,30 @@ public:
     QString scUnknownTitle() const override; \
     QString scBarcode(const QString& code) const override; \
     QString scDismiss() const override; \
+    \
+    /* -- pull -- */ \
+    \
+    \
+    /* -- mirrors -- */ \
+    \
+    \
+    /* -- reports -- */ \
+    \
+    \
+    /* -- realtime -- */ \
+    \
+    \
+    /* -- catadmin -- */ \
+    \
+    \
+    /* -- catitem -- */ \
+    \
+    \
+    /* -- catstock -- */ \
+    \
+    \
+    /* -- restock -- */ \
+    \
     \
     QString sellerSignupTitle() const override;
 

@@ -19,6 +19,10 @@ QString AppLocalizations::pgLowStockSharing() const { return QStringLiteral("Sha
 QString AppLocalizations::pgItemDetails() const { return QStringLiteral("Item details"); }
 QString AppLocalizations::pgRestockOffers() const { return QStringLiteral("Restock offers"); }
 QString AppLocalizations::pgHelperCarts() const { return QStringLiteral("Carts from helper devices"); }
+QString AppLocalizations::pgReduceStock() const { return QStringLiteral("Reduce stock"); }
+QString AppLocalizations::pgCorrectStock() const { return QStringLiteral("Correct stock"); }
+QString AppLocalizations::pgLowStock() const { return QStringLiteral("Low stock"); }
+QString AppLocalizations::pgRestockOffer() const { return QStringLiteral("Restock offer"); }
 QString AppLocalizations::pgNotOnDeviceYet() const { return QStringLiteral("This screen is not on this device yet."); }
 
 // --- Hindi ---
@@ -38,6 +42,10 @@ QString AppLocalizationsHi::pgLowStockSharing() const { return QStringLiteral("�
 QString AppLocalizationsHi::pgItemDetails() const { return QStringLiteral("सामान का विवरण"); }
 QString AppLocalizationsHi::pgRestockOffers() const { return QStringLiteral("रीस्टॉक ऑफ़र"); }
 QString AppLocalizationsHi::pgHelperCarts() const { return QStringLiteral("हेल्पर डिवाइस से आए कार्ट"); }
+QString AppLocalizationsHi::pgReduceStock() const { return QStringLiteral("स्टॉक घटाएँ"); }
+QString AppLocalizationsHi::pgCorrectStock() const { return QStringLiteral("स्टॉक सुधारें"); }
+QString AppLocalizationsHi::pgLowStock() const { return QStringLiteral("कम स्टॉक"); }
+QString AppLocalizationsHi::pgRestockOffer() const { return QStringLiteral("रीस्टॉक ऑफ़र विवरण"); }
 QString AppLocalizationsHi::pgNotOnDeviceYet() const { return QStringLiteral("यह स्क्रीन अभी इस डिवाइस पर नहीं है।"); }
 
 // --- Kannada ---
@@ -57,6 +65,10 @@ QString AppLocalizationsKn::pgLowStockSharing() const { return QStringLiteral("�
 QString AppLocalizationsKn::pgItemDetails() const { return QStringLiteral("ವಸ್ತುವಿನ ವಿವರ"); }
 QString AppLocalizationsKn::pgRestockOffers() const { return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್‌ಗಳು"); }
 QString AppLocalizationsKn::pgHelperCarts() const { return QStringLiteral("ಸಹಾಯಕ ಸಾಧನಗಳಿಂದ ಬಂದ ಕಾರ್ಟ್‌ಗಳು"); }
+QString AppLocalizationsKn::pgReduceStock() const { return QStringLiteral("ಸ್ಟಾಕ್ ಕಡಿಮೆ ಮಾಡಿ"); }
+QString AppLocalizationsKn::pgCorrectStock() const { return QStringLiteral("ಸ್ಟಾಕ್ ಸರಿಪಡಿಸಿ"); }
+QString AppLocalizationsKn::pgLowStock() const { return QStringLiteral("ಕಡಿಮೆ ಸ್ಟಾಕ್"); }
+QString AppLocalizationsKn::pgRestockOffer() const { return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್ ವಿವರ"); }
 QString AppLocalizationsKn::pgNotOnDeviceYet() const { return QStringLiteral("ಈ ಪರದೆ ಇನ್ನೂ ಈ ಸಾಧನದಲ್ಲಿ ಇಲ್ಲ."); }
 
 }  // namespace tavelko

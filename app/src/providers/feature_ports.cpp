@@ -12,9 +12,20 @@ QCoro::Task<std::optional<AddItemOutcome>> CatalogueFlows::showAddItemSheet(std:
     co_await openPlaceholderPage(pages_, QStringLiteral("pgAddItem"));
     co_return std::nullopt;
 }
-QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showStockInSheet(db::ShopProductRow) {
+QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showStockInSheet(db::ShopProductRow, StockInPrefill) {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgStockIn"));
     co_return std::nullopt;
+}
+QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showReduceStockSheet(db::ShopProductRow) {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgReduceStock"));
+    co_return std::nullopt;
+}
+QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showCorrectStockSheet(db::ShopProductRow) {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgCorrectStock"));
+    co_return std::nullopt;
+}
+QCoro::Task<void> CatalogueFlows::openLowStockList() {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgLowStock"));
 }
 QCoro::Task<void> CatalogueFlows::showLowStockSharingSheet() {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgLowStockSharing"));
@@ -25,10 +36,15 @@ QCoro::Task<void> CatalogueFlows::openProductPage(QString) {
 QCoro::Task<void> CatalogueFlows::openRestockInbox() {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgRestockOffers"));
 }
+QCoro::Task<void> CatalogueFlows::openRestockOffer(QString) {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgRestockOffer"));
+}
 
 QCoro::Task<void> DeviceScreens::openCounters() { co_await openPlaceholderPage(pages_, QStringLiteral("pgCounters")); }
 QCoro::Task<void> DeviceScreens::openLanHub() { co_await openPlaceholderPage(pages_, QStringLiteral("pgLanHub")); }
-QCoro::Task<void> DeviceScreens::openLanConnect() { co_await openPlaceholderPage(pages_, QStringLiteral("pgShopWifi")); }
+QCoro::Task<void> DeviceScreens::openLanConnect() {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgShopWifi"));
+}
 QCoro::Task<void> DeviceScreens::openSignInDevices() {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgSignInDevices"));
 }

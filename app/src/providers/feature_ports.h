@@ -31,6 +31,13 @@ struct AddItemOutcome {
     db::ShopProductRow product;
 };
 
+// What the stock-in sheet starts with: a quantity to add (milli-units) and a notice under
+// the stock line, both optional (after a stock count that found more than the books).
+struct StockInPrefill {
+    std::optional<qint64> quantityMilli;
+    std::optional<QString> notice;
+};
+
 class CatalogueFlows {
 public:
     explicit CatalogueFlows(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
@@ -38,11 +45,20 @@ public:
     // The add-item sheet with the barcode filled in; nothing when it was closed.
     virtual QCoro::Task<std::optional<AddItemOutcome>> showAddItemSheet(std::optional<QString> barcode);
     // The stock-in sheet of a product; its row after the stock-in, or nothing.
-    virtual QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product);
+    virtual QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product,
+                                                                            StockInPrefill prefill = {});
+    // The reduce-stock and correct-stock sheets of a product; its row after the change, or
+    // nothing when the sheet was closed.
+    virtual QCoro::Task<std::optional<db::ShopProductRow>> showReduceStockSheet(db::ShopProductRow product);
+    virtual QCoro::Task<std::optional<db::ShopProductRow>> showCorrectStockSheet(db::ShopProductRow product);
+    // The list of items running low.
+    virtual QCoro::Task<void> openLowStockList();
     virtual QCoro::Task<void> showLowStockSharingSheet();
     virtual QCoro::Task<void> openProductPage(QString productId);
     // The owner's page of restock quotes.
     virtual QCoro::Task<void> openRestockInbox();
+    // One restock quote's page.
+    virtual QCoro::Task<void> openRestockOffer(QString quoteId);
 
 protected:
     std::shared_ptr<PageStack> pages_;
@@ -78,9 +94,8 @@ protected:
     std::shared_ptr<PageStack> pages_;
 };
 
-inline const Provider<CatalogueFlows> catalogueFlowsProvider{
-    "catalogueFlowsProvider",
-    [](Container& c) { return std::make_shared<CatalogueFlows>(c.readShared(pageStackProvider)); }};
+// The app's catalogue flows (providers/catalogue_flows.h).
+extern const Provider<CatalogueFlows> catalogueFlowsProvider;
 inline const Provider<DeviceScreens> deviceScreensProvider{
     "deviceScreensProvider",
     [](Container& c) { return std::make_shared<DeviceScreens>(c.readShared(pageStackProvider)); }};

@@ -35,7 +35,7 @@ public:
         if (holdOpen) co_await holdOpen->sleep(1000);
         co_return std::optional<AddItemOutcome>(addAnswer);
     }
-    QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product) override {
+    QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product, StockInPrefill) override {
         ++calls_["stockIn"];
         stockInFor.push_back(product.id);
         co_return std::optional<db::ShopProductRow>(stockInAnswer);

@@ -34,7 +34,7 @@ public:
         addItemBarcodes.push_back(barcode.value_or(QString()));
         co_return addItemAnswer;
     }
-    QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product) override {
+    QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product, StockInPrefill) override {
         stockInFor.push_back(product.id);
         co_return stockInAnswer;
     }

@@ -1,0 +1,9 @@
+#include "providers/catalogue_flows.h"
+
+namespace tavelko {
+
+QCoro::Task<std::optional<db::ShopProductRow>> AppCatalogueFlows::showCorrectStockSheet(db::ShopProductRow product) {
+    return CatalogueFlows::showCorrectStockSheet(std::move(product));
+}
+
+}  // namespace tavelko
