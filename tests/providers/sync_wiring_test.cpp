@@ -252,12 +252,13 @@ TEST_F(SyncWiring, TheOutboxFeedsFollowTheQueue) {
     EXPECT_TRUE(attention->value()->empty());
 
     auto& outbox = c.read(syncOutboxRepositoryProvider);
-    test::runTask(outbox.enqueue(QStringLiteral("e1"), QStringLiteral("SALE_DELTA"), QStringLiteral("{}")));
-    test::runTask(outbox.enqueue(QStringLiteral("e2"), QStringLiteral("SALE_DELTA"), QStringLiteral("{}")));
+    const QString e1 = c.read(uuid7Provider).next();
+    test::runTask(outbox.enqueue(e1, QStringLiteral("SALE_DELTA"), QStringLiteral("{}")));
+    test::runTask(outbox.enqueue(c.read(uuid7Provider).next(), QStringLiteral("SALE_DELTA"), QStringLiteral("{}")));
     ASSERT_TRUE(test::waitUntil([&] { return *unsent->value() == 2; }));
-    test::runTask(outbox.markRejected(QStringLiteral("e1"), QStringLiteral("HTTP 422")));
+    test::runTask(outbox.markRejected(e1, QStringLiteral("HTTP 422")));
     ASSERT_TRUE(test::waitUntil([&] { return *unsent->value() == 1 && attention->value()->size() == 1; }));
-    EXPECT_EQ(attention->value()->at(0).eventId, QStringLiteral("e1"));
+    EXPECT_EQ(attention->value()->at(0).eventId, e1);
 
     // The same object for every watcher while one holds it.
     EXPECT_EQ(watchLive(c, unsentCountProvider), unsent);

@@ -100,7 +100,10 @@ protected:
         if (noToken) co_return std::nullopt;
         co_return QStringLiteral("tok-%1").arg(tokenAsks);
     }
-    QCoro::Task<std::optional<QString>> shop() { co_return shopId; }
+    QCoro::Task<std::optional<QString>> shop() {
+        std::optional<QString> now = shopId;  // a member is never co_returned: it would be moved from
+        co_return now;
+    }
 
     ScriptedSocket& socket() { return *sockets.back(); }
     int connects() const { return static_cast<int>(addresses.size()); }
