@@ -190,7 +190,12 @@ int gProducts = 100000;
 
 void BM_FirstFullPullAgainstBareUpserts(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pull_bench-XXXXXX"));
+        // TAVELKO_PULL_BENCH_DIR puts the databases elsewhere (a RAM disk leaves out the
+        // disk's flushes, which otherwise weigh the same on both sides); by default they lie
+        // in the system's temporary folder.
+        const QByteArray base = qgetenv("TAVELKO_PULL_BENCH_DIR");
+        QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base)) +
+                          QStringLiteral("/pull_bench-XXXXXX"));
 
         // Memory first, before the page bodies below are held: pages made as they are asked.
         for (const int total : {gProducts / 10, gProducts}) {
