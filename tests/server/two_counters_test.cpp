@@ -123,9 +123,7 @@ private:
 
 using TwoCounters = ServerFixture;
 
-// Off until the worker's product pull is wired in: without it the second counter never
-// learns of the server's stock.
-TEST_F(TwoCounters, DISABLED_ASaleOnOneCounterLowersTheStockOnTheOtherAfterOneNoticeAndOnePull) {
+TEST_F(TwoCounters, ASaleOnOneCounterLowersTheStockOnTheOtherAfterOneNoticeAndOnePull) {
     // The owner's counter opens the shop and adds an item with 20 in stock.
     Counter first(*this);
     runTask(first.ctl().requestOtp(QStringLiteral("9812345690"), WelcomeRole::Shopkeeper));

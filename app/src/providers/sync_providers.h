@@ -8,6 +8,7 @@
 #include "providers/core_providers.h"
 #include "providers/lan_providers.h"
 #include "providers/live_entry.h"
+#include "providers/pull_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_repository_providers.h"
 #include "providers/settings_push_providers.h"
@@ -38,6 +39,8 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
             return pusher->watchChanges(std::move(onChange));
         };
+        auto puller = c.readShared(productPullerProvider);
+        ports->pullProducts = [puller](SyncGoOn goOn) { return puller->pull(std::move(goOn)); };
         return ports;
     }};
 
