@@ -156,5 +156,27 @@ TEST_F(RealtimeServer, OrdinaryRequestsStillWorkBesideTheUpgrade) {
     EXPECT_EQ(get(QStringLiteral("/auth/me"), o.token).status, 200);
 }
 
+TEST_F(RealtimeServer, AHandshakeSplitOverThreeWritesIsStillUpgraded) {
+    QSslSocket socket;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificate(server->tls().ca);
+    socket.setSslConfiguration(tls);
+    QByteArray got;
+    QObject::connect(&socket, &QSslSocket::readyRead, [&] { got += socket.readAll(); });
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->port(), QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(waitUntil([&] { return socket.isEncrypted(); }, 3000));
+    const QByteArray handshake =
+        "GET /realtime HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    for (const QByteArray& chunk : {handshake.left(7), handshake.mid(7, 40), handshake.mid(47)}) {
+        socket.write(chunk);
+        waitUntil([&] { return socket.bytesToWrite() == 0; }, 1000);
+        drainEvents(50);
+    }
+    ASSERT_TRUE(waitUntil([&] { return got.contains("\r\n\r\n"); }, 3000)) << got.toStdString();
+    EXPECT_TRUE(got.startsWith("HTTP/1.1 101")) << got.toStdString();
+    EXPECT_TRUE(got.contains("s3pPLMBiTxaQ9kYGzzhZRbK+xOo=")) << got.toStdString();
+}
+
 }  // namespace
 }  // namespace tavelko::test
