@@ -597,6 +597,62 @@ public:
 
     // -- catitem --
     // item page and add item.
+    Q_INVOKABLE virtual QString ipItem() const;
+    Q_INVOKABLE virtual QString ipEditItem() const;
+    Q_INVOKABLE virtual QString ipEdit() const;
+    Q_INVOKABLE virtual QString ipGone() const;
+    Q_INVOKABLE virtual QString ipRemoved(const QString& name) const;
+    Q_INVOKABLE virtual QString ipWaiting() const;
+    Q_INVOKABLE virtual QString ipOnBill(const QString& name) const;
+    Q_INVOKABLE virtual QString ipDeleteTitle(const QString& name) const;
+    Q_INVOKABLE virtual QString ipNothingLeft() const;
+    Q_INVOKABLE virtual QString ipLeftInStock(const QString& qty, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipDeleteExplain() const;
+    Q_INVOKABLE virtual QString ipNoBarcodeBack() const;
+    Q_INVOKABLE virtual QString ipBarcodeBack() const;
+    Q_INVOKABLE virtual QString ipGoBack() const;
+    Q_INVOKABLE virtual QString ipYesDelete() const;
+    Q_INVOKABLE virtual QString ipDeleted(const QString& name) const;
+    Q_INVOKABLE virtual QString ipDiscardTitle() const;
+    Q_INVOKABLE virtual QString ipDiscardText(const QString& name) const;
+    Q_INVOKABLE virtual QString ipKeepEditing() const;
+    Q_INVOKABLE virtual QString ipDiscard() const;
+    Q_INVOKABLE virtual QString ipThisItem() const;
+    Q_INVOKABLE virtual QString ipPriceCancelledTitle() const;
+    Q_INVOKABLE virtual QString ipPriceCancelledText(const QString& name) const;
+    Q_INVOKABLE virtual QString ipOk() const;
+    Q_INVOKABLE virtual QString ipInStockNotice(const QString& name, const QString& qty, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipItemNumber() const;
+    Q_INVOKABLE virtual QString ipBarcode() const;
+    Q_INVOKABLE virtual QString ipNone() const;
+    Q_INVOKABLE virtual QString ipSellingPrice() const;
+    Q_INVOKABLE virtual QString ipPricePer(const QString& price, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipInStock() const;
+    Q_INVOKABLE virtual QString ipLowAlert() const;
+    Q_INVOKABLE virtual QString ipCategory() const;
+    Q_INVOKABLE virtual QString ipNamed() const;
+    Q_INVOKABLE virtual QString ipUnit() const;
+    Q_INVOKABLE virtual QString ipStockIn() const;
+    Q_INVOKABLE virtual QString ipReduce() const;
+    Q_INVOKABLE virtual QString ipCorrect() const;
+    Q_INVOKABLE virtual QString ipDelete() const;
+    Q_INVOKABLE virtual QString ipProductName() const;
+    Q_INVOKABLE virtual QString ipBarcodeOptional() const;
+    Q_INVOKABLE virtual QString ipWhatIsIt() const;
+    Q_INVOKABLE virtual QString ipRupeePer(const QString& unit) const;
+    Q_INVOKABLE virtual QString ipSave() const;
+    Q_INVOKABLE virtual QString ipSaving() const;
+    Q_INVOKABLE virtual QString ipCancel() const;
+    Q_INVOKABLE virtual QString ipAddItem() const;
+    Q_INVOKABLE virtual QString ipScanHint() const;
+    Q_INVOKABLE virtual QString ipSackLine() const;
+    Q_INVOKABLE virtual QString ipOpeningStock() const;
+    Q_INVOKABLE virtual QString ipQuantity() const;
+    Q_INVOKABLE virtual QString ipPurchasePrice() const;
+    Q_INVOKABLE virtual QString ipBelowCost() const;
+    Q_INVOKABLE virtual QString ipStockInInstead(const QString& name) const;
+    Q_INVOKABLE virtual QString ipBringBack(const QString& name) const;
+    Q_INVOKABLE virtual QString ipBringBackWaiting(const QString& name) const;
 
 
     // -- catstock --
@@ -1139,6 +1195,62 @@ public:
     \
     \
     /* -- catitem -- */ \
+    QString ipItem() const override; \
+    QString ipEditItem() const override; \
+    QString ipEdit() const override; \
+    QString ipGone() const override; \
+    QString ipRemoved(const QString& name) const override; \
+    QString ipWaiting() const override; \
+    QString ipOnBill(const QString& name) const override; \
+    QString ipDeleteTitle(const QString& name) const override; \
+    QString ipNothingLeft() const override; \
+    QString ipLeftInStock(const QString& qty, const QString& unit) const override; \
+    QString ipDeleteExplain() const override; \
+    QString ipNoBarcodeBack() const override; \
+    QString ipBarcodeBack() const override; \
+    QString ipGoBack() const override; \
+    QString ipYesDelete() const override; \
+    QString ipDeleted(const QString& name) const override; \
+    QString ipDiscardTitle() const override; \
+    QString ipDiscardText(const QString& name) const override; \
+    QString ipKeepEditing() const override; \
+    QString ipDiscard() const override; \
+    QString ipThisItem() const override; \
+    QString ipPriceCancelledTitle() const override; \
+    QString ipPriceCancelledText(const QString& name) const override; \
+    QString ipOk() const override; \
+    QString ipInStockNotice(const QString& name, const QString& qty, const QString& unit) const override; \
+    QString ipItemNumber() const override; \
+    QString ipBarcode() const override; \
+    QString ipNone() const override; \
+    QString ipSellingPrice() const override; \
+    QString ipPricePer(const QString& price, const QString& unit) const override; \
+    QString ipInStock() const override; \
+    QString ipLowAlert() const override; \
+    QString ipCategory() const override; \
+    QString ipNamed() const override; \
+    QString ipUnit() const override; \
+    QString ipStockIn() const override; \
+    QString ipReduce() const override; \
+    QString ipCorrect() const override; \
+    QString ipDelete() const override; \
+    QString ipProductName() const override; \
+    QString ipBarcodeOptional() const override; \
+    QString ipWhatIsIt() const override; \
+    QString ipRupeePer(const QString& unit) const override; \
+    QString ipSave() const override; \
+    QString ipSaving() const override; \
+    QString ipCancel() const override; \
+    QString ipAddItem() const override; \
+    QString ipScanHint() const override; \
+    QString ipSackLine() const override; \
+    QString ipOpeningStock() const override; \
+    QString ipQuantity() const override; \
+    QString ipPurchasePrice() const override; \
+    QString ipBelowCost() const override; \
+    QString ipStockInInstead(const QString& name) const override; \
+    QString ipBringBack(const QString& name) const override; \
+    QString ipBringBackWaiting(const QString& name) const override; \
     \
     \
     /* -- catstock -- */ \

@@ -26,7 +26,7 @@ QCoro::Task<void> openPlaceholderPage(std::shared_ptr<PageStack> pages, QString 
 
 // The result of the add-item sheet.
 struct AddItemOutcome {
-    enum class Kind { added, broughtBack, stockInExisting };
+    enum class Kind { added, broughtBack, stockInInstead };
     Kind kind = Kind::added;
     db::ShopProductRow product;
 };

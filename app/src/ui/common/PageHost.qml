@@ -4,7 +4,8 @@ import Tavelko.App
 
 // Puts up the views that flows open through the page stack: full pages on a stack over the
 // content, dialogs and bottom sheets over everything on a dimmed ground. Back closes the
-// newest one unless it blocks Back for now (`backBlocked` on the view).
+// newest one unless it blocks Back for now (`backBlocked` on the view), which then hears it
+// through its `backRequested()` when it has one.
 Item {
     id: host
     objectName: "page-host"
@@ -84,7 +85,11 @@ Item {
         if (host.order.length === 0) return
         const top = host.order[host.order.length - 1]
         const v = host.views[top]
-        if (v && v.item && v.item.backBlocked === true) return
+        if (v && v.item && v.item.backBlocked === true) {
+            // A view that blocks Back may still want to hear it (to ask before it goes).
+            if (typeof v.item.backRequested === "function") v.item.backRequested()
+            return
+        }
         pages.close(top)
     }
 
