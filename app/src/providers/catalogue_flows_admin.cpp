@@ -2,7 +2,7 @@
 
 namespace tavelko {
 
-QCoro::Task<std::optional<db::ShopProductRow>> AppCatalogueFlows::showCorrectStockSheet(db::ShopProductRow product) {
+QCoro::Task<std::optional<CorrectStockOutcome>> AppCatalogueFlows::showCorrectStockSheet(db::ShopProductRow product) {
     return CatalogueFlows::showCorrectStockSheet(std::move(product));
 }
 
