@@ -77,6 +77,8 @@ Item {
             v.item.visible = false
             for (const it of above) if (it.pageId !== undefined) pages.close(it.pageId)
         } else {
+            // Destroyed later; gone from sight at once.
+            v.frame.visible = false
             v.frame.destroy()
         }
     }

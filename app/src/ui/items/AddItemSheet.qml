@@ -5,7 +5,7 @@ import Tavelko.App
 
 // The owner's add-item form as a bottom sheet: written on the device, sent later. Closes
 // with the added item, the item brought back, or the item to stock in instead.
-Item {
+FocusScope {
     id: root
     objectName: "add-item-sheet"
     property int pageId: -1
@@ -32,8 +32,9 @@ Item {
 
     Component.onCompleted: {
         sheet.start()
-        if (root.barcode !== "") nameField.field.forceActiveFocus()
-        else barcodeField.field.forceActiveFocus()
+        // The host gives the sheet the focus; it goes on to this field.
+        if (root.barcode !== "") nameField.field.focus = true
+        else barcodeField.field.focus = true
     }
     // Phone scans reach the sheet once it is on screen.
     Connections {

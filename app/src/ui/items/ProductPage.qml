@@ -107,6 +107,7 @@ Rectangle {
                     color: Theme.pillGround("red")
                     Text {
                         id: removedLine
+                        objectName: "product-removed-text"
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
                         text: item.removedText
                         textFormat: Text.PlainText

@@ -53,8 +53,12 @@ AddItemSheetModel::AddItemSheetModel(QObject* parent) : AddItemSheetModel(uiCont
 AddItemSheetModel::AddItemSheetModel(Container& container, QObject* parent)
     : QObject(parent), container_(container), life_(std::make_shared<Life>()) {}
 
-AddItemSheetModel::~AddItemSheetModel() {
+AddItemSheetModel::~AddItemSheetModel() { release(); }
+
+void AddItemSheetModel::release() {
+    closed_ = true;
     if (!registered_) return;
+    registered_ = false;
     // Queued after the close; a later sheet's target stays.
     auto target = container_.readShared(barcodeEntryTargetProvider);
     QTimer::singleShot(0, [target, token = life_->token] {
@@ -74,6 +78,11 @@ void AddItemSheetModel::setTexts(AppLocalizations* texts) {
 void AddItemSheetModel::setPageId(int id) {
     if (id == pageId_) return;
     pageId_ = id;
+    // However it closes (an action, a tap outside, Back), the sheet gives up the phone scans.
+    QObject::disconnect(closeConn_);
+    closeConn_ = connect(&container_.read(pageStackProvider), &PageStack::closeRequested, this, [this](int closed) {
+        if (closed == pageId_) release();
+    });
     Q_EMIT changed();
 }
 
@@ -349,7 +358,7 @@ QCoro::Task<void> AddItemSheetModel::saveAsync() {
 }
 
 void AddItemSheetModel::finish(int kind, const db::ShopProductRow& row) {
-    closed_ = true;
+    release();
     Q_EMIT changed();
     AddItemOutcome outcome{static_cast<AddItemOutcome::Kind>(kind), row};
     if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, QVariant::fromValue(outcome));

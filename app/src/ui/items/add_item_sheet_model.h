@@ -130,6 +130,8 @@ private:
     Checked<qint64> purchaseChecked() const;
     bool fieldsValid() const;
     void finish(int kind, const db::ShopProductRow& row);
+    // The sheet has closed: no more phone scans, no late answers.
+    void release();
     void failed();
     QCoro::Task<void> startAsync();
     QCoro::Task<void> chooseCategoryAsync();
@@ -159,6 +161,7 @@ private:
     bool registered_ = false;
     bool closed_ = false;
     std::optional<db::ShopProductRow> existing_;
+    QMetaObject::Connection closeConn_;
 };
 
 }  // namespace tavelko

@@ -541,17 +541,9 @@ QCoro::Task<void> ProductPageModel::correctAsync(db::ShopProductRow current) {
     auto correcting = flows->showCorrectStockSheet(current);
     const std::optional<CorrectStockOutcome> outcome = co_await std::move(correcting);
     if (!self || !outcome) co_return;
-    if (!outcome->quantityToAddMilli) {
-        messages->say(outcome->message);
-        co_return;
-    }
-    // The count found more than the books: the difference goes in by stock-in.
-    const db::ShopProductRow latest = self->row().value_or(current);
-    auto stocking = flows->showStockInSheet(latest, StockInPrefill{outcome->quantityToAddMilli, outcome->message});
-    const std::optional<db::ShopProductRow> updated = co_await std::move(stocking);
-    if (!self || !updated) co_return;
-    messages->say(self->t().ipInStockNotice(updated->productName, formatQuantity(updated->totalAvailableMilli),
-                                            unitLabel(updated->unitType)));
+    // A count above the books was handed to the stock-in sheet by the flow, which tells
+    // its own outcome; only a count that settled the stock is said here.
+    if (!outcome->quantityToAddMilli) messages->say(outcome->message);
 }
 
 // --- category --------------------------------------------------------------------------

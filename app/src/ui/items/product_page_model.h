@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/db/tables/product_tables.h"
 #include "domain/product_edit.h"
+#include "domain/refusal_code.h"
 #include "l10n/app_localizations.h"
 #include "providers/live_entry.h"
 
