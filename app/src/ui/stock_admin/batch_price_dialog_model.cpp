@@ -73,6 +73,7 @@ void BatchPriceDialogModel::setRemainingMilli(qint64 milli) {
 void BatchPriceDialogModel::setPurchasePricePaise(qint64 paise) {
     if (paise == purchasePricePaise_) return;
     purchasePricePaise_ = paise;
+    Q_EMIT initialPriceChanged();
     Q_EMIT changed();
 }
 

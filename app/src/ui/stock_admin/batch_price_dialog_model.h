@@ -33,8 +33,9 @@ class BatchPriceDialogModel : public QObject {
     Q_PROPERTY(qint64 receivedAt READ receivedAt WRITE setReceivedAt NOTIFY changed)
     Q_PROPERTY(qint64 remainingMilli READ remainingMilli WRITE setRemainingMilli NOTIFY changed)
     Q_PROPERTY(qint64 purchasePricePaise READ purchasePricePaise WRITE setPurchasePricePaise NOTIFY changed)
-    // The price the field starts with, two decimals.
-    Q_PROPERTY(QString initialPrice READ initialPrice NOTIFY changed)
+    // The price the field starts with, two decimals; it changes only with the batch's price,
+    // so typing never brings it back.
+    Q_PROPERTY(QString initialPrice READ initialPrice NOTIFY initialPriceChanged)
     Q_PROPERTY(QString itemLine READ itemLine NOTIFY changed)
     Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
     Q_PROPERTY(QString suffix READ suffix NOTIFY changed)
@@ -78,6 +79,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void initialPriceChanged();
     // The dialog's answer, also when it is not shown through the page stack.
     void finished(bool changedPrice);
 
