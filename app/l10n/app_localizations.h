@@ -593,6 +593,43 @@ public:
 
     // -- catadmin --
     // item admin, batches and stock count.
+    // The batches section of the item page.
+    Q_INVOKABLE virtual QString btSeeBatches() const;
+    Q_INVOKABLE virtual QString btHeading() const;
+    Q_INVOKABLE virtual QString btShowFinished() const;
+    Q_INVOKABLE virtual QString btTryAgain() const;
+    Q_INVOKABLE virtual QString btNoneYet() const;
+    Q_INVOKABLE virtual QString btNoneLeft() const;
+    Q_INVOKABLE virtual QString btShowMore() const;
+    // A batch's quantities: what is left of what came in, with the unit label.
+    Q_INVOKABLE virtual QString btLeft(const QString& remaining, const QString& initial, const QString& unit) const;
+    Q_INVOKABLE virtual QString btBuySell(const QString& buy, const QString& sell) const;
+    Q_INVOKABLE virtual QString btPendingSwitch() const;
+    Q_INVOKABLE virtual QString btFinished() const;
+    Q_INVOKABLE virtual QString btChangeBuyPrice() const;
+    Q_INVOKABLE virtual QString btConnectToSee() const;
+    // The buy-price dialog.
+    Q_INVOKABLE virtual QString btExplain(const QString& quantity, const QString& unit) const;
+    Q_INVOKABLE virtual QString btBuyPrice() const;
+    Q_INVOKABLE virtual QString btPerUnit(const QString& unit) const;
+    Q_INVOKABLE virtual QString btCancel() const;
+    Q_INVOKABLE virtual QString btSave() const;
+    Q_INVOKABLE virtual QString btSaving() const;
+    Q_INVOKABLE virtual QString btConnectToChange() const;
+    // The correct-stock sheet; its title is also its button.
+    Q_INVOKABLE virtual QString btCorrectTitle() const;
+    Q_INVOKABLE virtual QString btOnDevice(const QString& stock, const QString& unit) const;
+    Q_INVOKABLE virtual QString btCountedLabel() const;
+    Q_INVOKABLE virtual QString btCorrectExplain() const;
+    Q_INVOKABLE virtual QString btChecking() const;
+    Q_INVOKABLE virtual QString btUnsentWait() const;
+    Q_INVOKABLE virtual QString btCorrectOffline() const;
+    // The sheet's outcomes: quantities already written, `unit` the short unit label.
+    Q_INVOKABLE virtual QString btUnchanged(const QString& name, const QString& quantity, const QString& unit) const;
+    Q_INVOKABLE virtual QString btReduced(const QString& name, const QString& total, const QString& applied,
+                                          const QString& unit, const QString& loss) const;
+    Q_INVOKABLE virtual QString btCountedAbove(const QString& counted, const QString& server,
+                                               const QString& unit) const;
 
 
     // -- catitem --
@@ -1192,6 +1229,37 @@ public:
     \
     \
     /* -- catadmin -- */ \
+    QString btSeeBatches() const override; \
+    QString btHeading() const override; \
+    QString btShowFinished() const override; \
+    QString btTryAgain() const override; \
+    QString btNoneYet() const override; \
+    QString btNoneLeft() const override; \
+    QString btShowMore() const override; \
+    QString btLeft(const QString& remaining, const QString& initial, const QString& unit) const override; \
+    QString btBuySell(const QString& buy, const QString& sell) const override; \
+    QString btPendingSwitch() const override; \
+    QString btFinished() const override; \
+    QString btChangeBuyPrice() const override; \
+    QString btConnectToSee() const override; \
+    QString btExplain(const QString& quantity, const QString& unit) const override; \
+    QString btBuyPrice() const override; \
+    QString btPerUnit(const QString& unit) const override; \
+    QString btCancel() const override; \
+    QString btSave() const override; \
+    QString btSaving() const override; \
+    QString btConnectToChange() const override; \
+    QString btCorrectTitle() const override; \
+    QString btOnDevice(const QString& stock, const QString& unit) const override; \
+    QString btCountedLabel() const override; \
+    QString btCorrectExplain() const override; \
+    QString btChecking() const override; \
+    QString btUnsentWait() const override; \
+    QString btCorrectOffline() const override; \
+    QString btUnchanged(const QString& name, const QString& quantity, const QString& unit) const override; \
+    QString btReduced(const QString& name, const QString& total, const QString& applied, const QString& unit, \
+                      const QString& loss) const override; \
+    QString btCountedAbove(const QString& counted, const QString& server, const QString& unit) const override; \
     \
     \
     /* -- catitem -- */ \

@@ -153,7 +153,7 @@ Item {
     }
 
     // A bottom sheet with a drag handle, as high as its view asks within the window; a tap
-    // on the dim ground closes it without a result.
+    // on the dim ground closes it without a result, unless the view blocks Back for now.
     Component {
         id: sheetFrame
         Rectangle {
@@ -167,7 +167,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.AllButtons
-                onClicked: pages.close(frame.pageId)
+                onClicked: if (!(frame.view && frame.view.backBlocked === true)) pages.close(frame.pageId)
                 onWheel: wheel => wheel.accepted = true
             }
             Rectangle {
