@@ -210,9 +210,10 @@ Rectangle {
                         AppCard {
                             objectName: "product-batches-card"
                             Layout.fillWidth: true
-                            ProductBatches {
+                            BatchesSection {
                                 width: parent.width
                                 productId: page.productId
+                                owner: item.owner
                             }
                         }
                     }
