@@ -694,6 +694,42 @@ public:
 
     // -- catstock --
     // stock in, reduce stock and low stock.
+    // The stock-in sheet and its price question.
+    Q_INVOKABLE virtual QString ckStockIn() const;
+    Q_INVOKABLE virtual QString ckStockLine(const QString& stock, const QString& unit, const QString& alert) const;
+    Q_INVOKABLE virtual QString ckQtyAdded() const;
+    Q_INVOKABLE virtual QString ckPurchasePrice() const;
+    Q_INVOKABLE virtual QString ckSellingPrice() const;
+    Q_INVOKABLE virtual QString ckBelowCost() const;
+    Q_INVOKABLE virtual QString ckSave() const;
+    Q_INVOKABLE virtual QString ckPriceTitle() const;
+    Q_INVOKABLE virtual QString ckPriceText() const;
+    Q_INVOKABLE virtual QString ckPriceCancel() const;
+    Q_INVOKABLE virtual QString ckPriceAfter() const;
+    Q_INVOKABLE virtual QString ckPriceNow() const;
+    // The reduce-stock sheet.
+    Q_INVOKABLE virtual QString ckReduceTitle() const;
+    Q_INVOKABLE virtual QString ckInStock(const QString& stock, const QString& unit) const;
+    Q_INVOKABLE virtual QString ckQtyOff() const;
+    Q_INVOKABLE virtual QString ckWhy() const;
+    Q_INVOKABLE virtual QString ckWhatHappened() const;
+    Q_INVOKABLE virtual QString ckNoteOptional() const;
+    Q_INVOKABLE virtual QString ckOfflineNote() const;
+    Q_INVOKABLE virtual QString ckTakeOff() const;
+    // The low-stock list; the phone line marks the stock bold ("**").
+    Q_INVOKABLE virtual QString ckSignInToSee() const;
+    Q_INVOKABLE virtual QString ckNothingLow() const;
+    Q_INVOKABLE virtual QString ckColItem() const;
+    Q_INVOKABLE virtual QString ckColInStock() const;
+    Q_INVOKABLE virtual QString ckColAlertAt() const;
+    Q_INVOKABLE virtual QString ckColDaysLeft() const;
+    Q_INVOKABLE virtual QString ckPhoneInStock(const QString& stock) const;
+    Q_INVOKABLE virtual QString ckPhoneAlertAt(const QString& alert) const;
+    Q_INVOKABLE virtual QString ckNowInStock(const QString& name, const QString& qty, const QString& unit) const;
+    // The days-left badge.
+    Q_INVOKABLE virtual QString ckDaysOut() const;
+    Q_INVOKABLE virtual QString ckDaysUnderOne() const;
+    Q_INVOKABLE virtual QString ckDays(qint64 days) const;
 
 
     // -- restock --
@@ -1322,6 +1358,38 @@ public:
     \
     \
     /* -- catstock -- */ \
+    QString ckStockIn() const override; \
+    QString ckStockLine(const QString& stock, const QString& unit, const QString& alert) const override; \
+    QString ckQtyAdded() const override; \
+    QString ckPurchasePrice() const override; \
+    QString ckSellingPrice() const override; \
+    QString ckBelowCost() const override; \
+    QString ckSave() const override; \
+    QString ckPriceTitle() const override; \
+    QString ckPriceText() const override; \
+    QString ckPriceCancel() const override; \
+    QString ckPriceAfter() const override; \
+    QString ckPriceNow() const override; \
+    QString ckReduceTitle() const override; \
+    QString ckInStock(const QString& stock, const QString& unit) const override; \
+    QString ckQtyOff() const override; \
+    QString ckWhy() const override; \
+    QString ckWhatHappened() const override; \
+    QString ckNoteOptional() const override; \
+    QString ckOfflineNote() const override; \
+    QString ckTakeOff() const override; \
+    QString ckSignInToSee() const override; \
+    QString ckNothingLow() const override; \
+    QString ckColItem() const override; \
+    QString ckColInStock() const override; \
+    QString ckColAlertAt() const override; \
+    QString ckColDaysLeft() const override; \
+    QString ckPhoneInStock(const QString& stock) const override; \
+    QString ckPhoneAlertAt(const QString& alert) const override; \
+    QString ckNowInStock(const QString& name, const QString& qty, const QString& unit) const override; \
+    QString ckDaysOut() const override; \
+    QString ckDaysUnderOne() const override; \
+    QString ckDays(qint64 days) const override; \
     \
     \
     /* -- restock -- */ \
