@@ -172,7 +172,7 @@ QString AppLocalizationsHi::ipRupeePer(const QString& unit) const { return QStri
 QString AppLocalizationsHi::ipSave() const { return QStringLiteral("सेव करें"); }
 QString AppLocalizationsHi::ipSaving() const { return QStringLiteral("सेव हो रहा है..."); }
 QString AppLocalizationsHi::ipCancel() const { return QStringLiteral("रद्द करें"); }
-QString AppLocalizationsHi::ipAddItem() const { return QStringLiteral("आइटम जोड़ें"); }
+QString AppLocalizationsHi::ipAddItem() const { return QStringLiteral("सामान जोड़ें"); }
 QString AppLocalizationsHi::ipScanHint() const {
     return QStringLiteral("USB स्कैनर या जुड़े हुए फ़ोन से स्कैन करें");
 }
@@ -267,7 +267,7 @@ QString AppLocalizationsKn::ipRupeePer(const QString& unit) const {
 QString AppLocalizationsKn::ipSave() const { return QStringLiteral("ಉಳಿಸಿ"); }
 QString AppLocalizationsKn::ipSaving() const { return QStringLiteral("ಉಳಿಸಲಾಗುತ್ತಿದೆ..."); }
 QString AppLocalizationsKn::ipCancel() const { return QStringLiteral("ರದ್ದುಮಾಡಿ"); }
-QString AppLocalizationsKn::ipAddItem() const { return QStringLiteral("ಐಟಂ ಸೇರಿಸಿ"); }
+QString AppLocalizationsKn::ipAddItem() const { return QStringLiteral("ವಸ್ತು ಸೇರಿಸಿ"); }
 QString AppLocalizationsKn::ipScanHint() const {
     return QStringLiteral("USB ಸ್ಕ್ಯಾನರ್ ಅಥವಾ ಸಂಪರ್ಕಿತ ಫೋನ್‌ನಿಂದ ಸ್ಕ್ಯಾನ್ ಮಾಡಿ");
 }

@@ -27,22 +27,35 @@ ColumnLayout {
             font: Theme.bodyMedium
             color: Theme.textSecondary
         }
-        MaterialIcon {
-            visible: row.alert
-            name: "warning"
-            size: 18
-            color: Theme.error
-        }
-        Text {
-            objectName: row.key
+        // The value keeps to the right, a warning sign just before it.
+        Item {
+            id: valueBox
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            horizontalAlignment: Text.AlignRight
-            text: row.value
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.bodyLarge
-            color: row.alert ? Theme.error : Theme.text
+            implicitHeight: Math.max(valueText.implicitHeight, alertIcon.height)
+            Row {
+                anchors.right: parent.right
+                spacing: 6
+                MaterialIcon {
+                    id: alertIcon
+                    visible: row.alert
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "warning"
+                    size: 18
+                    color: Theme.error
+                }
+                Text {
+                    id: valueText
+                    objectName: row.key
+                    width: Math.min(implicitWidth, valueBox.width - (alertIcon.visible ? alertIcon.width + 6 : 0))
+                    horizontalAlignment: Text.AlignRight
+                    text: row.value
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.bodyLarge
+                    color: row.alert ? Theme.error : Theme.text
+                }
+            }
         }
     }
     Rectangle {
