@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using test::waitUntil;
 // The pictures of the item page and the add-item sheet kept under docs/screens. Taken only
 // when TAVELKO_SCREENS_DIR names the folder, in the window system the run uses (a real X
 // server for the kept ones).
-class ItemScreens : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
+class ItemScreens : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {
 protected:
     ~ItemScreens() override { test::QmlTestHarness::language().chooseCode(QStringLiteral("en")); }
 
@@ -38,8 +39,8 @@ protected:
 
 TEST_P(ItemScreens, ItemPage) {
     if (folder().isEmpty()) GTEST_SKIP() << "TAVELKO_SCREENS_DIR is not set";
-    const QString layout = QString::fromLatin1(std::get<0>(GetParam()));
-    const QString language = QString::fromLatin1(std::get<1>(GetParam()));
+    const QString layout = QString::fromStdString(std::get<0>(GetParam()));
+    const QString language = QString::fromStdString(std::get<1>(GetParam()));
     runTask(test::QmlTestHarness::language().choose(*appLanguageFromCode(language)));
     const QString id = d.addProduct(14, QStringLiteral("Aashirvaad Atta 5kg"), 3500, 24500,
                                     QStringLiteral("8901063093089"), true, QStringLiteral("staples"),
@@ -55,8 +56,8 @@ TEST_P(ItemScreens, ItemPage) {
 
 TEST_P(ItemScreens, AddItemSheet) {
     if (folder().isEmpty()) GTEST_SKIP() << "TAVELKO_SCREENS_DIR is not set";
-    const QString layout = QString::fromLatin1(std::get<0>(GetParam()));
-    const QString language = QString::fromLatin1(std::get<1>(GetParam()));
+    const QString layout = QString::fromStdString(std::get<0>(GetParam()));
+    const QString language = QString::fromStdString(std::get<1>(GetParam()));
     runTask(test::QmlTestHarness::language().choose(*appLanguageFromCode(language)));
     d.addProduct(21, QStringLiteral("Toor Dal 1kg"), 4000, 14000, QStringLiteral("8901000000028"));
     ASSERT_TRUE(d.loadHost(sizeOf(layout)));
@@ -81,7 +82,11 @@ TEST_P(ItemScreens, AddItemSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ItemScreens,
-                         ::testing::Combine(::testing::Values("wide", "narrow"), ::testing::Values("en", "kn")));
+                         ::testing::Combine(::testing::Values(std::string("wide"), std::string("narrow")),
+                                            ::testing::Values(std::string("en"), std::string("kn"))),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace tavelko
