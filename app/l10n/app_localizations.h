@@ -593,14 +593,143 @@ public:
 
     // -- catadmin --
     // item admin, batches and stock count.
+    // The batches section of the item page.
+    Q_INVOKABLE virtual QString btSeeBatches() const;
+    Q_INVOKABLE virtual QString btHeading() const;
+    Q_INVOKABLE virtual QString btShowFinished() const;
+    Q_INVOKABLE virtual QString btTryAgain() const;
+    Q_INVOKABLE virtual QString btNoneYet() const;
+    Q_INVOKABLE virtual QString btNoneLeft() const;
+    Q_INVOKABLE virtual QString btShowMore() const;
+    // A batch's quantities: what is left of what came in, with the unit label.
+    Q_INVOKABLE virtual QString btLeft(const QString& remaining, const QString& initial, const QString& unit) const;
+    Q_INVOKABLE virtual QString btBuySell(const QString& buy, const QString& sell) const;
+    Q_INVOKABLE virtual QString btPendingSwitch() const;
+    Q_INVOKABLE virtual QString btFinished() const;
+    Q_INVOKABLE virtual QString btChangeBuyPrice() const;
+    Q_INVOKABLE virtual QString btConnectToSee() const;
+    // The buy-price dialog.
+    Q_INVOKABLE virtual QString btExplain(const QString& quantity, const QString& unit) const;
+    Q_INVOKABLE virtual QString btBuyPrice() const;
+    Q_INVOKABLE virtual QString btPerUnit(const QString& unit) const;
+    Q_INVOKABLE virtual QString btCancel() const;
+    Q_INVOKABLE virtual QString btSave() const;
+    Q_INVOKABLE virtual QString btSaving() const;
+    Q_INVOKABLE virtual QString btConnectToChange() const;
+    // The correct-stock sheet; its title is also its button.
+    Q_INVOKABLE virtual QString btCorrectTitle() const;
+    Q_INVOKABLE virtual QString btOnDevice(const QString& stock, const QString& unit) const;
+    Q_INVOKABLE virtual QString btCountedLabel() const;
+    Q_INVOKABLE virtual QString btCorrectExplain() const;
+    Q_INVOKABLE virtual QString btChecking() const;
+    Q_INVOKABLE virtual QString btUnsentWait() const;
+    Q_INVOKABLE virtual QString btCorrectOffline() const;
+    // The sheet's outcomes: quantities already written, `unit` the short unit label.
+    Q_INVOKABLE virtual QString btUnchanged(const QString& name, const QString& quantity, const QString& unit) const;
+    Q_INVOKABLE virtual QString btReduced(const QString& name, const QString& total, const QString& applied,
+                                          const QString& unit, const QString& loss) const;
+    Q_INVOKABLE virtual QString btCountedAbove(const QString& counted, const QString& server,
+                                               const QString& unit) const;
 
 
     // -- catitem --
     // item page and add item.
+    Q_INVOKABLE virtual QString ipItem() const;
+    Q_INVOKABLE virtual QString ipEditItem() const;
+    Q_INVOKABLE virtual QString ipEdit() const;
+    Q_INVOKABLE virtual QString ipGone() const;
+    Q_INVOKABLE virtual QString ipRemoved(const QString& name) const;
+    Q_INVOKABLE virtual QString ipWaiting() const;
+    Q_INVOKABLE virtual QString ipOnBill(const QString& name) const;
+    Q_INVOKABLE virtual QString ipDeleteTitle(const QString& name) const;
+    Q_INVOKABLE virtual QString ipNothingLeft() const;
+    Q_INVOKABLE virtual QString ipLeftInStock(const QString& qty, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipDeleteExplain() const;
+    Q_INVOKABLE virtual QString ipNoBarcodeBack() const;
+    Q_INVOKABLE virtual QString ipBarcodeBack() const;
+    Q_INVOKABLE virtual QString ipGoBack() const;
+    Q_INVOKABLE virtual QString ipYesDelete() const;
+    Q_INVOKABLE virtual QString ipDeleted(const QString& name) const;
+    Q_INVOKABLE virtual QString ipDiscardTitle() const;
+    Q_INVOKABLE virtual QString ipDiscardText(const QString& name) const;
+    Q_INVOKABLE virtual QString ipKeepEditing() const;
+    Q_INVOKABLE virtual QString ipDiscard() const;
+    Q_INVOKABLE virtual QString ipThisItem() const;
+    Q_INVOKABLE virtual QString ipPriceCancelledTitle() const;
+    Q_INVOKABLE virtual QString ipPriceCancelledText(const QString& name) const;
+    Q_INVOKABLE virtual QString ipOk() const;
+    Q_INVOKABLE virtual QString ipInStockNotice(const QString& name, const QString& qty, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipItemNumber() const;
+    Q_INVOKABLE virtual QString ipBarcode() const;
+    Q_INVOKABLE virtual QString ipNone() const;
+    Q_INVOKABLE virtual QString ipSellingPrice() const;
+    Q_INVOKABLE virtual QString ipPricePer(const QString& price, const QString& unit) const;
+    Q_INVOKABLE virtual QString ipInStock() const;
+    Q_INVOKABLE virtual QString ipLowAlert() const;
+    Q_INVOKABLE virtual QString ipCategory() const;
+    Q_INVOKABLE virtual QString ipNamed() const;
+    Q_INVOKABLE virtual QString ipUnit() const;
+    Q_INVOKABLE virtual QString ipStockIn() const;
+    Q_INVOKABLE virtual QString ipReduce() const;
+    Q_INVOKABLE virtual QString ipCorrect() const;
+    Q_INVOKABLE virtual QString ipDelete() const;
+    Q_INVOKABLE virtual QString ipProductName() const;
+    Q_INVOKABLE virtual QString ipBarcodeOptional() const;
+    Q_INVOKABLE virtual QString ipWhatIsIt() const;
+    Q_INVOKABLE virtual QString ipRupeePer(const QString& unit) const;
+    Q_INVOKABLE virtual QString ipSave() const;
+    Q_INVOKABLE virtual QString ipSaving() const;
+    Q_INVOKABLE virtual QString ipCancel() const;
+    Q_INVOKABLE virtual QString ipAddItem() const;
+    Q_INVOKABLE virtual QString ipScanHint() const;
+    Q_INVOKABLE virtual QString ipSackLine() const;
+    Q_INVOKABLE virtual QString ipOpeningStock() const;
+    Q_INVOKABLE virtual QString ipQuantity() const;
+    Q_INVOKABLE virtual QString ipPurchasePrice() const;
+    Q_INVOKABLE virtual QString ipBelowCost() const;
+    Q_INVOKABLE virtual QString ipStockInInstead(const QString& name) const;
+    Q_INVOKABLE virtual QString ipBringBack(const QString& name) const;
+    Q_INVOKABLE virtual QString ipBringBackWaiting(const QString& name) const;
 
 
     // -- catstock --
     // stock in, reduce stock and low stock.
+    // The stock-in sheet and its price question.
+    Q_INVOKABLE virtual QString ckStockIn() const;
+    Q_INVOKABLE virtual QString ckStockLine(const QString& stock, const QString& unit, const QString& alert) const;
+    Q_INVOKABLE virtual QString ckQtyAdded() const;
+    Q_INVOKABLE virtual QString ckPurchasePrice() const;
+    Q_INVOKABLE virtual QString ckSellingPrice() const;
+    Q_INVOKABLE virtual QString ckBelowCost() const;
+    Q_INVOKABLE virtual QString ckSave() const;
+    Q_INVOKABLE virtual QString ckPriceTitle() const;
+    Q_INVOKABLE virtual QString ckPriceText() const;
+    Q_INVOKABLE virtual QString ckPriceCancel() const;
+    Q_INVOKABLE virtual QString ckPriceAfter() const;
+    Q_INVOKABLE virtual QString ckPriceNow() const;
+    // The reduce-stock sheet.
+    Q_INVOKABLE virtual QString ckReduceTitle() const;
+    Q_INVOKABLE virtual QString ckInStock(const QString& stock, const QString& unit) const;
+    Q_INVOKABLE virtual QString ckQtyOff() const;
+    Q_INVOKABLE virtual QString ckWhy() const;
+    Q_INVOKABLE virtual QString ckWhatHappened() const;
+    Q_INVOKABLE virtual QString ckNoteOptional() const;
+    Q_INVOKABLE virtual QString ckOfflineNote() const;
+    Q_INVOKABLE virtual QString ckTakeOff() const;
+    // The low-stock list; the phone line marks the stock bold ("**").
+    Q_INVOKABLE virtual QString ckSignInToSee() const;
+    Q_INVOKABLE virtual QString ckNothingLow() const;
+    Q_INVOKABLE virtual QString ckColItem() const;
+    Q_INVOKABLE virtual QString ckColInStock() const;
+    Q_INVOKABLE virtual QString ckColAlertAt() const;
+    Q_INVOKABLE virtual QString ckColDaysLeft() const;
+    Q_INVOKABLE virtual QString ckPhoneInStock(const QString& stock) const;
+    Q_INVOKABLE virtual QString ckPhoneAlertAt(const QString& alert) const;
+    Q_INVOKABLE virtual QString ckNowInStock(const QString& name, const QString& qty, const QString& unit) const;
+    // The days-left badge.
+    Q_INVOKABLE virtual QString ckDaysOut() const;
+    Q_INVOKABLE virtual QString ckDaysUnderOne() const;
+    Q_INVOKABLE virtual QString ckDays(qint64 days) const;
 
 
     // -- restock --
@@ -1136,12 +1265,131 @@ public:
     \
     \
     /* -- catadmin -- */ \
+    QString btSeeBatches() const override; \
+    QString btHeading() const override; \
+    QString btShowFinished() const override; \
+    QString btTryAgain() const override; \
+    QString btNoneYet() const override; \
+    QString btNoneLeft() const override; \
+    QString btShowMore() const override; \
+    QString btLeft(const QString& remaining, const QString& initial, const QString& unit) const override; \
+    QString btBuySell(const QString& buy, const QString& sell) const override; \
+    QString btPendingSwitch() const override; \
+    QString btFinished() const override; \
+    QString btChangeBuyPrice() const override; \
+    QString btConnectToSee() const override; \
+    QString btExplain(const QString& quantity, const QString& unit) const override; \
+    QString btBuyPrice() const override; \
+    QString btPerUnit(const QString& unit) const override; \
+    QString btCancel() const override; \
+    QString btSave() const override; \
+    QString btSaving() const override; \
+    QString btConnectToChange() const override; \
+    QString btCorrectTitle() const override; \
+    QString btOnDevice(const QString& stock, const QString& unit) const override; \
+    QString btCountedLabel() const override; \
+    QString btCorrectExplain() const override; \
+    QString btChecking() const override; \
+    QString btUnsentWait() const override; \
+    QString btCorrectOffline() const override; \
+    QString btUnchanged(const QString& name, const QString& quantity, const QString& unit) const override; \
+    QString btReduced(const QString& name, const QString& total, const QString& applied, const QString& unit, \
+                      const QString& loss) const override; \
+    QString btCountedAbove(const QString& counted, const QString& server, const QString& unit) const override; \
     \
     \
     /* -- catitem -- */ \
+    QString ipItem() const override; \
+    QString ipEditItem() const override; \
+    QString ipEdit() const override; \
+    QString ipGone() const override; \
+    QString ipRemoved(const QString& name) const override; \
+    QString ipWaiting() const override; \
+    QString ipOnBill(const QString& name) const override; \
+    QString ipDeleteTitle(const QString& name) const override; \
+    QString ipNothingLeft() const override; \
+    QString ipLeftInStock(const QString& qty, const QString& unit) const override; \
+    QString ipDeleteExplain() const override; \
+    QString ipNoBarcodeBack() const override; \
+    QString ipBarcodeBack() const override; \
+    QString ipGoBack() const override; \
+    QString ipYesDelete() const override; \
+    QString ipDeleted(const QString& name) const override; \
+    QString ipDiscardTitle() const override; \
+    QString ipDiscardText(const QString& name) const override; \
+    QString ipKeepEditing() const override; \
+    QString ipDiscard() const override; \
+    QString ipThisItem() const override; \
+    QString ipPriceCancelledTitle() const override; \
+    QString ipPriceCancelledText(const QString& name) const override; \
+    QString ipOk() const override; \
+    QString ipInStockNotice(const QString& name, const QString& qty, const QString& unit) const override; \
+    QString ipItemNumber() const override; \
+    QString ipBarcode() const override; \
+    QString ipNone() const override; \
+    QString ipSellingPrice() const override; \
+    QString ipPricePer(const QString& price, const QString& unit) const override; \
+    QString ipInStock() const override; \
+    QString ipLowAlert() const override; \
+    QString ipCategory() const override; \
+    QString ipNamed() const override; \
+    QString ipUnit() const override; \
+    QString ipStockIn() const override; \
+    QString ipReduce() const override; \
+    QString ipCorrect() const override; \
+    QString ipDelete() const override; \
+    QString ipProductName() const override; \
+    QString ipBarcodeOptional() const override; \
+    QString ipWhatIsIt() const override; \
+    QString ipRupeePer(const QString& unit) const override; \
+    QString ipSave() const override; \
+    QString ipSaving() const override; \
+    QString ipCancel() const override; \
+    QString ipAddItem() const override; \
+    QString ipScanHint() const override; \
+    QString ipSackLine() const override; \
+    QString ipOpeningStock() const override; \
+    QString ipQuantity() const override; \
+    QString ipPurchasePrice() const override; \
+    QString ipBelowCost() const override; \
+    QString ipStockInInstead(const QString& name) const override; \
+    QString ipBringBack(const QString& name) const override; \
+    QString ipBringBackWaiting(const QString& name) const override; \
     \
     \
     /* -- catstock -- */ \
+    QString ckStockIn() const override; \
+    QString ckStockLine(const QString& stock, const QString& unit, const QString& alert) const override; \
+    QString ckQtyAdded() const override; \
+    QString ckPurchasePrice() const override; \
+    QString ckSellingPrice() const override; \
+    QString ckBelowCost() const override; \
+    QString ckSave() const override; \
+    QString ckPriceTitle() const override; \
+    QString ckPriceText() const override; \
+    QString ckPriceCancel() const override; \
+    QString ckPriceAfter() const override; \
+    QString ckPriceNow() const override; \
+    QString ckReduceTitle() const override; \
+    QString ckInStock(const QString& stock, const QString& unit) const override; \
+    QString ckQtyOff() const override; \
+    QString ckWhy() const override; \
+    QString ckWhatHappened() const override; \
+    QString ckNoteOptional() const override; \
+    QString ckOfflineNote() const override; \
+    QString ckTakeOff() const override; \
+    QString ckSignInToSee() const override; \
+    QString ckNothingLow() const override; \
+    QString ckColItem() const override; \
+    QString ckColInStock() const override; \
+    QString ckColAlertAt() const override; \
+    QString ckColDaysLeft() const override; \
+    QString ckPhoneInStock(const QString& stock) const override; \
+    QString ckPhoneAlertAt(const QString& alert) const override; \
+    QString ckNowInStock(const QString& name, const QString& qty, const QString& unit) const override; \
+    QString ckDaysOut() const override; \
+    QString ckDaysUnderOne() const override; \
+    QString ckDays(qint64 days) const override; \
     \
     \
     /* -- restock -- */ \

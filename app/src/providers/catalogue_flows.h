@@ -22,7 +22,7 @@ public:
     QCoro::Task<std::optional<db::ShopProductRow>> showReduceStockSheet(db::ShopProductRow product) override;
     QCoro::Task<void> openLowStockList() override;
 
-    QCoro::Task<std::optional<db::ShopProductRow>> showCorrectStockSheet(db::ShopProductRow product) override;
+    QCoro::Task<std::optional<CorrectStockOutcome>> showCorrectStockSheet(db::ShopProductRow product) override;
 
     QCoro::Task<void> showLowStockSharingSheet() override;
 

@@ -20,7 +20,7 @@ QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showReduceStockSh
     co_await openPlaceholderPage(pages_, QStringLiteral("pgReduceStock"));
     co_return std::nullopt;
 }
-QCoro::Task<std::optional<db::ShopProductRow>> CatalogueFlows::showCorrectStockSheet(db::ShopProductRow) {
+QCoro::Task<std::optional<CorrectStockOutcome>> CatalogueFlows::showCorrectStockSheet(db::ShopProductRow) {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgCorrectStock"));
     co_return std::nullopt;
 }

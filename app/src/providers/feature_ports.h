@@ -26,7 +26,7 @@ QCoro::Task<void> openPlaceholderPage(std::shared_ptr<PageStack> pages, QString 
 
 // The result of the add-item sheet.
 struct AddItemOutcome {
-    enum class Kind { added, broughtBack, stockInExisting };
+    enum class Kind { added, broughtBack, stockInInstead };
     Kind kind = Kind::added;
     db::ShopProductRow product;
 };
@@ -38,6 +38,15 @@ struct StockInPrefill {
     std::optional<QString> notice;
 };
 
+// What the correct-stock sheet ends with once the server answered: the owner's sentence in
+// the current language and, after a count above the books, the quantity still to add by
+// stock-in (milli-units). The flow itself hands that quantity to the stock-in sheet; the
+// opener shows `message` only when there is nothing to add.
+struct CorrectStockOutcome {
+    QString message;
+    std::optional<qint64> quantityToAddMilli;
+};
+
 class CatalogueFlows {
 public:
     explicit CatalogueFlows(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
@@ -47,10 +56,11 @@ public:
     // The stock-in sheet of a product; its row after the stock-in, or nothing.
     virtual QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product,
                                                                             StockInPrefill prefill = {});
-    // The reduce-stock and correct-stock sheets of a product; its row after the change, or
-    // nothing when the sheet was closed.
+    // The reduce-stock sheet of a product; its row after the change, or nothing when the
+    // sheet was closed.
     virtual QCoro::Task<std::optional<db::ShopProductRow>> showReduceStockSheet(db::ShopProductRow product);
-    virtual QCoro::Task<std::optional<db::ShopProductRow>> showCorrectStockSheet(db::ShopProductRow product);
+    // The correct-stock sheet of a product; nothing when it was dismissed.
+    virtual QCoro::Task<std::optional<CorrectStockOutcome>> showCorrectStockSheet(db::ShopProductRow product);
     // The list of items running low.
     virtual QCoro::Task<void> openLowStockList();
     virtual QCoro::Task<void> showLowStockSharingSheet();

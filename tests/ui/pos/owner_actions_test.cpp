@@ -279,7 +279,7 @@ TEST_F(OwnerActionsTest, StockInSaysTheNewStockInTheWordOrderOfEachLanguage) {
     after.totalAvailableMilli = 2500;
     catalogue->stockInAnswer = after;
     // An existing item chosen in the add-item sheet goes to its stock-in.
-    catalogue->addAnswer = AddItemOutcome{AddItemOutcome::Kind::stockInExisting, rice};
+    catalogue->addAnswer = AddItemOutcome{AddItemOutcome::Kind::stockInInstead, rice};
     actions().runOwnerEntry("add-item");
     settle();
     EXPECT_EQ(catalogue->stockInFor, QStringList{"p3"});

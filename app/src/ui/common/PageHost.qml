@@ -4,7 +4,8 @@ import Tavelko.App
 
 // Puts up the views that flows open through the page stack: full pages on a stack over the
 // content, dialogs and bottom sheets over everything on a dimmed ground. Back closes the
-// newest one unless it blocks Back for now (`backBlocked` on the view).
+// newest one unless it blocks Back for now (`backBlocked` on the view), which then hears it
+// through its `backRequested()` when it has one.
 Item {
     id: host
     objectName: "page-host"
@@ -76,6 +77,8 @@ Item {
             v.item.visible = false
             for (const it of above) if (it.pageId !== undefined) pages.close(it.pageId)
         } else {
+            // Destroyed later; gone from sight at once.
+            v.frame.visible = false
             v.frame.destroy()
         }
     }
@@ -84,7 +87,11 @@ Item {
         if (host.order.length === 0) return
         const top = host.order[host.order.length - 1]
         const v = host.views[top]
-        if (v && v.item && v.item.backBlocked === true) return
+        if (v && v.item && v.item.backBlocked === true) {
+            // A view that blocks Back may still want to hear it (to ask before it goes).
+            if (typeof v.item.backRequested === "function") v.item.backRequested()
+            return
+        }
         pages.close(top)
     }
 
@@ -146,7 +153,7 @@ Item {
     }
 
     // A bottom sheet with a drag handle, as high as its view asks within the window; a tap
-    // on the dim ground closes it without a result.
+    // on the dim ground closes it without a result, unless the view blocks Back for now.
     Component {
         id: sheetFrame
         Rectangle {
@@ -160,7 +167,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.AllButtons
-                onClicked: pages.close(frame.pageId)
+                onClicked: if (!(frame.view && frame.view.backBlocked === true)) pages.close(frame.pageId)
                 onWheel: wheel => wheel.accepted = true
             }
             Rectangle {

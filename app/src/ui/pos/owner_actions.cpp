@@ -306,7 +306,7 @@ QCoro::Task<void> OwnerActions::addItemAsync(std::optional<QString> barcode,
             self->say(self->t().oaBroughtBack(product.productName, number));
             if (addToBill) addToBill(product, 1000);
             break;
-        case AddItemOutcome::Kind::stockInExisting: self->stockIn(product); break;
+        case AddItemOutcome::Kind::stockInInstead: self->stockIn(product); break;
     }
 }
 

@@ -234,7 +234,7 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
             self->messages_->say(self->t().oaBroughtBack(product.productName, number));
             controller->showProduct(product);
             break;
-        case AddItemOutcome::Kind::stockInExisting: {
+        case AddItemOutcome::Kind::stockInInstead: {
             controller->showProduct(product);
             auto stocking = self->stockInAsync(product);
             co_await std::move(stocking);

@@ -1,0 +1,52 @@
+#include "ui/common/days_left_badge_model.h"
+
+#include "domain/days_left.h"
+#include "l10n/app_localizations.h"
+
+namespace tavelko {
+
+namespace {
+bool knownLook(const QString& look) {
+    return look == QLatin1String("out") || look == QLatin1String("underOne") || look == QLatin1String("soon") ||
+           look == QLatin1String("fine");
+}
+}  // namespace
+
+DaysLeftBadgeModel::DaysLeftBadgeModel(QObject* parent) : QObject(parent) {}
+
+void DaysLeftBadgeModel::setTexts(AppLocalizations* texts) {
+    if (texts == texts_) return;
+    texts_ = texts;
+    Q_EMIT changed();
+}
+
+void DaysLeftBadgeModel::setLook(const QString& look) {
+    if (look == look_) return;
+    look_ = look;
+    Q_EMIT changed();
+}
+
+void DaysLeftBadgeModel::setDaysLeft(const QString& daysLeft) {
+    if (daysLeft == daysLeft_) return;
+    daysLeft_ = daysLeft;
+    Q_EMIT changed();
+}
+
+bool DaysLeftBadgeModel::dash() const { return !knownLook(look_) || daysLeft_.isEmpty(); }
+
+QString DaysLeftBadgeModel::text() const {
+    if (dash()) return QStringLiteral("–");
+    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    if (look_ == QLatin1String("out")) return t.ckDaysOut();
+    if (look_ == QLatin1String("underOne")) return t.ckDaysUnderOne();
+    return t.ckDays(wholeDays(daysLeft_).value_or(0));
+}
+
+QString DaysLeftBadgeModel::tone() const {
+    if (look_ == QLatin1String("out") || look_ == QLatin1String("underOne")) return QStringLiteral("red");
+    if (look_ == QLatin1String("soon")) return QStringLiteral("amber");
+    if (look_ == QLatin1String("fine")) return QStringLiteral("green");
+    return QStringLiteral("grey");
+}
+
+}  // namespace tavelko

@@ -1,0 +1,202 @@
+#include "ui/stock/low_stock_list_model.h"
+
+#include "core/async.h"
+#include "domain/money.h"
+#include "l10n/app_localizations.h"
+#include "providers/feature_ports.h"
+#include "providers/pos_providers.h"
+#include "providers/session_state_providers.h"
+#include "providers/ui_container.h"
+#include "ui/theme/bold_markup.h"
+#include "ui/theme/theme.h"
+
+#include <QPointer>
+
+namespace tavelko {
+
+namespace {
+using Rows = std::vector<db::ShopProductRow>;
+
+QString quantityText(qint64 milli, const QString& unit) {
+    return formatQuantity(milli) + QStringLiteral(" ") + unitLabel(unit);
+}
+
+QVariantMap runningToVariant(const RunningOutItem& item) {
+    QVariantMap map{{QStringLiteral("shopProductId"), item.shopProductId},
+                    {QStringLiteral("productName"), item.productName},
+                    {QStringLiteral("stock"), item.stock},
+                    {QStringLiteral("perDay"), item.perDay}};
+    if (item.daysLeft) map[QStringLiteral("daysLeft")] = *item.daysLeft;
+    return map;
+}
+
+RunningOutItem runningFromVariant(const QString& id, const QVariantMap& map) {
+    RunningOutItem item;
+    item.shopProductId = map.value(QStringLiteral("shopProductId"), id).toString();
+    item.productName = map.value(QStringLiteral("productName")).toString();
+    item.stock = map.value(QStringLiteral("stock")).toLongLong();
+    item.perDay = map.value(QStringLiteral("perDay")).toString();
+    const QVariant days = map.value(QStringLiteral("daysLeft"));
+    if (days.isValid() && !days.isNull()) item.daysLeft = days.toString();
+    return item;
+}
+}  // namespace
+
+LowStockListModel::LowStockListModel(QObject* parent) : LowStockListModel(uiContainer(), parent) {}
+
+LowStockListModel::LowStockListModel(Container& container, QObject* parent)
+    : KeyedListModel(parent), container_(container) {
+    QPointer<LowStockListModel> self(this);
+    lowStock_ = watchLive(container_, lowStockProvider);
+    lowStockSub_ = lowStock_->subscribe([self](const std::optional<Rows>&) {
+        if (self) self->rebuild();
+    });
+    shopSub_ = container_.read(activeShopIdProvider).subscribe([self](const std::optional<QString>&) {
+        if (self) self->rebuild();
+    });
+    identitySub_ = container_.read(deviceIdentityProvider).subscribe([self](const std::optional<DeviceIdentity>&) {
+        if (!self) return;
+        Q_EMIT self->stateChanged();
+        // The badges show only on the owner's device.
+        if (self->rowCount() > 0) Q_EMIT self->dataChanged(self->index(0), self->index(self->rowCount() - 1));
+    });
+    rebuild();
+}
+
+LowStockListModel::~LowStockListModel() = default;
+
+const AppLocalizations& LowStockListModel::t() const { return texts_ ? *texts_ : englishTexts(); }
+
+void LowStockListModel::setTexts(AppLocalizations* texts) {
+    if (texts == texts_) return;
+    texts_ = texts;
+    Q_EMIT textsChanged();
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+}
+
+QVariantMap LowStockListModel::runningOutMap() const {
+    QVariantMap map;
+    if (!runningOut_) return map;
+    for (const auto& [id, item] : *runningOut_) map[id] = runningToVariant(item);
+    return map;
+}
+
+void LowStockListModel::setRunningOutMap(const QVariantMap& map) {
+    if (map.isEmpty()) {
+        setRunningOut(std::nullopt);
+        return;
+    }
+    std::map<QString, RunningOutItem> items;
+    for (auto it = map.begin(); it != map.end(); ++it) items[it.key()] = runningFromVariant(it.key(), it.value().toMap());
+    setRunningOut(std::move(items));
+}
+
+void LowStockListModel::setRunningOut(std::optional<std::map<QString, RunningOutItem>> runningOut) {
+    if (runningOut == runningOut_) return;
+    runningOut_ = std::move(runningOut);
+    rebuild();
+    Q_EMIT stateChanged();
+}
+
+bool LowStockListModel::owner() const {
+    const auto& identity = container_.read(deviceIdentityProvider).get();
+    return identity && identity->role == QLatin1String("OWNER");
+}
+
+LowStockListModel::Phase LowStockListModel::phase() const {
+    if (!container_.read(activeShopIdProvider).get()) return Phase::SignedOut;
+    return rows().empty() ? Phase::Empty : Phase::Rows;
+}
+
+void LowStockListModel::rebuild() {
+    const Phase before = phase();
+    std::vector<LowStockRow> next;
+    // Without a shop nothing is listed, whatever the stream still holds.
+    if (container_.read(activeShopIdProvider).get()) {
+        for (const db::ShopProductRow& p : lowStock_->valueOr({})) {
+            LowStockRow row{p, std::nullopt};
+            if (runningOut_) {
+                if (auto it = runningOut_->find(p.id); it != runningOut_->end()) row.running = it->second;
+            }
+            next.push_back(std::move(row));
+        }
+    }
+    setRows(std::move(next));
+    if (phase() != before) Q_EMIT stateChanged();
+}
+
+DaysLeftLook LowStockListModel::badgeLook(const std::optional<RunningOutItem>& running, qint64 stockMilli) {
+    if (!running) return DaysLeftLook::none;
+    return daysLeftLook(running->daysLeft, stockMilli, running->stock);
+}
+
+QHash<int, QByteArray> LowStockListModel::roleNames() const {
+    return {
+        {ProductIdRole, "productId"}, {TitleRole, "title"},         {StockTextRole, "stockText"},
+        {StockOutRole, "stockOut"},   {AlertTextRole, "alertText"}, {PhoneLineRole, "phoneLine"},
+        {BadgeKeyRole, "badgeKey"},   {BadgeLookRole, "badgeLook"}, {BadgeDaysRole, "badgeDays"},
+    };
+}
+
+QVariant LowStockListModel::roleData(const LowStockRow& row, int role) const {
+    const db::ShopProductRow& p = row.product;
+    switch (role) {
+        case ProductIdRole: return p.id;
+        case Qt::DisplayRole:
+        case TitleRole: return QStringLiteral("#") + QString::number(p.shopItemCode) + QStringLiteral(" ") + p.productName;
+        case StockTextRole: return quantityText(p.totalAvailableMilli, p.unitType);
+        case StockOutRole: return p.totalAvailableMilli < 1;
+        case AlertTextRole: return quantityText(p.lowStockThresholdMilli, p.unitType);
+        case PhoneLineRole: {
+            QString stock = boldMarkup(t().ckPhoneInStock(quantityText(p.totalAvailableMilli, p.unitType)));
+            if (p.totalAvailableMilli < 1) {
+                const QString red = Theme::error().name();
+                stock.replace(QStringLiteral("<b>"), QStringLiteral("<b><font color=\"") + red + QStringLiteral("\">"));
+                stock.replace(QStringLiteral("</b>"), QStringLiteral("</font></b>"));
+            }
+            return stock + QStringLiteral(" · ") +
+                   t().ckPhoneAlertAt(quantityText(p.lowStockThresholdMilli, p.unitType)).toHtmlEscaped();
+        }
+        case BadgeKeyRole:
+            return row.running ? QStringLiteral("low-days-") + p.id : QStringLiteral("low-nodays-") + p.id;
+        case BadgeLookRole: return daysLeftLookName(badgeLook(row.running, p.totalAvailableMilli));
+        case BadgeDaysRole: return row.running && row.running->daysLeft ? *row.running->daysLeft : QString();
+        default: return {};
+    }
+}
+
+void LowStockListModel::openProduct(const QString& productId) {
+    const std::shared_ptr<CatalogueFlows> flows = container_.readShared(catalogueFlowsProvider);
+    launchGuarded([](std::shared_ptr<CatalogueFlows> f, QString id) -> QCoro::Task<void> {
+        co_await f->openProductPage(std::move(id));
+    }(flows, productId), [] {});
+}
+
+void LowStockListModel::stockIn(const QString& productId) {
+    if (!owner()) return;
+    for (const LowStockRow& row : rows()) {
+        if (row.product.id != productId) continue;
+        launchGuarded(stockInAsync(row.product), [] {});
+        return;
+    }
+}
+
+QCoro::Task<void> LowStockListModel::stockInAsync(db::ShopProductRow product) {
+    QPointer<LowStockListModel> self(this);
+    const std::shared_ptr<CatalogueFlows> flows = container_.readShared(catalogueFlowsProvider);
+    auto sheet = flows->showStockInSheet(std::move(product));
+    const std::optional<db::ShopProductRow> row = co_await std::move(sheet);
+    // Only a list still shown tells what came in; a dismissed sheet says nothing.
+    if (!self || !row) co_return;
+    self->notice_ = self->t().ckNowInStock(row->productName, formatQuantity(row->totalAvailableMilli),
+                                           unitLabel(row->unitType));
+    Q_EMIT self->noticeChanged();
+}
+
+void LowStockListModel::clearNotice() {
+    if (notice_.isEmpty()) return;
+    notice_.clear();
+    Q_EMIT noticeChanged();
+}
+
+}  // namespace tavelko
