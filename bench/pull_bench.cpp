@@ -229,14 +229,18 @@ void BM_FirstFullPullAgainstBareUpserts(benchmark::State& state) {
             return test::FakeResponse::text(200, index < bodies.size() ? bodies[index] : QByteArray("{}"), "application/json");
         });
 
-        const double bare = upsertSeconds(freshFolder(dir, "bare"), pages);
+        // The bare upserts run first and last; the faster of the two is the baseline, so a
+        // machine that slows down or speeds up meanwhile does not flatter the pull.
+        const double bareFirst = upsertSeconds(freshFolder(dir, "bare"), pages);
         const double merge = mergeSeconds(freshFolder(dir, "merge"), pages);
         const PullRun run = pullOnce(freshFolder(dir, "pull"), server);
+        const double bareLast = upsertSeconds(freshFolder(dir, "bare-again"), pages);
+        const double bare = std::min(bareFirst, bareLast);
         const bool complete = std::holds_alternative<PullComplete>(run.outcome);
-        std::printf("%6d products, %zu pages   bare upserts %6.2f s   merge alone %6.2f s (%4.2f)   "
+        std::printf("%6d products, %zu pages   bare upserts %6.2f s (runs %.2f and %.2f)   merge alone %6.2f s (%4.2f)   "
                     "whole pull %6.2f s   ratio %4.2f (goal at most 1.50)%s\n",
-                    gProducts, pages.size(), bare, merge, merge / bare, run.seconds, run.seconds / bare,
-                    complete ? "" : "   NOT COMPLETE");
+                    gProducts, pages.size(), bare, bareFirst, bareLast, merge, merge / bare, run.seconds,
+                    run.seconds / bare, complete ? "" : "   NOT COMPLETE");
         state.counters["bare_s"] = bare;
         state.counters["merge_s"] = merge;
         state.counters["pull_s"] = run.seconds;
