@@ -203,6 +203,13 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/handovers", Access::shopDevice, &Api::listHandovers);
     r("GET", "/bills", Access::shopDevice, &Api::listBills);
     r("GET", "/shifts", Access::ownerDevice, &Api::listShifts);
+
+    r("PATCH", "/inventory/products/*", Access::ownerDevice, &Api::editProduct);
+    r("POST", "/inventory/products/*/deactivate", Access::ownerDevice, &Api::deactivateProduct);
+    r("POST", "/inventory/products/*/reactivate", Access::ownerDevice, &Api::reactivateProduct);
+    r("GET", "/inventory/products/*/batches", Access::ownerDevice, &Api::listBatches);
+    r("POST", "/inventory/products/*/stock-count", Access::ownerDevice, &Api::countStock);
+    r("PATCH", "/inventory/batches/*/purchase-price", Access::ownerDevice, &Api::editBatchPrice);
 }
 
 void Api::createSchema(Store& s) {
@@ -271,6 +278,7 @@ CREATE TABLE IF NOT EXISTS events (
   event_id TEXT PRIMARY KEY, shop_id TEXT NOT NULL, device_id TEXT NOT NULL, event_type TEXT NOT NULL,
   payload_hash TEXT NOT NULL, status INTEGER NOT NULL, answer_json TEXT NOT NULL, received_at_ms INTEGER NOT NULL);
 )sql");
+    createInventoryAdminSchema(s);
 }
 
 qint64 Api::nextChangeSeq() {

@@ -217,6 +217,20 @@ private:
     static const char* changeNoticeOf(const QString& eventType);
     void tellChanges();
 
+    // The owner's direct item and stock calls (inventory_admin_api.cpp).
+    static void createInventoryAdminSchema(Store& store);
+    Reply editProduct(Call&);
+    Reply deactivateProduct(Call&);
+    Reply reactivateProduct(Call&);
+    Reply setProductActive(Call& call, bool active);
+    Reply listBatches(Call&);
+    Reply editBatchPrice(Call&);
+    Reply countStock(Call&);
+    Row ownProduct(const Caller& caller, const QString& productId);
+    // Brings the product's batches to its stock figure, oldest batches giving first.
+    void settleBatches(const QString& productId);
+    void addStockBatch(const QString& productId, qint64 qtyMilli, qint64 buyPaise, qint64 sellPaise);
+
     Store& store_;
     SecretBox box_;
     Clock clock_;

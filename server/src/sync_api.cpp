@@ -344,6 +344,7 @@ Json Api::applyStockIn(const Caller& c, const Json& payload) {
     store_.run(immediate ? "UPDATE products SET buy_paise = ?1, selling_paise = ?2, pending_selling_paise = NULL WHERE id = ?3"
                    : "UPDATE products SET buy_paise = ?1, pending_selling_paise = ?2 WHERE id = ?3",
                {buy, sell, productId});
+    addStockBatch(productId, qty, buy, sell);
     changeStock(productId, qty);
     const Row after = productOf(c.shopId, productId);
     return Json{{"shopProductId", utf8(productId)},

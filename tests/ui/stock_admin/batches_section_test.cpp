@@ -229,6 +229,26 @@ TEST_F(Batches, AProblemClearsTheRowsAndSaysWhyWithTryAgain) {
     EXPECT_EQ(d.h.text("batches-error"), QString::fromUtf8("ಬ್ಯಾಚ್ಗಳನ್ನು ನೋಡಲು ಇಂಟರ್ನೆಟ್ಗೆ ಸಂಪರ್ಕಿಸಿ."));
 }
 
+TEST_F(Batches, AnotherItemStartsClosedAndALateAnswerForTheFirstIsDropped) {
+    ASSERT_TRUE(openWith(batchPage(2, false)));
+    auto hold = std::make_shared<FakeHold>();
+    d.server.route("GET", kBatchesPath,
+                   [hold](const FakeRequest&) { return FakeResponse::json(200, batchPage(5, false)).heldBy(hold); });
+    ASSERT_TRUE(d.h.click("batches-finished"));
+    ASSERT_TRUE(waitUntil([&] { return hold->waiting() == 1; }));
+    BatchesSectionModel* model = section();
+    d.h.find(QStringLiteral("batches-p-1"))->setProperty("productId", QStringLiteral("p-2"));
+    d.h.settle();
+    EXPECT_FALSE(model->opened());
+    EXPECT_FALSE(model->showFinished());
+    EXPECT_FALSE(d.h.property("batches-finished", "checked").toBool());
+    EXPECT_TRUE(d.h.isShown("batches-open"));
+    hold->release();
+    d.h.settle(300);
+    EXPECT_FALSE(model->opened());
+    EXPECT_EQ(model->batches()->rowCount(), 0);
+}
+
 TEST_F(Batches, ACashiersDeviceShowsAndLoadsNothing) {
     d.h.find(QStringLiteral("batches-p-1"))->setProperty("owner", false);
     d.h.settle();

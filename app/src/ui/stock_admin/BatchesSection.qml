@@ -56,7 +56,11 @@ Item {
             text: L10n.texts.btShowFinished()
             checked: section.showFinished
             enabled: !section.loading
-            onToggled: section.setShowFinished(checked)
+            onToggled: {
+                section.setShowFinished(checked)
+                // The model decides; the switch follows it again.
+                checked = Qt.binding(() => section.showFinished)
+            }
         }
         AppProgressBar {
             objectName: "batches-loading"
@@ -171,6 +175,11 @@ Item {
                         name: "edit"
                         size: 20
                         color: Theme.brandDark
+                    }
+                    background: Rectangle {
+                        radius: width / 2
+                        color: Theme.brandDark
+                        opacity: editButton.down ? 0.16 : editButton.hovered ? 0.08 : 0
                     }
                     onClicked: section.editPrice(row.batchId)
                 }
