@@ -99,7 +99,7 @@ TEST(StockInSheet, CancelOrATapBesideTheQuestionSavesNothingAndKeepsTheFormAsTyp
         if (std::string(way) == "escape") f.h.pressKey(Qt::Key_Escape);
         else if (std::string(way) == "price-outside") QTest::mouseClick(f.h.window(), Qt::LeftButton, {}, QPoint(6, 6));
         else f.press(way);
-        ASSERT_TRUE(waitUntil([&] { return !f.shown("price-apply-dialog"); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return f.pages().openCount() == 1; }, 5000));
         f.h.settle();
 
         EXPECT_FALSE(f.answered);

@@ -109,7 +109,6 @@ LowStockListModel::Phase LowStockListModel::phase() const {
 }
 
 void LowStockListModel::rebuild() {
-    const Phase before = phase();
     std::vector<LowStockRow> next;
     // Without a shop nothing is listed, whatever the stream still holds.
     if (container_.read(activeShopIdProvider).get()) {
@@ -122,7 +121,8 @@ void LowStockListModel::rebuild() {
         }
     }
     setRows(std::move(next));
-    if (phase() != before) Q_EMIT stateChanged();
+    // The phase reads the shop as well as the rows.
+    Q_EMIT stateChanged();
 }
 
 DaysLeftLook LowStockListModel::badgeLook(const std::optional<RunningOutItem>& running, qint64 stockMilli) {
