@@ -87,6 +87,14 @@ public:
         write([this, c, id](db::Tx& tx) { tx.update(database().shopProducts(), c, "id = ?", {id}); });
     }
 
+    // Every later change of a product fails inside the database, as a broken disk would.
+    void breakProductWrites() {
+        write([](db::Tx& tx) {
+            tx.rawExecute(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON shop_products "
+                                         "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+        });
+    }
+
     std::vector<db::OutboxEvent> events() {
         return runTask(database().read([this](db::Db& d) {
             return d.select(database().syncOutboxQueue(), QStringLiteral("ORDER BY device_seq"));

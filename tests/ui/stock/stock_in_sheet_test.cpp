@@ -249,6 +249,22 @@ TEST(StockInSheet, ARefusalShowsItsSentenceKeepsTheValuesAndClearsBusy) {
     }
 }
 
+TEST(StockInSheet, AFailingSaveClearsBusySaysSoAndLeavesTheRecordsAsTheyWere) {
+    StockFixture f;
+    ASSERT_TRUE(f.loadHost()) << f.h.errors().toStdString();
+    const auto dal = f.add(6, "Dal", 9000, 0);
+    ASSERT_TRUE(f.openStockIn(dal));
+    f.breakProductWrites();
+    fillAndSave(f, "2", "80", "90");
+    ASSERT_TRUE(waitUntil([&] { return f.shown("form-error"); }, 5000));
+    EXPECT_EQ(f.h.text("form-error"), "That did not work. Please try again.");
+    EXPECT_TRUE(f.h.property("stockin-save", "enabled").toBool());
+    EXPECT_TRUE(f.h.property("stockin-qty", "enabled").toBool());
+    EXPECT_FALSE(f.answered);
+    EXPECT_TRUE(f.events().empty());
+    EXPECT_EQ(f.product(dal.id).totalAvailableMilli, 0);
+}
+
 TEST(StockInSheet, ARefusalIsShownInTheChosenLanguage) {
     StockFixture f(QStringLiteral("CASHIER"));
     ASSERT_TRUE(f.loadHost()) << f.h.errors().toStdString();
