@@ -49,7 +49,7 @@ QVariantMap running(const QString& id, qint64 stock, const QString& days) {
 
 class LowStock : public ::testing::Test {
 protected:
-    // Four low products (0, -0.5 kg, 0.5 kg, one piece) and one that is not low.
+    // Four low products (0, -0.5 kg, 0.5 kg, one pc) and one that is not low.
     void stock(StockFixture& f) {
         f.add(1, "Atta", 5000, 0, 2000, "KG");
         f.add(2, "Ghee", 60000, -500, 1000, "KG");
@@ -180,7 +180,7 @@ TEST_F(LowStock, TheOwnersForecastGivesEachRowItsBadgeOrADash) {
     StockFixture f;
     stock(f);
     ASSERT_TRUE(f.h.loadSource(kForecastBody, {1280, 768})) << f.h.errors().toStdString();
-    // p3 as forecast, p4 sold since (1 piece here, 2 in the forecast), p1 out, p2 not in it.
+    // p3 as forecast, p4 sold since (1 pc here, 2 in the forecast), p1 out, p2 not in it.
     f.h.root()->setProperty("forecast", QVariantMap{{"p3", running("p3", 500, "3.4")},
                                                     {"p4", running("p4", 2000, "6.0")},
                                                     {"p1", running("p1", 0, "0.0")}});
@@ -218,7 +218,7 @@ TEST_F(LowStock, StockInFromTheListTellsTheNewStockAndARowLiftedAboveItsAlertLea
     ASSERT_TRUE(waitUntil([&] { return f.shown("stockin-save"); }, 5000));
     EXPECT_EQ(f.h.text("stockin-item"), "#4 Soap");
     f.h.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !f.shown("stockin-save"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return f.pages().openCount() == 0; }, 5000));
     f.h.settle();
     EXPECT_FALSE(f.shown("low-stock-notice"));
     EXPECT_TRUE(f.shown("low-p4"));

@@ -139,6 +139,24 @@ TEST(ReduceStockSheet, TheWholeStockCanGoButNotOneMilliMore) {
     }
 }
 
+TEST(ReduceStockSheet, AFailingSaveClearsBusySaysSoAndLeavesTheRecordsAsTheyWere) {
+    StockFixture f;
+    ASSERT_TRUE(f.loadHost()) << f.h.errors().toStdString();
+    const auto jam = f.add(8, "Jam", 15000, 6000, 2000);
+    ASSERT_TRUE(f.openReduce(jam));
+    f.breakProductWrites();
+    f.press("reduce-reason-DAMAGED");
+    f.retype("reduce-qty", "1");
+    f.press("reduce-save");
+    ASSERT_TRUE(waitUntil([&] { return f.shown("reduce-error"); }, 5000));
+    EXPECT_EQ(f.h.text("reduce-error"), "That did not work. Please try again.");
+    EXPECT_TRUE(f.h.property("reduce-save", "enabled").toBool());
+    EXPECT_TRUE(f.h.property("reduce-reason-OTHER", "enabled").toBool());
+    EXPECT_FALSE(f.answered);
+    EXPECT_TRUE(f.events().empty());
+    EXPECT_EQ(f.product(jam.id).totalAvailableMilli, 6000);
+}
+
 TEST(ReduceStockSheet, ACashierDeviceIsRefusedAndNothingChanges) {
     StockFixture f(QStringLiteral("CASHIER"));
     ASSERT_TRUE(f.loadHost()) << f.h.errors().toStdString();

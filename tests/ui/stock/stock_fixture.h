@@ -13,6 +13,7 @@
 #include "support/qstring_printer.h"
 #include "support/temp_app_folder.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <QMetaObject>
@@ -42,7 +43,12 @@ public:
         h.container().read(activeShopIdProvider).set(QStringLiteral("shop-1"));
         setRole(role);
     }
-    ~StockFixture() { runTask(database().close()); }
+    ~StockFixture() {
+        // Views still open answer their flows before the fixture they write to goes.
+        for (const int id : pages().openPages()) pages().close(id);
+        h.settle();
+        runTask(database().close());
+    }
 
     db::AppDatabase& database() { return h.container().read(appDatabaseProvider); }
     CatalogueFlows& flows() { return h.container().read(catalogueFlowsProvider); }
@@ -81,6 +87,14 @@ public:
         write([this, c, id](db::Tx& tx) { tx.update(database().shopProducts(), c, "id = ?", {id}); });
     }
 
+    // Every later change of a product fails inside the database, as a broken disk would.
+    void breakProductWrites() {
+        write([](db::Tx& tx) {
+            tx.rawExecute(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON shop_products "
+                                         "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+        });
+    }
+
     std::vector<db::OutboxEvent> events() {
         return runTask(database().read([this](db::Db& d) {
             return d.select(database().syncOutboxQueue(), QStringLiteral("ORDER BY device_seq"));
@@ -116,7 +130,12 @@ public:
     // Presses a button the way a click does (Qt 6.4's Button has no click()).
     void press(const QString& key) { QMetaObject::invokeMethod(h.find(key), "clicked"); }
     void clear(const QString& key) {
-        h.item(key)->forceActiveFocus();
+        QQuickItem* field = h.item(key);
+        if (!field) {
+            ADD_FAILURE() << "no field " << key.toStdString();
+            return;
+        }
+        field->forceActiveFocus();
         QMetaObject::invokeMethod(h.find(key), "selectAll");
         h.pressKey(Qt::Key_Backspace);
     }

@@ -99,7 +99,7 @@ TEST(StockInSheet, CancelOrATapBesideTheQuestionSavesNothingAndKeepsTheFormAsTyp
         if (std::string(way) == "escape") f.h.pressKey(Qt::Key_Escape);
         else if (std::string(way) == "price-outside") QTest::mouseClick(f.h.window(), Qt::LeftButton, {}, QPoint(6, 6));
         else f.press(way);
-        ASSERT_TRUE(waitUntil([&] { return !f.shown("price-apply-dialog"); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return f.pages().openCount() == 1; }, 5000));
         f.h.settle();
 
         EXPECT_FALSE(f.answered);
@@ -247,6 +247,22 @@ TEST(StockInSheet, ARefusalShowsItsSentenceKeepsTheValuesAndClearsBusy) {
         EXPECT_EQ(f.h.text("stockin-qty"), "2");
         EXPECT_TRUE(f.events().empty());
     }
+}
+
+TEST(StockInSheet, AFailingSaveClearsBusySaysSoAndLeavesTheRecordsAsTheyWere) {
+    StockFixture f;
+    ASSERT_TRUE(f.loadHost()) << f.h.errors().toStdString();
+    const auto dal = f.add(6, "Dal", 9000, 0);
+    ASSERT_TRUE(f.openStockIn(dal));
+    f.breakProductWrites();
+    fillAndSave(f, "2", "80", "90");
+    ASSERT_TRUE(waitUntil([&] { return f.shown("form-error"); }, 5000));
+    EXPECT_EQ(f.h.text("form-error"), "That did not work. Please try again.");
+    EXPECT_TRUE(f.h.property("stockin-save", "enabled").toBool());
+    EXPECT_TRUE(f.h.property("stockin-qty", "enabled").toBool());
+    EXPECT_FALSE(f.answered);
+    EXPECT_TRUE(f.events().empty());
+    EXPECT_EQ(f.product(dal.id).totalAvailableMilli, 0);
 }
 
 TEST(StockInSheet, ARefusalIsShownInTheChosenLanguage) {

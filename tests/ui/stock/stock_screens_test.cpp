@@ -79,10 +79,11 @@ TEST(StockScreens, TheSheetsAndThePriceQuestion) {
         ASSERT_TRUE(f.loadHost({412, 760})) << f.h.errors().toStdString();
         const auto dal = f.add(105, "Toor Dal", 14000, 2000, 5000, "KG");
         ASSERT_TRUE(f.openStockIn(dal, {2500, QStringLiteral("You counted 2.5 kg more than the books.")}));
-        f.retype("stockin-purchase", "150");
+        f.retype("stockin-selling", "0");
         f.press("stockin-save");
         f.h.settle();
         shot(f, QStringLiteral("stock-in-sheet-%1").arg(suffix));
+        f.retype("stockin-purchase", "150");
         f.retype("stockin-selling", "160");
         f.press("stockin-save");
         ASSERT_TRUE(waitUntil([&] { return f.shown("price-apply-dialog"); }, 5000));

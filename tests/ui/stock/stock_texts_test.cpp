@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 #include "ui/common/days_left_badge_model.h"
+#include "ui/stock/low_stock_list_model.h"
 
 #include "support/qstring_printer.h"
 
@@ -89,6 +90,36 @@ TEST(DaysLeftBadge, ShowsAPillByLookOrADash) {
         if (!c.dash) EXPECT_EQ(badge.tone(), c.tone) << c.look;
         EXPECT_EQ(badge.text(), QString::fromUtf8(c.text)) << c.look << " " << c.days;
         EXPECT_EQ(badge.pillKey(), QStringLiteral("days-left-") + QString::fromLatin1(c.look));
+    }
+}
+
+TEST(DaysLeftBadge, TheListJudgesEachFigureAgainstTheForecastsStockAndTheDays) {
+    struct Case {
+        std::optional<qint64> boardStock;  // nothing: no forecast for the row
+        std::optional<QString> days;
+        qint64 local;
+        const char* look;
+    };
+    const Case cases[] = {
+        {5000, QStringLiteral("3.0"), 5000, "soon"},
+        {5000, QStringLiteral("3.0"), 4000, "none"},  // sold since the forecast
+        {0, QStringLiteral("3.0"), 0, "out"},
+        {-500, QStringLiteral("9.0"), -500, "out"},
+        {10, QStringLiteral("0.9"), 10, "underOne"},
+        {10, QStringLiteral("1.0"), 10, "soon"},
+        {10, QStringLiteral("7.0"), 10, "soon"},
+        {10, QStringLiteral("7.1"), 10, "fine"},
+        {10, QStringLiteral("abc"), 10, "none"},
+        {10, QStringLiteral("-1.0"), 10, "none"},
+        {10, QStringLiteral("1.25"), 10, "none"},
+        {0, std::nullopt, 0, "none"},
+        {std::nullopt, std::nullopt, 10, "none"},
+    };
+    for (const Case& c : cases) {
+        std::optional<LowStockForecast> forecast;
+        if (c.boardStock) forecast = LowStockForecast{*c.boardStock, c.days};
+        EXPECT_EQ(LowStockListModel::badgeLook(forecast, c.local), QString::fromLatin1(c.look))
+            << c.days.value_or("(none)").toStdString() << " local " << c.local;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/common/days_left_badge_model.h"
 
-#include "domain/days_left.h"
+#include "domain/money.h"
 #include "l10n/app_localizations.h"
 
 namespace tavelko {
@@ -39,7 +39,9 @@ QString DaysLeftBadgeModel::text() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     if (look_ == QLatin1String("out")) return t.ckDaysOut();
     if (look_ == QLatin1String("underOne")) return t.ckDaysUnderOne();
-    return t.ckDays(wholeDays(daysLeft_).value_or(0));
+    // Whole days, the fraction dropped; 0 for a text that does not read.
+    const std::optional<qint64> tenths = parseDecimal(daysLeft_, 1);
+    return t.ckDays(tenths ? *tenths / 10 : 0);
 }
 
 QString DaysLeftBadgeModel::tone() const {

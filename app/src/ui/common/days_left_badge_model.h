@@ -8,8 +8,9 @@ namespace tavelko {
 
 class AppLocalizations;
 
-// What a days-left badge shows for a look (DaysLeftLook's name) and its days text: a grey
-// dash for "none" or no text, otherwise a pill whose tone and words follow the look.
+// What a days-left badge shows for a look ("none", "out", "underOne", "soon", "fine") and its
+// days text: a grey dash for "none" or no text, otherwise a pill whose tone and words follow
+// the look.
 class DaysLeftBadgeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -37,6 +37,7 @@ FocusScope {
         required property string label
         readonly property bool selected: sheet.reason === code
         objectName: "reduce-reason-" + code
+        text: label
         enabled: !sheet.busy
         checkable: false
         implicitHeight: 36
@@ -45,7 +46,7 @@ FocusScope {
         font: Theme.labelLarge
         onClicked: sheet.chooseReason(code)
         contentItem: Text {
-            text: chip.label
+            text: chip.text
             textFormat: Text.PlainText
             font: chip.font
             color: chip.selected ? Theme.brandDark : Theme.chipText

@@ -21,21 +21,15 @@ QString quantityText(qint64 milli, const QString& unit) {
     return formatQuantity(milli) + QStringLiteral(" ") + unitLabel(unit);
 }
 
-QVariantMap runningToVariant(const RunningOutItem& item) {
-    QVariantMap map{{QStringLiteral("shopProductId"), item.shopProductId},
-                    {QStringLiteral("productName"), item.productName},
-                    {QStringLiteral("stock"), item.stock},
-                    {QStringLiteral("perDay"), item.perDay}};
+QVariantMap forecastToVariant(const LowStockForecast& item) {
+    QVariantMap map{{QStringLiteral("stock"), item.stock}};
     if (item.daysLeft) map[QStringLiteral("daysLeft")] = *item.daysLeft;
     return map;
 }
 
-RunningOutItem runningFromVariant(const QString& id, const QVariantMap& map) {
-    RunningOutItem item;
-    item.shopProductId = map.value(QStringLiteral("shopProductId"), id).toString();
-    item.productName = map.value(QStringLiteral("productName")).toString();
+LowStockForecast forecastFromVariant(const QVariantMap& map) {
+    LowStockForecast item;
     item.stock = map.value(QStringLiteral("stock")).toLongLong();
-    item.perDay = map.value(QStringLiteral("perDay")).toString();
     const QVariant days = map.value(QStringLiteral("daysLeft"));
     if (days.isValid() && !days.isNull()) item.daysLeft = days.toString();
     return item;
@@ -77,7 +71,7 @@ void LowStockListModel::setTexts(AppLocalizations* texts) {
 QVariantMap LowStockListModel::runningOutMap() const {
     QVariantMap map;
     if (!runningOut_) return map;
-    for (const auto& [id, item] : *runningOut_) map[id] = runningToVariant(item);
+    for (const auto& [id, item] : *runningOut_) map[id] = forecastToVariant(item);
     return map;
 }
 
@@ -86,12 +80,12 @@ void LowStockListModel::setRunningOutMap(const QVariantMap& map) {
         setRunningOut(std::nullopt);
         return;
     }
-    std::map<QString, RunningOutItem> items;
-    for (auto it = map.begin(); it != map.end(); ++it) items[it.key()] = runningFromVariant(it.key(), it.value().toMap());
+    std::map<QString, LowStockForecast> items;
+    for (auto it = map.begin(); it != map.end(); ++it) items[it.key()] = forecastFromVariant(it.value().toMap());
     setRunningOut(std::move(items));
 }
 
-void LowStockListModel::setRunningOut(std::optional<std::map<QString, RunningOutItem>> runningOut) {
+void LowStockListModel::setRunningOut(std::optional<std::map<QString, LowStockForecast>> runningOut) {
     if (runningOut == runningOut_) return;
     runningOut_ = std::move(runningOut);
     rebuild();
@@ -109,7 +103,6 @@ LowStockListModel::Phase LowStockListModel::phase() const {
 }
 
 void LowStockListModel::rebuild() {
-    const Phase before = phase();
     std::vector<LowStockRow> next;
     // Without a shop nothing is listed, whatever the stream still holds.
     if (container_.read(activeShopIdProvider).get()) {
@@ -122,12 +115,21 @@ void LowStockListModel::rebuild() {
         }
     }
     setRows(std::move(next));
-    if (phase() != before) Q_EMIT stateChanged();
+    // The phase reads the shop as well as the rows.
+    Q_EMIT stateChanged();
 }
 
-DaysLeftLook LowStockListModel::badgeLook(const std::optional<RunningOutItem>& running, qint64 stockMilli) {
-    if (!running) return DaysLeftLook::none;
-    return daysLeftLook(running->daysLeft, stockMilli, running->stock);
+QString LowStockListModel::badgeLook(const std::optional<LowStockForecast>& running, qint64 stockMilli) {
+    const QString none = QStringLiteral("none");
+    if (!running || !running->daysLeft) return none;
+    // A device that sold or took stock in since the forecast no longer trusts its figure.
+    if (stockMilli != running->stock) return none;
+    if (running->stock < 1) return QStringLiteral("out");
+    const std::optional<qint64> tenths = parseDecimal(*running->daysLeft, 1);
+    if (!tenths) return none;
+    if (*tenths < 10) return QStringLiteral("underOne");
+    if (*tenths > 70) return QStringLiteral("fine");
+    return QStringLiteral("soon");
 }
 
 QHash<int, QByteArray> LowStockListModel::roleNames() const {
@@ -159,7 +161,7 @@ QVariant LowStockListModel::roleData(const LowStockRow& row, int role) const {
         }
         case BadgeKeyRole:
             return row.running ? QStringLiteral("low-days-") + p.id : QStringLiteral("low-nodays-") + p.id;
-        case BadgeLookRole: return daysLeftLookName(badgeLook(row.running, p.totalAvailableMilli));
+        case BadgeLookRole: return badgeLook(row.running, p.totalAvailableMilli);
         case BadgeDaysRole: return row.running && row.running->daysLeft ? *row.running->daysLeft : QString();
         default: return {};
     }

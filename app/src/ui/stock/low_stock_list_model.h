@@ -2,7 +2,6 @@
 
 #include "core/observable.h"
 #include "data/db/tables/product_tables.h"
-#include "domain/days_left.h"
 #include "providers/live_entry.h"
 #include "ui/common/keyed_list_model.h"
 
@@ -21,10 +20,18 @@ namespace tavelko {
 class AppLocalizations;
 class Container;
 
-// One row of the low-stock list: the product and its running-out entry, if any.
+// What the list takes of a product's running-out forecast: the stock the forecast was made
+// for (milli-units) and the days left as a text with one decimal.
+struct LowStockForecast {
+    qint64 stock = 0;
+    std::optional<QString> daysLeft;
+    bool operator==(const LowStockForecast&) const = default;
+};
+
+// One row of the low-stock list: the product and its forecast, if any.
 struct LowStockRow {
     db::ShopProductRow product;
-    std::optional<RunningOutItem> running;
+    std::optional<LowStockForecast> running;
     bool operator==(const LowStockRow&) const = default;
 };
 
@@ -35,7 +42,7 @@ class LowStockListModel : public KeyedListModel<LowStockRow> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY textsChanged)
-    // Product id -> {shopProductId, productName, stock, perDay, daysLeft}; empty for none.
+    // Product id -> {stock, daysLeft} of the server's running-out forecast; empty for none.
     Q_PROPERTY(QVariantMap runningOut READ runningOutMap WRITE setRunningOutMap NOTIFY stateChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged)
     Q_PROPERTY(bool owner READ owner NOTIFY stateChanged)
@@ -69,7 +76,7 @@ public:
     QVariantMap runningOutMap() const;
     void setRunningOutMap(const QVariantMap& map);
     // The forecast by product id, or nothing when there is none.
-    void setRunningOut(std::optional<std::map<QString, RunningOutItem>> runningOut);
+    void setRunningOut(std::optional<std::map<QString, LowStockForecast>> runningOut);
 
     Phase phase() const;
     bool owner() const;
@@ -78,8 +85,11 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    // The badge of one row: its look name, judged against the row's own stock.
-    static DaysLeftLook badgeLook(const std::optional<RunningOutItem>& running, qint64 stockMilli);
+    // The badge's look of one row ("none", "out", "underOne", "soon", "fine"): nothing to
+    // show without a forecast, without days, or once this device's stock differs from the
+    // forecast's; out when the forecast's stock is gone; otherwise by the days: under 1.0,
+    // 1.0 to 7.0, above 7.0.
+    static QString badgeLook(const std::optional<LowStockForecast>& running, qint64 stockMilli);
 
     Q_INVOKABLE void openProduct(const QString& productId);
     Q_INVOKABLE void stockIn(const QString& productId);
@@ -105,7 +115,7 @@ private:
     Subscription shopSub_;
     Subscription identitySub_;
     AppLocalizations* texts_ = nullptr;
-    std::optional<std::map<QString, RunningOutItem>> runningOut_;
+    std::optional<std::map<QString, LowStockForecast>> runningOut_;
     QString notice_;
 };
 
