@@ -585,6 +585,14 @@ public:
 
     // -- reports --
     // reports and report caches.
+    // The report periods' names as shown, and the custom range's limit.
+    Q_INVOKABLE virtual QString rgToday() const;
+    Q_INVOKABLE virtual QString rgYesterday() const;
+    Q_INVOKABLE virtual QString rgLast7Days() const;
+    Q_INVOKABLE virtual QString rgLast30Days() const;
+    Q_INVOKABLE virtual QString rgThisMonth() const;
+    Q_INVOKABLE virtual QString rgCustom() const;
+    Q_INVOKABLE virtual QString rgPickUpTo366Days() const;
 
 
     // -- realtime --
@@ -1130,6 +1138,13 @@ public:
     \
     \
     /* -- reports -- */ \
+    QString rgToday() const override; \
+    QString rgYesterday() const override; \
+    QString rgLast7Days() const override; \
+    QString rgLast30Days() const override; \
+    QString rgThisMonth() const override; \
+    QString rgCustom() const override; \
+    QString rgPickUpTo366Days() const override; \
     \
     \
     /* -- realtime -- */ \

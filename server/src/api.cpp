@@ -201,6 +201,10 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/handovers", Access::shopDevice, &Api::listHandovers);
     r("GET", "/bills", Access::shopDevice, &Api::listBills);
     r("GET", "/shifts", Access::ownerDevice, &Api::listShifts);
+    r("GET", "/reports/profit", Access::ownerDevice, &Api::reportProfit);
+    r("GET", "/reports/products", Access::ownerDevice, &Api::reportProducts);
+    r("GET", "/reports/hours-and-payments", Access::ownerDevice, &Api::reportHoursAndPayments);
+    r("GET", "/reports/stock-outlook", Access::ownerDevice, &Api::reportStockOutlook);
 }
 
 void Api::createSchema(Store& s) {
