@@ -7,6 +7,7 @@
 #include "providers/container.h"
 #include "providers/core_providers.h"
 #include "providers/lan_providers.h"
+#include "providers/mirror_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/settings_push_providers.h"
 
@@ -33,6 +34,13 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         ports->pushSettings = [pusher] { return pusher->pushPending(); };
         ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
             return pusher->watchChanges(std::move(onChange));
+        };
+        auto handoverPuller = c.readShared(handoverPullerProvider);
+        ports->pollHandovers = [handoverPuller]() -> QCoro::Task<PullOutcome> {
+            return [](std::shared_ptr<HandoverPuller> p) -> QCoro::Task<PullOutcome> {
+                auto task = p->poll();
+                co_return co_await std::move(task);
+            }(handoverPuller);
         };
         return ports;
     }};
