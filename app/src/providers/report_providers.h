@@ -4,9 +4,12 @@
 #include "data/repositories/reports_board_cache_repository.h"
 #include "data/sync/report_fetch.h"
 #include "data/sync/reports_board_refresher.h"
+#include "data/sync/reports_refresher.h"
 #include "providers/auth_providers.h"
 #include "providers/container.h"
 #include "providers/core_providers.h"
+#include "providers/mirror_providers.h"
+#include "providers/repository_providers.h"
 #include "providers/session_repository_providers.h"
 
 #include <memory>
@@ -45,5 +48,19 @@ inline const Provider<ReportsBoardRefresher> reportsBoardRefresherProvider{
             &c.read(reportsBoardCacheRepositoryProvider), &c.read(profitCacheRepositoryProvider),
             c.read(nowMillisProvider), report_wiring::readIdentity(c), report_wiring::authedGet(c));
     }};
+
+// The sync worker's background refresh of bills, profit per preset period and shifts.
+inline const Provider<ReportsRefresher> reportsRefresherProvider{"reportsRefresherProvider", [](Container& c) {
+    ReportsRefresher::Deps deps;
+    deps.readIdentity = report_wiring::readIdentity(c);
+    deps.get = report_wiring::authedGet(c);
+    deps.profits = &c.read(profitCacheRepositoryProvider);
+    deps.bills = &c.read(serverBillsRepositoryProvider);
+    deps.shifts = &c.read(serverShiftsRepositoryProvider);
+    deps.outbox = &c.read(syncOutboxRepositoryProvider);
+    deps.boards = &c.read(reportsBoardCacheRepositoryProvider);
+    deps.clock = c.read(nowMillisProvider);
+    return std::make_shared<ReportsRefresher>(std::move(deps));
+}};
 
 }  // namespace tavelko
