@@ -121,7 +121,7 @@ TEST_F(BoardRefresh_, OtherDevicesEmptyTheBoardCacheAndAskNothing) {
 TEST_F(BoardRefresh_, BoardsOlderThanFortyDaysArePrunedButTheOutlookStays) {
     ASSERT_EQ(refresh(ReportRangeKey::today), BoardRefresh::done);
     // 41 days later, with the outlook failing, only the new period and the old outlook are left.
-    clock.advance(41 * kDayMs);
+    advance(41 * kDayMs);
     answer(QStringLiteral("/reports/stock-outlook"), [](const FakeRequest&) { return FakeResponse::json(500, {}); });
     EXPECT_EQ(refresh(ReportRangeKey::today), BoardRefresh::failed);
     EXPECT_EQ(boardRows(), (std::vector<std::string>{"hours 2026-02-11 2026-02-11 ", "outlook   ",

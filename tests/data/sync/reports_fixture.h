@@ -36,6 +36,12 @@ protected:
     }
     void TearDown() override { runTask(database.close()); }
 
+    // Moves the clock on; a signed-in device holds a fresh token by then.
+    void advance(qint64 ms) {
+        clock.advance(ms);
+        runTask(auth->keep(TokenPair{"a1", "r1", 900}));
+    }
+
     static DeviceIdentity identityOf(const char* role) {
         return DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("device-1"), QStringLiteral("C1"),
                               QString::fromUtf8(role)};

@@ -56,8 +56,8 @@ protected:
     PullOutcome refresh(SyncGoOn goOn = [] { return true; }) { return runTask(refresher.refresh(std::move(goOn))); }
     int count(const char* path) const { return server.count("GET", QString::fromLatin1(path)); }
     qint64 rowsOf(const char* table) {
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table);
-        return runTask(database.read([sql](db::Db& d) { return d.rawSelect(sql).front().integer(0); }));
+        const QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM ") + QString::fromLatin1(table);
+        return runTask(database.read([sql](db::Db& d) { return d.rawSelect(sql).front().integer(QStringLiteral("n")); }));
     }
     std::optional<QString> backfilled() {
         return runTask(database.read([](db::Db& d) { return meta::get(d, QStringLiteral("bills_backfilled")); }));
@@ -188,7 +188,7 @@ TEST_F(ReportsRefresh, EachReplyEndsTheRefreshAsTheReplyRulesSayAndWritesNothing
 
 TEST_F(ReportsRefresh, OldBillsShiftsAndReportsArePruned) {
     ASSERT_EQ(refresh().index(), PullOutcome(PullComplete{}).index());
-    clock.advance(91 * kDayMs);
+    advance(91 * kDayMs);
     answer(QStringLiteral("/bills"), [](const FakeRequest&) {
         return FakeResponse::json(200, Json{{"items", Json::array()}, {"nextCursor", nullptr}});
     });
