@@ -581,10 +581,45 @@ public:
 
     // -- mirrors --
     // server mirrors and devices.
+    Q_INVOKABLE virtual QString mrOwnerKeepsShifts() const;
+    Q_INVOKABLE virtual QString mrSeenNever() const;
+    Q_INVOKABLE virtual QString mrSeenJustNow() const;
+    Q_INVOKABLE virtual QString mrSeenMinutesAgo(qint64 n) const;
+    Q_INVOKABLE virtual QString mrSeenHoursAgo(qint64 n) const;
+    Q_INVOKABLE virtual QString mrSeenDaysAgo(qint64 n) const;
+    Q_INVOKABLE virtual QString mrSharingTitle() const;
+    Q_INVOKABLE virtual QString mrSeeIntro() const;
+    Q_INVOKABLE virtual QString mrSeeShop() const;
+    Q_INVOKABLE virtual QString mrSeeProducts() const;
+    Q_INVOKABLE virtual QString mrSharingAlerts() const;
+    Q_INVOKABLE virtual QString mrSharingNever() const;
+    Q_INVOKABLE virtual QString mrSharingOffers() const;
+    Q_INVOKABLE virtual QString mrSharingFooter() const;
+    Q_INVOKABLE virtual QString mrSwitchTitle() const;
+    Q_INVOKABLE virtual QString mrSwitchOn() const;
+    Q_INVOKABLE virtual QString mrSwitchOff() const;
+    Q_INVOKABLE virtual QString mrNoLocation() const;
+    Q_INVOKABLE virtual QString mrSharingSaved() const;
+    Q_INVOKABLE virtual QString mrNothingChanged() const;
+    Q_INVOKABLE virtual QString mrTryAgain() const;
+    Q_INVOKABLE virtual QString mrSharingSessionEnded() const;
+    Q_INVOKABLE virtual QString mrSharingNotAllowed() const;
+    Q_INVOKABLE virtual QString mrSharingNotFound() const;
+    Q_INVOKABLE virtual QString mrSharingOffline() const;
+    Q_INVOKABLE virtual QString mrSharingUnavailable() const;
+    Q_INVOKABLE virtual QString mrClose() const;
 
 
     // -- reports --
     // reports and report caches.
+    // The report periods' names as shown, and the custom range's limit.
+    Q_INVOKABLE virtual QString rgToday() const;
+    Q_INVOKABLE virtual QString rgYesterday() const;
+    Q_INVOKABLE virtual QString rgLast7Days() const;
+    Q_INVOKABLE virtual QString rgLast30Days() const;
+    Q_INVOKABLE virtual QString rgThisMonth() const;
+    Q_INVOKABLE virtual QString rgCustom() const;
+    Q_INVOKABLE virtual QString rgPickUpTo366Days() const;
 
 
     // -- realtime --
@@ -1256,9 +1291,43 @@ public:
     \
     \
     /* -- mirrors -- */ \
+    QString mrOwnerKeepsShifts() const override; \
+    QString mrSeenNever() const override; \
+    QString mrSeenJustNow() const override; \
+    QString mrSeenMinutesAgo(qint64 n) const override; \
+    QString mrSeenHoursAgo(qint64 n) const override; \
+    QString mrSeenDaysAgo(qint64 n) const override; \
+    QString mrSharingTitle() const override; \
+    QString mrSeeIntro() const override; \
+    QString mrSeeShop() const override; \
+    QString mrSeeProducts() const override; \
+    QString mrSharingAlerts() const override; \
+    QString mrSharingNever() const override; \
+    QString mrSharingOffers() const override; \
+    QString mrSharingFooter() const override; \
+    QString mrSwitchTitle() const override; \
+    QString mrSwitchOn() const override; \
+    QString mrSwitchOff() const override; \
+    QString mrNoLocation() const override; \
+    QString mrSharingSaved() const override; \
+    QString mrNothingChanged() const override; \
+    QString mrTryAgain() const override; \
+    QString mrSharingSessionEnded() const override; \
+    QString mrSharingNotAllowed() const override; \
+    QString mrSharingNotFound() const override; \
+    QString mrSharingOffline() const override; \
+    QString mrSharingUnavailable() const override; \
+    QString mrClose() const override; \
     \
     \
     /* -- reports -- */ \
+    QString rgToday() const override; \
+    QString rgYesterday() const override; \
+    QString rgLast7Days() const override; \
+    QString rgLast30Days() const override; \
+    QString rgThisMonth() const override; \
+    QString rgCustom() const override; \
+    QString rgPickUpTo366Days() const override; \
     \
     \
     /* -- realtime -- */ \

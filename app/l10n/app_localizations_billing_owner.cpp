@@ -148,9 +148,9 @@ QString AppLocalizationsKn::oaUpiSettings() const { return QStringLiteral("UPI �
 QString AppLocalizationsKn::oaCustomerSearch() const { return QStringLiteral("ಗ್ರಾಹಕರ ಹುಡುಕಾಟ"); }
 QString AppLocalizationsKn::oaSignOut() const { return QStringLiteral("ಸೈನ್ ಔಟ್ ಮಾಡಿ"); }
 QString AppLocalizationsKn::oaUnpairDevice() const { return QStringLiteral("ಈ ಸಾಧನವನ್ನು ಅನ್‌ಪೇರ್ ಮಾಡಿ"); }
-QString AppLocalizationsKn::oaRoleOwner() const { return QStringLiteral("ಮಾಲೀಕರು"); }
+QString AppLocalizationsKn::oaRoleOwner() const { return QStringLiteral("ಮಾಲೀಕ"); }
 QString AppLocalizationsKn::oaRoleCashier() const { return QStringLiteral("ಕ್ಯಾಷಿಯರ್"); }
-QString AppLocalizationsKn::oaRoleHelper() const { return QStringLiteral("ಸಹಾಯಕ"); }
+QString AppLocalizationsKn::oaRoleHelper() const { return QStringLiteral("ಹೆಲ್ಪರ್"); }
 QString AppLocalizationsKn::oaDeviceInfo(const QString& counterCode, const QString& role) const {
     return QStringLiteral("ಕೌಂಟರ್ ") + counterCode + QStringLiteral(" · ") + role;
 }

@@ -210,6 +210,11 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/inventory/products/*/batches", Access::ownerDevice, &Api::listBatches);
     r("POST", "/inventory/products/*/stock-count", Access::ownerDevice, &Api::countStock);
     r("PATCH", "/inventory/batches/*/purchase-price", Access::ownerDevice, &Api::editBatchPrice);
+
+    r("GET", "/reports/profit", Access::ownerDevice, &Api::reportProfit);
+    r("GET", "/reports/products", Access::ownerDevice, &Api::reportProducts);
+    r("GET", "/reports/hours-and-payments", Access::ownerDevice, &Api::reportHoursAndPayments);
+    r("GET", "/reports/stock-outlook", Access::ownerDevice, &Api::reportStockOutlook);
 }
 
 void Api::createSchema(Store& s) {

@@ -200,6 +200,12 @@ private:
     Reply listHandovers(Call&);
     Reply listBills(Call&);
     Reply listShifts(Call&);
+
+    // Reports (report_api.cpp).
+    Reply reportProfit(Call&);
+    Reply reportProducts(Call&);
+    Reply reportHoursAndPayments(Call&);
+    Reply reportStockOutlook(Call&);
     Json applyEvent(const QString& type, const Caller& caller, const Json& payload);
     Json applySale(const Caller& caller, const Json& payload);
     Json applyStockIn(const Caller& caller, const Json& payload);

@@ -90,6 +90,7 @@ enum class RefusalCode : std::uint8_t {
     shiftAlreadyOpen,
     enterCountedAmounts,
     noShiftOpen,
+    ownerKeepsShifts,
     // Handed-over carts.
     helperSendsCart,
     cartAlreadySent,
@@ -175,6 +176,7 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::shiftAlreadyOpen,
     RefusalCode::enterCountedAmounts,
     RefusalCode::noShiftOpen,
+    RefusalCode::ownerKeepsShifts,
     RefusalCode::helperSendsCart,
     RefusalCode::cartAlreadySent,
     RefusalCode::cartEmpty,

@@ -1,7 +1,15 @@
 #include "providers/catalogue_flows.h"
 
+#include "providers/page_stack.h"
+
+#include <QVariantMap>
+
 namespace tavelko {
 
-QCoro::Task<void> AppCatalogueFlows::showLowStockSharingSheet() { return CatalogueFlows::showLowStockSharingSheet(); }
+QCoro::Task<void> AppCatalogueFlows::showLowStockSharingSheet() {
+    auto pages = pages_;
+    auto shown = pages->show(QStringLiteral("src/ui/sharing/LowStockSharingSheet.qml"), QVariantMap(), PageKind::sheet);
+    co_await std::move(shown);
+}
 
 }  // namespace tavelko

@@ -8,7 +8,9 @@
 #include "providers/core_providers.h"
 #include "providers/lan_providers.h"
 #include "providers/live_entry.h"
+#include "providers/mirror_providers.h"
 #include "providers/pull_providers.h"
+#include "providers/report_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_repository_providers.h"
 #include "providers/settings_push_providers.h"
@@ -41,6 +43,20 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         };
         auto puller = c.readShared(productPullerProvider);
         ports->pullProducts = [puller](SyncGoOn goOn) { return puller->pull(std::move(goOn)); };
+        auto handoverPuller = c.readShared(handoverPullerProvider);
+        ports->pollHandovers = [handoverPuller]() -> QCoro::Task<PullOutcome> {
+            return [](std::shared_ptr<HandoverPuller> p) -> QCoro::Task<PullOutcome> {
+                auto task = p->poll();
+                co_return co_await std::move(task);
+            }(handoverPuller);
+        };
+        auto reports = c.readShared(reportsRefresherProvider);
+        ports->refreshReports = [reports](SyncGoOn goOn) -> QCoro::Task<PullOutcome> {
+            return [](std::shared_ptr<ReportsRefresher> r, SyncGoOn g) -> QCoro::Task<PullOutcome> {
+                auto task = r->refresh(std::move(g));
+                co_return co_await std::move(task);
+            }(reports, std::move(goOn));
+        };
         return ports;
     }};
 

@@ -3,6 +3,7 @@
 #include "data/repositories/device_identity_repository.h"
 #include "data/session/session_state.h"
 #include "l10n/app_localizations.h"
+#include "l10n/device_text.h"
 #include "providers/page_stack.h"
 #include "support/qstring_printer.h"
 

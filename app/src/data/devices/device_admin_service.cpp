@@ -112,16 +112,6 @@ QCoro::Task<AdminResult<qint64>> SessionAdminService::revokeAll() {
         AdminProblemKind::notAllowed);
 }
 
-SeenAgo seenAgo(const QDateTime& lastSeen, qint64 nowMs) {
-    const qint64 diff = nowMs - lastSeen.toMSecsSinceEpoch();
-    if (diff < 60000) return {SeenUnit::justNow, 0};
-    const qint64 minutes = diff / 60000;
-    if (minutes < 60) return {SeenUnit::minutes, minutes};
-    const qint64 hours = minutes / 60;
-    if (hours < 24) return {SeenUnit::hours, hours};
-    return {SeenUnit::days, hours / 24};
-}
-
 bool deviceLabelIsComputer(const std::optional<QString>& label, bool shared) {
     if (shared) return true;
     if (!label) return false;

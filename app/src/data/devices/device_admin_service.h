@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "data/auth/auth_service.h"
 #include "data/devices/admin_result.h"
-#include "data/devices/shop_device.h"
+#include "domain/shop_device.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -60,14 +60,6 @@ public:
 private:
     std::shared_ptr<AuthService> auth_;
 };
-
-enum class SeenUnit { justNow, minutes, hours, days };
-struct SeenAgo {
-    SeenUnit unit = SeenUnit::justNow;
-    qint64 amount = 0;
-    bool operator==(const SeenAgo&) const = default;
-};
-SeenAgo seenAgo(const QDateTime& lastSeen, qint64 nowMs);
 
 // Whether a session's device is a computer.
 bool deviceLabelIsComputer(const std::optional<QString>& label, bool shared);

@@ -83,6 +83,11 @@ public:
     explicit SettingsRefused(RefusalCode code) : Refusal("SettingsRefused", {code, {}}) {}
 };
 
+class ServerShiftsRefused : public Refusal {
+public:
+    explicit ServerShiftsRefused(RefusalCode code) : Refusal("ServerShiftsRefused", {code, {}}) {}
+};
+
 // A change named a record that is gone, or a line that is not there.
 class RecordStateError : public std::logic_error {
 public:

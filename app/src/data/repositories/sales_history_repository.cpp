@@ -1,5 +1,7 @@
 #include "data/repositories/sales_history_repository.h"
 
+#include "data/repositories/server_bills_repository.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tavelko {
@@ -39,23 +41,6 @@ SaleSyncState saleSyncState(const QString& status, const std::optional<QString>&
     return SaleSyncState::waiting;
 }
 
-std::optional<std::vector<PaymentPart>> decodePaymentParts(const std::optional<QString>& text) {
-    if (!text || text->isEmpty()) return std::nullopt;
-    try {
-        const Json j = Json::parse(text->toStdString());
-        if (!j.is_array() || j.size() != 2) return std::nullopt;
-        std::vector<PaymentPart> parts;
-        for (const auto& e : j) {
-            auto p = PaymentPart::fromJson(e);
-            if (!p) return std::nullopt;
-            parts.push_back(*p);
-        }
-        return parts;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-}
-
 SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
     Entries out;
     for (const auto& r : d.rawSelect(kHistorySql, {limit})) {
@@ -80,9 +65,7 @@ std::optional<SaleHistoryEntry> SalesHistoryRepository::sale(db::Db& d, const QS
     if (key.startsWith(kServerPrefix)) {
         const auto bill = d.selectOne(db::ServerBillsTable(), QStringLiteral("WHERE bill_id = ?"), {key.mid(kServerPrefix.size())});
         if (!bill) return std::nullopt;
-        return serverEntry(ServerBill{bill->billId, bill->billNumber, bill->createdAtMs, bill->status,
-                                      bill->paymentMethod, bill->counterCode, bill->itemCount, bill->grossPaise,
-                                      bill->discountPaise, bill->netPaise, decodePaymentParts(bill->paymentParts)});
+        return serverEntry(ServerBillsRepository::billOf(*bill));
     }
     const auto e = d.selectOne(db::SyncOutboxQueueTable(), QStringLiteral("WHERE event_id = ? AND event_type = 'SALE_DELTA'"),
                                {key});

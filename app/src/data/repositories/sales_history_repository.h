@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/db/app_database.h"
 #include "domain/sale_summary.h"
+#include "domain/server_bill.h"
 #include "domain/split_bill.h"
 
 #include <QString>
@@ -16,24 +17,6 @@ namespace tavelko {
 // Where a local sale stands with the server.
 enum class SaleSyncState { waiting, sentToHub, synced, rejected };
 SaleSyncState saleSyncState(const QString& status, const std::optional<QString>& ackVia);
-
-// A bill as the server holds it.
-struct ServerBill {
-    QString billId;
-    QString billNumber;
-    qint64 createdAtMs = 0;
-    QString status;
-    std::optional<QString> paymentMethod;
-    QString counterCode;
-    qint64 itemCount = 0;
-    qint64 grossPaise = 0;
-    qint64 discountPaise = 0;
-    qint64 netPaise = 0;
-    std::optional<std::vector<PaymentPart>> paymentParts;
-    bool operator==(const ServerBill&) const = default;
-};
-// Exactly two stored parts {"m", "p"}; nothing for anything else.
-std::optional<std::vector<PaymentPart>> decodePaymentParts(const std::optional<QString>& text);
 
 struct SaleHistoryEntry {
     QString key;  // the event id, or "server:" + bill id

@@ -1,6 +1,7 @@
 #include "data/session/shop_sign_up.h"
 
 #include "data/session/session_host.h"
+#include "data/shop/low_stock_sharing_service.h"
 #include "domain/json_read.h"
 #include "domain/shop_location.h"
 #include "domain/upi_intent.h"
@@ -100,7 +101,7 @@ QCoro::Task<CreateShopOutcome> ShopSignUp::createShop(NewShopForm form) {
     if (area) body["area"] = area->toStdString();
     if (address) body["address"] = address->toStdString();
     if (location) body["locationSource"] = form.locationFromGps ? "GPS" : "TYPED";
-    body["shareLowStock"] = form.shareLowStock;
+    body.update(buildSharingChange(form.shareLowStock));
     if (form.shopPhotoFileId) body["shopPhotoFileId"] = form.shopPhotoFileId->toStdString();
     if (form.ownerSelfieFileId) body["ownerSelfieFileId"] = form.ownerSelfieFileId->toStdString();
 

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
+#include "l10n/device_text.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/owner_sheet_providers.h"
@@ -132,13 +133,6 @@ QString ownerEntryLabel(OwnerEntry entry, const AppLocalizations& t) {
         case OwnerEntry::signOut: return t.oaSignOut();
     }
     return {};
-}
-
-QString roleLabel(const QString& role, const AppLocalizations& t) {
-    if (role == QLatin1String("OWNER")) return t.oaRoleOwner();
-    if (role == QLatin1String("CASHIER")) return t.oaRoleCashier();
-    if (role == QLatin1String("HELPER")) return t.oaRoleHelper();
-    return role;
 }
 
 std::vector<DeviceMenuRow> deviceMenuRows(const std::optional<DeviceIdentity>& identity, const AppLocalizations& t) {

@@ -53,9 +53,6 @@ std::vector<OwnerEntry> ownerEntries(bool withSeller, bool pcOnly);
 // The entry's label in `texts`; "" for `language` (menus show the language label view).
 QString ownerEntryLabel(OwnerEntry entry, const AppLocalizations& texts);
 
-// "Owner", "Cashier", "Helper", or the stored role text when it is none of them.
-QString roleLabel(const QString& role, const AppLocalizations& texts);
-
 // The device menu of a paired device (cashier or helper), in order: the information row
 // ("info", not enabled), then the rows its role may use. Empty without a paired identity.
 struct DeviceMenuRow {

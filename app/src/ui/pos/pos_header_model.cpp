@@ -4,6 +4,7 @@
 #include "data/repositories/handover_records.h"
 #include "data/repositories/incoming_handover_repository.h"
 #include "l10n/app_localizations.h"
+#include "l10n/device_text.h"
 #include "l10n/rupee_format.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"

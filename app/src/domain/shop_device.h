@@ -11,7 +11,7 @@
 
 namespace tavelko {
 
-// One device of the shop as the server lists it.
+// One device paired to the shop, as the server lists it for the owner.
 struct ShopDevice {
     QString id;
     QString counterCode;
@@ -33,10 +33,23 @@ struct PairingOffer {
     QString role;  // "CASHIER" or "HELPER"
     QDateTime expiresAt;  // UTC
 
+    bool operator==(const PairingOffer&) const = default;
+
+    // `nowMs` is the clock when the answer arrived.
     static std::optional<PairingOffer> parse(const nlohmann::ordered_json& body, qint64 nowMs);
 };
 
 // An ISO-8601 date and time in its own zone (local time without one), or nothing.
 std::optional<QDateTime> parseAnswerDateTime(const QString& text);
+
+// How long ago something was last seen, in its largest whole unit.
+enum class SeenUnit { justNow, minutes, hours, days };
+struct SeenAgo {
+    SeenUnit unit = SeenUnit::justNow;
+    qint64 amount = 0;  // 0 for justNow
+    bool operator==(const SeenAgo&) const = default;
+};
+// Whole minutes, rounded down; under one (a time ahead of now too) is just now.
+SeenAgo seenAgo(const QDateTime& lastSeen, qint64 nowMs);
 
 }  // namespace tavelko
