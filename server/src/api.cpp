@@ -201,6 +201,11 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/handovers", Access::shopDevice, &Api::listHandovers);
     r("GET", "/bills", Access::shopDevice, &Api::listBills);
     r("GET", "/shifts", Access::ownerDevice, &Api::listShifts);
+
+    r("GET", "/restock/quotes", Access::ownerDevice, &Api::listRestockQuotes);
+    r("POST", "/restock/quotes/accept", Access::ownerDevice, &Api::postEvent);
+    r("POST", "/restock/quotes/decline", Access::ownerDevice, &Api::postEvent);
+    r("GET", "/files/*", Access::ownerDevice, &Api::getFile);
 }
 
 void Api::createSchema(Store& s) {
@@ -269,6 +274,7 @@ CREATE TABLE IF NOT EXISTS events (
   event_id TEXT PRIMARY KEY, shop_id TEXT NOT NULL, device_id TEXT NOT NULL, event_type TEXT NOT NULL,
   payload_hash TEXT NOT NULL, status INTEGER NOT NULL, answer_json TEXT NOT NULL, received_at_ms INTEGER NOT NULL);
 )sql");
+    createRestockSchema(s);
 }
 
 qint64 Api::nextChangeSeq() {
@@ -388,6 +394,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
         store_.begin();
         Reply reply = dispatch(*found, call);
         store_.commit();
+        if (!reply.contentType.isEmpty()) return HttpResponse{reply.status, {{"Content-Type", reply.contentType}}, reply.raw};
         return jsonResponse(reply.status, QByteArray::fromStdString(reply.body.dump()));
     } catch (const ApiError& e) {
         store_.rollback();

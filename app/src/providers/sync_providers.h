@@ -8,6 +8,7 @@
 #include "providers/core_providers.h"
 #include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/restock_providers.h"
 #include "providers/settings_push_providers.h"
 
 #include <memory>
@@ -34,6 +35,9 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
             return pusher->watchChanges(std::move(onChange));
         };
+        // Restock offers: the quote poll, and the answer settled or reopened in the
+        // transaction that acknowledges or rejects its event.
+        fillRestockWorkerPorts(*ports, c.readShared(restockQuotePullerProvider));
         return ports;
     }};
 
