@@ -54,13 +54,18 @@ inline DeviceIdentity identityAs(const char* role) {
                           QString::fromLatin1(role)};
 }
 
+// A finished read of the identity; a plain function, so no coroutine lambda is involved.
+inline QCoro::Task<std::optional<DeviceIdentity>> readyIdentity(std::optional<DeviceIdentity> identity) {
+    co_return identity;
+}
+
 // The restock store over the worker's real database file and outbox, with the device's
 // identity set by the test.
 class RestockFixture : public WorkerFixture {
 protected:
     std::optional<DeviceIdentity> identity = identityAs("OWNER");
     RestockQuoteRepository quotes{database.get(), outbox.get(), &ids,
-                                  [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; },
+                                  [this] { return readyIdentity(identity); },
                                   clock.function()};
 
     // One offer from the server's JSON, stored through a pull.

@@ -14,7 +14,7 @@ namespace {
 class RestockSync : public RestockFixture {
 protected:
     std::shared_ptr<RestockQuotePuller> puller = std::make_shared<RestockQuotePuller>(
-        [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; },
+        [this] { return readyIdentity(identity); },
         [this](QString path, std::optional<ApiQuery> query) {
             return client->get(std::move(path), QStringLiteral("token"), std::move(query));
         },

@@ -69,6 +69,10 @@ Json offerJson(const std::string& quoteId, const std::string& status, qint64 cre
     return o;
 }
 
+QCoro::Task<std::optional<DeviceIdentity>> readyIdentity(std::optional<DeviceIdentity> identity) {
+    co_return identity;
+}
+
 QByteArray pngBytes() {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
@@ -93,7 +97,7 @@ protected:
         h.container().overrideWith(restockQuoteRepositoryProvider, [this](Container& c) {
             return std::make_shared<RestockQuoteRepository>(
                 &c.read(appDatabaseProvider), &c.read(syncOutboxRepositoryProvider), &c.read(uuid7Provider),
-                [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; }, clock.function());
+                [this] { return readyIdentity(identity); }, clock.function());
         });
         auto api = client;
         h.container().overrideWith(sellerSelfieFetcherProvider, [api](Container&) {

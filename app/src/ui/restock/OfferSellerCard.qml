@@ -72,7 +72,7 @@ AppCard {
                 Image {
                     objectName: "offer-seller-photo-image"
                     anchors.fill: parent
-                    visible: !card.model.photoBroken
+                    visible: card.model !== null && !card.model.photoBroken
                     // Straight from the in-memory provider, never kept by the image cache.
                     cache: false
                     asynchronous: false

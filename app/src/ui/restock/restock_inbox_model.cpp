@@ -28,12 +28,23 @@ RestockInboxModel::RestockInboxModel(Container& container, QObject* parent)
       container_(container),
       clock_(container.read(nowMillisProvider)),
       identity_(container.readShared(deviceIdentityProvider)),
-      rows_(watchLive(container, restockOffersProvider)),
-      shop_(watchLive(container, shopPaymentSettingsProvider)),
       offers_(new RestockOfferListModel(this)) {
-    subs_.push_back(rows_->subscribe([this](const auto&) { refresh(); }));
-    subs_.push_back(shop_->subscribe([this](const auto&) { Q_EMIT changed(); }));
-    subs_.push_back(identity_->subscribe([this](const auto&) { Q_EMIT changed(); }));
+    identitySub_ = identity_->subscribe([this](const auto&) { follow(); });
+    follow();
+}
+
+void RestockInboxModel::follow() {
+    // Offers are the owner's: no other device reads them.
+    if (isOwner(identity_->get()) && !rows_) {
+        rows_ = watchLive(container_, restockOffersProvider);
+        shop_ = watchLive(container_, shopPaymentSettingsProvider);
+        subs_.push_back(rows_->subscribe([this](const auto&) { refresh(); }));
+        subs_.push_back(shop_->subscribe([this](const auto&) { Q_EMIT changed(); }));
+    } else if (!isOwner(identity_->get())) {
+        subs_.clear();
+        rows_.reset();
+        shop_.reset();
+    }
     refresh();
 }
 
@@ -46,12 +57,12 @@ void RestockInboxModel::setTexts(AppLocalizations* texts) {
 }
 
 void RestockInboxModel::refresh() {
-    offers_->show(rows_->valueOr({}), clock_(), texts_);
+    offers_->show(rows_ ? rows_->valueOr({}) : std::vector<db::RestockQuoteRow>{}, clock_(), texts_);
     Q_EMIT changed();
 }
 
 QString RestockInboxModel::shopLine() const {
-    const QString shop = shop_->value() ? shop_->value()->payeeName : QString();
+    const QString shop = shop_ && shop_->value() ? shop_->value()->payeeName : QString();
     const auto& id = identity_->get();
     return headerShopLine(shop, id ? id->counterCode : QString(), texts_ ? *texts_ : englishTexts()).value_or(QString());
 }

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void follow();
     void refresh();
 
     Container& container_;
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<Live<std::vector<db::RestockQuoteRow>>> rows_;
     std::shared_ptr<Live<ShopPaymentSettings>> shop_;
     std::vector<Subscription> subs_;
+    Subscription identitySub_;
     RestockOfferListModel* offers_;
 };
 
