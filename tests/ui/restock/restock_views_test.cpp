@@ -1,3 +1,4 @@
+#include "core/async.h"
 #include "data/api/api_client.h"
 #include "data/api/io_http_transport.h"
 #include "data/restock/restock_offer_reader.h"
