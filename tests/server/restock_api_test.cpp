@@ -28,7 +28,7 @@ QString addQuote(server::Store& s, const QString& shopId, const QString& id, qin
 }
 
 TEST_F(Restock, TheOwnerReadsQuotesNewestFirstInPagesTheAppsReaderAccepts) {
-    const ShopOwner o = openShop(QStringLiteral("9811111111"));
+    const ShopOwner o = openShop(QStringLiteral("+919812345681"));
     const QString product = addProduct(o, "Chips", 1);
     server::Store& s = server->api().store();
     const qint64 now = clock.now();
@@ -65,7 +65,7 @@ TEST_F(Restock, TheOwnerReadsQuotesNewestFirstInPagesTheAppsReaderAccepts) {
 }
 
 TEST_F(Restock, AnAcceptAddsTheStockOnceAndTheAnswersReadAsTheAppExpects) {
-    const ShopOwner o = openShop(QStringLiteral("9822222222"));
+    const ShopOwner o = openShop(QStringLiteral("+919812345682"));
     const QString product = addProduct(o, "Chips", 1, "10.00", "5.000");
     server::Store& s = server->api().store();
     const qint64 now = clock.now();
@@ -108,7 +108,7 @@ TEST_F(Restock, AnAcceptAddsTheStockOnceAndTheAnswersReadAsTheAppExpects) {
 }
 
 TEST_F(Restock, ExpiredOrUnknownQuotesAndTurnedOffItemsAreAnsweredByTheirRules) {
-    const ShopOwner o = openShop(QStringLiteral("9833333333"));
+    const ShopOwner o = openShop(QStringLiteral("+919812345683"));
     server::Store& s = server->api().store();
     const qint64 now = clock.now();
     const QString expired = addQuote(s, o.shopId, newId(), now - 7200000, now - 1, {{newId(), 1000}});
@@ -139,7 +139,7 @@ TEST_F(Restock, ExpiredOrUnknownQuotesAndTurnedOffItemsAreAnsweredByTheirRules) 
 }
 
 TEST_F(Restock, TheSellersPhotoComesAsImageBytesOnlyToTheOwner) {
-    const ShopOwner o = openShop(QStringLiteral("9844444444"));
+    const ShopOwner o = openShop(QStringLiteral("+919812345684"));
     server::Store& s = server->api().store();
     const QString photo = newId();
     QImage image(8, 8, QImage::Format_RGB32);
@@ -169,7 +169,7 @@ TEST_F(Restock, TheSellersPhotoComesAsImageBytesOnlyToTheOwner) {
 }
 
 TEST_F(Restock, TheDemoShopsQuotesReadWithTheirPhoto) {
-    const ShopOwner o = openShop(QStringLiteral("9855555555"));
+    const ShopOwner o = openShop(QStringLiteral("+919812345685"));
     for (int i = 1; i <= 6; ++i) addProduct(o, "Item", i);
     server::seedDemoRestockQuotes(server->api(), o.shopId);
     const auto page = parseOfferPage(get(QStringLiteral("/restock/quotes"), o.token).body);
