@@ -336,5 +336,45 @@ TEST(RestockLists, TheInboxListFollowsTheStoreWithoutResets) {
     runTask(c.read(appDatabaseProvider).close());
 }
 
+TEST(RestockLists, TheTabBadgeCountsOnlyTheOwnersUnansweredOpenOffersAsTheListChanges) {
+    test::TempAppFolder folder;
+    test::FakeClock clock{1767258000000};
+    Container c;
+    const QString path = folder.path();
+    c.overrideWith(appDatabaseProvider,
+                   [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
+    c.overrideWith(nowMillisProvider, [&clock](Container&) { return std::make_shared<NowMillis>(clock.function()); });
+    auto& identity = c.read(deviceIdentityProvider);
+    identity.set(DeviceIdentity{"shop-1", "device-1", "C1", "OWNER"});
+    {
+        RestockWaitingCountModel badge(c);
+        auto& repo = c.read(restockQuoteRepositoryProvider);
+        auto store = [&](std::vector<Json> offers) {
+            std::vector<Offer> parsed;
+            for (const auto& o : offers) parsed.push_back(*parseOffer(o));
+            runTask(repo.replaceFromServer(std::move(parsed), true, clock.now()));
+        };
+        EXPECT_EQ(badge.count(), 0);
+        // Two open, one withdrawn, one past its expiry.
+        store({offerJson("q-1", "SENT", clock.now() - 60000, false), offerJson("q-2", "SENT", clock.now() - 60000, false),
+               offerJson("q-3", "CANCELLED", clock.now() - 60000, false),
+               offerJson("q-4", "SENT", clock.now() - 49 * 3600000LL, false)});
+        ASSERT_TRUE(waitUntil([&] { return badge.count() == 2; }));
+        // An answer on its way is no longer waiting.
+        runTask(c.read(appDatabaseProvider).transaction([](db::Tx& tx) {
+            db::RestockQuotesCompanion d;
+            d.decisionAction = QStringLiteral("ACCEPT");
+            d.decisionEventId = QStringLiteral("ev-1");
+            d.decisionState = QStringLiteral("PENDING");
+            tx.update(db::RestockQuotesTable(), d, QStringLiteral("quote_id = 'q-1'"));
+        }));
+        ASSERT_TRUE(waitUntil([&] { return badge.count() == 1; }));
+        // Another role has no badge.
+        identity.set(DeviceIdentity{"shop-1", "device-1", "C1", "CASHIER"});
+        EXPECT_EQ(badge.count(), 0);
+    }
+    runTask(c.read(appDatabaseProvider).close());
+}
+
 }  // namespace
 }  // namespace tavelko
