@@ -29,14 +29,16 @@ bool offerAwaitsAnswer(const db::RestockQuoteRow& row, qint64 nowMs) {
     return status && offerStatusAt(*status, row.expiresAtMs, nowMs) == OfferStatus::sent && !row.decisionState;
 }
 
+QString sellerPhotoPath(const QString& fileId) {
+    return QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
+}
+
 const Provider<SellerSelfieFetcher> sellerSelfieFetcherProvider{
     "sellerSelfieFetcherProvider", [](Container& c) {
         Container* container = &c;
         auto fetcher = std::make_shared<SellerSelfieFetcher>();
         fetcher->fetch = [container](QString fileId) {
-            // The id is data: it goes into the path only percent-encoded.
-            const QString path = QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
-            return container->read(authServiceProvider).authedGetBytes(path);
+            return container->read(authServiceProvider).authedGetBytes(sellerPhotoPath(fileId));
         };
         return fetcher;
     }};

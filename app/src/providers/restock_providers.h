@@ -52,6 +52,8 @@ struct SellerSelfieFetcher {
     std::function<QCoro::Task<ApiResult>(QString fileId)> fetch;
 };
 extern const Provider<SellerSelfieFetcher> sellerSelfieFetcherProvider;
+// "/files/" and the file id, percent-encoded: the id is data and never shapes the path.
+QString sellerPhotoPath(const QString& fileId);
 
 // Every stored offer, newest first.
 extern const LiveProvider<std::vector<db::RestockQuoteRow>> restockOffersProvider;

@@ -2,6 +2,7 @@
 #include "data/restock/restock_offer_reader.h"
 #include "domain/restock_offer.h"
 #include "l10n/restock_text.h"
+#include "providers/restock_providers.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,12 @@ TEST(RestockOfferTexts, TheDecisionSentenceFollowsTheStateAndInASettledAnswerThe
     EXPECT_EQ(decisionMessage(true, en, QString("NOT_ACCEPTED"), QString("ACCEPTED"), S::settled),
               "The server has your answer.");
     EXPECT_EQ(decisionMessage(false, kn, QString("DECLINED"), {}, S::settled), QString::fromUtf8("ತಿರಸ್ಕರಿಸಲಾಗಿದೆ."));
+}
+
+TEST(RestockOfferRules, ThePhotosPathCarriesTheFileIdPercentEncoded) {
+    EXPECT_EQ(sellerPhotoPath("0190a1b2-c3d4-7e5f-8a9b-0c1d2e3f4a5b"), "/files/0190a1b2-c3d4-7e5f-8a9b-0c1d2e3f4a5b");
+    EXPECT_EQ(sellerPhotoPath("../devices?x=1#y"), "/files/..%2Fdevices%3Fx%3D1%23y");
+    EXPECT_EQ(sellerPhotoPath(QString::fromUtf8("ಫೋಟೋ 1")), "/files/%E0%B2%AB%E0%B3%8B%E0%B2%9F%E0%B3%8B%201");
 }
 
 }  // namespace
