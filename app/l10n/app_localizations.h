@@ -769,6 +769,74 @@ public:
 
     // -- restock --
     // restock offers.
+    Q_INVOKABLE virtual QString rsRefusedAccept() const;
+    Q_INVOKABLE virtual QString rsRefusedDecline() const;
+    Q_INVOKABLE virtual QString rsPendingAccept() const;
+    Q_INVOKABLE virtual QString rsPendingDecline() const;
+    Q_INVOKABLE virtual QString rsSettledAccepted() const;
+    Q_INVOKABLE virtual QString rsSettledDeclined() const;
+    Q_INVOKABLE virtual QString rsNotAcceptedExpired() const;
+    Q_INVOKABLE virtual QString rsNotAcceptedCancelled() const;
+    Q_INVOKABLE virtual QString rsNotAcceptedDeclined() const;
+    Q_INVOKABLE virtual QString rsNotAcceptedUnavailable() const;
+    Q_INVOKABLE virtual QString rsNotAcceptedNothingToAdd() const;
+    Q_INVOKABLE virtual QString rsNotDeclinedAccepted() const;
+    Q_INVOKABLE virtual QString rsNotDeclinedCancelled() const;
+    Q_INVOKABLE virtual QString rsNotDeclinedExpired() const;
+    Q_INVOKABLE virtual QString rsServerHasAnswer() const;
+    Q_INVOKABLE virtual QString rsChipPending() const;
+    Q_INVOKABLE virtual QString rsChipRefused() const;
+    Q_INVOKABLE virtual QString rsChipNew() const;
+    Q_INVOKABLE virtual QString rsChipAccepted() const;
+    Q_INVOKABLE virtual QString rsChipDeclined() const;
+    Q_INVOKABLE virtual QString rsChipWithdrawn() const;
+    Q_INVOKABLE virtual QString rsChipExpired() const;
+    Q_INVOKABLE virtual QString rsInboxTitle() const;
+    Q_INVOKABLE virtual QString rsEmpty() const;
+    Q_INVOKABLE virtual QString rsASalesperson() const;
+    Q_INVOKABLE virtual QString rsBannerWaiting(qint64 count) const;
+    Q_INVOKABLE virtual QString rsBannerWaitingSubtitle() const;
+    Q_INVOKABLE virtual QString rsBannerPastSubtitle() const;
+    Q_INVOKABLE virtual QString rsBannerOpen() const;
+    Q_INVOKABLE virtual QString rsOfferedBy() const;
+    Q_INVOKABLE virtual QString rsPhone() const;
+    Q_INVOKABLE virtual QString rsPhotoLabel() const;
+    Q_INVOKABLE virtual QString rsPhotoUnavailable() const;
+    Q_INVOKABLE virtual QString rsPhotoNote() const;
+    Q_INVOKABLE virtual QString rsHidePhoto() const;
+    Q_INVOKABLE virtual QString rsLoadingPhoto() const;
+    Q_INVOKABLE virtual QString rsPhotoOffline() const;
+    Q_INVOKABLE virtual QString rsShowPhoto() const;
+    Q_INVOKABLE virtual QString rsOfferTitle() const;
+    Q_INVOKABLE virtual QString rsOfferMissing() const;
+    Q_INVOKABLE virtual QString rsOpenUntil(const QString& day) const;
+    Q_INVOKABLE virtual QString rsOfferedAgo(const QString& age) const;
+    Q_INVOKABLE virtual QString rsOfferExpired() const;
+    Q_INVOKABLE virtual QString rsLineAdded() const;
+    Q_INVOKABLE virtual QString rsLineSkipped() const;
+    Q_INVOKABLE virtual QString rsAcceptStock() const;
+    Q_INVOKABLE virtual QString rsDecline() const;
+    Q_INVOKABLE virtual QString rsAcceptTitle() const;
+    Q_INVOKABLE virtual QString rsAcceptText(const QString& items, const QString& amount) const;
+    Q_INVOKABLE virtual QString rsCancel() const;
+    Q_INVOKABLE virtual QString rsProceed() const;
+    Q_INVOKABLE virtual QString rsDeclineSummary(const QString& amount, const QString& from) const;
+    Q_INVOKABLE virtual QString rsDeclineTitle() const;
+    Q_INVOKABLE virtual QString rsDeclineWhy() const;
+    Q_INVOKABLE virtual QString rsReasonPriceTooHigh() const;
+    Q_INVOKABLE virtual QString rsReasonBoughtElsewhere() const;
+    Q_INVOKABLE virtual QString rsReasonOutOfBudget() const;
+    Q_INVOKABLE virtual QString rsReasonOther() const;
+    Q_INVOKABLE virtual QString rsDeclinePrivacy() const;
+    Q_INVOKABLE virtual QString rsNotNow() const;
+    Q_INVOKABLE virtual QString rsOnlyOwner() const;
+    Q_INVOKABLE virtual QString rsQueued() const;
+    Q_INVOKABLE virtual QString rsAlreadyPending() const;
+    Q_INVOKABLE virtual QString rsNotAllowed() const;
+    Q_INVOKABLE virtual QString rsJustNow() const;
+    Q_INVOKABLE virtual QString rsMinutesAgo(qint64 n) const;
+    Q_INVOKABLE virtual QString rsHoursAgo(qint64 n) const;
+    Q_INVOKABLE virtual QString rsDaysAgo(qint64 n) const;
 
 
 protected:
@@ -1462,6 +1530,74 @@ public:
     \
     \
     /* -- restock -- */ \
+    QString rsRefusedAccept() const override; \
+    QString rsRefusedDecline() const override; \
+    QString rsPendingAccept() const override; \
+    QString rsPendingDecline() const override; \
+    QString rsSettledAccepted() const override; \
+    QString rsSettledDeclined() const override; \
+    QString rsNotAcceptedExpired() const override; \
+    QString rsNotAcceptedCancelled() const override; \
+    QString rsNotAcceptedDeclined() const override; \
+    QString rsNotAcceptedUnavailable() const override; \
+    QString rsNotAcceptedNothingToAdd() const override; \
+    QString rsNotDeclinedAccepted() const override; \
+    QString rsNotDeclinedCancelled() const override; \
+    QString rsNotDeclinedExpired() const override; \
+    QString rsServerHasAnswer() const override; \
+    QString rsChipPending() const override; \
+    QString rsChipRefused() const override; \
+    QString rsChipNew() const override; \
+    QString rsChipAccepted() const override; \
+    QString rsChipDeclined() const override; \
+    QString rsChipWithdrawn() const override; \
+    QString rsChipExpired() const override; \
+    QString rsInboxTitle() const override; \
+    QString rsEmpty() const override; \
+    QString rsASalesperson() const override; \
+    QString rsBannerWaiting(qint64 count) const override; \
+    QString rsBannerWaitingSubtitle() const override; \
+    QString rsBannerPastSubtitle() const override; \
+    QString rsBannerOpen() const override; \
+    QString rsOfferedBy() const override; \
+    QString rsPhone() const override; \
+    QString rsPhotoLabel() const override; \
+    QString rsPhotoUnavailable() const override; \
+    QString rsPhotoNote() const override; \
+    QString rsHidePhoto() const override; \
+    QString rsLoadingPhoto() const override; \
+    QString rsPhotoOffline() const override; \
+    QString rsShowPhoto() const override; \
+    QString rsOfferTitle() const override; \
+    QString rsOfferMissing() const override; \
+    QString rsOpenUntil(const QString& day) const override; \
+    QString rsOfferedAgo(const QString& age) const override; \
+    QString rsOfferExpired() const override; \
+    QString rsLineAdded() const override; \
+    QString rsLineSkipped() const override; \
+    QString rsAcceptStock() const override; \
+    QString rsDecline() const override; \
+    QString rsAcceptTitle() const override; \
+    QString rsAcceptText(const QString& items, const QString& amount) const override; \
+    QString rsCancel() const override; \
+    QString rsProceed() const override; \
+    QString rsDeclineSummary(const QString& amount, const QString& from) const override; \
+    QString rsDeclineTitle() const override; \
+    QString rsDeclineWhy() const override; \
+    QString rsReasonPriceTooHigh() const override; \
+    QString rsReasonBoughtElsewhere() const override; \
+    QString rsReasonOutOfBudget() const override; \
+    QString rsReasonOther() const override; \
+    QString rsDeclinePrivacy() const override; \
+    QString rsNotNow() const override; \
+    QString rsOnlyOwner() const override; \
+    QString rsQueued() const override; \
+    QString rsAlreadyPending() const override; \
+    QString rsNotAllowed() const override; \
+    QString rsJustNow() const override; \
+    QString rsMinutesAgo(qint64 n) const override; \
+    QString rsHoursAgo(qint64 n) const override; \
+    QString rsDaysAgo(qint64 n) const override; \
     \
     \
     QString sellerSignupTitle() const override;

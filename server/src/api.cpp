@@ -215,6 +215,10 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/reports/products", Access::ownerDevice, &Api::reportProducts);
     r("GET", "/reports/hours-and-payments", Access::ownerDevice, &Api::reportHoursAndPayments);
     r("GET", "/reports/stock-outlook", Access::ownerDevice, &Api::reportStockOutlook);
+    r("GET", "/restock/quotes", Access::ownerDevice, &Api::listRestockQuotes);
+    r("POST", "/restock/quotes/accept", Access::ownerDevice, &Api::postEvent);
+    r("POST", "/restock/quotes/decline", Access::ownerDevice, &Api::postEvent);
+    r("GET", "/files/*", Access::ownerDevice, &Api::getFile);
 }
 
 void Api::createSchema(Store& s) {
@@ -284,6 +288,7 @@ CREATE TABLE IF NOT EXISTS events (
   payload_hash TEXT NOT NULL, status INTEGER NOT NULL, answer_json TEXT NOT NULL, received_at_ms INTEGER NOT NULL);
 )sql");
     createInventoryAdminSchema(s);
+    createRestockSchema(s);
 }
 
 qint64 Api::nextChangeSeq() {
@@ -440,6 +445,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
         Reply reply = dispatch(*found, call);
         store_.commit();
         tellChanges();
+        if (!reply.contentType.isEmpty()) return HttpResponse{reply.status, {{"Content-Type", reply.contentType}}, reply.raw};
         return jsonResponse(reply.status, QByteArray::fromStdString(reply.body.dump()));
     } catch (const ApiError& e) {
         pendingNotices_.clear();

@@ -57,6 +57,9 @@ struct Call {
 struct Reply {
     int status = 200;
     Json body = Json::object();
+    // A file's bytes instead of JSON, when a content type is set.
+    QByteArray contentType;
+    QByteArray raw;
 };
 
 // Typed reads of a request body's members; a missing or mistyped member refuses with 400.
@@ -206,6 +209,13 @@ private:
     Reply reportProducts(Call&);
     Reply reportHoursAndPayments(Call&);
     Reply reportStockOutlook(Call&);
+    // Restock offers (restock_api.cpp).
+    static void createRestockSchema(Store& store);
+    Reply listRestockQuotes(Call&);
+    Reply getFile(Call&);
+    Json applyQuoteAccept(const Caller& caller, const Json& payload);
+    Json applyQuoteDecline(const Caller& caller, const Json& payload);
+
     Json applyEvent(const QString& type, const Caller& caller, const Json& payload);
     Json applySale(const Caller& caller, const Json& payload);
     Json applyStockIn(const Caller& caller, const Json& payload);
@@ -246,6 +256,9 @@ private:
     ChangeListener changeListener_;
     std::vector<std::pair<QString, const char*>> pendingNotices_;
 };
+
+// A few restock quotes from salespersons for the demo shop, one with a photo.
+void seedDemoRestockQuotes(Api& api, const QString& shopId);
 
 // The shop-local date ("YYYY-MM-DD", UTC+05:30) of an instant.
 QString shopLocalDate(qint64 epochMillis);

@@ -206,6 +206,7 @@ DemoShop seedDemoShop(Api& api) {
                       {std::max<qint64>(p.stockMilli - sold[p.id], 0), api.nextChangeSeq(), p.id});
         }
         out.products = static_cast<int>(products.size());
+        seedDemoRestockQuotes(api, shopId);
         store.run("INSERT INTO meta (key, value) VALUES ('demo_seeded', '1')");
     });
     return out;

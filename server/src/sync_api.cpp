@@ -28,6 +28,7 @@ const std::vector<std::pair<const char*, const char*>>& eventPaths() {
         {"/inventory/stock-out", "STOCK_OUT_ADJUSTMENT"}, {"/inventory/products", "PRODUCT_CREATE"},
         {"/shifts/open", "SHIFT_OPEN"},          {"/shifts/close", "SHIFT_CLOSE"},
         {"/bills/handover", "BILL_HANDOVER"},    {"/bills/handover/cancel", "BILL_HANDOVER_CANCEL"},
+        {"/restock/quotes/accept", "QUOTE_ACCEPT"}, {"/restock/quotes/decline", "QUOTE_DECLINE"},
     };
     return table;
 }
@@ -213,6 +214,8 @@ Json Api::applyEvent(const QString& type, const Caller& caller, const Json& payl
     if (type == QLatin1String("SHIFT_CLOSE")) return applyShiftClose(caller, payload);
     if (type == QLatin1String("BILL_HANDOVER")) return applyHandover(caller, payload);
     if (type == QLatin1String("BILL_HANDOVER_CANCEL")) return applyHandoverCancel(caller, payload);
+    if (type == QLatin1String("QUOTE_ACCEPT")) return applyQuoteAccept(caller, payload);
+    if (type == QLatin1String("QUOTE_DECLINE")) return applyQuoteDecline(caller, payload);
     throw std::logic_error("no event type for this path");
 }
 

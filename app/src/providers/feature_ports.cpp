@@ -62,7 +62,4 @@ QCoro::Task<void> ShiftScreens::showHandoverInbox(std::function<void()>) {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgHelperCarts"));
 }
 
-const LiveProvider<int> restockWaitingCountProvider{"restockWaitingCountProvider",
-                                                    [](Container&, Live<int>& live) { live.emit(0); }};
-
 }  // namespace tavelko

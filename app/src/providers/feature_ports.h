@@ -113,7 +113,4 @@ inline const Provider<ShiftScreens> shiftScreensProvider{
     "shiftScreensProvider",
     [](Container& c) { return std::make_shared<ShiftScreens>(c.readShared(pageStackProvider)); }};
 
-// The restock quotes that await the owner's answer; 0 until restock offers are kept here.
-extern const LiveProvider<int> restockWaitingCountProvider;
-
 }  // namespace tavelko

@@ -12,6 +12,7 @@
 #include "providers/pull_providers.h"
 #include "providers/report_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/restock_providers.h"
 #include "providers/session_repository_providers.h"
 #include "providers/settings_push_providers.h"
 
@@ -57,6 +58,9 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
                 co_return co_await std::move(task);
             }(reports, std::move(goOn));
         };
+        // Restock offers: the quote poll, and the answer settled or reopened in the
+        // transaction that acknowledges or rejects its event.
+        fillRestockWorkerPorts(*ports, c.readShared(restockQuotePullerProvider));
         return ports;
     }};
 

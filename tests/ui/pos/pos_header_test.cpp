@@ -3,6 +3,7 @@
 #include "l10n/rupee_format.h"
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
+#include "providers/restock_providers.h"
 #include "providers/repository_providers.h"
 #include "ui/pos/pos_header_model.h"
 #include "ui/pos/pos_screen_model.h"

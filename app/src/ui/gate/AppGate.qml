@@ -55,8 +55,11 @@ Item {
                 HomeShell {
                     anchors.fill: parent
                     role: gateModel.role
+                    restockWaitingCount: restockWaiting.count
                     onCloseRequested: Window.window.close()
                 }
+                // The restock tab's badge: offers that await the owner's answer.
+                RestockWaitingCountModel { id: restockWaiting }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/restock_providers.h"
 #include "providers/session_state_providers.h"
 #include "ui/pos/owner_actions.h"
 #include "ui/pos/pos_screen_rules.h"

@@ -74,9 +74,9 @@ QUrl HomeShellModel::screenFor(HomeTab tab) {
     // an empty page of its own, so switching tabs still replaces the body.
     switch (tab) {
         case HomeTab::pos: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/pos/PosScreen.qml"));
+        case HomeTab::restock: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/restock/RestockInboxPage.qml"));
         case HomeTab::reports:
-        case HomeTab::history:
-        case HomeTab::restock: break;
+        case HomeTab::history: break;
         case HomeTab::settings: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/settings/SettingsPage.qml"));
     }
     return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/shell/EmptyTabPage.qml"));

@@ -1,0 +1,82 @@
+#include "l10n/restock_text.h"
+
+#include "l10n/rupee_format.h"
+
+#include <QDateTime>
+
+namespace tavelko {
+
+QString decisionMessage(bool isAccept, const AppLocalizations& l, const std::optional<QString>& outcome,
+                        const std::optional<QString>& reason, DecisionState state) {
+    switch (state) {
+        case DecisionState::refused: return isAccept ? l.rsRefusedAccept() : l.rsRefusedDecline();
+        case DecisionState::pending: return isAccept ? l.rsPendingAccept() : l.rsPendingDecline();
+        case DecisionState::settled: break;
+    }
+    const QString o = outcome.value_or(QString());
+    const QString r = reason.value_or(QString());
+    if (o == QLatin1String("ACCEPTED") || o == QLatin1String("ALREADY_ACCEPTED")) return l.rsSettledAccepted();
+    if (o == QLatin1String("DECLINED") || o == QLatin1String("ALREADY_DECLINED")) return l.rsSettledDeclined();
+    if (o == QLatin1String("NOT_ACCEPTED")) {
+        if (r == QLatin1String("EXPIRED")) return l.rsNotAcceptedExpired();
+        if (r == QLatin1String("CANCELLED")) return l.rsNotAcceptedCancelled();
+        if (r == QLatin1String("DECLINED")) return l.rsNotAcceptedDeclined();
+        if (r == QLatin1String("SALESPERSON_UNAVAILABLE")) return l.rsNotAcceptedUnavailable();
+        if (r == QLatin1String("NOTHING_TO_ADD")) return l.rsNotAcceptedNothingToAdd();
+    }
+    if (o == QLatin1String("NOT_DECLINED")) {
+        if (r == QLatin1String("ACCEPTED")) return l.rsNotDeclinedAccepted();
+        if (r == QLatin1String("CANCELLED")) return l.rsNotDeclinedCancelled();
+        if (r == QLatin1String("EXPIRED")) return l.rsNotDeclinedExpired();
+    }
+    return l.rsServerHasAnswer();
+}
+
+QString offerFrom(const std::optional<QString>& salespersonName, const AppLocalizations& l) {
+    return salespersonName ? *salespersonName : l.rsASalesperson();
+}
+
+QString offerItemsText(qint64 count, const AppLocalizations& l) { return l.itemCount(count); }
+
+QString offerChipText(const QString& statusCode, qint64 expiresAtMs, const std::optional<QString>& decisionState,
+                      qint64 nowMs, const AppLocalizations& l) {
+    if (decisionState == QStringLiteral("PENDING")) return l.rsChipPending();
+    if (decisionState == QStringLiteral("REFUSED")) return l.rsChipRefused();
+    const OfferStatus status = offerStatusFromCode(statusCode).value_or(OfferStatus::expired);
+    switch (offerStatusAt(status, expiresAtMs, nowMs)) {
+        case OfferStatus::sent: return l.rsChipNew();
+        case OfferStatus::accepted: return l.rsChipAccepted();
+        case OfferStatus::declined: return l.rsChipDeclined();
+        case OfferStatus::cancelled: return l.rsChipWithdrawn();
+        case OfferStatus::expired: return l.rsChipExpired();
+    }
+    return l.rsChipExpired();
+}
+
+QString formatAge(qint64 nowMs, qint64 thenMs, const AppLocalizations& l) {
+    const qint64 seconds = (nowMs - thenMs) / 1000;
+    if (seconds < 60) return l.rsJustNow();
+    const qint64 minutes = seconds / 60;
+    if (minutes < 60) return l.rsMinutesAgo(minutes);
+    const qint64 hours = minutes / 60;
+    if (hours < 24) return l.rsHoursAgo(hours);
+    const qint64 days = hours / 24;
+    if (days <= 6) return l.rsDaysAgo(days);
+    return formatShortDay(thenMs, l);
+}
+
+QString formatShortDay(qint64 atMs, const AppLocalizations& l) {
+    return formatDayMonth(QDateTime::fromMSecsSinceEpoch(atMs).toLocalTime(), l);
+}
+
+QString declineReasonText(DeclineReason reason, const AppLocalizations& l) {
+    switch (reason) {
+        case DeclineReason::priceTooHigh: return l.rsReasonPriceTooHigh();
+        case DeclineReason::boughtElsewhere: return l.rsReasonBoughtElsewhere();
+        case DeclineReason::outOfBudget: return l.rsReasonOutOfBudget();
+        case DeclineReason::other: return l.rsReasonOther();
+    }
+    return {};
+}
+
+}  // namespace tavelko
