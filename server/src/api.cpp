@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <cstring>
+
 namespace tavelko::server {
 
 namespace {
@@ -339,6 +341,41 @@ Reply Api::dispatch(const Route& route, Call& call) {
     return reply;
 }
 
+void Api::noteChange(const QString& shopId, const char* notice) {
+    if (!notice || shopId.isEmpty()) return;
+    for (const auto& [shop, n] : pendingNotices_)
+        if (shop == shopId && std::strcmp(n, notice) == 0) return;
+    pendingNotices_.emplace_back(shopId, notice);
+}
+
+const char* Api::changeNoticeOf(const QString& eventType) {
+    for (const char* t : {"SALE_DELTA", "STOCK_IN_BATCH", "STOCK_OUT_ADJUSTMENT", "PRODUCT_CREATE"})
+        if (eventType == QLatin1String(t)) return kStockChanged;
+    for (const char* t : {"BILL_HANDOVER", "BILL_HANDOVER_CANCEL"})
+        if (eventType == QLatin1String(t)) return kHandoverChanged;
+    for (const char* t : {"QUOTE_ACCEPT", "QUOTE_DECLINE"})
+        if (eventType == QLatin1String(t)) return kRestockChanged;
+    return nullptr;
+}
+
+void Api::tellChanges() {
+    auto notices = std::exchange(pendingNotices_, {});
+    if (!changeListener_) return;
+    for (const auto& [shop, notice] : notices) changeListener_(shop, notice);
+}
+
+RealtimeAdmission Api::admitRealtime(const QString& accessToken) {
+    HttpRequest request;
+    request.headers.emplace_back("authorization", "Bearer " + accessToken.toUtf8());
+    try {
+        const Caller caller = authenticate(request);
+        requireAccess(Access::shopDevice, caller);
+        return {caller.shopId, 0};
+    } catch (const ApiError& e) {
+        return {QString(), e.status == 401 ? 4401 : 4403};
+    }
+}
+
 HttpResponse Api::handle(const HttpRequest& request) {
     std::vector<QString> segments;
     for (const QByteArray& raw : request.rawPath().split('/')) {
@@ -385,11 +422,14 @@ HttpResponse Api::handle(const HttpRequest& request) {
     }
 
     try {
+        pendingNotices_.clear();
         store_.begin();
         Reply reply = dispatch(*found, call);
         store_.commit();
+        tellChanges();
         return jsonResponse(reply.status, QByteArray::fromStdString(reply.body.dump()));
     } catch (const ApiError& e) {
+        pendingNotices_.clear();
         store_.rollback();
         if (e.afterRollback) {
             try {
@@ -402,6 +442,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
         if (e.retryAfterSeconds > 0) r.headers.emplace_back("Retry-After", QByteArray::number(e.retryAfterSeconds));
         return r;
     } catch (const std::exception&) {
+        pendingNotices_.clear();
         store_.rollback();
         return jsonResponse(500, R"({"code":"SERVER_ERROR"})");
     }

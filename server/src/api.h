@@ -86,10 +86,28 @@ private:
     const Json& o_;
 };
 
+// The change notices that the realtime connections of a shop hear.
+inline constexpr char kStockChanged[] = "stock.changed";
+inline constexpr char kHandoverChanged[] = "handover.changed";
+inline constexpr char kRestockChanged[] = "restock.changed";
+// Told of every committed change of a shop that its devices should pull.
+using ChangeListener = std::function<void(const QString& shopId, const char* notice)>;
+
+// Whether an access token may hear a shop's change notices: the shop of its device, or the
+// close code that refuses it (4401: the token is not valid now; 4403: not a shop device).
+struct RealtimeAdmission {
+    QString shopId;
+    int closeCode = 0;
+};
+
 // The product's API as the server answers it, over the server's store.
 class Api {
 public:
     Api(Store& store, SecretBox box, Clock clock, CodeSink codes);
+
+    // Notices are told only after the request that made them has committed.
+    void setChangeListener(ChangeListener listener) { changeListener_ = std::move(listener); }
+    RealtimeAdmission admitRealtime(const QString& accessToken);
 
     // Off: a computer's sign-in request is refused as unavailable, so the app offers the
     // phone number and code instead (while no signed-in phone can approve one).
@@ -193,6 +211,11 @@ private:
     Json applyHandoverCancel(const Caller& caller, const Json& payload);
     Row productOf(const QString& shopId, const QString& productId);
     void changeStock(const QString& productId, qint64 deltaMilli);
+    // Change notices: one of the shop's devices changed something the others should pull.
+    // Held until the request commits; a refused request tells nothing.
+    void noteChange(const QString& shopId, const char* notice);
+    static const char* changeNoticeOf(const QString& eventType);
+    void tellChanges();
 
     Store& store_;
     SecretBox box_;
@@ -200,6 +223,8 @@ private:
     CodeSink codes_;
     std::vector<Route> routes_;
     bool pcSignIn_ = true;
+    ChangeListener changeListener_;
+    std::vector<std::pair<QString, const char*>> pendingNotices_;
 };
 
 // The shop-local date ("YYYY-MM-DD", UTC+05:30) of an instant.

@@ -118,6 +118,7 @@ private:
     static Connection* self(http_parser* p) { return static_cast<Connection*>(p->data); }
 
     int onBegin() {
+        midRequest_ = true;
         current_ = HttpRequest{};
         current_.peer = socket_->peerAddress();
         field_.clear();
@@ -173,6 +174,7 @@ private:
         return 0;
     }
     int onComplete() {
+        midRequest_ = false;
         keepAlive_.push_back(http_should_keep_alive(&parser_) != 0);
         queue_.push_back(std::move(current_));
         if (static_cast<int>(queue_.size()) > server_->limits_.maxQueuedRequests) {
@@ -182,10 +184,40 @@ private:
         return 0;
     }
 
+    // Between requests, a WebSocket handshake for the upgrade route leaves this connection
+    // unread. True when the socket was handed over, or when its head must be waited for.
+    bool upgradeOrWait() {
+        if (!server_->upgrade_ || midRequest_ || !queue_.empty()) return false;
+        const QByteArray head = socket_->peek(server_->limits_.maxHeaderBytes);
+        const QByteArray start = "GET " + server_->upgradePath_ + ' ';
+        if (!head.startsWith(start.left(head.size()))) return false;
+        const qsizetype end = head.indexOf("\r\n\r\n");
+        if (end < 0) return head.size() < server_->limits_.maxHeaderBytes;  // the rest is on its way
+        bool websocket = false;
+        for (const QByteArray& line : head.left(end).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "upgrade" &&
+                line.mid(colon + 1).trimmed().toLower() == "websocket") {
+                websocket = true;
+            }
+        }
+        if (!websocket) return false;
+        QTcpSocket* socket = socket_;
+        closing_ = true;
+        idle_.stop();
+        socket->disconnect(this);
+        QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (auto* ssl = qobject_cast<QSslSocket*>(socket)) ssl->disconnect(ssl);
+        deleteLater();
+        server_->upgrade_(socket);
+        return true;
+    }
+
     void onReadable() {
         if (closing_) return;
         if (auto* ssl = qobject_cast<QSslSocket*>(socket_); ssl && !ssl->isEncrypted()) return;
         idle_.start();
+        if (upgradeOrWait()) return;
         const QByteArray chunk = socket_->readAll();
         if (chunk.isEmpty()) return;
         const size_t used = http_parser_execute(&parser_, &settings_, chunk.constData(), static_cast<size_t>(chunk.size()));
@@ -246,6 +278,7 @@ private:
     qint64 headerBytes_ = 0;
     int refusal_ = 0;
     bool closing_ = false;
+    bool midRequest_ = false;
     std::deque<HttpRequest> queue_;
     std::deque<bool> keepAlive_;
     QTimer idle_;

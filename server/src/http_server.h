@@ -35,6 +35,9 @@ struct HttpResponse {
 };
 
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
+// Takes over a connection whose next request asks for a WebSocket; the socket is handed
+// over unread, the handshake still in it.
+using UpgradeHandler = std::function<void(QTcpSocket* socket)>;
 
 struct HttpLimits {
     qint64 maxBodyBytes = 65536;
@@ -53,6 +56,11 @@ public:
     ~HttpServer() override;
 
     int openConnections() const { return open_; }
+    // A GET of exactly `path` with "Upgrade: websocket" goes to `handler` instead.
+    void setUpgradeRoute(QByteArray path, UpgradeHandler handler) {
+        upgradePath_ = std::move(path);
+        upgrade_ = std::move(handler);
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -65,6 +73,8 @@ private:
     std::optional<QSslConfiguration> tls_;
     HttpLimits limits_;
     int open_ = 0;
+    QByteArray upgradePath_;
+    UpgradeHandler upgrade_;
 };
 
 // A JSON answer with the usual headers.

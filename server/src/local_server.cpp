@@ -2,6 +2,7 @@
 
 #include "data/api/local_server_trust.h"
 #include "http_server.h"
+#include "realtime_api.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,6 +38,9 @@ void LocalServer::start() {
     HttpLimits limits;
     limits.maxBodyBytes = 262144;
     http_ = std::make_unique<HttpServer>([this](const HttpRequest& r) { return api_->handle(r); }, tls_->serverConfig(), limits);
+    realtime_ = std::make_unique<RealtimeNotices>(*api_);
+    api_->setChangeListener([this](const QString& shopId, const char* notice) { realtime_->notify(shopId, notice); });
+    http_->setUpgradeRoute("/realtime", [this](QTcpSocket* socket) { realtime_->take(socket); });
     if (!http_->listen(QHostAddress::LocalHost, options_.port)) {
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " +
                                  http_->errorString().toStdString());

@@ -11,6 +11,7 @@
 namespace tavelko::server {
 
 class HttpServer;
+class RealtimeNotices;
 
 // The fixed development port that builds without API_BASE_URL talk to.
 inline constexpr quint16 kDefaultPort = TAVELKO_LOCAL_SERVER_PORT;
@@ -52,6 +53,7 @@ public:
     // Set when the demo shop is there (seeded now or before).
     const std::optional<DemoShop>& demo() const { return demo_; }
     Api& api() { return *api_; }
+    RealtimeNotices& realtime() { return *realtime_; }
 
 private:
     void writeCode(const QString& phone, const QString& code);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<Api> api_;
     std::unique_ptr<HttpServer> http_;
+    std::unique_ptr<RealtimeNotices> realtime_;
     std::optional<DemoShop> demo_;
 };
 

@@ -200,6 +200,7 @@ Reply Api::postEvent(Call& c) {
     }
     answer["replayed"] = false;
     remember(200, answer)(store_);
+    noteChange(who.shopId, changeNoticeOf(type));
     return {200, answer};
 }
 
@@ -322,8 +323,10 @@ Json Api::applySale(const Caller& c, const Json& payload) {
          static_cast<qint64>(method == QLatin1String("SPLIT") ? 1 : 0), QString::fromStdString(payload["items"].dump())});
     for (const SaleLine& l : lines) changeStock(l.productId, -l.qty);
     // A helper's cart billed here is no longer waiting.
-    store_.run("UPDATE handovers SET status = 'COLLECTED' WHERE bill_id = ?1 AND shop_id = ?2 AND status = 'WAITING'",
-               {billId, c.shopId});
+    if (store_.run("UPDATE handovers SET status = 'COLLECTED' WHERE bill_id = ?1 AND shop_id = ?2 AND status = 'WAITING'",
+                   {billId, c.shopId}) > 0) {
+        noteChange(c.shopId, kHandoverChanged);
+    }
     return Json{{"billId", utf8(billId)}, {"billNumber", utf8(billNumber)}, {"status", "COMPLETED"}, {"netPayable", paiseText(net)}};
 }
 

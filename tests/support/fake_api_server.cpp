@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QSslSocket>
 #include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <stdexcept>
 
@@ -59,6 +61,72 @@ void FakeHold::release() {
     pending_.clear();
     for (auto& send : pending) send();
 }
+
+bool FakeRealtimeSession::open() const { return ws_ && ws_->state() == QAbstractSocket::ConnectedState; }
+
+void FakeRealtimeSession::send(const QString& text) {
+    if (ws_) ws_->sendTextMessage(text);
+}
+
+void FakeRealtimeSession::send(const nlohmann::ordered_json& message) { send(QString::fromStdString(message.dump())); }
+
+void FakeRealtimeSession::close(int code) {
+    if (ws_) ws_->close(static_cast<QWebSocketProtocol::CloseCode>(code));
+}
+
+FakeRealtimeEndpoint::FakeRealtimeEndpoint()
+    : server_(std::make_unique<QWebSocketServer>(QStringLiteral("fake"), QWebSocketServer::NonSecureMode)) {
+    // The TLS of the API server's own socket carries the WebSocket.
+    QObject::connect(server_.get(), &QWebSocketServer::newConnection, server_.get(), [this] {
+        while (QWebSocket* ws = server_->nextPendingConnection()) {
+            auto session = std::make_shared<FakeRealtimeSession>();
+            session->ws_ = ws;
+            sessions_.push_back(session);
+            FakeRealtimeSession* raw = session.get();
+            QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [this, raw](const QString& text) {
+                raw->received_.push_back(text);
+                if (raw->received_.size() != 1) return;
+                const QByteArray bytes = text.toUtf8();
+                const auto hello = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+                if (onHello) {
+                    onHello(*raw, hello);
+                } else {
+                    raw->send(ready());
+                }
+            });
+            QObject::connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+        }
+    });
+}
+
+FakeRealtimeEndpoint::~FakeRealtimeEndpoint() {
+    for (auto& s : sessions_) {
+        if (s->ws_) {
+            s->ws_->disconnect();
+            s->ws_->abort();
+            delete s->ws_.data();
+        }
+    }
+}
+
+FakeRealtimeSession& FakeRealtimeEndpoint::last() {
+    if (sessions_.empty()) throw std::logic_error("no realtime session yet");
+    return *sessions_.back();
+}
+
+int FakeRealtimeEndpoint::openCount() const {
+    int n = 0;
+    for (const auto& s : sessions_) n += s->open() ? 1 : 0;
+    return n;
+}
+
+void FakeRealtimeEndpoint::broadcast(const nlohmann::ordered_json& message) {
+    for (auto& s : sessions_) {
+        if (s->open()) s->send(message);
+    }
+}
+
+void FakeRealtimeEndpoint::take(QTcpSocket* socket) { server_->handleConnection(socket); }
 
 FakeApiServer::FakeApiServer() {
     TestCertificates::shared();
@@ -128,10 +196,35 @@ QByteArray reasonOf(int status) {
 
 }  // namespace
 
+bool FakeApiServer::upgradeToRealtime(QSslSocket* socket) {
+    // Looked at without reading, so the WebSocket server reads the handshake itself.
+    const QByteArray head = socket->peek(socket->bytesAvailable());
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (!head.startsWith("GET /realtime") || end < 0) return false;
+    if (!head.left(end).toLower().contains("upgrade: websocket")) return false;
+    FakeRequest req;
+    req.method = "GET";
+    req.target = "/realtime";
+    req.path = QStringLiteral("/realtime");
+    requests_.push_back(req);
+    socket->disconnect(this);
+    open_.erase(socket);
+    realtime_.take(socket);
+    return true;
+}
+
 void FakeApiServer::onReadable(QSslSocket* socket) {
     const auto it = open_.find(socket);
     if (it == open_.end()) return;
     auto conn = it->second;
+    if (conn->buffer.isEmpty() && !conn->hung) {
+        const QByteArray head = socket->peek(16);
+        if (QByteArray("GET /realtime").startsWith(head.left(13)) && head.size() < 13) return;  // wait for more
+        if (head.startsWith("GET /realtime")) {
+            if (upgradeToRealtime(socket)) return;
+            if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) return;
+        }
+    }
     conn->buffer += socket->readAll();
     while (!conn->hung) {
         const qsizetype end = conn->buffer.indexOf("\r\n\r\n");

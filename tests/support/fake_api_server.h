@@ -3,6 +3,7 @@
 #include "support/test_certificates.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
@@ -16,6 +17,8 @@
 #include <vector>
 
 class QSslSocket;
+class QWebSocket;
+class QWebSocketServer;
 
 namespace tavelko::test {
 
@@ -68,6 +71,54 @@ struct FakeResponse {
 
 using FakeHandler = std::function<FakeResponse(const FakeRequest&)>;
 
+// One WebSocket connection to the fake server's "/realtime", driven by the test.
+class FakeRealtimeSession {
+public:
+    // Text messages received, in order.
+    const std::vector<QString>& received() const { return received_; }
+    bool open() const;
+    void send(const QString& text);
+    void send(const nlohmann::ordered_json& message);
+    void close(int code);
+
+private:
+    friend class FakeRealtimeEndpoint;
+    QPointer<QWebSocket> ws_;
+    std::vector<QString> received_;
+};
+
+// The server's change notices at "/realtime", on the API server's port and TLS. By default
+// every hello is answered with "ready"; a test may answer otherwise.
+class FakeRealtimeEndpoint {
+public:
+    FakeRealtimeEndpoint();
+    ~FakeRealtimeEndpoint();
+    FakeRealtimeEndpoint(const FakeRealtimeEndpoint&) = delete;
+    FakeRealtimeEndpoint& operator=(const FakeRealtimeEndpoint&) = delete;
+
+    // Called with a session's first message decoded (a discarded value when not JSON).
+    std::function<void(FakeRealtimeSession&, const nlohmann::ordered_json& hello)> onHello;
+
+    const std::vector<std::shared_ptr<FakeRealtimeSession>>& sessions() const { return sessions_; }
+    // The newest session; throws without one.
+    FakeRealtimeSession& last();
+    int openCount() const;
+    // Sends to every open session.
+    void broadcast(const nlohmann::ordered_json& message);
+
+    static nlohmann::ordered_json ready() { return {{"v", 1}, {"type", "ready"}}; }
+    static nlohmann::ordered_json notice(const char* type, const QString& shopId) {
+        return {{"v", 1}, {"type", type}, {"shopId", shopId.toStdString()}};
+    }
+
+private:
+    friend class FakeApiServer;
+    void take(QTcpSocket* socket);
+
+    std::unique_ptr<QWebSocketServer> server_;
+    std::vector<std::shared_ptr<FakeRealtimeSession>> sessions_;
+};
+
 // The API server as the tests need it: HTTPS on 127.0.0.1 with a test CA, routes by method
 // and exact path, every request recorded. An unknown route answers 404.
 class FakeApiServer : public QTcpServer {
@@ -85,6 +136,8 @@ public:
     int count(const QByteArray& method, const QString& path) const;
     // Connections accepted so far.
     int connections() const { return connections_; }
+    // "/realtime": a WebSocket upgrade there goes to this endpoint.
+    FakeRealtimeEndpoint& realtime() { return realtime_; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -92,11 +145,14 @@ protected:
 private:
     struct Connection;
     void onReadable(QSslSocket* socket);
+    // Hands a connection whose next request is the realtime upgrade to the endpoint.
+    bool upgradeToRealtime(QSslSocket* socket);
 
     std::map<std::pair<QByteArray, QString>, FakeHandler> routes_;
     std::vector<FakeRequest> requests_;
     std::map<QSslSocket*, std::shared_ptr<Connection>> open_;
     int connections_ = 0;
+    FakeRealtimeEndpoint realtime_;
     // Held answers check it, so a release after the server is gone does nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

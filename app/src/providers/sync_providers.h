@@ -7,11 +7,16 @@
 #include "providers/container.h"
 #include "providers/core_providers.h"
 #include "providers/lan_providers.h"
+#include "providers/live_entry.h"
 #include "providers/mirror_providers.h"
+#include "providers/pull_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/session_repository_providers.h"
 #include "providers/settings_push_providers.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tavelko {
 
@@ -35,6 +40,8 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         ports->watchSettingsChanges = [pusher](std::function<void()> onChange) {
             return pusher->watchChanges(std::move(onChange));
         };
+        auto puller = c.readShared(productPullerProvider);
+        ports->pullProducts = [puller](SyncGoOn goOn) { return puller->pull(std::move(goOn)); };
         auto handoverPuller = c.readShared(handoverPullerProvider);
         ports->pollHandovers = [handoverPuller]() -> QCoro::Task<PullOutcome> {
             return [](std::shared_ptr<HandoverPuller> p) -> QCoro::Task<PullOutcome> {
@@ -49,8 +56,21 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
 inline const StateProvider<SyncPhase> syncPhaseProvider{"syncPhaseProvider", SyncPhase::idle};
 
 // The next number of the process's one ordinary random source, in [0, 1): the jitter of
-// retry waits.
-double syncJitter();
+// retry and reconnection waits.
+double jitter();
+
+// Sets a state entry; a write that comes after the container let the entry go is ignored.
+template <class T>
+std::function<void(T)> stateWriter(Container& c, const StateProvider<T>& entry) {
+    std::weak_ptr<Observable<T>> weak = c.readShared(entry);
+    return [weak](T value) {
+        if (auto state = weak.lock()) state->set(std::move(value));
+    };
+}
+
+// The stored device identity, read afresh at each call; nothing without one. The one
+// identity read that the background work is handed.
+std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Container& c);
 
 // The one sync worker, stopped until the host of the signed-in shell starts it; it stops
 // when the entry goes.
@@ -68,10 +88,26 @@ inline const Provider<SyncWorker> syncWorkerProvider{"syncWorkerProvider", [](Co
     deps.ports = c.read(syncWorkerPortsProvider);
     deps.now = c.read(nowMillisProvider);
     deps.timers = &c.read(timerServiceProvider);
-    auto phase = c.readShared(syncPhaseProvider);
-    deps.onPhase = [phase](SyncPhase p) { phase->set(p); };
-    deps.jitter = syncJitter;
+    // The worker publishes changes only; the state entry drops an equal value besides.
+    deps.onPhase = stateWriter(c, syncPhaseProvider);
+    deps.jitter = jitter;
     return std::make_shared<SyncWorker>(std::move(deps));
 }};
+
+// --- what the status bars follow -------------------------------------------------------
+
+// The "PENDING" and "IN_FLIGHT" events of the outbox.
+extern const LiveProvider<qint64> unsentCountProvider;
+// The events the user must review.
+extern const LiveProvider<std::vector<db::OutboxEvent>> needsAttentionProvider;
+// The shop network's notes nobody has reviewed yet.
+extern const LiveProvider<std::vector<db::LanAttentionRow>> lanAttentionProvider;
+// Products whose item number changed, oldest first.
+extern const LiveProvider<std::vector<db::RelabelNotice>> relabelNoticesProvider;
+// The groups of shop settings that wait to be sent (payment, discovery): 0 to 2; read at
+// once and again after every change of the stored settings.
+extern const LiveProvider<int> unsentSettingsCountProvider;
+// The server refused a pushed setting: the UPI id, the shop name or the discovery settings.
+extern const LiveProvider<bool> settingsRefusedProvider;
 
 }  // namespace tavelko

@@ -2,6 +2,7 @@
 
 #include "data/api/io_http_transport.h"
 #include "providers/language_providers.h"
+#include "providers/realtime_providers.h"
 #include "providers/session_providers.h"
 #include "support/coro_runner.h"
 #include "support/fake_api_server.h"
@@ -89,6 +90,12 @@ public:
         k.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
         k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
         k.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        // The change notices come from the fake server too.
+        k.overrideWith(apiConfigProvider,
+                       [this](Container&) { return std::make_shared<ApiConfigResult>(ApiConfig::resolve(server.baseUrl())); });
+        k.overrideWith(realtimeConnectorProvider, [this](Container&) {
+            return std::make_shared<RealtimeConnector>(ioRealtimeConnector({.timers = &timers, .tls = server.clientTls()}));
+        });
         k.overrideWith(sessionPortsProvider, [](Container& cc) {
             auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
             p.shutDownHub = [] { return done(); };

@@ -71,7 +71,8 @@ QUrl ApiConfig::endpoint(const QString& path, const std::optional<ApiQuery>& que
 
 QUrl ApiConfig::realtimeUri() const {
     QUrl url = baseUri_;
-    url.setScheme(QStringLiteral("wss"));
+    url.setScheme(baseUri_.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? QStringLiteral("wss")
+                                                                                                : QStringLiteral("ws"));
     url.setPath(withoutTrailingSlash(baseUri_.path(QUrl::FullyEncoded)) + QStringLiteral("/realtime"),
                 QUrl::TolerantMode);
     return url;

@@ -31,7 +31,8 @@ public:
     // unchanged; the query only when there is at least one parameter.
     QUrl endpoint(const QString& path, const std::optional<ApiQuery>& query = std::nullopt) const;
 
-    // The server's change notices: scheme wss, path "/realtime" under the base path.
+    // The server's change notices: scheme wss ("ws" under a base that is not https, which
+    // the connector refuses outside tests), path "/realtime" under the base path.
     QUrl realtimeUri() const;
 
     // Resolves the build-time base address.
