@@ -581,7 +581,6 @@ public:
 
     // -- mirrors --
     // server mirrors and devices.
-    Q_INVOKABLE virtual QString mrOwnerKeepsShifts() const;
     Q_INVOKABLE virtual QString mrSeenNever() const;
     Q_INVOKABLE virtual QString mrSeenJustNow() const;
     Q_INVOKABLE virtual QString mrSeenMinutesAgo(qint64 n) const;
@@ -601,13 +600,11 @@ public:
     Q_INVOKABLE virtual QString mrNoLocation() const;
     Q_INVOKABLE virtual QString mrSharingSaved() const;
     Q_INVOKABLE virtual QString mrNothingChanged() const;
-    Q_INVOKABLE virtual QString mrTryAgain() const;
     Q_INVOKABLE virtual QString mrSharingSessionEnded() const;
     Q_INVOKABLE virtual QString mrSharingNotAllowed() const;
     Q_INVOKABLE virtual QString mrSharingNotFound() const;
     Q_INVOKABLE virtual QString mrSharingOffline() const;
     Q_INVOKABLE virtual QString mrSharingUnavailable() const;
-    Q_INVOKABLE virtual QString mrClose() const;
 
 
     // -- reports --
@@ -1359,7 +1356,6 @@ public:
     \
     \
     /* -- mirrors -- */ \
-    QString mrOwnerKeepsShifts() const override; \
     QString mrSeenNever() const override; \
     QString mrSeenJustNow() const override; \
     QString mrSeenMinutesAgo(qint64 n) const override; \
@@ -1379,13 +1375,11 @@ public:
     QString mrNoLocation() const override; \
     QString mrSharingSaved() const override; \
     QString mrNothingChanged() const override; \
-    QString mrTryAgain() const override; \
     QString mrSharingSessionEnded() const override; \
     QString mrSharingNotAllowed() const override; \
     QString mrSharingNotFound() const override; \
     QString mrSharingOffline() const override; \
     QString mrSharingUnavailable() const override; \
-    QString mrClose() const override; \
     \
     \
     /* -- reports -- */ \

@@ -7,7 +7,6 @@ namespace tavelko {
 
 // --- English ---
 
-QString AppLocalizations::mrOwnerKeepsShifts() const { return QStringLiteral("Only the owner device can keep the shifts and their tally"); }
 QString AppLocalizations::mrSeenNever() const { return QStringLiteral("never"); }
 QString AppLocalizations::mrSeenJustNow() const { return QStringLiteral("just now"); }
 QString AppLocalizations::mrSeenMinutesAgo(qint64 n) const {
@@ -33,17 +32,14 @@ QString AppLocalizations::mrSwitchOff() const { return QStringLiteral("Off: sale
 QString AppLocalizations::mrNoLocation() const { return QStringLiteral("Your shop has no location yet, so salespeople cannot see it. Add it in the menu under Customer search. It is the same location."); }
 QString AppLocalizations::mrSharingSaved() const { return QStringLiteral("Saved. It applies at once."); }
 QString AppLocalizations::mrNothingChanged() const { return QStringLiteral("Nothing was changed."); }
-QString AppLocalizations::mrTryAgain() const { return QStringLiteral("Try again"); }
 QString AppLocalizations::mrSharingSessionEnded() const { return QStringLiteral("Your sign-in ended. Sign in again to change this."); }
 QString AppLocalizations::mrSharingNotAllowed() const { return QStringLiteral("Only the shop owner can change this."); }
 QString AppLocalizations::mrSharingNotFound() const { return QStringLiteral("We could not find your shop on the server."); }
 QString AppLocalizations::mrSharingOffline() const { return QStringLiteral("No internet connection. This can only be changed while this device is online."); }
 QString AppLocalizations::mrSharingUnavailable() const { return QStringLiteral("We could not reach the service. Please try again in a moment."); }
-QString AppLocalizations::mrClose() const { return QStringLiteral("Close"); }
 
 // --- Hindi ---
 
-QString AppLocalizationsHi::mrOwnerKeepsShifts() const { return QStringLiteral("सिर्फ़ मालिक का डिवाइस सभी शिफ्ट और उनका हिसाब रख सकता है"); }
 QString AppLocalizationsHi::mrSeenNever() const { return QStringLiteral("कभी नहीं"); }
 QString AppLocalizationsHi::mrSeenJustNow() const { return QStringLiteral("अभी-अभी"); }
 QString AppLocalizationsHi::mrSeenMinutesAgo(qint64 n) const {
@@ -69,17 +65,14 @@ QString AppLocalizationsHi::mrSwitchOff() const { return QStringLiteral("बं�
 QString AppLocalizationsHi::mrNoLocation() const { return QStringLiteral("आपकी दुकान की अभी कोई लोकेशन नहीं है, इसलिए सेल्सपर्सन उसे नहीं देख सकते। इसे मेन्यू में ग्राहक खोज के अंदर जोड़ें। यह वही लोकेशन है।"); }
 QString AppLocalizationsHi::mrSharingSaved() const { return QStringLiteral("सेव हो गया। यह तुरंत लागू होता है।"); }
 QString AppLocalizationsHi::mrNothingChanged() const { return QStringLiteral("कुछ भी नहीं बदला गया।"); }
-QString AppLocalizationsHi::mrTryAgain() const { return QStringLiteral("फिर कोशिश करें"); }
 QString AppLocalizationsHi::mrSharingSessionEnded() const { return QStringLiteral("आपका साइन-इन खत्म हो गया। इसे बदलने के लिए फिर से साइन इन करें।"); }
 QString AppLocalizationsHi::mrSharingNotAllowed() const { return QStringLiteral("इसे सिर्फ़ दुकान का मालिक बदल सकता है।"); }
 QString AppLocalizationsHi::mrSharingNotFound() const { return QStringLiteral("सर्वर पर आपकी दुकान नहीं मिली।"); }
 QString AppLocalizationsHi::mrSharingOffline() const { return QStringLiteral("इंटरनेट कनेक्शन नहीं है। इसे सिर्फ़ तब बदला जा सकता है जब यह डिवाइस ऑनलाइन हो।"); }
 QString AppLocalizationsHi::mrSharingUnavailable() const { return QStringLiteral("सेवा तक नहीं पहुँच सके। कृपया थोड़ी देर में फिर कोशिश करें।"); }
-QString AppLocalizationsHi::mrClose() const { return QStringLiteral("बंद करें"); }
 
 // --- Kannada ---
 
-QString AppLocalizationsKn::mrOwnerKeepsShifts() const { return QStringLiteral("ಮಾಲೀಕರ ಸಾಧನ ಮಾತ್ರ ಶಿಫ್ಟ್‌ಗಳನ್ನು ಮತ್ತು ಅವುಗಳ ಲೆಕ್ಕವನ್ನು ಇಡಬಹುದು"); }
 QString AppLocalizationsKn::mrSeenNever() const { return QStringLiteral("ಎಂದಿಗೂ ಇಲ್ಲ"); }
 QString AppLocalizationsKn::mrSeenJustNow() const { return QStringLiteral("ಇದೀಗ"); }
 QString AppLocalizationsKn::mrSeenMinutesAgo(qint64 n) const {
@@ -105,12 +98,10 @@ QString AppLocalizationsKn::mrSwitchOff() const { return QStringLiteral("ಆಫ�
 QString AppLocalizationsKn::mrNoLocation() const { return QStringLiteral("ನಿಮ್ಮ ಅಂಗಡಿಗೆ ಇನ್ನೂ ಸ್ಥಳ ಇಲ್ಲ, ಆದ್ದರಿಂದ ಸೇಲ್ಸ್ಪರ್ಸನ್ಗಳು ಅದನ್ನು ನೋಡಲು ಸಾಧ್ಯವಿಲ್ಲ. ಮೆನುವಿನಲ್ಲಿ ಗ್ರಾಹಕ ಹುಡುಕಾಟದ ಅಡಿಯಲ್ಲಿ ಅದನ್ನು ಸೇರಿಸಿ. ಇದು ಅದೇ ಸ್ಥಳ."); }
 QString AppLocalizationsKn::mrSharingSaved() const { return QStringLiteral("ಉಳಿಸಲಾಗಿದೆ. ಇದು ತಕ್ಷಣ ಅನ್ವಯವಾಗುತ್ತದೆ."); }
 QString AppLocalizationsKn::mrNothingChanged() const { return QStringLiteral("ಏನೂ ಬದಲಾಗಿಲ್ಲ."); }
-QString AppLocalizationsKn::mrTryAgain() const { return QStringLiteral("ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ"); }
 QString AppLocalizationsKn::mrSharingSessionEnded() const { return QStringLiteral("ನಿಮ್ಮ ಸೈನ್-ಇನ್ ಮುಗಿದಿದೆ. ಇದನ್ನು ಬದಲಾಯಿಸಲು ಮತ್ತೆ ಸೈನ್ ಇನ್ ಮಾಡಿ."); }
 QString AppLocalizationsKn::mrSharingNotAllowed() const { return QStringLiteral("ಇದನ್ನು ಅಂಗಡಿಯ ಮಾಲೀಕರು ಮಾತ್ರ ಬದಲಾಯಿಸಬಹುದು."); }
 QString AppLocalizationsKn::mrSharingNotFound() const { return QStringLiteral("ಸರ್ವರ್ನಲ್ಲಿ ನಿಮ್ಮ ಅಂಗಡಿ ಸಿಗಲಿಲ್ಲ."); }
 QString AppLocalizationsKn::mrSharingOffline() const { return QStringLiteral("ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಇಲ್ಲ. ಈ ಸಾಧನ ಆನ್ಲೈನ್ ಇದ್ದಾಗ ಮಾತ್ರ ಇದನ್ನು ಬದಲಾಯಿಸಬಹುದು."); }
 QString AppLocalizationsKn::mrSharingUnavailable() const { return QStringLiteral("ಸೇವೆಯನ್ನು ತಲುಪಲು ಆಗಲಿಲ್ಲ. ದಯವಿಟ್ಟು ಸ್ವಲ್ಪ ಸಮಯದ ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ."); }
-QString AppLocalizationsKn::mrClose() const { return QStringLiteral("ಮುಚ್ಚಿ"); }
 
 }  // namespace tavelko

@@ -81,7 +81,7 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::shiftAlreadyOpen: return l.rfShiftAlreadyOpen();
         case RefusalCode::enterCountedAmounts: return l.rfEnterCountedAmounts();
         case RefusalCode::noShiftOpen: return l.rfNoShiftOpen();
-        case RefusalCode::ownerKeepsShifts: return l.mrOwnerKeepsShifts();
+        case RefusalCode::ownerKeepsShifts: return l.rfOwnerKeepsShifts();
         case RefusalCode::helperSendsCart: return l.rfHelperSendsCart();
         case RefusalCode::cartAlreadySent: return l.rfCartAlreadySent();
         case RefusalCode::cartEmpty: return l.rfCartEmpty();

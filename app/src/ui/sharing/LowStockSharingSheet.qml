@@ -17,10 +17,13 @@ Item {
     }
 
     component Note: Text {
+        property bool strong: false
         width: parent ? parent.width : 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyMedium
+        font.family: Theme.bodyMedium.family
+        font.pixelSize: Theme.bodyMedium.pixelSize
+        font.weight: strong ? Font.Bold : Font.Normal
         color: Theme.text
     }
 
@@ -96,7 +99,7 @@ Item {
             Note {
                 objectName: "sharing-never"
                 text: L10n.texts.mrSharingNever()
-                font.weight: Font.Bold
+                strong: true
             }
             Note {
                 objectName: "sharing-offers"
@@ -183,7 +186,7 @@ Item {
                 objectName: "sharing-retry"
                 visible: sheet.retryShown
                 enabled: sheet.retryEnabled
-                text: L10n.texts.mrTryAgain()
+                text: L10n.texts.tryAgain()
                 onClicked: sheet.retry()
             }
         }
