@@ -165,6 +165,7 @@ Reply Api::editProduct(Call& call) {
         "pending_selling_paise = ?6, low_stock_milli = ?7, change_seq = ?8 WHERE id = ?9",
         {name, sqlTextOrNull(barcode), category, sqlTextOrNull(other), selling,
          pending ? SqlValue(*pending) : SqlValue(nullptr), lowStock, nextChangeSeq(), productId});
+    noteChange(c.shopId, kStockChanged);
     return {200, Json{{"shopProductId", utf8(productId)},
                       {"productName", utf8(name)},
                       {"barcodeEan", textOrNull(barcode)},
@@ -185,6 +186,7 @@ Reply Api::setProductActive(Call& call, bool active) {
     if ((p.integer("active") == 1) == active) refuse(409, active ? "PRODUCT_ACTIVE" : "PRODUCT_INACTIVE");
     store_.run("UPDATE products SET active = ?1, change_seq = ?2 WHERE id = ?3",
                {qint64(active ? 1 : 0), nextChangeSeq(), productId});
+    noteChange(c.shopId, kStockChanged);
     return {200, Json{{"shopProductId", utf8(productId)},
                       {"isActive", active},
                       {"totalAvailableQuantity", milliText(p.integer("available_milli"))}}};
@@ -266,6 +268,7 @@ Reply Api::countStock(Call& call) {
         changeStock(productId, -applied);
         settleBatches(productId);
         answer["outcome"] = "REDUCED";
+        noteChange(c.shopId, kStockChanged);
         answer["adjustment"] = Json{{"quantityRequested", milliText(applied)},
                                     {"quantityApplied", milliText(applied)},
                                     {"quantityUnfilled", milliText(0)},
