@@ -370,21 +370,7 @@ void ProductPageModel::cancel() {
         leaveEditing();
         return;
     }
-    asking_ = true;
-    QPointer<ProductPageModel> self(this);
-    launchGuarded(cancelAsync(), [self] {
-        if (self) self->asking_ = false;
-    });
-}
-
-QCoro::Task<void> ProductPageModel::cancelAsync() {
-    QPointer<ProductPageModel> self(this);
-    const auto current = row();
-    const QString name = current ? current->productName : t().ipThisItem();
-    const bool discard = co_await confirmDiscard(container_.readShared(pageStackProvider), t(), name);
-    if (!self) co_return;
-    self->asking_ = false;
-    if (discard && !self->busy_) self->leaveEditing();
+    askDiscard(false);
 }
 
 void ProductPageModel::goBack() {
@@ -393,21 +379,30 @@ void ProductPageModel::goBack() {
         closePage();
         return;
     }
+    askDiscard(true);
+}
+
+void ProductPageModel::askDiscard(bool thenClose) {
     asking_ = true;
     QPointer<ProductPageModel> self(this);
-    launchGuarded(goBackAsync(), [self] {
+    launchGuarded(askDiscardAsync(thenClose), [self] {
         if (self) self->asking_ = false;
     });
 }
 
-QCoro::Task<void> ProductPageModel::goBackAsync() {
+// Unsaved edits are dropped only when the owner agrees; then the form closes, or the page.
+QCoro::Task<void> ProductPageModel::askDiscardAsync(bool thenClose) {
     QPointer<ProductPageModel> self(this);
     const auto current = row();
     const QString name = current ? current->productName : t().ipThisItem();
     const bool discard = co_await confirmDiscard(container_.readShared(pageStackProvider), t(), name);
     if (!self) co_return;
     self->asking_ = false;
-    if (discard && !self->busy_) self->closePage();
+    if (!discard || self->busy_) co_return;
+    if (thenClose)
+        self->closePage();
+    else
+        self->leaveEditing();
 }
 
 // --- delete --------------------------------------------------------------------------------

@@ -150,8 +150,8 @@ private:
     void endBusy();
     QCoro::Task<void> startEditAsync(db::ShopProductRow current);
     QCoro::Task<void> saveAsync(db::ShopProductRow current, ProductFields fields);
-    QCoro::Task<void> cancelAsync();
-    QCoro::Task<void> goBackAsync();
+    void askDiscard(bool thenClose);
+    QCoro::Task<void> askDiscardAsync(bool thenClose);
     QCoro::Task<void> deleteAsync(db::ShopProductRow current);
     QCoro::Task<void> stockSheetAsync(db::ShopProductRow current, bool reduce);
     QCoro::Task<void> correctAsync(db::ShopProductRow current);
