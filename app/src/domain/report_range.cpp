@@ -12,11 +12,6 @@ using namespace std::chrono;
 const sys_days kFirstDay{year::min() / January / 1};
 const sys_days kLastDay{year::max() / December / 31};
 
-qint64 floorDiv(qint64 a, qint64 b) {
-    const qint64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 sys_days clampDays(__int128 count) {
     const __int128 lo = kFirstDay.time_since_epoch().count();
     const __int128 hi = kLastDay.time_since_epoch().count();
@@ -46,8 +41,12 @@ int number(const QString& t, qsizetype from, qsizetype count) {
 
 LocalDate shopLocalCivilDate(qint64 nowMs) {
     // Split first so that adding the offset cannot overflow near the ends of 64 bits.
-    qint64 day = floorDiv(nowMs, kDayMs);
-    const qint64 msOfDay = nowMs - day * kDayMs;
+    qint64 day = nowMs / kDayMs;
+    qint64 msOfDay = nowMs % kDayMs;
+    if (msOfDay < 0) {
+        msOfDay += kDayMs;
+        --day;
+    }
     if (msOfDay + kShopOffsetMs >= kDayMs) ++day;
     return LocalDate{clampDays(day)};
 }

@@ -59,6 +59,8 @@ Json notice(const char* type, const QString& shop = kShop) {
 class RealtimeClientTest : public ::testing::Test {
 protected:
     RealtimeClientTest() { makeClient(); }
+    // The client tells of its connection as it goes, so it goes before what it writes into.
+    ~RealtimeClientTest() override { client.reset(); }
 
     void makeClient(std::optional<QUrl> address = QUrl(QStringLiteral("wss://api.example/realtime"))) {
         client.reset();

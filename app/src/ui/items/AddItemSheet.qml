@@ -106,12 +106,22 @@ FocusScope {
                     color: Theme.textSecondary
                 }
                 ComboBox {
+                    id: unitBox
                     objectName: "item-unit"
                     width: parent.width
                     font: Theme.bodyLarge
                     model: sheet.unitNames
                     currentIndex: sheet.unitIndex
                     onActivated: index => sheet.chooseUnit(index)
+                    // Drawn as text like the category box's mark: the style's picture
+                    // would be one more texture to load and let go.
+                    indicator: Text {
+                        x: unitBox.width - width - 12
+                        y: (unitBox.height - height) / 2
+                        text: "\u25BE"
+                        font: Theme.bodyLarge
+                        color: Theme.textSecondary
+                    }
                 }
             }
             ItemChoiceBox {
