@@ -764,6 +764,8 @@ public:
     Q_INVOKABLE virtual QString ckDays(qint64 days) const;
 
 
+    // -- lan --
+    // -- phone --
     // -- restock --
     // restock offers.
     Q_INVOKABLE virtual QString rsRefusedAccept() const;
@@ -1523,6 +1525,8 @@ public:
     QString ckDays(qint64 days) const override; \
     \
     \
+    /* -- lan -- */ \
+    /* -- phone -- */ \
     /* -- restock -- */ \
     QString rsRefusedAccept() const override; \
     QString rsRefusedDecline() const override; \

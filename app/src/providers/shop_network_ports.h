@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/phone/display_snapshot.h"
 #include "providers/container.h"
 
 #include <QObject>
@@ -13,14 +14,6 @@
 
 namespace tavelko {
 
-// The UPI part shown on a customer display.
-struct DisplayUpi {
-    QString link;
-    qint64 qrPaise = 0;
-    qint64 netPaise = 0;
-    std::optional<qint64> cashPaise;
-    bool operator==(const DisplayUpi&) const = default;
-};
 
 // What the billing screens show on the customer-display phones. The phones come with the
 // shop network; until then this one shows nothing anywhere.
