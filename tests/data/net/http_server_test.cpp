@@ -295,6 +295,27 @@ TEST_F(HttpServerTest, IdleAndSlowPeersAreClosedAfterTheirTimeOuts) {
     EXPECT_TRUE(waiting.waitClosed(1000));
 }
 
+TEST_F(HttpServerTest, TheRequestTimeRunsPerRequestOnABusyConnection) {
+    HttpLimits limits;
+    limits.requestTimeoutMs = 200;
+    start(limits);
+    RawPeer peer(port());
+    // Twenty requests over about a second, each write ending halfway into the next request,
+    // so some request is always unfinished; none of them is slow.
+    const QByteArray request = getOf("/busy");
+    const QByteArray firstHalf = request.left(10);
+    const QByteArray secondHalf = request.mid(10);
+    peer.send(firstHalf);
+    for (int i = 0; i < 20; ++i) {
+        drainEvents(50);
+        peer.send(secondHalf + (i < 19 ? firstHalf : QByteArray()));
+    }
+    const auto answers = peer.waitAnswers(20);
+    ASSERT_EQ(answers.size(), 20u);
+    for (const auto& a : answers) EXPECT_EQ(a.status, 200);
+    EXPECT_FALSE(peer.closed());
+}
+
 TEST_F(HttpServerTest, ARequestAskingToCloseIsAnsweredThenClosed) {
     start();
     RawPeer peer(port());

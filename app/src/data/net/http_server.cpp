@@ -453,6 +453,7 @@ private:
                 break;
             }
             if (auto framed = reader_.take()) {
+                deadline_.stop();  // each request has its own time to be whole
                 dispatch(std::move(*framed));
             } else if (used == 0 && !inbox_.isEmpty()) {
                 break;  // the reader takes nothing more (a request asked to close)
