@@ -246,8 +246,8 @@ TEST_F(HttpServerTest, ADeletedServerLetsItsWaitingHandlersEnd) {
 
 TEST_F(HttpServerTest, IdleAndSlowPeersAreClosedAfterTheirTimeOuts) {
     HttpLimits limits;
-    limits.idleTimeoutMs = 200;
-    limits.requestTimeoutMs = 400;
+    limits.idleTimeoutMs = 300;
+    limits.requestTimeoutMs = 500;
     start(limits);
 
     // Sends nothing at all.
@@ -258,41 +258,42 @@ TEST_F(HttpServerTest, IdleAndSlowPeersAreClosedAfterTheirTimeOuts) {
     RawPeer steady(port());
     // Its handler takes longer than the idle time: waiting on our side is not idleness.
     RawPeer waiting(port());
-    waiting.send(getOf("/long?wait=600"));
+    waiting.send(getOf("/long?wait=700"));
 
     QElapsedTimer clock;
     clock.start();
     steady.send(getOf("/one"));
-    const QByteArray head = "GET /trickle HTTP/1.1\r\nx-pad: " + QByteArray(200, 'p');
+    const QByteArray head = "GET /trickle HTTP/1.1\r\nx-pad: " + QByteArray(400, 'p');
     qsizetype sent = 0;
     bool steadySentSecond = false;
-    while (clock.elapsed() < 800) {
-        if (!slow.closed() && sent < head.size()) slow.send(head.mid(sent++, 1));
-        if (!steadySentSecond && clock.elapsed() > 120) {
+    while (clock.elapsed() < 900 && !slow.closed()) {
+        if (sent < head.size()) slow.send(head.mid(sent++, 1));
+        if (!steadySentSecond && clock.elapsed() > 100) {
             steady.send(getOf("/two"));
             steadySentSecond = true;
         }
         drainEvents(10);
     }
-    EXPECT_TRUE(idle.closed());
-    EXPECT_TRUE(idle.answers().empty());
-
-    EXPECT_TRUE(slow.closed());
+    EXPECT_TRUE(slow.waitClosed());
     const auto slowAnswers = slow.answers();
     ASSERT_EQ(slowAnswers.size(), 1u);
     EXPECT_EQ(slowAnswers[0].status, 408);
+    EXPECT_GE(clock.elapsed(), 450);
 
-    const auto steadyAnswers = steady.answers();
+    EXPECT_TRUE(idle.waitClosed());
+    EXPECT_TRUE(idle.answers().empty());
+
+    const auto steadyAnswers = steady.waitAnswers(2);
     ASSERT_EQ(steadyAnswers.size(), 2u);
     EXPECT_EQ(steadyAnswers[1].body, "/two 0");
 
-    const auto waitingAnswers = waiting.answers();
+    const auto waitingAnswers = waiting.waitAnswers(1);
     ASSERT_EQ(waitingAnswers.size(), 1u);
     EXPECT_EQ(waitingAnswers[0].body, "/long 0");
 
     // And once answered, the quiet ones are closed in their turn.
-    EXPECT_TRUE(steady.waitClosed(1000));
-    EXPECT_TRUE(waiting.waitClosed(1000));
+    EXPECT_TRUE(steady.waitClosed());
+    EXPECT_TRUE(waiting.waitClosed());
 }
 
 TEST_F(HttpServerTest, TheRequestTimeRunsPerRequestOnABusyConnection) {
