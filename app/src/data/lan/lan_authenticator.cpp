@@ -1,0 +1,67 @@
+#include "data/lan/lan_authenticator.h"
+
+#include "domain/hex_digest.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace tavelko {
+
+LanKeyring::LanKeyring(qint64 keyVersion, QString shopSecret) { replace(keyVersion, std::move(shopSecret)); }
+
+void LanKeyring::check(qint64 keyVersion, const QString& shopSecret) {
+    if (shopSecret.size() < kMinSecretLength)
+        throw std::invalid_argument("shopSecret: must be at least 32 characters (value <hidden>)");
+    if (keyVersion < 1) throw std::invalid_argument("keyVersion: must be 1 or more");
+}
+
+void LanKeyring::replace(qint64 keyVersion, QString shopSecret) {
+    check(keyVersion, shopSecret);
+    keyVersion_ = keyVersion;
+    shopSecret_ = std::move(shopSecret);
+}
+
+LanAuthenticator::LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit)
+    : keyring_(std::move(keyring)), clock_(std::move(clock)), nonceLimit_(nonceLimit) {}
+
+LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLookup& lookup, const QString& method,
+                                       const QString& target) {
+    const auto headers = LanAuthHeaders::parse(lookup);
+    if (!headers) return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
+
+    const qint64 hubVersion = keyring_->keyVersion();
+    if (headers->keyVersion != hubVersion) return LanAuthFailed{QStringLiteral("key_version"), hubVersion};
+
+    const qint64 now = clock_();
+    // Written so that no difference is formed: the header time may be any non-negative number.
+    if (headers->timeMs > now + kMaxSkewMs || headers->timeMs < now - kMaxSkewMs)
+        return LanAuthFailed{QStringLiteral("stale_time"), std::nullopt};
+
+    QString key = deriveLanDeviceKey(headers->deviceId, headers->keyVersion, headers->role, keyring_->shopSecret());
+    const QString expected = signLanRequest(body, headers->counterCode, headers->deviceId, key, headers->keyVersion,
+                                            method, headers->nonce, headers->role, target, headers->timeMs);
+    if (!constantTimeEquals(expected, headers->signature)) return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
+
+    // A device key does not cover the counter code: a device speaks only for the first one it used.
+    const auto pinned = counterOf_.constFind(headers->deviceId);
+    if (pinned != counterOf_.constEnd() && *pinned != headers->counterCode)
+        return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
+
+    while (!order_.empty() && keptUntil_.value(order_.front()) <= now) {
+        keptUntil_.remove(order_.front());
+        order_.pop_front();
+    }
+    const QString memoryKey = headers->deviceId + QLatin1Char(':') + headers->nonce;
+    if (keptUntil_.contains(memoryKey)) return LanAuthFailed{QStringLiteral("replayed"), std::nullopt};
+    keptUntil_.insert(memoryKey, now + kNonceKeptMs);
+    order_.push_back(memoryKey);
+    while (static_cast<int>(order_.size()) > nonceLimit_) {
+        keptUntil_.remove(order_.front());
+        order_.pop_front();
+    }
+
+    if (pinned == counterOf_.constEnd()) counterOf_.insert(headers->deviceId, headers->counterCode);
+    return LanAuthOk{LanVerified{headers->deviceId, headers->role, headers->counterCode, headers->nonce, std::move(key)}};
+}
+
+}  // namespace tavelko

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/clock.h"
+#include "data/lan/lan_wire.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace tavelko {
+
+// The hub's shop secret and key version. Shared by the hub controller, the server and its
+// authenticator, so a replaced key counts from the next request on.
+class LanKeyring {
+public:
+    static constexpr int kMinSecretLength = 32;
+
+    // Throws std::invalid_argument as replace() does.
+    LanKeyring(qint64 keyVersion, QString shopSecret);
+
+    // Checks both, then sets both. The secret never appears in the error.
+    void replace(qint64 keyVersion, QString shopSecret);
+
+    qint64 keyVersion() const { return keyVersion_; }
+    const QString& shopSecret() const { return shopSecret_; }
+
+private:
+    static void check(qint64 keyVersion, const QString& shopSecret);
+
+    qint64 keyVersion_ = 0;
+    QString shopSecret_;
+};
+
+// A caller whose request carried a valid signature, and the key it signed with.
+struct LanVerified {
+    QString deviceId;
+    QString role;
+    QString counterCode;
+    QString nonce;
+    QString deviceKey;
+    bool operator==(const LanVerified&) const = default;
+};
+
+struct LanAuthOk {
+    LanVerified verified;
+};
+
+struct LanAuthFailed {
+    QString error;                       // "unauthorized", "key_version", "stale_time", "replayed"
+    std::optional<qint64> keyVersion;    // the hub's, for "key_version"
+    bool operator==(const LanAuthFailed&) const = default;
+};
+
+using LanAuthResult = std::variant<LanAuthOk, LanAuthFailed>;
+
+// Checks the signing headers of hub requests: key version, clock difference, signature,
+// the counter code a device first spoke for, and the nonces seen recently.
+class LanAuthenticator {
+public:
+    static constexpr qint64 kMaxSkewMs = 120000;
+    static constexpr qint64 kNonceKeptMs = 2 * kMaxSkewMs;
+    static constexpr int kDefaultNonceLimit = 20000;
+
+    LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit = kDefaultNonceLimit);
+
+    LanAuthResult verify(const QByteArray& body, const LanHeaderLookup& lookup, const QString& method,
+                         const QString& target);
+
+    int rememberedNonces() const { return static_cast<int>(order_.size()); }
+
+private:
+    std::shared_ptr<const LanKeyring> keyring_;
+    NowMillis clock_;
+    int nonceLimit_;
+    // device id ":" nonce, oldest first, with the time until which each is kept.
+    std::deque<QString> order_;
+    QHash<QString, qint64> keptUntil_;
+    // The counter code each device id first spoke for while this hub runs.
+    QHash<QString, QString> counterOf_;
+};
+
+}  // namespace tavelko
