@@ -269,9 +269,11 @@ QCoro::Task<void> AppDatabase::wipeShopData() {
 
 void AppDatabase::wipeShopDataIn(Tx& outer) const {
     outer.transaction([this](Tx& tx) {
-        const auto kept = tx.select(localMeta(), QStringLiteral("WHERE key IN (?, ?, ?)"),
+        // The LAN keys' owed deletion outlives the wipe: the stale set stays in the secure
+        // store until that deletion succeeds.
+        const auto kept = tx.select(localMeta(), QStringLiteral("WHERE key IN (?, ?, ?, ?)"),
                                     {QStringLiteral("install_id"), QStringLiteral("app_language"),
-                                     QStringLiteral("last_used_role")});
+                                     QStringLiteral("last_used_role"), QStringLiteral("lan_keys_clear_pending")});
         // Lines first: they refer to products without a delete action.
         tx.deleteAll(draftBillItems());
         tx.deleteAll(draftBills());

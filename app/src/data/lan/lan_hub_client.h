@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/overloaded.h"
 #include "core/random_source.h"
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_wire.h"
@@ -42,6 +43,13 @@ using LanResult = std::variant<LanSuccess<T>, LanHubError, LanHint, LanUnreachab
 
 struct LanPing {
     qint64 protocol = 0;
+    bool operator==(const LanPing&) const = default;
+};
+
+// A trusted answer before the route's reader: the decoded body (nothing when empty) and status.
+struct LanAnswer {
+    std::optional<LanJson> value;
+    int status = 0;
 };
 
 // The signed HTTP client of one hub address. Made per coordinator step and per ping, closed
@@ -77,12 +85,19 @@ public:
     QCoro::Task<LanResult<LanNoticeList>> notices(qint64 after);
     QCoro::Task<LanResult<LanNotice>> sendNotice(LanNoticeSubmit submit);
 
-    // Drops any open connection at once.
+    // Drops any open connection at once; a call still waiting answers LanUnreachable, and
+    // later calls send nothing.
     void close();
 
     const LanHubAddress& address() const { return address_; }
 
 private:
+    struct Shared;
+    QCoro::Task<LanResult<LanAnswer>> send(QString method, QString pathAndQuery, std::optional<LanJson> body);
+    // The cart routes put the bill id into the path: only a UUIDv7 goes there.
+    QCoro::Task<LanResult<LanCartView>> cartStep(QString billId, QString step);
+
+    std::shared_ptr<Shared> shared_;
     LanHubAddress address_;
     Credentials credentials_;
     NowMillis clock_;
@@ -90,6 +105,28 @@ private:
     std::unique_ptr<QNetworkAccessManager> http_;
 };
 
+template <class T>
+QCoro::Task<LanResult<T>> LanHubClient::call(QString method, QString pathAndQuery, Reader<T> reader,
+                                            std::optional<LanJson> body) {
+    auto answer = co_await send(std::move(method), std::move(pathAndQuery), std::move(body));
+    co_return std::visit(overloaded{
+                             [&reader](LanSuccess<LanAnswer>& ok) -> LanResult<T> {
+                                 auto value = reader(ok.value.value, ok.value.status);
+                                 if (!value) return LanUntrusted{QStringLiteral("the answer is not what this route sends")};
+                                 return LanSuccess<T>{std::move(*value)};
+                             },
+                             [](LanHubError& e) -> LanResult<T> { return std::move(e); },
+                             [](LanHint& e) -> LanResult<T> { return std::move(e); },
+                             [](LanUnreachable& e) -> LanResult<T> { return std::move(e); },
+                             [](LanUntrusted& e) -> LanResult<T> { return std::move(e); },
+                         },
+                         answer);
+}
+
 using LanClientFactory = std::function<std::unique_ptr<LanHubClient>(const LanHubAddress& address)>;
+
+// Clients signed with the key service's credentials, read afresh for every request.
+LanClientFactory lanClientFactory(std::shared_ptr<LanKeyService> keys, NowMillis clock,
+                                  RandomBytes random = systemRandomBytes());
 
 }  // namespace tavelko

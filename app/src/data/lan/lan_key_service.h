@@ -2,6 +2,7 @@
 
 #include "data/api/api_result.h"
 #include "domain/device_identity.h"
+#include "domain/lan_problem.h"
 #include "platform/secure_key_store.h"
 
 #include <QCoro/QCoroTask>
@@ -54,8 +55,6 @@ struct LanCredentials {
     bool operator==(const LanCredentials&) const = default;
 };
 
-enum class LanKeyProblem { notAllowed, offline, sessionEnded, unavailable, wrongDevice, storeFailed };
-
 struct LanKeysOk {
     LanSetup setup;
 };
@@ -90,13 +89,42 @@ private:
     std::shared_ptr<SecureKeyStore> store_;
 };
 
+namespace db {
+class AppDatabase;
+}
+
+// Whether a deletion of the stored key set is still owed: set when the secure store failed
+// to delete it, so the stale set is never loaded again and the deletion is retried.
+class LanClearMark {
+public:
+    virtual ~LanClearMark() = default;
+    virtual QCoro::Task<bool> pending() = 0;
+    virtual QCoro::Task<void> setPending(bool pending) = 0;
+};
+
+inline const QString kLanKeysClearPendingKey = QStringLiteral("lan_keys_clear_pending");
+
+// The mark as the local_meta key "lan_keys_clear_pending" ("1", or absent).
+class LocalMetaLanClearMark : public LanClearMark {
+public:
+    explicit LocalMetaLanClearMark(db::AppDatabase* database) : db_(database) {}
+    QCoro::Task<bool> pending() override;
+    QCoro::Task<void> setPending(bool pending) override;
+
+private:
+    db::AppDatabase* db_;
+};
+
 // This device's LAN key set: fetched from the server, kept in memory and in the secure store.
 class LanKeyService {
 public:
     using Fetch = std::function<QCoro::Task<ApiResult>()>;  // GET "/devices/lan", authenticated
     using IdentityReader = std::function<QCoro::Task<std::optional<DeviceIdentity>>()>;
 
-    LanKeyService(Fetch fetch, std::shared_ptr<LanSecretStore> store, IdentityReader identity);
+    // Without a clear mark a failed deletion is only forgotten in memory.
+    LanKeyService(Fetch fetch, std::shared_ptr<LanSecretStore> store, IdentityReader identity,
+                  std::shared_ptr<LanClearMark> clearMark = nullptr);
+    ~LanKeyService();
 
     QCoro::Task<void> load();
     QCoro::Task<LanKeysResult> refresh();
@@ -108,10 +136,22 @@ public:
     std::optional<LanCredentials> credentials() const;
 
 private:
+    struct Turns;
+    // Retries an owed deletion; true when nothing is owed any more.
+    QCoro::Task<bool> settleOwedClear();
+
     Fetch fetch_;
     std::shared_ptr<LanSecretStore> store_;
     IdentityReader identity_;
+    std::shared_ptr<LanClearMark> clearMark_;
     std::optional<LanStoredKeys> keys_;
+    // The set in memory came from a refresh of this run that the store did not take: it is
+    // newer than anything stored, so load keeps it.
+    bool unsaved_ = false;
+    // Bumped by clear, so a refresh or load still waiting cannot bring a set back.
+    quint64 generation_ = 0;
+    // Store operations run one at a time, in the order they were asked for.
+    std::shared_ptr<Turns> turns_;
 };
 
 }  // namespace tavelko
