@@ -381,8 +381,14 @@ public:
 
     ~AvahiHost() {
         AvahiWorker* worker = worker_;
-        QMetaObject::invokeMethod(worker, [worker] { worker->shutDown(); }, Qt::QueuedConnection);
-        thread_->quit();
+        // Queued after every job already posted; the loop ends only once the client is freed.
+        QMetaObject::invokeMethod(
+            worker,
+            [worker] {
+                worker->shutDown();
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
         // Freeing the client is a few local D-Bus calls; a daemon that hangs must not hold
         // the process: the thread and the anchor it posts to are then left to it.
         if (thread_->wait(3000)) {
