@@ -463,13 +463,22 @@ TEST_F(Coordinator, HandInLinesThatDoNotReadMakeNoSubmission) {
             return LanCoordinator::buildSubmission(d, bill, "H1-1");
         }))) << name;
     }
-    // An undecodable payload is skipped, and the older readable event is used.
-    addEvent(uuid(200), QStringLiteral("BILL_HANDOVER"), Json{{"billId", "someone-else"}, {"items", Json::array()}});
-    runTask(database.transaction([this](db::Tx& tx) {
-        tx.rawUpdate(QStringLiteral("UPDATE sync_outbox_queue SET payload_json = '{' WHERE event_id = ?"), {uuid(200)},
+    // A newer payload that does not decode is skipped, and the older readable one is used.
+    const QString other = uuid(8);
+    addEvent(
+        uuid(199), QStringLiteral("BILL_HANDOVER"),
+        Json{{"billId", other.toStdString()},
+             {"items", Json::array({Json{
+                           {"shopProductId", rice.toStdString()}, {"qtySold", "2"}, {"unitSellingPrice", "10"}}})}});
+    addEvent(uuid(200), QStringLiteral("BILL_HANDOVER"), Json::object());
+    runTask(database.transaction([id = uuid(200)](db::Tx& tx) {
+        tx.rawUpdate(QStringLiteral("UPDATE sync_outbox_queue SET payload_json = '{' WHERE event_id = ?"), {id},
                      {QStringLiteral("sync_outbox_queue")}, db::UpdateKind::Update);
     }));
-    EXPECT_FALSE(runTask(database.read([&](db::Db& d) { return LanCoordinator::buildSubmission(d, bill, "H1-1"); })));
+    const auto built =
+        runTask(database.read([&](db::Db& d) { return LanCoordinator::buildSubmission(d, other, "H1-2"); }));
+    ASSERT_TRUE(built.has_value());
+    EXPECT_EQ(built->lines.front().lineTotalPaise, 2000);
 }
 
 TEST_F(Coordinator, RefusedClaimsAreDroppedSilentlyAndRefusedCompletionsNoteThePayment) {
@@ -525,7 +534,8 @@ TEST_F(Coordinator, IdsThatAreNotUuidsNeverReachTheHubAndLeaveTheUndeliveredNote
     queue(kLanCancel, QStringLiteral("short"));
     queue(QStringLiteral("REFUND"), uuid(9));
     step(2);
-    for (const auto& call : hub->calls) EXPECT_FALSE(call.startsWith("claim") || call.startsWith("cancel")) << call;
+    for (const auto& call : hub->calls)
+        EXPECT_FALSE(call.startsWith("claim") || call.startsWith("cancel")) << call.toStdString();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(notes(),
               (std::vector<QString>{lanActionUndeliveredNote(QStringLiteral("/../../x"), lanActionWhat("CLAIM")),
