@@ -60,7 +60,7 @@ TEST_F(HandoverTest, ACartIsOneRowWhicheverRoadBringsItAndItsSaleKeepsTheHelperN
     const QString rice = addProduct(1, QStringLiteral("Rice"), 10000);
     const QString billId = ids.next();
     const LanCartView hubCart{billId, QStringLiteral("H1-0007"), 3, QStringLiteral("H1"), QStringLiteral("WAITING"),
-                              1000, 10000, std::nullopt, {lineOf(rice)}};
+                              1000, 1000, 10000, std::nullopt, std::nullopt, {lineOf(rice)}};
     const WaitingCart serverCart{billId, QStringLiteral("H1-0007"), 12, QStringLiteral("H1"), 1000, 10000,
                                  {lineOf(rice, 3000)}};
     const auto counter = identityOf("CASHIER");
@@ -100,8 +100,8 @@ TEST_F(HandoverTest, EachListDropsOnlyWhatItKnewAndRefusalsChangeNothing) {
     const QString a = ids.next(), b = ids.next();
     runTask(incoming.replaceAll(counter, {{a, QStringLiteral("H1-1"), 4, QStringLiteral("H1"), 1, 1, {lineOf(rice)}}},
                                 clock.now()));
-    runTask(incoming.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, std::nullopt, {lineOf(rice)}},
-                                             {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, std::nullopt, {lineOf(rice)}}},
+    runTask(incoming.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}},
+                                             {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}}},
                                   clock.now()));
     EXPECT_EQ(countOf(database, "incoming_handovers"), 1);  // a cart in another hub state is ignored
     runTask(incoming.applyLanCarts(counter, {}, clock.now()));

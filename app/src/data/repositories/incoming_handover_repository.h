@@ -5,7 +5,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/handover_records.h"
-#include "data/repositories/lan_cart_view.h"
+#include "data/lan/lan_wire.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/device_identity.h"
 #include "domain/uuid7_generator.h"
