@@ -2,6 +2,7 @@
 
 #include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_coordinator.h"
 #include "data/lan/lan_expiry.h"
 #include "data/lan/stock_overlay_repository.h"
 #include "data/lan/stock_overlay_settler.h"
@@ -44,5 +45,8 @@ inline const Provider<StockOverlaySettler> stockOverlaySettlerProvider{
         };
         return std::make_shared<StockOverlaySettler>(&c.read(stockOverlayRepositoryProvider), std::move(post));
     }};
+
+// The counter side's link to the hub as the status bar shows it; only the coordinator writes it.
+inline const StateProvider<LanLink> lanLinkProvider{"lanLinkProvider", LanLink::idle};
 
 }  // namespace tavelko

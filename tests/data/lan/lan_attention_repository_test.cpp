@@ -141,9 +141,17 @@ TEST_F(LanAttention, TheUnreviewedListIsWatched) {
     std::vector<size_t> sizes;
     auto sub = attention.watchUnreviewed([&](const std::vector<db::LanAttentionRow>& rows) { sizes.push_back(rows.size()); });
     ASSERT_TRUE(waitUntil([&] { return sizes.size() == 1; }));
+    EXPECT_EQ(sizes.front(), 0u);  // an empty list at once
+    EXPECT_EQ(runTask(attention.countUnreviewed()), 0);
     runTask(attention.add(lanStockExpiredNote("C2", 1), LanAttentionKind::stockExpired, std::nullopt));
-    ASSERT_TRUE(waitUntil([&] { return sizes.back() == 1; }));
-    runTask(attention.markReviewed({allNotes().front().id}));
+    runTask(attention.add(lanStockExpiredNote("C3", 1), LanAttentionKind::stockExpired, std::nullopt));
+    runTask(attention.add(lanStockExpiredNote("C4", 1), LanAttentionKind::stockExpired, std::nullopt));
+    ASSERT_TRUE(waitUntil([&] { return sizes.back() == 3; }));
+    const auto notes = allNotes();
+    runTask(attention.markReviewed({notes[0].id}));
+    ASSERT_TRUE(waitUntil([&] { return sizes.back() == 2; }));
+    // Two unreviewed and one reviewed: only the two change; the list is left with none.
+    runTask(attention.markReviewed({notes[0].id, notes[1].id, notes[2].id}));
     ASSERT_TRUE(waitUntil([&] { return sizes.back() == 0; }));
 }
 

@@ -100,8 +100,8 @@ TEST_F(HandoverTest, EachListDropsOnlyWhatItKnewAndRefusalsChangeNothing) {
     const QString a = ids.next(), b = ids.next();
     runTask(incoming.replaceAll(counter, {{a, QStringLiteral("H1-1"), 4, QStringLiteral("H1"), 1, 1, {lineOf(rice)}}},
                                 clock.now()));
-    runTask(incoming.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, std::nullopt, {lineOf(rice)}},
-                                             {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, std::nullopt, {lineOf(rice)}}},
+    runTask(incoming.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}},
+                                             {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}}},
                                   clock.now()));
     EXPECT_EQ(countOf(database, "incoming_handovers"), 1);  // a cart in another hub state is ignored
     runTask(incoming.applyLanCarts(counter, {}, clock.now()));

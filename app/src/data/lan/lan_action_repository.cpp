@@ -9,6 +9,22 @@ const db::LanActionsTable kActions;
 const QString kActionsTable = QStringLiteral("lan_actions");
 }  // namespace
 
+void queueLanAction(db::Db& d, const QString& kind, const QString& billId, qint64 nowMs) {
+    // Only the duplicate of (kind, bill) is ignored: OR IGNORE would also swallow a kind the
+    // table's check turns down.
+    d.rawUpdate(QStringLiteral("INSERT INTO lan_actions (kind, bill_id, created_at_ms) VALUES (?, ?, ?) "
+                               "ON CONFLICT (kind, bill_id) DO NOTHING"),
+                {kind, billId, nowMs}, {kActionsTable}, db::UpdateKind::Insert);
+}
+
+void dropLanAction(db::Db& d, const QString& billId) {
+    d.deleteWhere(kActions, QStringLiteral("kind = ? AND bill_id = ?"), {kLanSubmit, billId});
+}
+
+bool hasLanAction(db::Db& d, const QString& billId) {
+    return !d.select(kActions, QStringLiteral("WHERE kind = ? AND bill_id = ? LIMIT 1"), {kLanSubmit, billId}).empty();
+}
+
 std::vector<db::LanActionRow> LanActionRepository::due(db::Db& d) {
     return d.select(kActions, QStringLiteral("ORDER BY id LIMIT ?"), {qint64{kDueLimit}});
 }
@@ -34,8 +50,8 @@ QCoro::Task<void> LanActionRepository::remove(qint64 id) {
 
 Subscription LanActionRepository::watchCount(std::function<void(const qint64&)> onValue,
                                              std::function<void(std::exception_ptr)> onError) {
-    return db_->watch<qint64>({kActionsTable}, [](db::Db& d) { return count(d); }, std::move(onValue),
-                              std::move(onError));
+    return db_->watch<qint64>(
+        {kActionsTable}, [](db::Db& d) { return count(d); }, std::move(onValue), std::move(onError));
 }
 
 QCoro::Task<bool> LanActionRepository::hasStartedBusiness() {

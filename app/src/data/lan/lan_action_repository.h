@@ -2,15 +2,30 @@
 
 #include "core/observable.h"
 #include "data/db/app_database.h"
-#include "data/repositories/lan_action_queue.h"
+#include "data/db/db.h"
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <exception>
 #include <functional>
 #include <vector>
 
 namespace tavelko {
+
+// The kinds of queued action.
+inline const QString kLanSubmit = QStringLiteral("SUBMIT");
+inline const QString kLanClaim = QStringLiteral("CLAIM");
+inline const QString kLanComplete = QStringLiteral("COMPLETE");
+inline const QString kLanCancel = QStringLiteral("CANCEL");
+
+// The shop records' side of the queue, inside their own transactions.
+// Queues one action; an action already queued for the bill stays as it is.
+void queueLanAction(db::Db& d, const QString& kind, const QString& billId, qint64 nowMs);
+// Deletes the bill's queued SUBMIT.
+void dropLanAction(db::Db& d, const QString& billId);
+// Whether the bill's SUBMIT is still queued (its hand-in has not reached the hub).
+bool hasLanAction(db::Db& d, const QString& billId);
 
 // The queue of steps about handed-over carts that the shop hub must still learn of. The
 // shop records queue them (queueLanAction, in their own transactions); the LAN coordinator

@@ -3,7 +3,7 @@
 #include "core/async.h"
 #include "core/overloaded.h"
 #include "data/repositories/handover_repository.h"
-#include "data/repositories/lan_action_queue.h"
+#include "data/lan/lan_action_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/json_read.h"

@@ -1,0 +1,490 @@
+#include "data/lan/lan_coordinator.h"
+
+#include "data/db/tables/handover_tables.h"
+#include "data/db/tables/lan_tables.h"
+#include "data/db/tables/outbox_tables.h"
+#include "data/db/tables/product_tables.h"
+#include "data/lan/lan_action_repository.h"
+#include "data/lan/lan_attention_notes.h"
+#include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_settings_repository.h"
+#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/handover_repository.h"
+#include "data/repositories/incoming_handover_repository.h"
+#include "domain/money.h"
+#include "domain/uuid7_generator.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavelko {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Flow = LanCoordinator::Flow;
+
+const db::SyncOutboxQueueTable kOutbox;
+const db::HandoverCartsTable kHelperCarts;
+const db::IncomingHandoversTable kIncoming;
+const db::ShopProductsTable kProducts;
+const db::LanActionsTable kActions;
+
+// A stored payload as a JSON object, or nothing.
+std::optional<Json> payloadObject(const QString& payloadJson) {
+    Json value = Json::parse(payloadJson.toStdString(), nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
+
+std::optional<QString> textAt(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+// A quantity of at most three places, no sign, above 0.
+std::optional<qint64> positiveMilli(const Json& object, const char* key) {
+    const auto text = textAt(object, key);
+    if (!text) return std::nullopt;
+    const auto milli = parseDecimal(*text, 3);
+    if (!milli || *milli < 1) return std::nullopt;
+    return milli;
+}
+
+// The outbox events of one type, newest device sequence first.
+std::vector<db::OutboxEvent> eventsNewestFirst(db::Db& d, const QString& type) {
+    return d.select(kOutbox, QStringLiteral("WHERE event_type = ? ORDER BY device_seq DESC"), {type});
+}
+
+QString shortId(const QString& billId) { return billId.size() > 8 ? billId.right(8) : billId; }
+
+}  // namespace
+
+LanCoordinator::LanCoordinator(LanCoordinatorDeps deps) : d_(std::move(deps)) {}
+
+// --- the step ------------------------------------------------------------------------------
+
+QCoro::Task<void> LanCoordinator::step(int failedServerCalls) {
+    if (running_) co_return;
+    running_ = true;
+    try {
+        co_await body(failedServerCalls);
+    } catch (...) {
+        // A failed step ends there; the next pass starts afresh.
+    }
+    running_ = false;
+}
+
+QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
+    const std::optional<DeviceIdentity> identity = co_await d_.identity();
+    if (!identity) {
+        publish(LanLink::idle);
+        co_return;
+    }
+    if (!keysLoaded_) {
+        co_await d_.loadKeys();
+        keysLoaded_ = true;
+    }
+    if (failedServerCalls == 0) co_await fetchMissingKey();
+
+    // On the hub device the work runs every pass, whatever the server does.
+    if (std::unique_ptr<hub::Hub> local = d_.openLocal ? d_.openLocal() : nullptr) {
+        co_await work(*local, *identity);
+        publish(LanLink::connected);
+        co_return;
+    }
+
+    const bool engage = failedServerCalls >= 2 || co_await businessHeld();
+    if (!engage) {
+        publish(LanLink::idle);
+        co_return;
+    }
+    if (!d_.credentials()) {
+        publish(LanLink::idle);
+        co_return;
+    }
+    if (d_.now() < nextAttemptAtMs_) co_return;
+
+    if (!hubAddress_) {
+        publish(LanLink::searching);
+        LanHubFound found = co_await d_.locate();
+        if (!found.address && found.keyOutOfDate) {
+            const bool fresh = co_await d_.refreshKeys();
+            if (fresh) found = co_await d_.locate();
+        }
+        if (!found.address) {
+            countFailure(true);
+            co_return;
+        }
+        hubAddress_ = found.address;
+    }
+
+    std::unique_ptr<hub::Hub> remote = d_.openRemote(*hubAddress_);
+    // The client is closed whatever the work ends with, an error included.
+    struct Closer {
+        hub::Hub* face;
+        ~Closer() { face->close(); }
+    } closer{remote.get()};
+    const Flow flow = co_await work(*remote, *identity);
+    switch (flow) {
+        case Flow::ok:
+            failures_ = 0;
+            nextAttemptAtMs_ = 0;
+            publish(LanLink::connected);
+            break;
+        case Flow::busy: countFailure(false); break;
+        case Flow::down: countFailure(true); break;
+    }
+}
+
+QCoro::Task<Flow> LanCoordinator::work(hub::Hub& hub, const DeviceIdentity& identity) {
+    Flow flow = co_await drain(hub);
+    if (flow != Flow::ok) co_return flow;
+    if (identity.canCompleteSale()) {
+        flow = co_await readCarts(hub, identity);
+        if (flow != Flow::ok) co_return flow;
+    }
+    flow = co_await sendNotices(hub);
+    if (flow != Flow::ok) co_return flow;
+    flow = co_await readNotices(hub);
+    co_return flow;
+}
+
+QCoro::Task<bool> LanCoordinator::businessHeld() {
+    auto task = d_.database->read([](db::Db& d) {
+        if (!d.select(kIncoming, QStringLiteral("WHERE in_lan = 1 LIMIT 1")).empty()) return true;
+        return LanActionRepository::hasStartedBusiness(d);
+    });
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<void> LanCoordinator::fetchMissingKey() {
+    if (d_.holdsKeySet() || d_.now() < keyRetryAtMs_) co_return;
+    const bool fresh = co_await d_.refreshKeys();
+    if (!fresh) keyRetryAtMs_ = d_.now() + kKeyRetryMs;
+}
+
+void LanCoordinator::countFailure(bool forgetAddress) {
+    if (forgetAddress) hubAddress_.reset();
+    const qint64 wait = kBackOffSeconds[static_cast<size_t>(std::min(failures_, 4))];
+    ++failures_;
+    nextAttemptAtMs_ = d_.now() + wait * 1000;
+    publish(LanLink::unreachable);
+}
+
+void LanCoordinator::publish(LanLink link) {
+    if (link == link_) return;
+    link_ = link;
+    if (d_.publishLink) d_.publishLink(link);
+}
+
+Subscription LanCoordinator::watchQueue(std::function<void(const qint64&)> onCount,
+                                        std::function<void(std::exception_ptr)> onError) {
+    return d_.actions->watchCount(std::move(onCount), std::move(onError));
+}
+
+// --- the action queue ----------------------------------------------------------------------
+
+QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
+    auto dueTask = d_.actions->due();
+    const std::vector<db::LanActionRow> due = co_await std::move(dueTask);
+    for (const db::LanActionRow& action : due) {
+        Flow flow = Flow::ok;
+        const bool known = action.kind == kLanSubmit || action.kind == kLanClaim || action.kind == kLanComplete ||
+                           action.kind == kLanCancel;
+        if (!known) {
+            co_await removeAction(action.id);
+        } else if (!isUuidV7(action.billId)) {
+            // Only a well-formed id goes to the hub; anything else is dropped with the note
+            // of an undelivered action.
+            const QString label = co_await labelOf(action.billId);
+            co_await removeWithNote(action, lanActionUndeliveredNote(label, lanActionWhat(action.kind)));
+        } else if (action.kind == kLanSubmit) {
+            flow = co_await handIn(hub, action);
+        } else if (action.kind == kLanClaim) {
+            flow = co_await claim(hub, action);
+        } else if (action.kind == kLanComplete) {
+            flow = co_await complete(hub, action);
+        } else {
+            flow = co_await cancel(hub, action);
+        }
+        if (flow != Flow::ok) co_return flow;
+    }
+    co_return Flow::ok;
+}
+
+QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& action) {
+    auto cartTask = d_.handovers->cart(action.billId);
+    const std::optional<db::HandoverCartRow> cart = co_await std::move(cartTask);
+    if (!cart || cart->state != QLatin1String("WAITING")) {
+        co_await removeAction(action.id);
+        co_return Flow::ok;
+    }
+    const QString billId = cart->billId;
+    const QString billNumber = cart->billNumber;
+    auto buildTask =
+        d_.database->read([billId, billNumber](db::Db& d) { return buildSubmission(d, billId, billNumber); });
+    std::optional<LanCartSubmit> submit = co_await std::move(buildTask);
+    if (!submit) {
+        co_await dropAction(action, billNumber, lanWhyUnreadablePhrase());
+        co_return Flow::ok;
+    }
+    auto submitTask = hub.submit(std::move(*submit));
+    hub::R<LanCartView> answer = co_await std::move(submitTask);
+    if (auto* ok = std::get_if<hub::Ok<LanCartView>>(&answer)) {
+        auto task = d_.handovers->lanSubmitted(action.billId, ok->value.token);
+        co_await std::move(task);
+        co_return Flow::ok;
+    }
+    if (auto* no = std::get_if<hub::No>(&answer)) {
+        co_await dropAction(action, billNumber, lanWhyCartRefusedPhrase(no->reason.value_or(no->error)));
+        co_return Flow::ok;
+    }
+    co_return std::holds_alternative<hub::Busy>(answer) ? Flow::busy : Flow::down;
+}
+
+QCoro::Task<Flow> LanCoordinator::claim(hub::Hub& hub, const db::LanActionRow& action) {
+    auto task = hub.claim(action.billId);
+    const hub::R<LanCartView> answer = co_await std::move(task);
+    if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
+    if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
+    // A refused claim is not tried again.
+    co_await removeAction(action.id);
+    co_return Flow::ok;
+}
+
+QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow& action) {
+    auto task = hub.complete(action.billId);
+    const hub::R<LanCartView> answer = co_await std::move(task);
+    if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
+    if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
+    const auto* no = std::get_if<hub::No>(&answer);
+    if (!no || no->error == QLatin1String("not_found")) {
+        co_await removeAction(action.id);
+        co_return Flow::ok;
+    }
+    QString cause;
+    if (no->reason == QStringLiteral("not_holder")) {
+        cause = lanCauseOtherCounterPhrase();
+    } else if (no->reason == QStringLiteral("closed")) {
+        cause = lanCauseAlreadyBilledPhrase();
+    } else {
+        cause = lanCauseHubRefusedPhrase(no->reason.value_or(no->error));
+    }
+    const QString label = co_await labelOf(action.billId);
+    co_await removeWithNote(action, lanCartPaidNote(label, cause));
+    co_return Flow::ok;
+}
+
+QCoro::Task<Flow> LanCoordinator::cancel(hub::Hub& hub, const db::LanActionRow& action) {
+    auto task = hub.cancel(action.billId);
+    const hub::R<LanCartView> answer = co_await std::move(task);
+    if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
+    if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
+    const auto* no = std::get_if<hub::No>(&answer);
+    if (!no) {
+        co_await removeAction(action.id);
+        co_return Flow::ok;
+    }
+    // Another counter holds the cart: ask again at the next step.
+    if (no->reason == QStringLiteral("held")) co_return Flow::ok;
+    if (no->error == QLatin1String("not_found")) {
+        co_await removeAction(action.id);
+    } else if (no->reason == QStringLiteral("closed")) {
+        co_await removeAction(action.id);
+        auto mark = d_.handovers->markCollected(action.billId);
+        co_await std::move(mark);
+    } else {
+        co_await dropAction(action, std::nullopt, lanWhyCancelRefusedPhrase(no->reason.value_or(no->error)));
+    }
+    co_return Flow::ok;
+}
+
+QCoro::Task<void> LanCoordinator::removeAction(qint64 id) {
+    auto task = d_.actions->remove(id);
+    co_await std::move(task);
+}
+
+QCoro::Task<void> LanCoordinator::dropAction(const db::LanActionRow& action, std::optional<QString> label,
+                                             QString why) {
+    QString name;
+    if (label) {
+        name = *label;
+    } else {
+        name = co_await labelOf(action.billId);
+    }
+    co_await removeWithNote(action, lanActionDroppedNote(name, why));
+}
+
+QCoro::Task<void> LanCoordinator::removeWithNote(const db::LanActionRow& action, QString note) {
+    const qint64 id = action.id;
+    const QString billId = action.billId;
+    const qint64 now = d_.now();
+    auto task = d_.database->transaction([id, billId, note, now](db::Tx& tx) {
+        tx.deleteWhere(kActions, QStringLiteral("id = ?"), {id});
+        LanAttentionRepository::add(tx, note, LanAttentionKind::actionExpired, billId, now);
+    });
+    co_await std::move(task);
+}
+
+QCoro::Task<QString> LanCoordinator::labelOf(QString billId) {
+    auto task = d_.database->read([billId](db::Db& d) { return cartLabel(d, billId); });
+    co_return co_await std::move(task);
+}
+
+QString LanCoordinator::cartLabel(db::Db& d, const QString& billId) {
+    if (auto cart = d.selectOne(kHelperCarts, QStringLiteral("WHERE bill_id = ?"), {billId})) return cart->billNumber;
+    if (auto cart = d.selectOne(kIncoming, QStringLiteral("WHERE bill_id = ?"), {billId})) return cart->billNumber;
+    for (const db::OutboxEvent& event : eventsNewestFirst(d, QStringLiteral("SALE_DELTA"))) {
+        const auto payload = payloadObject(event.payloadJson);
+        if (!payload || textAt(*payload, "billId") != billId) continue;
+        if (auto number = textAt(*payload, "billNumber")) return *number;
+        break;
+    }
+    return shortId(billId);
+}
+
+std::optional<LanCartSubmit> LanCoordinator::buildSubmission(db::Db& d, const QString& billId,
+                                                             const QString& billNumber) {
+    std::optional<Json> payload;
+    for (const db::OutboxEvent& event : eventsNewestFirst(d, QStringLiteral("BILL_HANDOVER"))) {
+        auto object = payloadObject(event.payloadJson);
+        if (object && textAt(*object, "billId") == billId) {
+            payload = std::move(object);
+            break;
+        }
+    }
+    if (!payload) return std::nullopt;
+    const auto items = payload->find("items");
+    if (items == payload->end() || !items->is_array() || items->empty()) return std::nullopt;
+
+    LanCartSubmit submit{billId, billNumber, {}};
+    for (const Json& item : *items) {
+        if (!item.is_object()) return std::nullopt;
+        const auto productId = textAt(item, "shopProductId");
+        const auto qty = positiveMilli(item, "qtySold");
+        const auto priceText = textAt(item, "unitSellingPrice");
+        if (!productId || !qty || !priceText) return std::nullopt;
+        const auto price = parseDecimal(*priceText, 2);
+        if (!price) return std::nullopt;
+        const auto product = d.selectOne(kProducts, QStringLiteral("WHERE id = ?"), {*productId});
+        if (!product) return std::nullopt;
+        qint64 total = 0;
+        try {
+            total = lineTotalPaise(*qty, *price);
+        } catch (const std::overflow_error&) {
+            return std::nullopt;
+        }
+        submit.lines.push_back(CartLine{*productId, product->productName, product->unitType, *qty, *price, total});
+    }
+    return submit;
+}
+
+// --- the carts -----------------------------------------------------------------------------
+
+QCoro::Task<Flow> LanCoordinator::readCarts(hub::Hub& hub, const DeviceIdentity& identity) {
+    auto task = hub.carts();
+    hub::R<std::vector<LanCartView>> answer = co_await std::move(task);
+    if (auto* ok = std::get_if<hub::Ok<std::vector<LanCartView>>>(&answer)) {
+        auto apply = d_.incoming->applyLanCarts(identity, std::move(ok->value), d_.now());
+        co_await std::move(apply);
+        co_return Flow::ok;
+    }
+    if (std::holds_alternative<hub::No>(answer)) co_return Flow::ok;
+    co_return std::holds_alternative<hub::Busy>(answer) ? Flow::busy : Flow::down;
+}
+
+// --- stock notices -------------------------------------------------------------------------
+
+std::optional<LanNoticeSubmit> LanCoordinator::noticeOf(const QString& eventId, const QString& eventType,
+                                                        const QString& payloadJson) {
+    const auto payload = payloadObject(payloadJson);
+    if (!payload) return std::nullopt;
+    LanNoticeSubmit submit{eventId, {}};
+    if (eventType == QLatin1String("STOCK_IN_BATCH")) {
+        const auto productId = textAt(*payload, "shopProductId");
+        const auto quantityText = textAt(*payload, "quantityAdded");
+        if (!productId || !quantityText) return std::nullopt;
+        const auto quantity = parseMilli(*quantityText);
+        if (!quantity || *quantity < 1) return std::nullopt;
+        submit.items.push_back(LanNoticeItem{*productId, *quantity});
+    } else if (eventType == QLatin1String("SALE_DELTA")) {
+        const auto items = payload->find("items");
+        if (items == payload->end() || !items->is_array()) return std::nullopt;
+        for (const Json& item : *items) {
+            if (!item.is_object()) return std::nullopt;
+            const auto productId = textAt(item, "shopProductId");
+            const auto quantity = positiveMilli(item, "qtySold");
+            if (!productId || !quantity) return std::nullopt;
+            submit.items.push_back(LanNoticeItem{*productId, -*quantity});
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (submit.items.empty() || submit.items.size() > static_cast<size_t>(kNoticeItemLimit)) return std::nullopt;
+    return submit;
+}
+
+QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
+    auto markTask = d_.settings->noticeMark();
+    const qint64 mark = co_await std::move(markTask);
+    auto eventsTask = d_.database->read([mark](db::Db& d) {
+        return d.select(kOutbox,
+                        QStringLiteral("WHERE device_seq > ? AND event_type IN ('SALE_DELTA', 'STOCK_IN_BATCH') "
+                                       "ORDER BY device_seq"),
+                        {mark});
+    });
+    const std::vector<db::OutboxEvent> events = co_await std::move(eventsTask);
+    for (const db::OutboxEvent& event : events) {
+        // The server has not taken it yet: the other counters should hear of it.
+        const bool unsent = event.status == QLatin1String("PENDING") || event.status == QLatin1String("IN_FLIGHT");
+        std::optional<LanNoticeSubmit> notice =
+            unsent ? noticeOf(event.eventId, event.eventType, event.payloadJson) : std::nullopt;
+        if (notice) {
+            auto task = hub.notice(std::move(*notice));
+            const hub::R<LanNotice> answer = co_await std::move(task);
+            if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
+            if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
+        }
+        auto save = d_.settings->put(kLanNoticeSeqMarkKey, QString::number(event.deviceSeq));
+        co_await std::move(save);
+    }
+    co_return Flow::ok;
+}
+
+QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
+    auto afterTask = d_.settings->noticeAfter();
+    qint64 after = co_await std::move(afterTask);
+    bool reset = false;
+    for (int page = 0; page < kNoticePagesPerStep; ++page) {
+        auto task = hub.notices(after);
+        hub::R<LanNoticeList> answer = co_await std::move(task);
+        if (std::holds_alternative<hub::No>(answer)) break;
+        if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
+        if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
+        LanNoticeList list = std::move(std::get<hub::Ok<LanNoticeList>>(answer).value);
+        if (after > list.latestSeq) {
+            // The hub's notices started afresh: read them from the beginning, once.
+            if (reset) break;
+            auto save = d_.settings->put(kLanNoticeAfterKey, QStringLiteral("0"));
+            co_await std::move(save);
+            reset = true;
+            after = 0;
+            continue;
+        }
+        if (list.notices.empty()) break;
+        const qint64 last = list.notices.back().seq;
+        auto apply = d_.overlay->applyNotices(std::move(list.notices));
+        co_await std::move(apply);
+        after = last;
+        auto save = d_.settings->put(kLanNoticeAfterKey, QString::number(after));
+        co_await std::move(save);
+        if (after >= list.latestSeq) break;
+    }
+    co_return Flow::ok;
+}
+
+}  // namespace tavelko
