@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/phone/display_snapshot.h"
+#include "data/phone/phone_protocol.h"
 #include "providers/container.h"
 
 #include <QObject>
@@ -30,12 +31,10 @@ public:
 inline const Provider<CustomerDisplayController> customerDisplayProvider{
     "customerDisplayProvider", [](Container&) { return std::make_shared<CustomerDisplayController>(); }};
 
-enum class PhoneJob { none, scanner, display };
-
 // A connected phone as the phone host lists it; lost after 10 seconds without a request.
 struct PhoneSessionView {
     QString name;
-    PhoneJob job = PhoneJob::none;
+    std::optional<PhoneJob> job;  // none while the phone is choosing
     bool lost = false;
     bool operator==(const PhoneSessionView&) const = default;
 };
@@ -43,13 +42,6 @@ struct PhoneSessionView {
 struct PhoneHostState {
     std::vector<PhoneSessionView> sessions;
     bool operator==(const PhoneHostState&) const = default;
-};
-
-// The answer to a scanner phone: {"result": "found", "name": …} or {"result": "unknown"}.
-struct PhoneScanAnswer {
-    bool found = false;
-    QString name;
-    bool operator==(const PhoneScanAnswer&) const = default;
 };
 
 // The phone host's state: the phones connected to this device. The phone sessions fill it;
