@@ -400,7 +400,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
         if (raw.isEmpty()) continue;
         const QByteArray bytes = QByteArray::fromPercentEncoding(raw);
         const QString s = QString::fromUtf8(bytes);
-        if (s.toUtf8() != bytes || s.contains(QLatin1Char('/'))) return jsonResponse(404, R"({"code":"NOT_FOUND"})");
+        if (s.toUtf8() != bytes || s.contains(QLatin1Char('/'))) return jsonHttpResponse(404, R"({"code":"NOT_FOUND"})");
         segments.push_back(s);
     }
     const Route* found = nullptr;
@@ -420,23 +420,23 @@ HttpResponse Api::handle(const HttpRequest& request) {
                           std::count(found->segments.begin(), found->segments.end(), QStringLiteral("*")))
             found = &route;
     }
-    if (!found) return jsonResponse(otherMethod ? 405 : 404, otherMethod ? R"({"code":"METHOD_NOT_ALLOWED"})" : R"({"code":"NOT_FOUND"})");
+    if (!found) return jsonHttpResponse(otherMethod ? 405 : 404, otherMethod ? R"({"code":"METHOD_NOT_ALLOWED"})" : R"({"code":"NOT_FOUND"})");
 
     Call call{request};
     for (size_t i = 0; i < segments.size(); ++i)
         if (found->segments[i] == QLatin1String("*")) call.params.push_back(segments[i]);
     auto query = request.query();
-    if (!query) return jsonResponse(400, R"({"code":"INVALID_REQUEST","message":"query: cannot be read"})");
+    if (!query) return jsonHttpResponse(400, R"({"code":"INVALID_REQUEST","message":"query: cannot be read"})");
     call.query = std::move(*query);
     if (!request.body.isEmpty()) {
         if (!request.header("content-type").toLower().startsWith("application/json"))
-            return jsonResponse(415, R"({"code":"UNSUPPORTED_MEDIA_TYPE"})");
+            return jsonHttpResponse(415, R"({"code":"UNSUPPORTED_MEDIA_TYPE"})");
         try {
             call.body = Json::parse(request.body.constData(), request.body.constData() + request.body.size());
         } catch (const Json::exception&) {
-            return jsonResponse(400, R"({"code":"INVALID_JSON"})");
+            return jsonHttpResponse(400, R"({"code":"INVALID_JSON"})");
         }
-        if (!call.body.is_object()) return jsonResponse(400, R"({"code":"INVALID_JSON","message":"the body must be an object"})");
+        if (!call.body.is_object()) return jsonHttpResponse(400, R"({"code":"INVALID_JSON","message":"the body must be an object"})");
     }
 
     try {
@@ -445,8 +445,8 @@ HttpResponse Api::handle(const HttpRequest& request) {
         Reply reply = dispatch(*found, call);
         store_.commit();
         tellChanges();
-        if (!reply.contentType.isEmpty()) return HttpResponse{reply.status, {{"Content-Type", reply.contentType}}, reply.raw};
-        return jsonResponse(reply.status, QByteArray::fromStdString(reply.body.dump()));
+        if (!reply.contentType.isEmpty()) return HttpResponse{reply.status, {{"Content-Type", reply.contentType}, {"Cache-Control", "no-store"}}, reply.raw};
+        return jsonHttpResponse(reply.status, QByteArray::fromStdString(reply.body.dump()));
     } catch (const ApiError& e) {
         pendingNotices_.clear();
         store_.rollback();
@@ -454,16 +454,16 @@ HttpResponse Api::handle(const HttpRequest& request) {
             try {
                 inTransaction(store_, [&] { e.afterRollback(store_); });
             } catch (const std::exception&) {
-                return jsonResponse(500, R"({"code":"SERVER_ERROR"})");
+                return jsonHttpResponse(500, R"({"code":"SERVER_ERROR"})");
             }
         }
-        HttpResponse r = jsonResponse(e.status, errorJson(e));
+        HttpResponse r = jsonHttpResponse(e.status, errorJson(e));
         if (e.retryAfterSeconds > 0) r.headers.emplace_back("Retry-After", QByteArray::number(e.retryAfterSeconds));
         return r;
     } catch (const std::exception&) {
         pendingNotices_.clear();
         store_.rollback();
-        return jsonResponse(500, R"({"code":"SERVER_ERROR"})");
+        return jsonHttpResponse(500, R"({"code":"SERVER_ERROR"})");
     }
 }
 

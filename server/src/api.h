@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_server.h"
+#include "data/net/http_server.h"
 #include "secrets.h"
 #include "store.h"
 

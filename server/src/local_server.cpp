@@ -1,7 +1,7 @@
 #include "local_server.h"
 
 #include "data/api/local_server_trust.h"
-#include "http_server.h"
+#include "data/net/http_server.h"
 #include "realtime_api.h"
 
 #include <QDateTime>
@@ -37,7 +37,17 @@ void LocalServer::start() {
     // A bill of a few hundred lines still fits; anything larger is refused while it arrives.
     HttpLimits limits;
     limits.maxBodyBytes = 262144;
-    http_ = std::make_unique<HttpServer>([this](const HttpRequest& r) { return api_->handle(r); }, tls_->serverConfig(), limits);
+    http_ = std::make_unique<HttpServer>(HttpServer::fromSync([this](const HttpRequest& r) { return api_->handle(r); }),
+                                         tls_->serverConfig(), limits);
+    http_->setRefusal([](int status) {
+        const char* code = status == 413   ? "BODY_TOO_LARGE"
+                           : status == 431 ? "HEADERS_TOO_LARGE"
+                           : status == 429 ? "TOO_MANY_REQUESTS"
+                           : status == 408 ? "REQUEST_TIMEOUT"
+                           : status == 500 ? "SERVER_ERROR"
+                                           : "MALFORMED_REQUEST";
+        return jsonHttpResponse(status, QByteArray("{\"code\":\"") + code + "\"}");
+    });
     realtime_ = std::make_unique<RealtimeNotices>(*api_);
     api_->setChangeListener([this](const QString& shopId, const char* notice) { realtime_->notify(shopId, notice); });
     http_->setUpgradeRoute("/realtime", [this](QTcpSocket* socket) { realtime_->take(socket); });

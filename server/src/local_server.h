@@ -10,7 +10,6 @@
 
 namespace tavelko::server {
 
-class HttpServer;
 class RealtimeNotices;
 
 // The fixed development port that builds without API_BASE_URL talk to.

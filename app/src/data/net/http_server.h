@@ -12,6 +12,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,8 @@ struct HttpResponse {
 
 // Answers one request. Requests of one connection are answered in the order they arrived,
 // also when a later handler finishes first. An exception becomes the server-error refusal.
+// A handler that waits may resume after its client left or the server was deleted: its
+// answer is then dropped, and what it captured is its own to guard.
 using HttpHandler = std::function<QCoro::Task<HttpResponse>(HttpRequest)>;
 using SyncHttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 // Takes over a connection whose next request asks for a WebSocket; the socket is handed
@@ -67,6 +70,41 @@ struct HttpLimits {
     int maxConnections = 256;
     int idleTimeoutMs = 30000;        // nothing received for this long between requests
     int requestTimeoutMs = 15000;     // a started request must be whole within this time
+};
+
+// A request framed out of the byte stream, with whether the client wants the connection kept.
+struct HttpFramed {
+    HttpRequest request;
+    bool keepAlive = true;
+};
+
+// The framing of one connection's byte stream into requests (http-parser underneath), with
+// the limits applied while the bytes arrive: headers over maxHeaderBytes give 431, a body
+// over maxBodyBytes (declared, received, or chunked) gives 413, anything unreadable 400.
+// Sockets play no part, so the framing can be driven by any byte source.
+class HttpRequestReader {
+public:
+    explicit HttpRequestReader(HttpLimits limits = {});
+    ~HttpRequestReader();
+    HttpRequestReader(const HttpRequestReader&) = delete;
+    HttpRequestReader& operator=(const HttpRequestReader&) = delete;
+
+    // Reads bytes until one request is whole, the stream is refused, or the bytes run out;
+    // answers how many were used. Reads nothing while a whole request waits to be taken,
+    // after a refusal, or after a request that asked to close the connection.
+    qsizetype feed(const char* data, qsizetype size);
+    // The whole request, once; the peer is left for the caller to fill in.
+    std::optional<HttpFramed> take();
+    // 0, or the status the stream was refused with (400, 413 or 431).
+    int refusal() const;
+    // Some bytes of a request that is not yet whole have been read.
+    bool started() const;
+    // A request that asked to close the connection was read: nothing more is read.
+    bool finished() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
 };
 
 class HttpServer : public QTcpServer {
@@ -99,7 +137,9 @@ private:
     class Connection;
     friend class Connection;
 
-    HttpHandler handler_;
+    // Shared with handlers that are still running, so a callable that outlives the server
+    // stays alive until its coroutine ends.
+    std::shared_ptr<const HttpHandler> handler_;
     std::optional<QSslConfiguration> tls_;
     HttpLimits limits_;
     PeerFilter peerFilter_;
