@@ -765,6 +765,30 @@ public:
 
 
     // -- lan --
+    // The shop network: hub switch, LAN keys, finding a hub, a typed hub address.
+    Q_INVOKABLE virtual QString lnHubNotOwner() const;
+    Q_INVOKABLE virtual QString lnHubOffline() const;
+    Q_INVOKABLE virtual QString lnSessionEnded() const;
+    Q_INVOKABLE virtual QString lnHubNotAllowed() const;
+    Q_INVOKABLE virtual QString lnUnavailable() const;
+    Q_INVOKABLE virtual QString lnHubNoKey() const;
+    Q_INVOKABLE virtual QString lnHubCannotListen() const;
+    Q_INVOKABLE virtual QString lnHubStoreFailed() const;
+    Q_INVOKABLE virtual QString lnKeyOffline() const;
+    Q_INVOKABLE virtual QString lnKeyNotAllowed() const;
+    Q_INVOKABLE virtual QString lnKeyWrongDevice() const;
+    Q_INVOKABLE virtual QString lnKeyStoreFailed() const;
+    Q_INVOKABLE virtual QString lnReachNoKey() const;
+    Q_INVOKABLE virtual QString lnReachUnreachable() const;
+    Q_INVOKABLE virtual QString lnReachUnauthorized() const;
+    Q_INVOKABLE virtual QString lnReachKeyOutOfDate() const;
+    Q_INVOKABLE virtual QString lnReachClockOff() const;
+    Q_INVOKABLE virtual QString lnReachUntrusted() const;
+    Q_INVOKABLE virtual QString lnReachNoneFound() const;
+    Q_INVOKABLE virtual QString lnAddressEmpty() const;
+    Q_INVOKABLE virtual QString lnAddressUnreadable() const;
+    Q_INVOKABLE virtual QString lnAddressBadPort() const;
+    Q_INVOKABLE virtual QString lnAddressNotLocal() const;
     // -- phone --
     // -- restock --
     // restock offers.
@@ -1526,6 +1550,29 @@ public:
     \
     \
     /* -- lan -- */ \
+    QString lnHubNotOwner() const override; \
+    QString lnHubOffline() const override; \
+    QString lnSessionEnded() const override; \
+    QString lnHubNotAllowed() const override; \
+    QString lnUnavailable() const override; \
+    QString lnHubNoKey() const override; \
+    QString lnHubCannotListen() const override; \
+    QString lnHubStoreFailed() const override; \
+    QString lnKeyOffline() const override; \
+    QString lnKeyNotAllowed() const override; \
+    QString lnKeyWrongDevice() const override; \
+    QString lnKeyStoreFailed() const override; \
+    QString lnReachNoKey() const override; \
+    QString lnReachUnreachable() const override; \
+    QString lnReachUnauthorized() const override; \
+    QString lnReachKeyOutOfDate() const override; \
+    QString lnReachClockOff() const override; \
+    QString lnReachUntrusted() const override; \
+    QString lnReachNoneFound() const override; \
+    QString lnAddressEmpty() const override; \
+    QString lnAddressUnreadable() const override; \
+    QString lnAddressBadPort() const override; \
+    QString lnAddressNotLocal() const override; \
     /* -- phone -- */ \
     /* -- restock -- */ \
     QString rsRefusedAccept() const override; \

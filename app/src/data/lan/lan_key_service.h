@@ -2,6 +2,7 @@
 
 #include "data/api/api_result.h"
 #include "domain/device_identity.h"
+#include "domain/lan_problem.h"
 #include "platform/secure_key_store.h"
 
 #include <QCoro/QCoroTask>
@@ -53,8 +54,6 @@ struct LanCredentials {
     QString deviceKey;
     bool operator==(const LanCredentials&) const = default;
 };
-
-enum class LanKeyProblem { notAllowed, offline, sessionEnded, unavailable, wrongDevice, storeFailed };
 
 struct LanKeysOk {
     LanSetup setup;

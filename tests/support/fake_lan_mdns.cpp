@@ -1,0 +1,52 @@
+#include "support/fake_lan_mdns.h"
+
+namespace tavelko::test {
+
+QCoro::Task<void> FakeLanAdvertiser::start(int port, QString instanceName, QString shopTag) {
+    ++starts_;
+    running_.reset();
+    if (failStart) throw LanMdnsError("the announcement was refused");
+    running_ = Announcement{port, instanceName, shopTag};
+    co_return;
+}
+
+QCoro::Task<void> FakeLanAdvertiser::stop() {
+    ++stops_;
+    running_.reset();
+    if (failStop) throw LanMdnsError("the announcement could not be withdrawn");
+    co_return;
+}
+
+Subscription FakeLanDiscovery::discover(std::function<void(LanFoundHub)> onFound, std::function<void(bool)> onEnd) {
+    ++searches_;
+    auto search = std::make_shared<Search>(Search{std::move(onFound), std::move(onEnd)});
+    running_.push_back(search);
+    for (const LanFoundHub& hub : std::vector<LanFoundHub>(hubs)) {
+        if (!search->live) break;
+        search->onFound(hub);
+    }
+    return Subscription([search] { search->live = false; });
+}
+
+void FakeLanDiscovery::announce(const LanFoundHub& hub) {
+    for (const auto& search : std::vector<std::shared_ptr<Search>>(running_)) {
+        if (search->live) search->onFound(hub);
+    }
+}
+
+void FakeLanDiscovery::end(bool failed) {
+    const auto searches = std::exchange(running_, {});
+    for (const auto& search : searches) {
+        if (!search->live) continue;
+        search->live = false;
+        search->onEnd(failed);
+    }
+}
+
+int FakeLanDiscovery::runningCount() const {
+    int n = 0;
+    for (const auto& search : running_) n += search->live ? 1 : 0;
+    return n;
+}
+
+}  // namespace tavelko::test
