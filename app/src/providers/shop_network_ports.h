@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/phone/customer_display_controller.h"
 #include "data/phone/display_snapshot.h"
 #include "data/phone/phone_protocol.h"
 #include "providers/container.h"
@@ -15,18 +16,6 @@
 
 namespace tavelko {
 
-
-// What the billing screens show on the customer-display phones. The phones come with the
-// shop network; until then this one shows nothing anywhere.
-class CustomerDisplayController {
-public:
-    virtual ~CustomerDisplayController() = default;
-    // Shown while its net equals the bill's net.
-    virtual void showUpi(const DisplayUpi& upi) { Q_UNUSED(upi); }
-    virtual void clearUpi() {}
-    // The bill as paid, for two seconds; removes the UPI part.
-    virtual void showPaid(qint64 netPaise) { Q_UNUSED(netPaise); }
-};
 
 inline const Provider<CustomerDisplayController> customerDisplayProvider{
     "customerDisplayProvider", [](Container&) { return std::make_shared<CustomerDisplayController>(); }};
