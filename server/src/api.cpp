@@ -148,12 +148,6 @@ std::optional<qint64> shopLocalDayStart(const QString& date) {
     return QDateTime(d, QTime(0, 0), QTimeZone(19800)).toMSecsSinceEpoch();
 }
 
-QString lanDeviceKey(const QByteArray& shopSecret, qint64 keyVersion, const QString& deviceId, const QString& role) {
-    const QByteArray message = QByteArray(kLanKeyLabel) + ':' + QByteArray::number(keyVersion) + ':' + deviceId.toUtf8() + ':' +
-                               role.toUtf8();
-    return hmacSha256Hex(shopSecret, message);
-}
-
 // --- the API ---
 
 Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)

@@ -265,8 +265,5 @@ QString shopLocalDate(qint64 epochMillis);
 // The first instant of a shop-local date, or nothing when the text is not such a date.
 std::optional<qint64> shopLocalDayStart(const QString& date);
 
-// The derivation label of LAN device keys; the hub and its clients must use the same one.
-inline constexpr char kLanKeyLabel[] = "zv-lan-device-key/v1";
-QString lanDeviceKey(const QByteArray& shopSecret, qint64 keyVersion, const QString& deviceId, const QString& role);
 
 }  // namespace tavelko::server

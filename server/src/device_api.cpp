@@ -2,6 +2,7 @@
 // and the LAN key set.
 #include "api.h"
 
+#include "data/lan/lan_wire.h"
 #include "domain/iso_instant.h"
 
 namespace tavelko::server {
@@ -118,8 +119,9 @@ Reply Api::lanKeys(Call& c) {
     const qint64 version = shop->integer("lan_key_version");
     const Json hub = hubOf(who.shopId);
     Json out{{"deviceId", utf8(*who.deviceId)}, {"role", utf8(who.deviceRole)}, {"keyVersion", version}, {"hub", hub}};
+    // Every other device gets the key the hub derives from the secret: the app's rule and label.
     if (!hub.is_null() && hub["deviceId"] == utf8(*who.deviceId)) out["shopSecret"] = secret->toStdString();
-    else out["deviceKey"] = utf8(lanDeviceKey(*secret, version, *who.deviceId, who.deviceRole));
+    else out["deviceKey"] = utf8(deriveLanDeviceKey(*who.deviceId, version, who.deviceRole, QString::fromLatin1(*secret)));
     return {200, out};
 }
 

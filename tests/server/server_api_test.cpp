@@ -1,5 +1,7 @@
 #include "server/server_fixture.h"
 
+#include "data/lan/lan_wire.h"
+
 #include <QDir>
 
 namespace tavelko::test {
@@ -336,7 +338,7 @@ TEST_F(Devices, TheLanKeySetIsADeviceKeyOrTheHubsShopSecret) {
     // The counter's key is the one the hub derives from the shop secret.
     const Answer after = get(QStringLiteral("/devices/lan"), c.token);
     EXPECT_EQ(after.text("deviceKey"),
-              server::lanDeviceKey(QByteArray::fromStdString(secret), 1, c.deviceId, QStringLiteral("CASHIER")).toStdString());
+              deriveLanDeviceKey(c.deviceId, 1, QStringLiteral("CASHIER"), QString::fromStdString(secret)).toStdString());
     EXPECT_EQ(after.body["hub"]["counterCode"], "C1");
     // The secret is kept sealed in the store.
     EXPECT_EQ(snapshot().find(secret), std::string::npos);

@@ -60,7 +60,7 @@ TEST_F(HandoverTest, ACartIsOneRowWhicheverRoadBringsItAndItsSaleKeepsTheHelperN
     const QString rice = addProduct(1, QStringLiteral("Rice"), 10000);
     const QString billId = ids.next();
     const LanCartView hubCart{billId, QStringLiteral("H1-0007"), 3, QStringLiteral("H1"), QStringLiteral("WAITING"),
-                              1000, 10000, std::nullopt, {lineOf(rice)}};
+                              1000, 1000, 10000, std::nullopt, std::nullopt, {lineOf(rice)}};
     const WaitingCart serverCart{billId, QStringLiteral("H1-0007"), 12, QStringLiteral("H1"), 1000, 10000,
                                  {lineOf(rice, 3000)}};
     const auto counter = identityOf("CASHIER");

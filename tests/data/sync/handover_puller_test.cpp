@@ -66,8 +66,8 @@ protected:
     }
     // A cart that only the shop hub told this counter about.
     void hubCart(const char* billId) {
-        LanCartView view{billId, QStringLiteral("H3-1"), 4, QStringLiteral("H3"), QStringLiteral("WAITING"), 1, 500, std::nullopt,
-                         {CartLine{"p1", "Tea", "PCS", 1000, 500, 500}}};
+        LanCartView view{billId, QStringLiteral("H3-1"), 4, QStringLiteral("H3"), QStringLiteral("WAITING"), 1, 1, 500, std::nullopt,
+                         std::nullopt, {CartLine{"p1", "Tea", "PCS", 1000, 500, 500}}};
         runTask(incoming.applyLanCarts(identityOf("CASHIER"), {view}, 1));
     }
 

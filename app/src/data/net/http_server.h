@@ -65,10 +65,10 @@ using HttpRefusal = std::function<HttpResponse(int status)>;
 
 struct HttpLimits {
     qint64 maxBodyBytes = 65536;      // declared or received, chunked or not
-    qint64 maxHeaderBytes = 16384;    // request line and headers together
+    qint64 maxHeaderBytes = 16384;    // request line, header lines and blank line, as sent (trailers too)
     int maxQueuedRequests = 16;       // pipelined requests waiting on one connection
     int maxConnections = 256;
-    int idleTimeoutMs = 30000;        // nothing received for this long between requests
+    int idleTimeoutMs = 30000;        // nothing received or taken for this long while no handler works
     int requestTimeoutMs = 15000;     // a started request must be whole within this time
 };
 

@@ -79,8 +79,8 @@ qint64 IncomingHandoverRepository::applyLanCarts(db::Tx& outer, const DeviceIden
         std::set<QString> kept;
         qint64 inserted = 0;
         for (const auto& cart : carts) {
-            const bool claimed = cart.state == QLatin1String("CLAIMED");
-            if (!claimed && cart.state != QLatin1String("WAITING")) continue;
+            const bool claimed = cart.state == LanCartState::claimed;
+            if (!claimed && cart.state != LanCartState::waiting) continue;
             kept.insert(cart.billId);
             const std::optional<QString> claimedBy = claimed ? cart.claimedByCounterCode : std::nullopt;
             if (!existing.count(cart.billId)) {
