@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/phone/customer_display_controller.h"
 #include "data/phone/display_snapshot.h"
+#include "data/phone/phone_protocol.h"
 #include "providers/container.h"
 
 #include <QObject>
@@ -15,27 +17,13 @@
 namespace tavelko {
 
 
-// What the billing screens show on the customer-display phones. The phones come with the
-// shop network; until then this one shows nothing anywhere.
-class CustomerDisplayController {
-public:
-    virtual ~CustomerDisplayController() = default;
-    // Shown while its net equals the bill's net.
-    virtual void showUpi(const DisplayUpi& upi) { Q_UNUSED(upi); }
-    virtual void clearUpi() {}
-    // The bill as paid, for two seconds; removes the UPI part.
-    virtual void showPaid(qint64 netPaise) { Q_UNUSED(netPaise); }
-};
-
 inline const Provider<CustomerDisplayController> customerDisplayProvider{
     "customerDisplayProvider", [](Container&) { return std::make_shared<CustomerDisplayController>(); }};
-
-enum class PhoneJob { none, scanner, display };
 
 // A connected phone as the phone host lists it; lost after 10 seconds without a request.
 struct PhoneSessionView {
     QString name;
-    PhoneJob job = PhoneJob::none;
+    std::optional<PhoneJob> job;  // none while the phone is choosing
     bool lost = false;
     bool operator==(const PhoneSessionView&) const = default;
 };
@@ -43,13 +31,6 @@ struct PhoneSessionView {
 struct PhoneHostState {
     std::vector<PhoneSessionView> sessions;
     bool operator==(const PhoneHostState&) const = default;
-};
-
-// The answer to a scanner phone: {"result": "found", "name": …} or {"result": "unknown"}.
-struct PhoneScanAnswer {
-    bool found = false;
-    QString name;
-    bool operator==(const PhoneScanAnswer&) const = default;
 };
 
 // The phone host's state: the phones connected to this device. The phone sessions fill it;

@@ -458,7 +458,7 @@ TEST(UpiPaymentPage, TheDisplayNoteShowsOnlyWhileADisplayPhoneIsConnected) {
         {"no phone", {}, false},
         {"a lost display phone", {{QStringLiteral("A"), PhoneJob::display, true}}, false},
         {"a scanner phone", {{QStringLiteral("A"), PhoneJob::scanner, false}}, false},
-        {"a phone still choosing", {{QStringLiteral("A"), PhoneJob::none, false}}, false},
+        {"a phone still choosing", {{QStringLiteral("A"), std::nullopt, false}}, false},
         {"a display phone among others",
          {{QStringLiteral("A"), PhoneJob::display, true}, {QStringLiteral("B"), PhoneJob::display, false}},
          true},

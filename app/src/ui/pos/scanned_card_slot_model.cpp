@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "domain/money.h"
+#include "domain/phone_name_for_display.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
 #include "providers/feature_ports.h"
@@ -35,7 +36,7 @@ QString unmarked(const QString& text) {
 QString lostScannerNames(const PhoneHostState& state) {
     QStringList names;
     for (const PhoneSessionView& s : state.sessions) {
-        if (s.job == PhoneJob::scanner && s.lost) names.append(s.name);
+        if (s.job == PhoneJob::scanner && s.lost) names.append(phoneNameForDisplay(s.name));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -46,11 +47,11 @@ QString scannedProductSubtitle(const db::ShopProductRow& p, const QString& phone
     const QString priceText = posIsLoose(p.unitType) ? unmarked(t.pvPricePer(price, label)) : price;
     const QString stockText =
         p.totalAvailableMilli < 1 ? t.pvOutOfStock() : formatQuantity(p.totalAvailableMilli) + u' ' + label;
-    return priceText + kDot + stockText + kDot + t.scFromPhone(phoneName);
+    return priceText + kDot + stockText + kDot + t.scFromPhone(phoneNameForDisplay(phoneName));
 }
 
 QString scannedUnknownSubtitle(const QString& barcode, const QString& phoneName, const AppLocalizations& t) {
-    return t.scBarcode(barcode) + kDot + t.scFromPhone(phoneName);
+    return t.scBarcode(barcode) + kDot + t.scFromPhone(phoneNameForDisplay(phoneName));
 }
 
 ScannedCardSlotModel::ScannedCardSlotModel(QObject* parent) : ScannedCardSlotModel(uiContainer(), parent) {}
