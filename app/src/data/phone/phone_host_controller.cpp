@@ -104,6 +104,8 @@ QCoro::Task<void> PhoneHostController::exclusive(std::shared_ptr<Run> run, std::
         ~Release() { promise->finish(); }
     } release{mine};
     co_await previous;
+    // A disposed run (or its controller gone) starts nothing more.
+    if (run->disposed) co_return;
     auto running = action();
     co_await std::move(running);
 }
