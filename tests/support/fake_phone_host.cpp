@@ -8,32 +8,33 @@
 
 namespace tavelko::test {
 
-void FakePhoneHost::connectPhone(const QString& name, PhoneJob job) {
-    auto& host = container_.read(phoneHostControllerProvider);
-    PhoneHostState state = host.state();
+void FakePhoneHost::connectPhone(const QString& name, std::optional<PhoneJob> job) {
+    PhoneHostState state = host_->state();
     std::erase_if(state.sessions, [&](const PhoneSessionView& s) { return s.name == name; });
-    state.sessions.push_back(PhoneSessionView{name, job, false});
-    host.setState(std::move(state));
+    PhoneSessionView view;
+    view.sessionId = QStringLiteral("%1").arg(++joined_, 32, 10, QLatin1Char('0'));
+    view.name = name;
+    view.job = job;
+    state.sessions.push_back(std::move(view));
+    host_->setState(std::move(state));
 }
 
 void FakePhoneHost::setLost(const QString& name, bool lost) {
-    auto& host = container_.read(phoneHostControllerProvider);
-    PhoneHostState state = host.state();
+    PhoneHostState state = host_->state();
     for (auto& s : state.sessions) {
         if (s.name == name) s.lost = lost;
     }
-    host.setState(std::move(state));
+    host_->setState(std::move(state));
 }
 
 void FakePhoneHost::disconnectPhone(const QString& name) {
-    auto& host = container_.read(phoneHostControllerProvider);
-    PhoneHostState state = host.state();
+    PhoneHostState state = host_->state();
     std::erase_if(state.sessions, [&](const PhoneSessionView& s) { return s.name == name; });
-    host.setState(std::move(state));
+    host_->setState(std::move(state));
 }
 
 QCoro::Task<PhoneScanAnswer> FakePhoneHost::scan(QString phoneName, QString code) {
-    const auto& sessions = container_.read(phoneHostControllerProvider).state().sessions;
+    const auto& sessions = host_->state().sessions;
     const bool scanner = std::any_of(sessions.begin(), sessions.end(), [&](const PhoneSessionView& s) {
         return s.name == phoneName && s.job == PhoneJob::scanner;
     });

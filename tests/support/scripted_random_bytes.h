@@ -21,7 +21,8 @@ public:
     }
     // Four bytes of a draw, high byte first, as uniformBelow reads them.
     void pushWord(quint32 word) {
-        push(QByteArray{char(word >> 24), char(word >> 16), char(word >> 8), char(word)});
+        const char bytes[] = {char(word >> 24), char(word >> 16), char(word >> 8), char(word)};
+        push(QByteArray(bytes, 4));
     }
     qint64 drawn() const { return state_->drawn; }
     qint64 scriptedLeft() const { return static_cast<qint64>(state_->scripted.size()); }

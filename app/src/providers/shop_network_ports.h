@@ -2,58 +2,36 @@
 
 #include "data/phone/customer_display_controller.h"
 #include "data/phone/display_snapshot.h"
+#include "data/phone/phone_host_controller.h"
 #include "data/phone/phone_protocol.h"
+#include "platform/network_interfaces.h"
 #include "providers/container.h"
+#include "providers/live_entry.h"
 
-#include <QObject>
-#include <QString>
-#include <QtGlobal>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace tavelko {
 
+// This PC's private IPv4 addresses, loopback excluded, in interface order: the platform's
+// listing, read each time the phone host offers or renews.
+using LocalAddressLister = std::function<QStringList()>;
+inline const Provider<LocalAddressLister> localAddressesProvider{
+    "localAddressesProvider", [](Container&) { return std::make_shared<LocalAddressLister>(&listLocalAddresses); }};
 
-inline const Provider<CustomerDisplayController> customerDisplayProvider{
-    "customerDisplayProvider", [](Container&) { return std::make_shared<CustomerDisplayController>(); }};
+// The one phone host of this PC: offers it to phones while the connect dialog is open and
+// serves joined phones. Another signed-in device id begins it again, so every phone must
+// join anew. Scans go to the scanned card; display requests get the customer display.
+extern const Provider<PhoneHostController> phoneHostControllerProvider;
 
-// A connected phone as the phone host lists it; lost after 10 seconds without a request.
-struct PhoneSessionView {
-    QString name;
-    std::optional<PhoneJob> job;  // none while the phone is choosing
-    bool lost = false;
-    bool operator==(const PhoneSessionView&) const = default;
-};
+// Whether any joined phone chose the display job.
+extern const LiveProvider<bool> displayWantedProvider;
 
-struct PhoneHostState {
-    std::vector<PhoneSessionView> sessions;
-    bool operator==(const PhoneHostState&) const = default;
-};
-
-// The phone host's state: the phones connected to this device. The phone sessions fill it;
-// until they land no phone ever connects.
-class PhoneHostController : public QObject {
-    Q_OBJECT
-public:
-    explicit PhoneHostController(QObject* parent = nullptr) : QObject(parent) {}
-    const PhoneHostState& state() const { return state_; }
-    void setState(PhoneHostState state) {
-        if (state == state_) return;
-        state_ = std::move(state);
-        Q_EMIT stateChanged();
-    }
-
-Q_SIGNALS:
-    void stateChanged();
-
-private:
-    PhoneHostState state_;
-};
-
-inline const Provider<PhoneHostController> phoneHostControllerProvider{
-    "phoneHostControllerProvider", [](Container&) { return std::make_shared<PhoneHostController>(); }};
+// What the display phones show: fed from the active bill, the shop name and the counter
+// code while a display phone is joined (idle otherwise, reading no product); the billing
+// screens add the UPI and paid screens. Begins again at revision 1 for another device id.
+extern const Provider<CustomerDisplayController> customerDisplayProvider;
 
 }  // namespace tavelko

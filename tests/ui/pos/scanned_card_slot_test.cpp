@@ -3,6 +3,8 @@
 #include "providers/repository_providers.h"
 #include "providers/scanned_card_controller.h"
 #include "support/fake_phone_host.h"
+#include "ui/pos/scanned_card_slot_model.h"
+#include "l10n/app_localizations.h"
 
 #include "ui/pos/pos_screen_fixture.h"
 
@@ -300,6 +302,22 @@ TEST_F(ScannedCardSlotUiTest, HindiNamesThePhoneFirst) {
     ASSERT_TRUE(waitInSlot("scanned-" + id));
     EXPECT_EQ(slotText("scanned-from"), QStringLiteral("₹45 · स्टॉक खत्म · Counter phone से"));
     runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
+}
+
+TEST(ScannedCardTexts, PhoneNamesAreShownWithoutTheirBidirectionalControls) {
+    PhoneHostState state;
+    for (const auto& [name, lost] : {std::pair{QStringLiteral("\u202Eenohp\u202C"), true},
+                                     std::pair{QStringLiteral("Quiet phone"), false}}) {
+        PhoneSessionView view;
+        view.sessionId = QString(32, u'a');
+        view.name = name;
+        view.job = PhoneJob::scanner;
+        view.lost = lost;
+        state.sessions.push_back(view);
+    }
+    EXPECT_EQ(lostScannerNames(state), QStringLiteral("enohp"));
+    const QString subtitle = scannedUnknownSubtitle(kStrangeCode, QStringLiteral("\u2067Shelf\u2069"), englishTexts());
+    EXPECT_TRUE(subtitle.endsWith(QStringLiteral("from Shelf"))) << subtitle.toStdString();
 }
 
 }  // namespace

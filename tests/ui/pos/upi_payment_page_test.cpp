@@ -6,6 +6,7 @@
 #include "core/async.h"
 #include "data/db/tables/outbox_tables.h"
 #include "support/fake_clock.h"
+#include "support/scripted_phone_host.h"
 #include "support/qstring_printer.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tavelko {
@@ -70,6 +73,21 @@ public:
     explicit UpiPageFixture(const QString& role = QStringLiteral("OWNER")) : CheckoutFixture(role) {
         h.container().overrideWithValue<CustomerDisplayController>(customerDisplayProvider, display);
         h.container().overrideWithValue<TimerService>(timerServiceProvider, timers);
+        phones = test::ScriptedPhoneHost::install(h.container());
+    }
+
+    // Phones joined to this PC, each named, with its job (none: still choosing) and lost mark.
+    void joinPhones(const std::vector<std::tuple<QString, std::optional<PhoneJob>, bool>>& joined) {
+        PhoneHostState state;
+        for (const auto& [name, job, lost] : joined) {
+            PhoneSessionView view;
+            view.sessionId = QStringLiteral("%1").arg(state.sessions.size() + 1, 32, 10, QLatin1Char('0'));
+            view.name = name;
+            view.job = job;
+            view.lost = lost;
+            state.sessions.push_back(std::move(view));
+        }
+        phones->setState(std::move(state));
     }
 
     bool loadHost(QSize size) {
@@ -152,6 +170,7 @@ PageHost {
     int finishedCount() const { return h.root()->property("finishedCount").toInt(); }
 
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
+    std::shared_ptr<test::ScriptedPhoneHost> phones;
     std::shared_ptr<test::FakeTimerService> timers = std::make_shared<test::FakeTimerService>();
     std::optional<bool> portAnswer;
 };
@@ -233,8 +252,7 @@ TEST(UpiPaymentPage, TheCustomerDisplayGetsTheLinkOnceAcrossRebuildsAndIsCleared
     f.h.settle();
     runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
     f.h.resize(1100, 700);
-    f.h.container().read(phoneHostControllerProvider)
-        .setState(PhoneHostState{{PhoneSessionView{QStringLiteral("Phone"), PhoneJob::display, false}}});
+    f.joinPhones({{QStringLiteral("Phone"), PhoneJob::display, false}});
     f.setUpi(true);
     f.h.settle(200);
     EXPECT_EQ(f.display->shown.size(), 1u);
@@ -451,7 +469,7 @@ TEST(UpiPaymentPage, WhileTheSettingsLoadThePageSaysTheIdIsNotSetThenShowsTheCod
 TEST(UpiPaymentPage, TheDisplayNoteShowsOnlyWhileADisplayPhoneIsConnected) {
     struct Case {
         const char* name;
-        std::vector<PhoneSessionView> phones;
+        std::vector<std::tuple<QString, std::optional<PhoneJob>, bool>> phones;
         bool note;
     };
     const Case cases[] = {
@@ -467,10 +485,9 @@ TEST(UpiPaymentPage, TheDisplayNoteShowsOnlyWhileADisplayPhoneIsConnected) {
     f.startUpiDraft(30000);
     ASSERT_TRUE(f.loadHost({1280, 800})) << f.h.errors().toStdString();
     ASSERT_TRUE(f.openFromCheckout());
-    auto& phones = f.h.container().read(phoneHostControllerProvider);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        phones.setState(PhoneHostState{c.phones});
+        f.joinPhones(c.phones);
         f.h.settle();
         EXPECT_EQ(f.h.isShown("upi-on-display"), c.note);
     }
@@ -486,8 +503,7 @@ TEST(UpiPaymentPage, ThePhonePageInHindiAndKannadaKeepsEverythingInside) {
         ASSERT_TRUE(f.loadHost({360, 640})) << f.h.errors().toStdString();
         runTask(test::QmlTestHarness::language().choose(language));
         ASSERT_TRUE(f.openFromCheckout());
-        f.h.container().read(phoneHostControllerProvider)
-            .setState(PhoneHostState{{PhoneSessionView{QStringLiteral("Phone"), PhoneJob::display, false}}});
+        f.joinPhones({{QStringLiteral("Phone"), PhoneJob::display, false}});
         f.h.settle(100);
         // Every line lies inside the page's width.
         for (const char* key : {"upi-amount", "upi-split-note", "upi-vpa", "upi-on-display", "upi-go-back", "upi-confirm",
