@@ -89,7 +89,7 @@ const Json& Fields::object(const char* key) const {
 }
 
 QString Fields::id(const char* key) const {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9-]{1,64}\\z"));
     const QString s = text(key, 64);
     if (!pattern.match(s).hasMatch()) bad(key, "is not an id");
     return s;
@@ -141,7 +141,7 @@ QString shopLocalDate(qint64 epochMillis) {
 }
 
 std::optional<qint64> shopLocalDayStart(const QString& date) {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression form(QStringLiteral("\\A\\d{4}-\\d{2}-\\d{2}\\z"));
     if (!form.match(date).hasMatch()) return std::nullopt;
     const QDate d = QDate::fromString(date, Qt::ISODate);
     if (!d.isValid()) return std::nullopt;

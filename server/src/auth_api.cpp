@@ -23,7 +23,7 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 QString codeHash(const QString& phone, const QString& code) { return secretHash(phone + QLatin1Char(':') + code); }
 
 QString installIdOf(const Fields& f) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9-]{1,64}\\z"));
     const QString id = f.text("installId", 64);
     if (!pattern.match(id).hasMatch()) refuse(400, "INVALID_REQUEST", QStringLiteral("installId: is not an id"));
     return id;
@@ -149,7 +149,7 @@ QString Api::createDevice(const QString& shopId, const QString& role, const QStr
 // --- sign-in by code ---
 
 Reply Api::otpRequest(Call& c) {
-    static const QRegularExpression indian(QStringLiteral("^\\+91[6-9][0-9]{9}$"));
+    static const QRegularExpression indian(QStringLiteral("\\A\\+91[6-9][0-9]{9}\\z"));
     const QString phone = Fields(c.body).text("phone", 16);
     if (!indian.match(phone).hasMatch()) refuse(422, "INVALID_PHONE");
     const qint64 t = now();
@@ -383,7 +383,7 @@ Reply Api::pcPoll(Call& c) {
 }
 
 Row Api::pcRequestForApprover(Call& c) {
-    static const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    static const QRegularExpression uuid(QStringLiteral("\\A[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\z"));
     const QString id = c.params.at(0).toLower();
     if (!uuid.match(id).hasMatch()) refuse(404, "NOT_FOUND");
     auto row = store_.one("SELECT * FROM pc_requests WHERE id = ?1", {id});

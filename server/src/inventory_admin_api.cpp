@@ -108,7 +108,7 @@ void Api::addStockBatch(const QString& productId, qint64 qtyMilli, qint64 buyPai
 }
 
 Reply Api::editProduct(Call& call) {
-    static const QRegularExpression ean(QStringLiteral("^[0-9]{8,14}$"));
+    static const QRegularExpression ean(QStringLiteral("\\A[0-9]{8,14}\\z"));
     const Caller& c = call.who();
     const Fields f(call.body);
     readEnvelope(f, c);

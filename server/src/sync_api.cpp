@@ -81,7 +81,7 @@ std::pair<qint64, qint64> dayRange(const Call& c) {
 
 // A page cursor: the instant and id of the last item of the page before.
 std::optional<std::pair<qint64, QString>> cursorOf(const Call& c) {
-    static const QRegularExpression form(QStringLiteral("^(-?\\d{1,19})_([A-Za-z0-9-]{1,64})$"));
+    static const QRegularExpression form(QStringLiteral("\\A(-?\\d{1,19})_([A-Za-z0-9-]{1,64})\\z"));
     const auto text = c.queryValue("before");
     if (!text) return std::nullopt;
     const auto m = form.match(*text);
@@ -260,7 +260,7 @@ std::vector<SaleLine> saleLines(const Fields& f, const std::function<Row(const Q
 }
 
 QString billNumberOf(const Fields& f) {
-    static const QRegularExpression form(QStringLiteral("^[A-Z][A-Z0-9]{0,7}-[0-9]{1,12}$"));
+    static const QRegularExpression form(QStringLiteral("\\A[A-Z][A-Z0-9]{0,7}-[0-9]{1,12}\\z"));
     const QString n = f.text("billNumber", 24);
     if (!form.match(n).hasMatch()) refuse(400, "INVALID_REQUEST", QStringLiteral("billNumber: is not a bill number"));
     return n;
@@ -312,7 +312,7 @@ Json Api::applySale(const Caller& c, const Json& payload) {
     std::optional<QString> shiftId;
     if (f.has("shiftId")) shiftId = f.id("shiftId");
     if (f.has("customerPhone")) {
-        static const QRegularExpression phone(QStringLiteral("^[6-9][0-9]{9}$"));
+        static const QRegularExpression phone(QStringLiteral("\\A[6-9][0-9]{9}\\z"));
         if (!phone.match(f.text("customerPhone", 10)).hasMatch()) refuse(400, "INVALID_REQUEST", QStringLiteral("customerPhone"));
     }
     if (store_.scalar("SELECT COUNT(*) FROM bills WHERE id = ?1", {billId}) > 0) refuse(409, "BILL_EXISTS");
@@ -377,7 +377,7 @@ Json Api::applyStockOut(const Caller& c, const Json& payload) {
 
 Json Api::applyProductCreate(const Caller& c, const Json& payload) {
     requireRole(c, {"OWNER"});
-    static const QRegularExpression ean(QStringLiteral("^[0-9]{8,14}$"));
+    static const QRegularExpression ean(QStringLiteral("\\A[0-9]{8,14}\\z"));
     const Fields f(payload);
     const QString productId = f.id("shopProductId");
     const QString name = f.text("productName", 120).simplified();

@@ -45,6 +45,7 @@ TEST(LanFoundFromService, TakesOnlyResolvedCurrentVersionServicesOfLocalHostsWit
         {"tag of 15", service("desktop-1.local", 47831, "1", kTag.left(15))},
         {"tag of 17", service("desktop-1.local", 47831, "1", kTag + "0")},
         {"upper-case tag", service("desktop-1.local", 47831, "1", kTag.toUpper())},
+        {"tag with a line end", service("desktop-1.local", 47831, "1", kTag + "\n")},
         {"public host", service("8.8.8.8", 47831, "1", kTag)},
         {"empty host", service("", 47831, "1", kTag)},
         {"only a dot", service(".", 47831, "1", kTag)},

@@ -70,7 +70,7 @@ QString pcSignInQrData(const QString& requestId) { return kPcPrefix + requestId;
 
 std::optional<QString> parsePcSignInQr(const QString& text) {
     static const QRegularExpression uuid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"),
+        QStringLiteral("\\A[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\z"),
         QRegularExpression::CaseInsensitiveOption);
     const QString trimmed = text.trimmed();
     if (!trimmed.startsWith(kPcPrefix)) return std::nullopt;
