@@ -177,7 +177,7 @@ TEST_F(HubServerTest, MalformedCartBodiesAnswerBadRequestAndChangeNothing) {
 
 TEST_F(HubServerTest, BodiesOverSixtyFourKibibytesAreRefusedUnsignedHoweverTheyArrive) {
     // A notice padded with white space to the exact size: still valid JSON.
-    auto bodyOf = [this](int n, qsizetype size) {
+    auto bodyOf = [](int n, qsizetype size) {
         QByteArray body = encodeLanBody(notice(n).toJson());
         return body + QByteArray(size - body.size(), ' ');
     };
@@ -287,6 +287,32 @@ TEST_F(HubServerTest, AnotherKeyVersionAnswersTheHubsVersionWhateverTheSignature
                                             kShopSecret + QStringLiteral("-next")),
         clock.function());
     EXPECT_EQ(counter->get("/lan/v1/ping").status, 200);
+}
+
+TEST_F(HubServerTest, AKeyRefreshThroughTheServerTurnsAwayTheOldVersionAtTheNextRequest) {
+    const QString next = kShopSecret + QStringLiteral("-four");
+    EXPECT_EQ(counter->get("/lan/v1/ping").status, 200);
+    // A bad key set is refused and the running one stays.
+    EXPECT_THROW(server->replaceKey(4, QStringLiteral("short")), std::invalid_argument);
+    EXPECT_EQ(server->keyVersion(), 3);
+    EXPECT_EQ(counter->get("/lan/v1/ping").status, 200);
+
+    server->replaceKey(4, next);
+    EXPECT_EQ(server->keyVersion(), 4);
+    // The same open connection, still signing with version 3.
+    const auto old = counter->get("/lan/v1/ping");
+    EXPECT_EQ(old.status, 409);
+    EXPECT_EQ(old.body, encodeLanBody(LanJson{{"error", "key_version"}, {"keyVersion", 4}}));
+    EXPECT_FALSE(old.header(kLanSignatureHeader));
+    // A version-4 key derived from the old secret does not verify.
+    counter->setSigner(LanSigner::derived(kCounter.deviceId, kCounter.role, kCounter.counterCode, 4, kShopSecret));
+    EXPECT_EQ(counter->get("/lan/v1/ping").json(), errorBody("unauthorized"));
+    counter->setSigner(LanSigner::derived(kCounter.deviceId, kCounter.role, kCounter.counterCode, 4, next));
+    QString nonce;
+    const auto fresh = counter->get("/lan/v1/ping", &nonce);
+    EXPECT_EQ(fresh.status, 200);
+    EXPECT_TRUE(counter->signedFor(fresh, nonce));
+    EXPECT_EQ(fresh.json()["keyVersion"], 4);
 }
 
 TEST_F(HubServerTest, RequestsThatDoNotVerifyAnswerUnauthorizedUnsignedAndLeaveNoTrace) {

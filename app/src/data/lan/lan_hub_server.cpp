@@ -289,6 +289,12 @@ std::optional<quint16> LanHubServer::port() const {
     return http_->serverPort();
 }
 
+void LanHubServer::replaceKey(qint64 keyVersion, QString shopSecret) {
+    core_->keyring->replace(keyVersion, std::move(shopSecret));
+}
+
+qint64 LanHubServer::keyVersion() const { return core_->keyring->keyVersion(); }
+
 QCoro::Task<HttpResponse> LanHubServer::handle(HttpRequest request) { return Core::pipeline(core_, std::move(request)); }
 
 }  // namespace tavelko

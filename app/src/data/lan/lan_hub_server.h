@@ -41,6 +41,11 @@ public:
     void stop();
     std::optional<quint16> port() const;
 
+    // A refreshed key set, live: the next request is checked against it, so a caller still
+    // signing with the old version is answered "key_version". Throws as LanKeyring::replace.
+    void replaceKey(qint64 keyVersion, QString shopSecret);
+    qint64 keyVersion() const;
+
     // One request through the whole pipeline; the handler that start() gives the HTTP server.
     QCoro::Task<HttpResponse> handle(HttpRequest request);
 
