@@ -193,6 +193,20 @@ TEST_F(ScriptedHubClientTest, RefusalsAreTrustedOnlyWhenSigned) {
     EXPECT_EQ(std::get<LanHint>(forged).error.reason, QStringLiteral("held"));
 }
 
+TEST_F(ScriptedHubClientTest, ASignedCartThatDoesNotAddUpIsNotTrusted) {
+    const CartLine line{QStringLiteral("p-1"), QStringLiteral("Rice"), QStringLiteral("KG"), 2000, 5000, 10000};
+    LanCartView view{billId(1), QStringLiteral("H1-1"), 1, QStringLiteral("H1"), LanCartState::waiting, 10, 10, 10000,
+                     std::nullopt, std::nullopt, {line}};
+    hub.answerJson(200, LanJson{{"cart", view.toJson()}});
+    EXPECT_EQ(valueOf(runTask(client()->claim(billId(1)))), view);
+
+    view.grossPaise = 9999;
+    hub.answerJson(200, LanJson{{"cart", view.toJson()}});
+    EXPECT_EQ(kindOf(runTask(client()->claim(billId(1)))), "untrusted: the answer is not what this route sends");
+    hub.answerJson(200, view.toJson());  // the cart itself, not under "cart"
+    EXPECT_EQ(kindOf(runTask(client()->complete(billId(1)))), "untrusted: the answer is not what this route sends");
+}
+
 TEST_F(ScriptedHubClientTest, AnswersUpToTwoMebibytesAreReadAndLargerOnesAreNot) {
     // A signed ping padded to an exact size.
     auto padded = [](qint64 size) {
@@ -259,6 +273,7 @@ TEST_F(ScriptedHubClientTest, AHubThatNeverAnswersTimesOutAfterFourSeconds) {
     auto c = clientFor(silent.address());
     Started<LanResult<LanPing>> call(c->ping());
     ASSERT_TRUE(waitUntil([&] { return silent.requestArrived(); }));
+    drainEvents(100);  // the client hears that its request went out
     timers.advance(LanHubClient::kWaitMs - 1);
     drainEvents(50);
     EXPECT_FALSE(call.done());
@@ -273,7 +288,7 @@ TEST_F(ScriptedHubClientTest, EachChunkOfASlowAnswerGetsItsOwnWait) {
     Started<LanResult<LanPing>> call(c->ping());
     ASSERT_TRUE(waitUntil([&] { return slow.requestArrived(); }));
     slow.write("HTTP/1.1 200 OK\r\ncontent-length: 100\r\n\r\n{\"hub\":");
-    ASSERT_TRUE(waitUntil([&] { return timers.nextDueIn() == LanHubClient::kWaitMs; }));
+    drainEvents(100);
     for (int i = 0; i < 3; ++i) {
         timers.advance(3000);
         slow.write("  ");

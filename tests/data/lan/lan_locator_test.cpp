@@ -279,7 +279,7 @@ TEST_F(LocatorTest, TwoLocatesAtOnceEachFindTheHub) {
     Started<LanLocateResult> first(locator->locate());
     Started<LanLocateResult> second(locator->locate());
     ASSERT_TRUE(first.wait());
-    ASSERT_TRUE(second.wait());
+    ASSERT_TRUE(second.wait()) << hub->requestCount() << " " << pinged.size() << " " << discovery->searchCount();
     EXPECT_EQ(first.value(), LanLocateResult(LanHubReached{hub->address()}));
     EXPECT_EQ(second.value(), LanLocateResult(LanHubReached{hub->address()}));
     EXPECT_EQ(saved(), hub->address());

@@ -4,11 +4,14 @@
 #include "data/net/http_server.h"
 #include "support/coro_runner.h"
 
+#include <gtest/gtest.h>
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <coroutine>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -166,8 +169,12 @@ private:
     static QCoro::Task<void> launch(QCoro::Task<T> task, std::shared_ptr<State> state) {
         try {
             state->value.emplace(co_await std::move(task));
+        } catch (const std::exception& e) {
+            state->failed = true;
+            ADD_FAILURE() << "the task failed: " << e.what();
         } catch (...) {
             state->failed = true;
+            ADD_FAILURE() << "the task failed";
         }
     }
     std::shared_ptr<State> state_;

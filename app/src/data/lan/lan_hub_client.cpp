@@ -48,7 +48,9 @@ bool isTransportError(QNetworkReply::NetworkError e) {
     if (e == QNetworkReply::NoError) return false;
     const int code = static_cast<int>(e);
     if (code < 200) return true;  // network layer and proxy
-    return code >= 300 && code < 400;  // protocol failures
+    // ProtocolInvalidOperationError is only how Qt names a 400 answer.
+    return e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure ||
+           e == QNetworkReply::ContentReSendError;
 }
 
 // Moves what arrived into the body; stops reading as soon as the cap is passed.
@@ -237,6 +239,10 @@ QCoro::Task<LanResult<std::optional<LanJson>>> LanHubClient::exchange(QString me
     co_return co_await call(std::move(method), std::move(pathAndQuery), std::move(reader), std::move(body));
 }
 
+std::optional<LanCartView> LanHubClient::cartOf(const LanJson& value) {
+    return under<LanCartView>(std::optional<LanJson>(value), "cart", LanCartView::fromJson);
+}
+
 QCoro::Task<LanResult<LanPing>> LanHubClient::ping() {
     Reader<LanPing> reader = readPing;
     co_return co_await call(QStringLiteral("GET"), QStringLiteral("/lan/v1/ping"), std::move(reader));
@@ -244,7 +250,7 @@ QCoro::Task<LanResult<LanPing>> LanHubClient::ping() {
 
 QCoro::Task<LanResult<LanCartView>> LanHubClient::submitCart(LanCartSubmit submit) {
     Reader<LanCartView> reader = [](const std::optional<LanJson>& value, int) {
-        return under<LanCartView>(value, "cart", LanCartView::fromJson);
+        return value ? cartOf(*value) : std::nullopt;
     };
     co_return co_await call(QStringLiteral("POST"), QStringLiteral("/lan/v1/carts"), std::move(reader),
                             std::optional<LanJson>(submit.toJson()));
@@ -260,7 +266,7 @@ QCoro::Task<LanResult<std::vector<LanCartView>>> LanHubClient::carts() {
 QCoro::Task<LanResult<LanCartView>> LanHubClient::cartStep(QString billId, QString step) {
     if (!isUuidV7(billId)) throw std::invalid_argument("billId: not a UUIDv7");
     Reader<LanCartView> reader = [](const std::optional<LanJson>& value, int) {
-        return under<LanCartView>(value, "cart", LanCartView::fromJson);
+        return value ? cartOf(*value) : std::nullopt;
     };
     co_return co_await call(QStringLiteral("POST"), QStringLiteral("/lan/v1/carts/") + billId + QLatin1Char('/') + step,
                             std::move(reader), std::optional<LanJson>(LanJson::object()));

@@ -78,6 +78,9 @@ public:
     QCoro::Task<LanResult<T>> call(QString method, QString pathAndQuery, Reader<T> reader,
                                    std::optional<LanJson> body = std::nullopt);
 
+    // The cart routes' reader: LanCartView::fromJson of an object answer's "cart".
+    static std::optional<LanCartView> cartOf(const LanJson& value);
+
     QCoro::Task<LanResult<LanPing>> ping();
     QCoro::Task<LanResult<LanCartView>> submitCart(LanCartSubmit submit);
     QCoro::Task<LanResult<std::vector<LanCartView>>> carts();
