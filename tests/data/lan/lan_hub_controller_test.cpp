@@ -56,7 +56,7 @@ private:
 class MemorySecretStore : public LanSecretStore {
 public:
     std::optional<QString> entry;
-    QCoro::Task<std::optional<QString>> read() override { co_return entry; }
+    QCoro::Task<std::optional<QString>> read() override { co_return std::optional<QString>(entry); }
     QCoro::Task<void> write(QString text) override {
         entry = text;
         co_return;
@@ -132,11 +132,12 @@ protected:
         watching.reset();
         controller.reset();
         drainEvents();
-        auto identityReader = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; };
+        // Each answer is a copy: QCoro moves from a named lvalue that is co_returned.
+        auto identityReader = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return std::optional<DeviceIdentity>(identity); };
         keys = std::make_shared<LanKeyService>(
             [this]() -> QCoro::Task<ApiResult> {
                 calls.push_back(QStringLiteral("GET /devices/lan"));
-                co_return keyAnswer;
+                co_return ApiResult(keyAnswer);
             },
             secrets, identityReader);
         LanHubControllerDeps deps;
@@ -144,12 +145,12 @@ protected:
         deps.claimHub = [this]() -> QCoro::Task<ApiResult> {
             calls.push_back(QStringLiteral("PUT /devices/hub"));
             co_await claimGate;
-            co_return claimAnswer;
+            co_return ApiResult(claimAnswer);
         };
         deps.clearHub = [this]() -> QCoro::Task<ApiResult> {
             calls.push_back(QStringLiteral("DELETE /devices/hub"));
             if (clearThrows) throw std::runtime_error("clear call broke");
-            co_return clearAnswer;
+            co_return ApiResult(clearAnswer);
         };
         deps.clock = clock.function();
         deps.database = &database;
@@ -158,7 +159,7 @@ protected:
         deps.advertiser = advertiser;
         deps.addressLister = [this]() -> QCoro::Task<QStringList> {
             if (listerFails) throw std::runtime_error("no interfaces");
-            co_return addresses;
+            co_return QStringList(addresses);
         };
         deps.bindAddress = bindAddress;
         deps.preferredPort = preferredPort;
