@@ -53,7 +53,7 @@ public:
     QCoro::Task<std::optional<QString>> read() override {
         co_await gate;
         if (failReads) throw LanSecretStoreFailure();
-        co_return entry;
+        co_return std::optional<QString>(entry);
     }
     QCoro::Task<void> write(QString text) override {
         co_await gate;
@@ -118,10 +118,10 @@ protected:
     LanKeyService service{[this]() -> QCoro::Task<ApiResult> {
                               ++fetches;
                               co_await fetchGate;
-                              co_return answer;
+                              co_return ApiResult(answer);  // a copy: QCoro moves from a named lvalue
                           },
                           store,
-                          [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; }, mark};
+                          [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return std::optional<DeviceIdentity>(identity); }, mark};
 
     LanKeysResult refresh() { return runTask(service.refresh()); }
     static std::optional<LanKeyProblem> problemOf(const LanKeysResult& r) {
