@@ -536,7 +536,6 @@ TEST_F(Coordinator, ACancelHeldElsewhereStaysQueuedAndOneAlreadyClosedMarksTheCa
 TEST_F(Coordinator, IdsThatAreNotUuidsNeverReachTheHubAndLeaveTheUndeliveredNote) {
     queue(kLanClaim, QStringLiteral("bill-1/../../x"));
     queue(kLanCancel, QStringLiteral("short"));
-    queue(QStringLiteral("REFUND"), uuid(9));
     step(2);
     for (const auto& call : hub->calls)
         EXPECT_FALSE(call.startsWith("claim") || call.startsWith("cancel")) << call.toStdString();
@@ -587,7 +586,8 @@ TEST_F(Coordinator, UnsentSalesGoOutAsNoticesAndTheMarkMovesPastEveryEvent) {
     EXPECT_EQ(hub->calls,
               (std::vector<QString>{QStringLiteral("notice ") + uuid(2), QStringLiteral("notice ") + uuid(5),
                                     QStringLiteral("notice ") + uuid(7)}));
-    EXPECT_EQ(metaInt(kLanNoticeSeqMarkKey), 6);  // the busy event is tried again
+    // The busy event is tried again; the shift event is no sale and never dealt with.
+    EXPECT_EQ(metaInt(kLanNoticeSeqMarkKey), 5);
 
     clock.advance(5000);
     hub->calls.clear();

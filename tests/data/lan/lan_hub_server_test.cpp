@@ -177,7 +177,7 @@ TEST_F(HubServerTest, MalformedCartBodiesAnswerBadRequestAndChangeNothing) {
 
 TEST_F(HubServerTest, BodiesOverSixtyFourKibibytesAreRefusedUnsignedHoweverTheyArrive) {
     // A notice padded with white space to the exact size: still valid JSON.
-    auto bodyOf = [this](int n, qsizetype size) {
+    auto bodyOf = [](int n, qsizetype size) {
         QByteArray body = encodeLanBody(notice(n).toJson());
         return body + QByteArray(size - body.size(), ' ');
     };

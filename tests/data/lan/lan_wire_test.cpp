@@ -1,4 +1,5 @@
 #include "data/lan/lan_wire.h"
+#include "domain/hex_digest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ constexpr char kDeviceKey[] = "d4c875022e3fbda72275f3ae1ac083d6418a892efbeeafc71
 constexpr char kEmptyHash[] = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
 Json parse(const char* text) { return Json::parse(text); }
-QString str(const std::string& s) { return QString::fromStdString(s); }
+[[maybe_unused]] QString str(const std::string& s) { return QString::fromStdString(s); }
 
 Json line(const QString& id, const QString& name, const QString& unit, Json qty, Json price, Json total) {
     Json j;
