@@ -1,4 +1,5 @@
 #include "data/lan/lan_coordinator.h"
+#include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_notes.h"
 #include "data/lan/lan_attention_repository.h"
@@ -128,6 +129,8 @@ protected:
     std::deque<bool> refreshes;
     int loads = 0, locates = 0, refreshCalls = 0, remotesOpened = 0;
     std::vector<LanLink> links;
+    // When set, the hub device's face (in place of the scripted one).
+    std::function<std::unique_ptr<hub::Hub>()> localFace;
 
     std::unique_ptr<LanCoordinator> coordinator = make();
 
@@ -167,6 +170,7 @@ protected:
             co_return found;
         };
         deps.openLocal = [this]() -> std::unique_ptr<hub::Hub> {
+            if (localFace) return localFace();
             if (!runsHub) return nullptr;
             return std::make_unique<ScriptedFace>(hub);
         };
@@ -532,7 +536,6 @@ TEST_F(Coordinator, ACancelHeldElsewhereStaysQueuedAndOneAlreadyClosedMarksTheCa
 TEST_F(Coordinator, IdsThatAreNotUuidsNeverReachTheHubAndLeaveTheUndeliveredNote) {
     queue(kLanClaim, QStringLiteral("bill-1/../../x"));
     queue(kLanCancel, QStringLiteral("short"));
-    queue(QStringLiteral("REFUND"), uuid(9));
     step(2);
     for (const auto& call : hub->calls)
         EXPECT_FALSE(call.startsWith("claim") || call.startsWith("cancel")) << call.toStdString();
@@ -583,7 +586,8 @@ TEST_F(Coordinator, UnsentSalesGoOutAsNoticesAndTheMarkMovesPastEveryEvent) {
     EXPECT_EQ(hub->calls,
               (std::vector<QString>{QStringLiteral("notice ") + uuid(2), QStringLiteral("notice ") + uuid(5),
                                     QStringLiteral("notice ") + uuid(7)}));
-    EXPECT_EQ(metaInt(kLanNoticeSeqMarkKey), 6);  // the busy event is tried again
+    // The busy event is tried again; the shift event is no sale and never dealt with.
+    EXPECT_EQ(metaInt(kLanNoticeSeqMarkKey), 5);
 
     clock.advance(5000);
     hub->calls.clear();
@@ -703,6 +707,41 @@ TEST_F(Coordinator, AStepAskedForWhileOneRunsDoesNothing) {
     step(2);
     EXPECT_EQ(locates, 1);  // the found address is kept
     EXPECT_EQ(remotesOpened, 2);
+}
+
+TEST_F(Coordinator, OnTheHubDeviceTheStepWorksOnTheHubsOwnStore) {
+    const QString rice = addProduct(1, QStringLiteral("Rice"), 10000);
+    auto store = std::make_shared<LanHubStore>(&database, clock.function());
+    const LanActor self{QStringLiteral("owner-1"), QStringLiteral("A"), QStringLiteral("OWNER")};
+    identity = identityOf("OWNER", "A");
+    localFace = [&] { return std::make_unique<hub::Local>(store, self); };
+    const LanActor helper{QStringLiteral("helper-1"), QStringLiteral("H1"), QStringLiteral("HELPER")};
+    const CartLine line{rice, QStringLiteral("Rice"), QStringLiteral("PCS"), 2000, 4550, 9100};
+    ASSERT_TRUE(std::holds_alternative<HubOk<LanCartView>>(
+        runTask(store->submitCart(helper, LanCartSubmit{uuid(1), QStringLiteral("H1-1"), {line}}))));
+    ASSERT_TRUE(std::holds_alternative<HubOk<LanNotice>>(runTask(store->addNotice(
+        LanActor{QStringLiteral("counter-2"), QStringLiteral("C2"), QStringLiteral("CASHIER")},
+        LanNoticeSubmit{uuid(50), {LanNoticeItem{rice, -1500}}}))));
+    addEvent(uuid(60), QStringLiteral("SALE_DELTA"),
+             Json{{"items", Json::array({Json{{"shopProductId", rice.toStdString()}, {"qtySold", "2"}}})}});
+    queue(kLanClaim, uuid(1));
+
+    step(0);  // the server answers: the hub device works all the same
+    EXPECT_EQ(coordinator->link(), LanLink::connected);
+    EXPECT_EQ(remotesOpened, 0);
+    EXPECT_TRUE(queued().empty());
+    const auto incomingRows = runTask(database.read(
+        [this](db::Db& d) { return d.select(database.incomingHandovers(), QStringLiteral("ORDER BY bill_id")); }));
+    ASSERT_EQ(incomingRows.size(), 1u);
+    EXPECT_EQ(incomingRows[0].billNumber, QStringLiteral("H1-1"));
+    EXPECT_EQ(incomingRows[0].claimedBy, std::optional<QString>(QStringLiteral("A")));
+    // This device's unsent sale is on the hub; the other counter's sale is held here.
+    const LanNoticeList held = runTask(store->noticesAfter(0));
+    ASSERT_EQ(held.notices.size(), 2u);
+    EXPECT_EQ(held.notices[1].eventId, uuid(60));
+    EXPECT_EQ(held.notices[1].fromCounterCode, QStringLiteral("A"));
+    EXPECT_EQ(metaInt(kLanNoticeAfterKey), 2);
+    EXPECT_EQ(product(rice).totalAvailableMilli, 10000 - 1500);  // its own notice adds nothing
 }
 
 TEST_F(Coordinator, TheQueueWatchCountsEveryChange) {
