@@ -790,6 +790,9 @@ public:
     Q_INVOKABLE virtual QString lnAddressBadPort() const;
     Q_INVOKABLE virtual QString lnAddressNotLocal() const;
     // -- phone --
+    // Why the PC cannot be offered to phones.
+    Q_INVOKABLE virtual QString phProblemNoNetwork() const;
+    Q_INVOKABLE virtual QString phProblemCannotListen() const;
     // -- restock --
     // restock offers.
     Q_INVOKABLE virtual QString rsRefusedAccept() const;
@@ -1574,6 +1577,8 @@ public:
     QString lnAddressBadPort() const override; \
     QString lnAddressNotLocal() const override; \
     /* -- phone -- */ \
+    QString phProblemNoNetwork() const override; \
+    QString phProblemCannotListen() const override; \
     /* -- restock -- */ \
     QString rsRefusedAccept() const override; \
     QString rsRefusedDecline() const override; \

@@ -75,11 +75,12 @@ protected:
 
     void start() { runTask(host->startOffering()); }
     void stop() { runTask(host->stopOffering()); }
-    // Moves the clock and fires the ticks that fall due.
+    // Moves the clock and fires the ticks that fall due, then lets what they queued finish
+    // (the address listing takes a turn of the event loop).
     void seconds(int n) {
         for (int i = 0; i < n; ++i) {
             timers->advance(1000);
-            QCoreApplication::processEvents();
+            for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
         }
     }
     const PhoneHostState& state() const { return host->state(); }
@@ -299,7 +300,10 @@ TEST_F(PhoneHost, DisconnectingEveryPhoneWhileOfferingShowsANewCodeAtOnce) {
     build();
     start();
     PhoneTestClient a = joined(QStringLiteral("A"), "scanner");
+    const auto used = state().code;
     seconds(1);
+    // The renewal after the join reads the addresses, which takes a turn of the event loop.
+    ASSERT_TRUE(waitUntil([&] { return state().code.has_value() && state().code != used; }, 5000));
     const auto before = state().code;
     host->disconnectAll();
     EXPECT_TRUE(state().sessions.empty());

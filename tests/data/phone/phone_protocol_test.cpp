@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -311,6 +313,34 @@ TEST(DecodePhoneJson, RefusesMalformedUtf8AndJson) {
                                                            "{\"name\":\"\xed\xa0\x80\"}", R"({"name":"\ud800"})",
                                                            "{", "", "{\"a\":1} x"}) {
         EXPECT_EQ(decodePhoneJson(bytes), std::nullopt) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(PhoneDisplaySince, TakesExactlyOneSinceParameterOfAtLeastZero) {
+    struct Case {
+        std::optional<QByteArray> query;
+        std::optional<qint64> since;
+    };
+    const Case cases[] = {
+        {QByteArray("since=3"), 3},
+        {QByteArray("since=0"), 0},
+        {QByteArray("since=%33"), 3},
+        {QByteArray("since=9223372036854775807"), std::numeric_limits<qint64>::max()},
+        {std::nullopt, std::nullopt},
+        {QByteArray(""), std::nullopt},
+        {QByteArray("since="), std::nullopt},
+        {QByteArray("since"), std::nullopt},
+        {QByteArray("since=-1"), std::nullopt},
+        {QByteArray("since=+1"), std::nullopt},
+        {QByteArray("since=1.0"), std::nullopt},
+        {QByteArray("since=9223372036854775808"), std::nullopt},
+        {QByteArray("since=3&since=3"), std::nullopt},
+        {QByteArray("since=3&"), std::nullopt},
+        {QByteArray("Since=3"), std::nullopt},
+        {QByteArray("rev=3"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(phoneDisplaySince(c.query), c.since) << c.query.value_or("<none>").toStdString();
     }
 }
 

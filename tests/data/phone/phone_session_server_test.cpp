@@ -185,9 +185,10 @@ TEST_F(PhoneSessionServerTest, ADisplayPhoneGetsTheSnapshotOnlyWhenItsRevisionDi
 TEST_F(PhoneSessionServerTest, BodiesOverTheCapAreRefusedDeclaredOrNot) {
     PhoneTestClient client = joined("Till");
     const QByteArray over(65537, ' ');
+    QString nonce;
     const auto headers = [&](const QByteArray& body) {
         return client.signingHeaders("POST", "/phone/v1/job", body,
-                                     {client.principal(), client.sessionKey(), {}, {}, {}});
+                                     {client.principal(), client.sessionKey(), {}, {}, {}}, &nonce);
     };
     for (const bool chunked : {false, true}) {
         const PhoneReply reply =
@@ -201,8 +202,8 @@ TEST_F(PhoneSessionServerTest, BodiesOverTheCapAreRefusedDeclaredOrNot) {
     EXPECT_EQ(declared.status, 413);
     // Exactly 65,536 bytes are read whole and reach the route.
     const QByteArray full(65536, ' ');
-    const PhoneReply exact =
-        client.send(PhoneTestClient::requestBytes("POST", "/phone/v1/job", full, headers(full), true));
+    PhoneReply exact = client.send(PhoneTestClient::requestBytes("POST", "/phone/v1/job", full, headers(full), true));
+    exact.nonce = nonce;  // the answer is signed over the nonce this request carried
     EXPECT_EQ(exact.status, 400);
     EXPECT_EQ(exact.error(), "bad_request");
     EXPECT_TRUE(exact.signedWith(client.sessionKey()));

@@ -103,7 +103,9 @@ ordered_json DisplaySnapshot::content() const {
 ordered_json DisplaySnapshot::toJson() const {
     ordered_json j = ordered_json::object();
     j["rev"] = rev;
-    for (auto& [key, value] : content().items()) j[key] = value;
+    // Held in a local: a temporary in the loop's range would be gone before the loop runs.
+    const ordered_json members = content();
+    for (const auto& [key, value] : members.items()) j[key] = value;
     return j;
 }
 

@@ -5,6 +5,7 @@
 #include "core/timer_service.h"
 #include "data/phone/display_snapshot.h"
 #include "data/phone/phone_protocol.h"
+#include "domain/phone_host_problem.h"
 
 #include <QCoro/QCoroTask>
 #include <QHostAddress>
@@ -22,9 +23,6 @@
 namespace tavelko {
 
 class PhoneSessionServer;
-
-// Why the PC cannot be offered to phones.
-enum class PhoneHostProblem { noNetwork, cannotListen };
 
 // What the PC shows of one joined phone.
 struct PhoneSessionView {

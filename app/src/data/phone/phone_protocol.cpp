@@ -3,6 +3,7 @@
 #include "domain/hex_digest.h"
 #include "domain/lan_hub_address.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 #include <limits>
@@ -264,6 +265,19 @@ PhoneJson PhoneJoinAnswer::toJson() const {
 PhoneJson PhoneScanAnswer::toJson() const {
     if (!found) return PhoneJson{{"result", "unknown"}};
     return PhoneJson{{"result", "found"}, {"name", name.toStdString()}};
+}
+
+std::optional<qint64> phoneDisplaySince(const std::optional<QByteArray>& rawQuery) {
+    if (!rawQuery) return std::nullopt;
+    const QList<QByteArray> pairs = rawQuery->split('&');
+    if (pairs.size() != 1) return std::nullopt;
+    const QByteArray& pair = pairs.front();
+    const qsizetype equals = pair.indexOf('=');
+    if (equals < 0) return std::nullopt;
+    if (QByteArray::fromPercentEncoding(pair.left(equals)) != "since") return std::nullopt;
+    const auto since = parsePhoneInteger(QString::fromLatin1(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
+    if (!since || *since < 0) return std::nullopt;
+    return since;
 }
 
 std::optional<PhoneJson> decodePhoneJson(const QByteArray& bytes) {

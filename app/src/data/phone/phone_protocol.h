@@ -205,6 +205,10 @@ struct PhoneScanAnswer {
 };
 inline const PhoneScanAnswer kPhoneScanUnknown{};
 
+// The display poll's raw query: exactly one parameter, "since", an integer of at least 0;
+// nothing for any other query or none.
+std::optional<qint64> phoneDisplaySince(const std::optional<QByteArray>& rawQuery);
+
 // Strict UTF-8, then JSON; nothing for either kind of fault.
 std::optional<PhoneJson> decodePhoneJson(const QByteArray& bytes);
 // Compact JSON in member order, as UTF-8 bytes.

@@ -46,20 +46,6 @@ bool beyondSkew(qint64 now, qint64 time, qint64 limit) {
     return (difference < 0 ? -difference : difference) > limit;
 }
 
-// The single "since" parameter of a display poll, at least 0; nothing otherwise.
-std::optional<qint64> sinceOf(const std::optional<QByteArray>& rawQuery) {
-    if (!rawQuery) return std::nullopt;
-    const QList<QByteArray> pairs = rawQuery->split('&');
-    if (pairs.size() != 1) return std::nullopt;
-    const QByteArray& pair = pairs.front();
-    const qsizetype equals = pair.indexOf('=');
-    if (equals < 0) return std::nullopt;
-    if (QByteArray::fromPercentEncoding(pair.left(equals)) != "since") return std::nullopt;
-    const auto since = parsePhoneInteger(QString::fromLatin1(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
-    if (!since || *since < 0) return std::nullopt;
-    return since;
-}
-
 QString remoteOf(const HttpRequest& request) {
     if (request.peer.isNull()) return QStringLiteral("unknown");
     bool isV4 = false;
@@ -185,7 +171,7 @@ QCoro::Task<HttpResponse> sessionRoute(std::shared_ptr<PhoneSessionServer::Core>
     }
     if (method == "GET" && path == kDisplayPath) {
         if (session.job != PhoneJob::display) co_return signedError(403, "wrong_job", key, nonce);
-        const auto since = sinceOf(request.rawQuery());
+        const auto since = phoneDisplaySince(request.rawQuery());
         if (!since) co_return signedError(400, "bad_request", key, nonce);
         const DisplaySnapshot snapshot = core->display(session);
         co_return signedAnswer(200, displayAnswerJson(snapshot, *since), key, nonce);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavelko {
+
+// Why the PC cannot be offered to phones.
+enum class PhoneHostProblem { noNetwork, cannotListen };
+
+}  // namespace tavelko
