@@ -8,6 +8,7 @@
 #include "platform/screen_lock.h"
 #include "providers/auth_providers.h"
 #include "providers/container.h"
+#include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/core_providers.h"
 #include "providers/session_repository_providers.h"
@@ -78,6 +79,10 @@ inline const Provider<SessionPorts> sessionPortsProvider{
                                                     std::optional<ShopLocation> location) {
             return discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
         };
+        // Forgetting the shop network (sign-out, wipe, pairing again): the LAN key set goes
+        // from memory and the secure store, whether or not anything used it yet.
+        Container* container = &c;
+        ports->clearLanKeys = [container] { return container->read(lanKeyServiceProvider).clear(); };
         return ports;
     }};
 
