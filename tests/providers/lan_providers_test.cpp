@@ -69,8 +69,13 @@ protected:
         server.route("GET", "/devices/lan", [this](const test::FakeRequest&) {
             return test::FakeResponse::json(200, setupOf(identity));
         });
+        server.route("PUT", "/devices/hub", [](const test::FakeRequest&) { return test::FakeResponse::json(200, Json::object()); });
+        server.route("DELETE", "/devices/hub", [](const test::FakeRequest&) { return test::FakeResponse::json(200, Json::object()); });
     }
-    ~LanProviders() override { test::runTask(c.read(appDatabaseProvider).close()); }
+    ~LanProviders() override {
+        if (c.isBuilt(lanHubControllerProvider)) test::runTask(c.read(lanHubControllerProvider).shutDown());
+        test::runTask(c.read(appDatabaseProvider).close());
+    }
 
     void signIn(const DeviceIdentity& who) {
         identity = who;
@@ -119,6 +124,32 @@ TEST_F(LanProviders, ClearingTheKeysAlsoReachesAStoredSetThatWasNeverLoaded) {
     secrets->text = QStringLiteral("{\"stale\":true}");
     test::runTask(c.read(sessionPortsProvider).clearLanKeys());
     EXPECT_EQ(secrets->text, std::nullopt);
+}
+
+TEST_F(LanProviders, ForgettingTheShopNetworkShutsTheRunningHubDownAndKeepsItsSwitch) {
+    signIn(kOwner);
+    auto& hub = c.read(lanHubControllerProvider);
+    ASSERT_EQ(test::runTask(hub.enable()), std::nullopt);
+    ASSERT_EQ(hub.status().phase, LanHubPhase::running);
+    EXPECT_EQ(server.count("PUT", "/devices/hub"), 1);
+    ASSERT_TRUE(advertiser->running());
+    // While it runs, the coordinator works on this device's own store.
+    EXPECT_TRUE(c.read(lanLocalHubProvider)());
+
+    const SessionPorts& ports = c.read(sessionPortsProvider);
+    test::runTask(ports.shutDownHub());
+    EXPECT_EQ(hub.status().phase, LanHubPhase::off);
+    EXPECT_FALSE(advertiser->running());
+    EXPECT_FALSE(c.read(lanLocalHubProvider)());
+    EXPECT_TRUE(test::runTask(c.read(lanSettingsRepositoryProvider).hubEnabled()));
+    EXPECT_EQ(server.count("DELETE", "/devices/hub"), 0);
+}
+
+TEST_F(LanProviders, ShuttingDownAHubNeverBuiltBuildsNothing) {
+    test::runTask(c.read(sessionPortsProvider).shutDownHub());
+    EXPECT_FALSE(c.isBuilt(lanHubControllerProvider));
+    EXPECT_FALSE(c.read(lanLocalHubProvider)());
+    EXPECT_FALSE(c.isBuilt(lanHubControllerProvider));
 }
 
 TEST_F(LanProviders, TheCoordinatorEntryPublishesItsLinkAndSharesTheLanRepositories) {

@@ -45,8 +45,31 @@ std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Conta
 
 namespace tavelko {
 
-const Provider<LanLocalHubReader> lanLocalHubProvider{"lanLocalHubProvider", [](Container&) {
-    return std::make_shared<LanLocalHubReader>([]() -> std::unique_ptr<hub::Hub> { return nullptr; });
+const Provider<LanHubController> lanHubControllerProvider{"lanHubControllerProvider", [](Container& c) {
+    Container* container = &c;
+    LanHubControllerDeps d;
+    d.identity = [container] { return identityReader(*container)(); };
+    d.claimHub = [container] { return container->read(authServiceProvider).authedPut(QStringLiteral("/devices/hub")); };
+    d.clearHub = [container] { return container->read(authServiceProvider).authedDelete(QStringLiteral("/devices/hub")); };
+    d.clock = c.read(nowMillisProvider);
+    d.database = &c.read(appDatabaseProvider);
+    d.keys = c.readShared(lanKeyServiceProvider);
+    d.settings = c.readShared(lanSettingsRepositoryProvider);
+    d.advertiser = c.readShared(lanAdvertiserProvider);
+    return std::make_shared<LanHubController>(std::move(d));
+}};
+
+// A controller never built runs no hub, so the coordinator does not build one to ask.
+const Provider<LanLocalHubReader> lanLocalHubProvider{"lanLocalHubProvider", [](Container& c) {
+    Container* container = &c;
+    return std::make_shared<LanLocalHubReader>([container]() -> std::unique_ptr<hub::Hub> {
+        if (!container->isBuilt(lanHubControllerProvider)) return nullptr;
+        const LanHubController& controller = container->read(lanHubControllerProvider);
+        auto store = controller.runningStore();
+        auto actor = controller.runningActor();
+        if (!store || !actor) return nullptr;
+        return std::make_unique<hub::Local>(std::move(store), std::move(*actor));
+    });
 }};
 
 const Provider<LanCoordinator> lanCoordinatorProvider{"lanCoordinatorProvider", [](Container& c) {

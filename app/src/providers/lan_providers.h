@@ -6,6 +6,7 @@
 #include "data/lan/lan_expiry.h"
 #include "data/lan/lan_hub_access.h"
 #include "data/lan/lan_hub_client.h"
+#include "data/lan/lan_hub_controller.h"
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_locator.h"
 #include "data/lan/lan_settings_repository.h"
@@ -114,6 +115,11 @@ inline const Provider<LanLocator> lanLocatorProvider{"lanLocatorProvider", [](Co
                                         c.read(lanClientFactoryProvider), c.readShared(timerServiceProvider),
                                         LanLocator::kSearchMs);
 }};
+
+// The shop hub on the owner's device, with its observable status. The identity, the hub
+// claim (PUT "/devices/hub") and the hub release (DELETE "/devices/hub") are looked up in
+// the container when they are called. Dropping the entry disposes it.
+extern const Provider<LanHubController> lanHubControllerProvider;
 
 // The hub device's own face while this device runs the hub, else null; read at the start
 // of every coordinator step.

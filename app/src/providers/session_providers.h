@@ -61,6 +61,10 @@ inline const StateProvider<RoleAccess> roleAccessProvider{"roleAccessProvider"};
 inline const StateProvider<bool> shopRolePendingProvider{"shopRolePendingProvider", false};
 inline const StateProvider<AutoSignInState> autoSignInProvider{"autoSignInProvider"};
 
+namespace session_detail {
+inline QCoro::Task<void> noHubToShutDown() { co_return; }
+}  // namespace session_detail
+
 // What the session calls in other subsystems; see SessionPorts for what each slot must be
 // wired to.
 inline const Provider<SessionPorts> sessionPortsProvider{
@@ -83,6 +87,11 @@ inline const Provider<SessionPorts> sessionPortsProvider{
         // from memory and the secure store, whether or not anything used it yet.
         Container* container = &c;
         ports->clearLanKeys = [container] { return container->read(lanKeyServiceProvider).clear(); };
+        // A hub controller never built runs no hub.
+        ports->shutDownHub = [container]() -> QCoro::Task<void> {
+            if (!container->isBuilt(lanHubControllerProvider)) return session_detail::noHubToShutDown();
+            return container->read(lanHubControllerProvider).shutDown();
+        };
         return ports;
     }};
 

@@ -234,7 +234,7 @@ protected:
     // answers. Then the server goes away.
     void openTheShop() {
         ASSERT_EQ(test::runTask(owner.c.read(lanHubControllerProvider).enable(), 20000), std::nullopt);
-        ASSERT_EQ(owner.c.read(lanHubControllerProvider).state().get().phase, LanHubPhase::running);
+        ASSERT_EQ(owner.c.read(lanHubControllerProvider).status().phase, LanHubPhase::running);
         for (Device* d : {&cashier, &helper}) {
             d->step(0);
             ASSERT_TRUE(d->c.read(lanKeyServiceProvider).credentials()) << d->identity.deviceId.toStdString();
@@ -401,7 +401,7 @@ TEST_F(LanEndToEnd, AHubThatIsGoneIsSearchedForAgainAfterEachStepOfTheBackOff) {
 
     // The hub comes back on its saved port; the next due step finds it and the back-off ends.
     test::runTask(owner.c.read(lanHubControllerProvider).resume(), 20000);
-    ASSERT_EQ(owner.c.read(lanHubControllerProvider).state().get().phase, LanHubPhase::running);
+    ASSERT_EQ(owner.c.read(lanHubControllerProvider).status().phase, LanHubPhase::running);
     cashier.step(2);
     EXPECT_EQ(cashier.link(), LanLink::connected);
     EXPECT_EQ(coordinator.failures(), 0);
