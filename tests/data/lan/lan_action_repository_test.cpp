@@ -42,8 +42,10 @@ TEST_F(LanActions, DroppingTakesOnlyTheHandInOfThatBill) {
     EXPECT_EQ(rows[0].kind, kLanCancel);
     EXPECT_EQ(rows[0].billId, "bill-1");
     EXPECT_EQ(rows[1].billId, "bill-2");
-    // A queued cancellation is not a queued hand-in.
+    // A queued cancellation or claim is not a queued hand-in.
     EXPECT_FALSE(read([](db::Db& d) { return hasLanAction(d, "bill-1"); }));
+    queue(kLanClaim, "bill-3", 1000);
+    EXPECT_FALSE(read([](db::Db& d) { return hasLanAction(d, "bill-3"); }));
 }
 
 TEST_F(LanActions, OnlyActionsBeyondAHandInCountAsStartedBusiness) {

@@ -63,7 +63,38 @@ QString shortId(const QString& billId) { return billId.size() > 8 ? billId.right
 
 }  // namespace
 
-LanCoordinator::LanCoordinator(LanCoordinatorDeps deps) : d_(std::move(deps)) {}
+LanHubFound lanHubFoundOf(const LanLocateResult& result) {
+    if (const auto* reached = std::get_if<LanHubReached>(&result)) return LanHubFound{reached->address, false};
+    const auto* notReached = std::get_if<LanHubNotReached>(&result);
+    return LanHubFound{std::nullopt, notReached && notReached->reach == LanReach::keyOutOfDate};
+}
+
+namespace {
+QCoro::Task<bool> refreshed(std::shared_ptr<LanKeyService> keys) {
+    auto task = keys->refresh();
+    const LanKeysResult result = co_await std::move(task);
+    co_return std::holds_alternative<LanKeysOk>(result);
+}
+QCoro::Task<void> loaded(std::shared_ptr<LanKeyService> keys) {
+    auto task = keys->load();
+    co_await std::move(task);
+}
+}  // namespace
+
+void LanCoordinatorDeps::useKeys(std::shared_ptr<LanKeyService> keys) {
+    if (!keys) throw std::invalid_argument("keys: missing");
+    loadKeys = [keys] { return loaded(keys); };
+    refreshKeys = [keys] { return refreshed(keys); };
+    holdsKeySet = [keys] { return keys->stored().has_value(); };
+    credentials = [keys] { return keys->credentials(); };
+}
+
+LanCoordinator::LanCoordinator(LanCoordinatorDeps deps) : d_(std::move(deps)) {
+    const bool complete = d_.database && d_.actions && d_.handovers && d_.incoming && d_.overlay && d_.attention &&
+                          d_.settings && d_.now && d_.identity && d_.loadKeys && d_.refreshKeys && d_.holdsKeySet &&
+                          d_.credentials && d_.locate && d_.openRemote;
+    if (!complete) throw std::invalid_argument("deps: a collaborator is missing");
+}
 
 // --- the step ------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "data/db/app_database.h"
 #include "data/lan/lan_hub_access.h"
 #include "data/lan/lan_key_service.h"
+#include "data/lan/lan_locator.h"
 #include "domain/device_identity.h"
 #include "domain/lan_hub_address.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace tavelko {
 
@@ -39,6 +41,9 @@ struct LanHubFound {
     bool keyOutOfDate = false;
     bool operator==(const LanHubFound&) const = default;
 };
+
+// The locator's answer as the coordinator reads it.
+LanHubFound lanHubFoundOf(const LanLocateResult& result);
 
 struct LanCoordinatorDeps {
     db::AppDatabase* database = nullptr;
@@ -66,7 +71,24 @@ struct LanCoordinatorDeps {
     std::function<std::unique_ptr<hub::Hub>(const LanHubAddress&)> openRemote;
     // Writes the link state entry.
     std::function<void(LanLink)> publishLink;
+
+    // Fills the four key ports from the key service, which they keep alive.
+    void useKeys(std::shared_ptr<LanKeyService> keys);
+    // Fills `locate` from the locator, which it keeps alive.
+    void useLocator(std::shared_ptr<LanLocator> locator);
 };
+
+// Inline, so that nothing of the locator is linked where no coordinator is wired to one.
+inline QCoro::Task<LanHubFound> lanLocated(std::shared_ptr<LanLocator> locator) {
+    auto task = locator->locate();
+    const LanLocateResult result = co_await std::move(task);
+    co_return lanHubFoundOf(result);
+}
+
+inline void LanCoordinatorDeps::useLocator(std::shared_ptr<LanLocator> locator) {
+    if (!locator) throw std::invalid_argument("locator: missing");
+    locate = [locator] { return lanLocated(locator); };
+}
 
 // The counter side's one way into the shop hub: once per sync pass it hands queued cart
 // actions to the hub, mirrors the hub's carts, and trades stock notices with other devices.

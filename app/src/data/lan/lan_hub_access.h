@@ -119,6 +119,49 @@ private:
     LanActor actor_;
 };
 
+// The hub client's calls that `Remote` makes. `LanHubClient` gives them through
+// `ClientCalls`; tests may give other transports.
+class HubCalls {
+public:
+    virtual ~HubCalls() = default;
+    virtual QCoro::Task<LanResult<LanCartView>> submitCart(LanCartSubmit submit) = 0;
+    virtual QCoro::Task<LanResult<LanCartView>> claim(QString billId) = 0;
+    virtual QCoro::Task<LanResult<LanCartView>> complete(QString billId) = 0;
+    virtual QCoro::Task<LanResult<LanCartView>> cancel(QString billId) = 0;
+    virtual QCoro::Task<LanResult<std::vector<LanCartView>>> carts() = 0;
+    virtual QCoro::Task<LanResult<LanNotice>> sendNotice(LanNoticeSubmit submit) = 0;
+    virtual QCoro::Task<LanResult<LanNoticeList>> notices(qint64 after) = 0;
+    virtual void close() = 0;
+};
+
+// The calls of one client object that has them (a `LanHubClient`). Kept in the header so
+// that nothing of the client is linked where no remote face is made.
+template <class Client>
+class ClientCalls final : public HubCalls {
+public:
+    explicit ClientCalls(std::unique_ptr<Client> client) : client_(std::move(client)) {}
+    QCoro::Task<LanResult<LanCartView>> submitCart(LanCartSubmit submit) override {
+        return client_->submitCart(std::move(submit));
+    }
+    QCoro::Task<LanResult<LanCartView>> claim(QString billId) override { return client_->claim(std::move(billId)); }
+    QCoro::Task<LanResult<LanCartView>> complete(QString billId) override {
+        return client_->complete(std::move(billId));
+    }
+    QCoro::Task<LanResult<LanCartView>> cancel(QString billId) override { return client_->cancel(std::move(billId)); }
+    QCoro::Task<LanResult<std::vector<LanCartView>>> carts() override { return client_->carts(); }
+    QCoro::Task<LanResult<LanNotice>> sendNotice(LanNoticeSubmit submit) override {
+        return client_->sendNotice(std::move(submit));
+    }
+    QCoro::Task<LanResult<LanNoticeList>> notices(qint64 after) override { return client_->notices(after); }
+    void close() override { client_->close(); }
+
+private:
+    std::unique_ptr<Client> client_;
+};
+
+// Asks the key service for a fresh key set; true when it came.
+QCoro::Task<bool> refreshLanKeys(LanKeyService* keys);
+
 // Another device's hub over the signed client. Never throws for network, HTTP or signature
 // problems. A "key_version" hint fetches the key set once and repeats the call once.
 class Remote final : public Hub {
@@ -126,9 +169,12 @@ public:
     // True when a fresh key set is held afterwards.
     using RefreshKeys = std::function<QCoro::Task<bool>()>;
 
-    Remote(std::unique_ptr<LanHubClient> client, RefreshKeys refreshKeys);
+    Remote(std::unique_ptr<HubCalls> calls, RefreshKeys refreshKeys);
+    Remote(std::unique_ptr<LanHubClient> client, RefreshKeys refreshKeys)
+        : Remote(std::make_unique<ClientCalls<LanHubClient>>(std::move(client)), std::move(refreshKeys)) {}
     // The key service must outlive the face.
-    Remote(std::unique_ptr<LanHubClient> client, LanKeyService& keys);
+    Remote(std::unique_ptr<LanHubClient> client, LanKeyService& keys)
+        : Remote(std::move(client), [k = &keys] { return refreshLanKeys(k); }) {}
     ~Remote() override;
 
     QCoro::Task<R<LanCartView>> submit(LanCartSubmit submit) override;
@@ -138,14 +184,16 @@ public:
     QCoro::Task<R<std::vector<LanCartView>>> carts() override;
     QCoro::Task<R<LanNotice>> notice(LanNoticeSubmit submit) override;
     QCoro::Task<R<LanNoticeList>> notices(qint64 after) override;
+    // Closes the client; later calls answer Down.
     void close() override;
 
 private:
     template <class T>
     QCoro::Task<R<T>> go(std::function<QCoro::Task<LanResult<T>>()> call);
 
-    std::unique_ptr<LanHubClient> client_;
+    std::unique_ptr<HubCalls> calls_;
     RefreshKeys refreshKeys_;
+    bool closed_ = false;
 };
 
 }  // namespace tavelko::hub
