@@ -9,41 +9,12 @@ QCoro::Task<std::optional<DeviceIdentity>> readStoredIdentity(std::shared_ptr<De
     co_return co_await std::move(task);
 }
 
-QCoro::Task<bool> refreshed(std::shared_ptr<LanKeyService> keys) {
-    auto task = keys->refresh();
-    const LanKeysResult result = co_await std::move(task);
-    co_return std::holds_alternative<LanKeysOk>(result);
-}
-
-QCoro::Task<void> loaded(std::shared_ptr<LanKeyService> keys) {
-    auto task = keys->load();
-    co_await std::move(task);
-}
-
-// A search's answer as the coordinator takes it: the hub that answered, or whether it holds
-// a newer key set than this device.
-QCoro::Task<LanHubFound> located(std::shared_ptr<LanLocator> locator) {
-    auto task = locator->locate();
-    const LanLocateResult result = co_await std::move(task);
-    LanHubFound found;
-    if (const auto* reached = std::get_if<LanHubReached>(&result)) {
-        found.address = reached->address;
-    } else if (const auto* missed = std::get_if<LanHubNotReached>(&result)) {
-        found.keyOutOfDate = missed->reach == LanReach::keyOutOfDate;
-    }
-    co_return found;
-}
-
 }  // namespace
 
 std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Container& c) {
     auto identities = c.readShared(deviceIdentityRepositoryProvider);
     return [identities] { return readStoredIdentity(identities); };
 }
-
-}  // namespace tavelko
-
-namespace tavelko {
 
 const Provider<LanHubController> lanHubControllerProvider{"lanHubControllerProvider", [](Container& c) {
     Container* container = &c;
@@ -85,18 +56,15 @@ const Provider<LanCoordinator> lanCoordinatorProvider{"lanCoordinatorProvider", 
     d.identity = identityReader(c);
 
     auto keys = c.readShared(lanKeyServiceProvider);
-    d.loadKeys = [keys] { return loaded(keys); };
-    d.refreshKeys = [keys] { return refreshed(keys); };
-    d.holdsKeySet = [keys] { return keys->stored().has_value(); };
-    d.credentials = [keys] { return keys->credentials(); };
+    d.useKeys(keys);
 
     // The entries below live as long as the container, and so as the coordinator.
     Container* container = &c;
-    d.locate = [container] { return located(container->readShared(lanLocatorProvider)); };
+    d.locate = [container] { return lanLocated(container->readShared(lanLocatorProvider)); };
     d.openLocal = [container] { return container->read(lanLocalHubProvider)(); };
     d.openRemote = [container, keys](const LanHubAddress& address) -> std::unique_ptr<hub::Hub> {
         auto client = container->read(lanClientFactoryProvider)(address);
-        return std::make_unique<hub::Remote>(std::move(client), [keys] { return refreshed(keys); });
+        return std::make_unique<hub::Remote>(std::move(client), [keys] { return hub::refreshLanKeys(keys.get()); });
     };
     // A write after the container let the link go is ignored.
     std::weak_ptr<Observable<LanLink>> link = c.readShared(lanLinkProvider);

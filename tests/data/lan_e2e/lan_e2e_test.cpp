@@ -3,6 +3,7 @@
 // network. The API server answers only until every device has signed in and fetched its
 // LAN keys; from then on it is gone, and the shop works over the hub alone.
 
+#include "core/async.h"
 #include "data/api/io_http_transport.h"
 #include "data/lan/lan_attention_notes.h"
 #include "data/lan/lan_hub_controller.h"
@@ -120,7 +121,7 @@ class Device {
 public:
     Device(const DeviceIdentity& identity, test::FakeApiServer& server, test::FakeClock& clock,
            std::shared_ptr<LoopbackMdns> mdns)
-        : identity(identity) {
+        : identity(identity), timers(&clock) {
         const QString path = folder.path();
         const QString base = server.baseUrl();
         const QSslConfiguration tls = server.clientTls();
@@ -140,6 +141,7 @@ public:
         c.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, std::make_shared<LoopbackDiscovery>(mdns));
     }
     ~Device() {
+        if (c.isBuilt(syncWorkerProvider)) c.read(syncWorkerProvider).stop();
         if (c.isBuilt(lanHubControllerProvider)) test::runTask(c.read(lanHubControllerProvider).shutDown());
         test::runTask(c.read(appDatabaseProvider).close());
     }
@@ -406,6 +408,27 @@ TEST_F(LanEndToEnd, AHubThatIsGoneIsSearchedForAgainAfterEachStepOfTheBackOff) {
     EXPECT_EQ(cashier.link(), LanLink::connected);
     EXPECT_EQ(coordinator.failures(), 0);
     EXPECT_EQ(coordinator.nextAttemptAtMs(), 0);
+}
+
+TEST_F(LanEndToEnd, TheHelpersSyncWorkerHandsTheCartInByItselfOnceTheServerHasFailedTwice) {
+    openTheShop();
+    const QString billId = helper.handIn(kRice, 2000, 5000);
+    auto& worker = helper.c.read(syncWorkerProvider);
+    launchDetached(worker.start());
+    // Passes come with the worker's timers; each one fails to reach the server.
+    for (int pass = 0; pass < 20 && !helper.actions().empty(); ++pass) {
+        ASSERT_TRUE(test::waitUntil([&] { return !worker.passing(); }));
+        helper.timers.advance(5000);
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return !worker.passing(); }));
+    EXPECT_TRUE(helper.actions().empty());
+    EXPECT_GE(worker.cloudFailures(), 2);
+    EXPECT_EQ(helper.link(), LanLink::connected);
+    worker.stop();
+
+    cashier.step(2);
+    ASSERT_EQ(cashier.incoming().size(), 1u);
+    EXPECT_EQ(cashier.incoming().front().billId, billId);
 }
 
 }  // namespace
