@@ -1,6 +1,9 @@
 #include "platform/avahi_lan_mdns.h"
 
+#include "data/lan/lan_locator.h"
+#include "data/lan/scripted_hub_fixture.h"
 #include "support/coro_runner.h"
+#include "support/temp_app_folder.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -78,6 +81,39 @@ TEST_F(AvahiMdns, StartingTwiceLeavesOneAnnouncementWithTheSecondValuesAndStopWi
 
     runTask(advertiser.stop());
     EXPECT_TRUE(search(discovery, 2500).empty());
+}
+
+TEST_F(AvahiMdns, TheLocatorFindsAnAnnouncedHubOfItsShopBySearchAndSavesIt) {
+    const QString shopId = QStringLiteral("shop-avahi");
+    const LanCredentials credentials{QStringLiteral("counter-1"), QStringLiteral("CASHIER"), QStringLiteral("C1"), 3,
+                                     QString(64, QLatin1Char('c'))};
+    ScriptedHub hub(credentials.deviceKey);
+    hub.answerPing();
+    MdnsLanAdvertiser advertiser;
+    runTask(advertiser.start(hub.port(), lanServiceName(shopId), lanShopTag(shopId)));
+
+    TempAppFolder folder;
+    db::AppDatabase database{db::openAppConnectionAt(folder.path())};
+    auto settings = std::make_shared<LanSettingsRepository>(&database);
+    LanLocator::IdentityReader identity = [shopId]() -> QCoro::Task<std::optional<DeviceIdentity>> {
+        co_return DeviceIdentity{shopId, QStringLiteral("counter-1"), QStringLiteral("C1"), QStringLiteral("CASHIER")};
+    };
+    auto source = [credentials] { return std::optional<LanCredentials>(credentials); };
+    LanClientFactory clients = [source](const LanHubAddress& address) {
+        return std::make_unique<LanHubClient>(address, source, systemNowMillis());
+    };
+    LanLocator locator(source, settings, std::make_shared<MdnsLanDiscovery>(), identity, clients,
+                       std::make_shared<QtTimerService>());
+
+    const LanLocateResult result = runTask(locator.locate(), 15000);
+    ASSERT_TRUE(std::holds_alternative<LanHubReached>(result));
+    const LanHubAddress reached = std::get<LanHubReached>(result).address;
+    EXPECT_EQ(reached.port, hub.port());
+    EXPECT_GE(hub.requestCount(), 1);
+    EXPECT_EQ(runTask(settings->savedAddress()), reached);
+
+    runTask(advertiser.stop());
+    runTask(database.close());
 }
 
 // Apart from the fixture: the daemon is out of reach on purpose.

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/overloaded.h"
 #include "core/random_source.h"
+#include "core/timer_service.h"
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_wire.h"
 #include "domain/lan_hub_address.h"
@@ -14,8 +15,6 @@
 #include <memory>
 #include <optional>
 #include <variant>
-
-class QNetworkAccessManager;
 
 namespace tavelko {
 
@@ -65,8 +64,11 @@ public:
     static constexpr int kWaitMs = 4000;
     static constexpr qint64 kMaxAnswerBytes = 2097152;
 
+    // Without timers the waits run on Qt's own timers.
     LanHubClient(LanHubAddress address, Credentials credentials, NowMillis clock,
-                 RandomBytes random = systemRandomBytes());
+                 RandomBytes random = systemRandomBytes(), std::shared_ptr<TimerService> timers = nullptr);
+    LanHubClient(const LanHubClient&) = delete;
+    LanHubClient& operator=(const LanHubClient&) = delete;
     ~LanHubClient();
 
     // One signed exchange, classified; the decoded value when it is a trusted 2xx answer.
@@ -102,7 +104,7 @@ private:
     Credentials credentials_;
     NowMillis clock_;
     RandomBytes random_;
-    std::unique_ptr<QNetworkAccessManager> http_;
+    std::shared_ptr<TimerService> timers_;
 };
 
 template <class T>
@@ -127,6 +129,7 @@ using LanClientFactory = std::function<std::unique_ptr<LanHubClient>(const LanHu
 
 // Clients signed with the key service's credentials, read afresh for every request.
 LanClientFactory lanClientFactory(std::shared_ptr<LanKeyService> keys, NowMillis clock,
-                                  RandomBytes random = systemRandomBytes());
+                                  RandomBytes random = systemRandomBytes(),
+                                  std::shared_ptr<TimerService> timers = nullptr);
 
 }  // namespace tavelko

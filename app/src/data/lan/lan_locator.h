@@ -4,12 +4,16 @@
 #include "data/lan/lan_hub_client.h"
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_settings_repository.h"
+#include "domain/device_identity.h"
 #include "domain/lan_hub_address.h"
 #include "domain/lan_problem.h"
 #include "platform/lan_mdns.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
+
+#include <exception>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -41,7 +45,13 @@ public:
 
     static constexpr qint64 kSearchMs = 6000;
 
+    using Credentials = LanHubClient::Credentials;
+
     LanLocator(std::shared_ptr<LanKeyService> keys, std::shared_ptr<LanSettingsRepository> settings,
+               std::shared_ptr<LanDiscovery> discovery, IdentityReader identity, LanClientFactory clients,
+               std::shared_ptr<TimerService> timers, qint64 searchMs = kSearchMs);
+    // The credentials are read afresh for every locate and typed address.
+    LanLocator(Credentials credentials, std::shared_ptr<LanSettingsRepository> settings,
                std::shared_ptr<LanDiscovery> discovery, IdentityReader identity, LanClientFactory clients,
                std::shared_ptr<TimerService> timers, qint64 searchMs = kSearchMs);
     ~LanLocator();
@@ -66,6 +76,7 @@ private:
     static void enqueue(std::shared_ptr<Parts> parts, std::shared_ptr<Search> search, SearchWork work);
     static QCoro::Task<void> pump(std::shared_ptr<Parts> parts, std::shared_ptr<Search> search);
     static void answer(Search& search, LanLocateResult result);
+    static void fail(Search& search, std::exception_ptr error);
     // The locator's collaborators, shared with its running searches, so nothing of the
     // locator itself is touched after a wait.
     std::shared_ptr<Parts> parts_;
