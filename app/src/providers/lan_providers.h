@@ -102,10 +102,12 @@ inline const Provider<StockOverlaySettler> stockOverlaySettlerProvider{
 inline const StateProvider<LanLink> lanLinkProvider{"lanLinkProvider", LanLink::idle};
 
 // Makes a hub client for an address, signed with this device's credentials as the key
-// service holds them at each request, on the process's clock.
+// service holds them at each request, on the process's clock and timers.
 inline const Provider<LanClientFactory> lanClientFactoryProvider{
     "lanClientFactoryProvider", [](Container& c) {
-        return std::make_shared<LanClientFactory>(lanClientFactory(c.readShared(lanKeyServiceProvider), c.read(nowMillisProvider)));
+        return std::make_shared<LanClientFactory>(lanClientFactory(c.readShared(lanKeyServiceProvider),
+                                                                   c.read(nowMillisProvider), systemRandomBytes(),
+                                                                   c.readShared(timerServiceProvider)));
     }};
 
 // Finds the shop's hub: the saved address, then a 6-second mDNS search.
