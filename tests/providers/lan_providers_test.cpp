@@ -42,7 +42,7 @@ Json setupOf(const DeviceIdentity& identity) {
                 {"role", identity.role.toStdString()},
                 {"keyVersion", 1},
                 {"hub", {{"deviceId", kOwner.deviceId.toStdString()}, {"counterCode", "C1"}, {"deviceName", "PC"}}}};
-    if (identity.isOwner()) {
+    if (identity.role == QLatin1String("OWNER")) {
         answer["shopSecret"] = kSecret.toStdString();
     } else {
         answer["deviceKey"] = deriveLanDeviceKey(identity.deviceId, 1, identity.role, kSecret).toStdString();
