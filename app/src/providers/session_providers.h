@@ -8,6 +8,7 @@
 #include "platform/screen_lock.h"
 #include "providers/auth_providers.h"
 #include "providers/container.h"
+#include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/core_providers.h"
 #include "providers/session_repository_providers.h"
@@ -60,6 +61,10 @@ inline const StateProvider<RoleAccess> roleAccessProvider{"roleAccessProvider"};
 inline const StateProvider<bool> shopRolePendingProvider{"shopRolePendingProvider", false};
 inline const StateProvider<AutoSignInState> autoSignInProvider{"autoSignInProvider"};
 
+namespace session_detail {
+inline QCoro::Task<void> noHubToShutDown() { co_return; }
+}  // namespace session_detail
+
 // What the session calls in other subsystems; see SessionPorts for what each slot must be
 // wired to.
 inline const Provider<SessionPorts> sessionPortsProvider{
@@ -77,6 +82,15 @@ inline const Provider<SessionPorts> sessionPortsProvider{
         ports->adoptDiscoverySettings = [discovery](DeviceIdentity identity, bool discoverable,
                                                     std::optional<ShopLocation> location) {
             return discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
+        };
+        // Forgetting the shop network (sign-out, wipe, pairing again): the LAN key set goes
+        // from memory and the secure store, whether or not anything used it yet.
+        Container* container = &c;
+        ports->clearLanKeys = [container] { return container->read(lanKeyServiceProvider).clear(); };
+        // A hub controller never built runs no hub.
+        ports->shutDownHub = [container]() -> QCoro::Task<void> {
+            if (!container->isBuilt(lanHubControllerProvider)) return session_detail::noHubToShutDown();
+            return container->read(lanHubControllerProvider).shutDown();
         };
         return ports;
     }};

@@ -14,11 +14,6 @@ double jitter() {
 
 namespace {
 
-QCoro::Task<std::optional<DeviceIdentity>> readStoredIdentity(std::shared_ptr<DeviceIdentityRepository> identities) {
-    auto task = identities->read();
-    co_return co_await std::move(task);
-}
-
 void ignoreError(std::exception_ptr) {}
 
 template <class T, class Watch>
@@ -81,11 +76,6 @@ bool settingsRefused(const ShopPaymentSettings& payment, const ShopDiscoverySett
 }
 
 }  // namespace
-
-std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Container& c) {
-    auto identities = c.readShared(deviceIdentityRepositoryProvider);
-    return [identities] { return readStoredIdentity(identities); };
-}
 
 const LiveProvider<qint64> unsentCountProvider{"unsentCountProvider", [](Container& c, Live<qint64>& live) {
     auto outbox = c.readShared(syncOutboxRepositoryProvider);

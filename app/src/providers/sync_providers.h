@@ -58,6 +58,17 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
                 co_return co_await std::move(task);
             }(reports, std::move(goOn));
         };
+        // The shop network's step ends every pass; the queue of LAN actions wakes the worker.
+        auto coordinator = c.readShared(lanCoordinatorProvider);
+        ports->lanStep = [coordinator](int cloudFailures) -> QCoro::Task<void> {
+            return [](std::shared_ptr<LanCoordinator> lan, int failures) -> QCoro::Task<void> {
+                auto task = lan->step(failures);
+                co_await std::move(task);
+            }(coordinator, cloudFailures);
+        };
+        ports->watchLanQueue = [coordinator](std::function<void()> onChange) {
+            return coordinator->watchQueue([onChange = std::move(onChange)](const qint64&) { onChange(); });
+        };
         // Restock offers: the quote poll, and the answer settled or reopened in the
         // transaction that acknowledges or rejects its event.
         fillRestockWorkerPorts(*ports, c.readShared(restockQuotePullerProvider));
@@ -79,10 +90,6 @@ std::function<void(T)> stateWriter(Container& c, const StateProvider<T>& entry) 
         if (auto state = weak.lock()) state->set(std::move(value));
     };
 }
-
-// The stored device identity, read afresh at each call; nothing without one. The one
-// identity read that the background work is handed.
-std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Container& c);
 
 // The one sync worker, stopped until the host of the signed-in shell starts it; it stops
 // when the entry goes.

@@ -1,5 +1,6 @@
 #include "ui/roles/session_role_switch_port.h"
 
+#include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
@@ -43,6 +44,15 @@ SessionRoleSwitchPort::SessionRoleSwitchPort(QObject* parent)
     unsentSub_ = uiContainer().read(syncOutboxRepositoryProvider).watchUnsentCount([self](const qint64& n) {
         if (!self || self->unsent_ == n) return;
         self->unsent_ = n;
+        Q_EMIT self->changed();
+    });
+    // Starting, running and failed all count as on: a failed hub is still switched on.
+    auto& hub = uiContainer().read(lanHubControllerProvider);
+    hubOn_ = hub.status().phase != LanHubPhase::off;
+    hubSub_ = hub.watch([self](const LanHubStatus& status) {
+        const bool on = status.phase != LanHubPhase::off;
+        if (!self || self->hubOn_ == on) return;
+        self->hubOn_ = on;
         Q_EMIT self->changed();
     });
 }

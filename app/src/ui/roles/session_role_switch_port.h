@@ -11,9 +11,8 @@ namespace tavelko {
 
 class SessionController;
 
-// The role switcher over the session: the role flags of `roleAccessProvider`, the unsent
-// sales of the outbox, and the session's two switches. The shop hub does not run on this
-// device yet, so it is always off.
+// The role switcher over the session: the role flags of `roleAccessProvider`, the status of
+// this device's shop hub, the unsent sales of the outbox, and the session's two switches.
 class SessionRoleSwitchPort : public RoleSwitchPort {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +21,7 @@ public:
     ~SessionRoleSwitchPort() override;
 
     RoleAccess roleAccess() const override;
-    bool hubOn() const override { return false; }
+    bool hubOn() const override { return hubOn_; }
     int unsentCount() const override { return static_cast<int>(unsent_); }
     QCoro::Task<RoleSwitchOutcome> switchToSeller() override;
     QCoro::Task<RoleSwitchOutcome> switchToShopkeeper() override;
@@ -32,7 +31,9 @@ private:
     std::shared_ptr<Observable<RoleAccess>> access_;
     Subscription accessSub_;
     Subscription unsentSub_;
+    Subscription hubSub_;
     qint64 unsent_ = 0;
+    bool hubOn_ = false;
 };
 
 }  // namespace tavelko
