@@ -98,7 +98,8 @@ private:
         const std::vector<db::DraftBillItemRow> items = self->items_->valueOr({});
         const BillTotals totals = self->totals_->valueOr(BillTotals{});
         const auto identity = self->identity_->get();
-        auto database = self->database_;
+        auto database = self->database_.lock();
+        if (!database) co_return;  // the container is closing
         auto settings = self->settings_;
         self.reset();  // no strong hold across the awaits
 
@@ -134,7 +135,8 @@ private:
     }
 
     std::shared_ptr<CustomerDisplayController> controller_;
-    std::shared_ptr<db::AppDatabase> database_;
+    // Weak: a display left open must not keep the database from closing with the container.
+    std::weak_ptr<db::AppDatabase> database_;
     std::shared_ptr<ShopPaymentSettingsRepository> settings_;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
     std::shared_ptr<Live<std::vector<db::DraftBillItemRow>>> items_;

@@ -144,7 +144,9 @@ protected:
         deps.attention = &attention;
         deps.settings = &settings;
         deps.now = clock.function();
-        deps.identity = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return identity; };
+        deps.identity = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> {
+            co_return std::optional<DeviceIdentity>(identity);  // a copy: the member stays
+        };
         deps.loadKeys = [this]() -> QCoro::Task<void> {
             ++loads;
             co_return;

@@ -141,12 +141,12 @@ private:
 };
 
 TEST_F(HubStoreTest, TokensStartAgainAtOneOnEachLocalDayOfTheHubDevice) {
-    // New York midnight is 10:30 in India: the shop's UTC+05:30 date would not change here.
+    // New York midnight in winter is 10:30 in India: the shop's UTC+05:30 date would not change here.
     const LocalZone zone("America/New_York");
-    const qint64 midnight = QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-    ASSERT_EQ(midnight, QDateTime(QDate(2026, 3, 10), QTime(5, 0), QTimeZone::utc()).toMSecsSinceEpoch());
-    EXPECT_EQ(LanHubStore::dayKey(midnight - 1), QStringLiteral("2026-03-09"));
-    EXPECT_EQ(LanHubStore::dayKey(midnight), QStringLiteral("2026-03-10"));
+    const qint64 midnight = QDateTime(QDate(2026, 2, 10), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+    ASSERT_EQ(midnight, QDateTime(QDate(2026, 2, 10), QTime(5, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    EXPECT_EQ(LanHubStore::dayKey(midnight - 1), QStringLiteral("2026-02-09"));
+    EXPECT_EQ(LanHubStore::dayKey(midnight), QStringLiteral("2026-02-10"));
 
     clock.set(midnight - 2);
     EXPECT_EQ(ok(submit(cart(1))).token, 1);
@@ -160,8 +160,8 @@ TEST_F(HubStoreTest, TokensStartAgainAtOneOnEachLocalDayOfTheHubDevice) {
     EXPECT_EQ(listed(kCounter),
               (std::vector<QString>{"H1-1:WAITING", "H1-2:WAITING", "H1-3:WAITING", "H1-4:WAITING"}));
     const auto rows = cartRows();
-    EXPECT_EQ(rows[0].dayKey, QStringLiteral("2026-03-09"));
-    EXPECT_EQ(rows[2].dayKey, QStringLiteral("2026-03-10"));
+    EXPECT_EQ(rows[0].dayKey, QStringLiteral("2026-02-09"));
+    EXPECT_EQ(rows[2].dayKey, QStringLiteral("2026-02-10"));
 }
 
 TEST_F(HubStoreTest, AClaimHoldsTheCartForExactlyOneHundredTwentySeconds) {

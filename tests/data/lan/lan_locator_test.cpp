@@ -53,7 +53,7 @@ protected:
 
     std::unique_ptr<LanLocator> makeLocator(std::shared_ptr<LanDiscovery> d = nullptr) {
         LanLocator::IdentityReader readIdentity = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> {
-            co_return identity;
+            co_return std::optional<DeviceIdentity>(identity);  // a copy: the member stays
         };
         LanClientFactory clients = [this](const LanHubAddress& address) {
             pinged.push_back(address);

@@ -423,12 +423,15 @@ TEST(LanWire, CartLineListsHoldOneToTwoHundredLinesAndAGrossThatFits64Bits) {
     EXPECT_FALSE(parseLines(lines201));
     EXPECT_FALSE(parseLines(Json::array()));
     EXPECT_FALSE(parseLines(Json::array({teaLine(), line("p-1", "Tea", "PCS", 1500, 3333, 4999)})));
-    // 93 lines at the largest total (1e17 each) add up past 2^63.
-    Json huge = Json::array();
-    for (int i = 0; i < 93; ++i) huge.push_back(line("p-1", "Gold", "KG", 1000000000, 100000000, 100000000000000000LL));
-    EXPECT_FALSE(parseLines(huge));
-    huge.erase(huge.end() - 1);
-    EXPECT_EQ(parseLines(huge)->size(), 92u);
+    // The largest line the limits allow is 1e14 paise, so even 200 of them sum within 64 bits;
+    // a line claiming more than its quantity times its price never reads.
+    Json largest = Json::array();
+    for (int i = 0; i < 200; ++i) largest.push_back(line("p-1", "Gold", "KG", 1000000000, 100000000, 100000000000000LL));
+    const auto read = parseLines(largest);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 200u);
+    largest.back() = line("p-1", "Gold", "KG", 1000000000, 100000000, 100000000000000000LL);
+    EXPECT_FALSE(parseLines(largest));
 }
 
 TEST(LanWire, CartSubmitIsWrittenInWireOrderAndReadOnlyWithValidIdAndNumber) {

@@ -80,7 +80,10 @@ TEST_F(AvahiMdns, StartingTwiceLeavesOneAnnouncementWithTheSecondValuesAndStopWi
     for (const LanFoundHub& hub : found) EXPECT_EQ(hub.address.port, 51833);
 
     runTask(advertiser.stop());
-    EXPECT_TRUE(search(discovery, 2500).empty());
+    // The withdrawal's goodbye leaves the record in the daemon's cache for about a second.
+    bool gone = false;
+    for (int attempt = 0; attempt < 4 && !gone; ++attempt) gone = search(discovery, 1500).empty();
+    EXPECT_TRUE(gone) << "the stopped announcement is still found";
 }
 
 TEST_F(AvahiMdns, TheLocatorFindsAnAnnouncedHubOfItsShopBySearchAndSavesIt) {

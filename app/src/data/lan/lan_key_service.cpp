@@ -21,17 +21,17 @@ bool matchesWhole(const QString& text, const QRegularExpression& pattern) {
 }
 
 bool isIdText(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9-]{1,64}\\z"));
     return matchesWhole(text, pattern);
 }
 
 bool isCounterCode(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9]{0,7}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Z][A-Z0-9]{0,7}\\z"));
     return matchesWhole(text, pattern);
 }
 
 bool isDeviceKey(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[0-9a-f]{64}\\z"));
     return matchesWhole(text, pattern);
 }
 

@@ -425,6 +425,8 @@ std::optional<std::vector<LanCartView>> parseLanCartList(const LanJson& value) {
 std::optional<LanJson> decodeLanJson(const QByteArray& bytes) {
     // A byte order mark is no part of a JSON text on the wire.
     if (bytes.startsWith("\xEF\xBB\xBF")) return std::nullopt;
+    // A raw zero byte is never JSON, and the parser would take it for the end of the text.
+    if (bytes.contains('\0')) return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(bytes);
     if (decoder.hasError()) return std::nullopt;
