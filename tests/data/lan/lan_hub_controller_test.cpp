@@ -2,6 +2,7 @@
 #include "data/lan/lan_hub_server.h"
 #include "data/lan/lan_hub_store.h"
 #include "lan_fixture.h"
+#include "support/coro_gate.h"
 #include "support/fake_lan_mdns.h"
 #include "support/lan_test_client.h"
 
@@ -33,25 +34,6 @@ using Json = nlohmann::ordered_json;
 const QString kSecret = QStringLiteral("the-shop-secret-0123456789abcdefghijklmn");
 const QString kDeviceKey = QString(64, QLatin1Char('a'));
 const QString kShopId = QStringLiteral("0190a1b2-c3d4-7e5f-8a9b-0c1d2e3f4a5b");
-
-// Holds every coroutine that waits on it until it is opened.
-class Gate {
-public:
-    bool await_ready() const noexcept { return open_; }
-    void await_suspend(std::coroutine_handle<> h) { waiters_.push_back(h); }
-    void await_resume() const noexcept {}
-    void openNow() {
-        open_ = true;
-        const auto waiters = std::move(waiters_);
-        for (auto h : waiters) h.resume();
-    }
-    void shut() { open_ = false; }
-    bool holding() const { return !waiters_.empty(); }
-
-private:
-    bool open_ = true;
-    std::vector<std::coroutine_handle<>> waiters_;
-};
 
 class MemorySecretStore : public LanSecretStore {
 public:

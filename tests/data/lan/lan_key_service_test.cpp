@@ -1,6 +1,7 @@
 #include "data/db/app_database.h"
 #include "data/lan/lan_key_service.h"
 #include "data/repositories/local_meta_store.h"
+#include "support/coro_gate.h"
 #include "support/coro_runner.h"
 #include "support/temp_app_folder.h"
 
@@ -19,25 +20,6 @@ using Json = nlohmann::ordered_json;
 const QString kKey = QString(64, QLatin1Char('a'));
 const QString kOtherKey = QString(64, QLatin1Char('b'));
 const QString kSecret = QString(40, QLatin1Char('s'));
-
-// Holds every coroutine that waits on it until it is opened.
-class Gate {
-public:
-    bool await_ready() const noexcept { return open_; }
-    void await_suspend(std::coroutine_handle<> h) { waiters_.push_back(h); }
-    void await_resume() const noexcept {}
-    void openNow() {
-        open_ = true;
-        const auto waiters = std::move(waiters_);
-        for (auto h : waiters) h.resume();
-    }
-    void shut() { open_ = false; }
-    bool holding() const { return !waiters_.empty(); }
-
-private:
-    bool open_ = true;
-    std::vector<std::coroutine_handle<>> waiters_;
-};
 
 // The key set's storage, with switchable failures and a gate that can hold each operation.
 class FakeSecretStore : public LanSecretStore {

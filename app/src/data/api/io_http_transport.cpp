@@ -1,5 +1,7 @@
 #include "data/api/io_http_transport.h"
 
+#include "data/net/reply_abort.h"
+
 #include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -97,13 +99,7 @@ void IoHttpTransport::close() {
     auto shared = shared_;
     if (shared->closed) return;
     shared->closed = true;
-    const auto active = shared->active;
-    for (QNetworkReply* reply : active) {
-        // Detached first: the waiting send still needs the reply to hear that it finished.
-        reply->setParent(nullptr);
-        reply->abort();
-    }
-    if (auto* manager = shared->manager.release()) manager->deleteLater();
+    abortRepliesAndRelease(shared->active, shared->manager);
 }
 
 QCoro::Task<HttpResponseData> IoHttpTransport::send(HttpRequestData request) {

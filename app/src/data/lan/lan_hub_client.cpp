@@ -1,5 +1,6 @@
 #include "data/lan/lan_hub_client.h"
 
+#include "data/net/reply_abort.h"
 #include "domain/hex_digest.h"
 #include "domain/uuid7_generator.h"
 
@@ -113,13 +114,7 @@ void LanHubClient::close() {
     auto shared = shared_;
     if (shared->closed) return;
     shared->closed = true;
-    const auto active = shared->active;
-    for (QNetworkReply* reply : active) {
-        // Detached first: the waiting call still needs the reply to hear that it finished.
-        reply->setParent(nullptr);
-        reply->abort();
-    }
-    if (auto* manager = shared->manager.release()) manager->deleteLater();
+    abortRepliesAndRelease(shared->active, shared->manager);
 }
 
 QCoro::Task<LanResult<LanAnswer>> LanHubClient::send(QString method, QString pathAndQuery,
