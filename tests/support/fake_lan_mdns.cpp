@@ -19,18 +19,20 @@ QCoro::Task<void> FakeLanAdvertiser::stop() {
 
 Subscription FakeLanDiscovery::discover(std::function<void(LanFoundHub)> onFound, std::function<void(bool)> onEnd) {
     ++searches_;
+    prune();
     auto search = std::make_shared<Search>(Search{std::move(onFound), std::move(onEnd)});
     running_.push_back(search);
     for (const LanFoundHub& hub : std::vector<LanFoundHub>(hubs)) {
         if (!search->live) break;
-        search->onFound(hub);
+        search->call([&] { search->onFound(hub); });
     }
-    return Subscription([search] { search->live = false; });
+    return Subscription([search] { search->release(); });
 }
 
 void FakeLanDiscovery::announce(const LanFoundHub& hub) {
+    prune();
     for (const auto& search : std::vector<std::shared_ptr<Search>>(running_)) {
-        if (search->live) search->onFound(hub);
+        if (search->live) search->call([&] { search->onFound(hub); });
     }
 }
 
@@ -39,8 +41,12 @@ void FakeLanDiscovery::end(bool failed) {
     for (const auto& search : searches) {
         if (!search->live) continue;
         search->live = false;
-        search->onEnd(failed);
+        search->call([&] { search->onEnd(failed); });
     }
+}
+
+void FakeLanDiscovery::prune() {
+    std::erase_if(running_, [](const auto& search) { return !search->live; });
 }
 
 int FakeLanDiscovery::runningCount() const {

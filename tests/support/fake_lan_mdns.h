@@ -53,11 +53,28 @@ public:
     int runningCount() const;
 
 private:
+    // An ended search lets its callbacks go (once none of them runs), so what they hold
+    // does not keep this discovery alive through them.
     struct Search {
         std::function<void(LanFoundHub)> onFound;
         std::function<void(bool)> onEnd;
         bool live = true;
+        int calling = 0;
+        void release() {
+            live = false;
+            if (calling > 0) return;
+            onFound = nullptr;
+            onEnd = nullptr;
+        }
+        template <typename Call>
+        void call(Call&& c) {
+            ++calling;
+            c();
+            --calling;
+            if (!live) release();
+        }
     };
+    void prune();
     std::vector<std::shared_ptr<Search>> running_;
     int searches_ = 0;
 };
