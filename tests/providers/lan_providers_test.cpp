@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/server_container.h"
 #include "support/temp_app_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,7 @@ Json setupOf(const DeviceIdentity& identity) {
 class LanProviders : public ::testing::Test {
 protected:
     LanProviders() {
-        const QString path = folder.path();
-        c.overrideWith(appDatabaseProvider,
-                       [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
-        c.overrideWith(apiClientProvider, [this](Container&) {
-            return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
-                                               ApiConfig::resolve(server.baseUrl()).config);
-        });
+        test::overrideDatabaseAndApi(c, folder.path(), server);
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<test::MemoryRefreshTokenStore>());
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
         c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));

@@ -6,6 +6,7 @@
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/server_container.h"
 #include "support/temp_app_folder.h"
 
 #include <QUrlQuery>
@@ -33,13 +34,7 @@ Json product(int i) {
 class PullProviders : public ::testing::Test {
 protected:
     PullProviders() {
-        const QString path = folder.path();
-        c.overrideWith(appDatabaseProvider,
-                       [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
-        c.overrideWith(apiClientProvider, [this](Container&) {
-            return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
-                                               ApiConfig::resolve(server.baseUrl()).config);
-        });
+        test::overrideDatabaseAndApi(c, folder.path(), server);
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<test::MemoryRefreshTokenStore>());
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
     }
