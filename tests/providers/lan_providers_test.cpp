@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/memory_lan_secret_store.h"
 #include "support/server_container.h"
 #include "support/temp_app_folder.h"
 
@@ -22,21 +23,7 @@ const DeviceIdentity kOwner{QStringLiteral("shop-1"), QStringLiteral("dev-1"), Q
 const DeviceIdentity kCashier{QStringLiteral("shop-1"), QStringLiteral("dev-2"), QStringLiteral("C2"), QStringLiteral("CASHIER")};
 const QString kSecret = QStringLiteral("a-shop-secret-that-is-long-enough-to-sign");
 
-class MemoryLanSecretStore final : public LanSecretStore {
-public:
-    QCoro::Task<std::optional<QString>> read() override { co_return text; }
-    QCoro::Task<void> write(QString t) override {
-        text = std::move(t);
-        co_return;
-    }
-    QCoro::Task<void> clear() override {
-        ++clears;
-        text.reset();
-        co_return;
-    }
-    std::optional<QString> text;
-    int clears = 0;
-};
+using test::MemoryLanSecretStore;
 
 Json setupOf(const DeviceIdentity& identity) {
     Json answer{{"deviceId", identity.deviceId.toStdString()},

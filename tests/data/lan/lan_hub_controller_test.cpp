@@ -5,6 +5,7 @@
 #include "support/coro_gate.h"
 #include "support/fake_lan_mdns.h"
 #include "support/lan_test_client.h"
+#include "support/memory_lan_secret_store.h"
 
 #include <QTcpServer>
 
@@ -34,20 +35,6 @@ using Json = nlohmann::ordered_json;
 const QString kSecret = QStringLiteral("the-shop-secret-0123456789abcdefghijklmn");
 const QString kDeviceKey = QString(64, QLatin1Char('a'));
 const QString kShopId = QStringLiteral("0190a1b2-c3d4-7e5f-8a9b-0c1d2e3f4a5b");
-
-class MemorySecretStore : public LanSecretStore {
-public:
-    std::optional<QString> entry;
-    QCoro::Task<std::optional<QString>> read() override { co_return std::optional<QString>(entry); }
-    QCoro::Task<void> write(QString text) override {
-        entry = text;
-        co_return;
-    }
-    QCoro::Task<void> clear() override {
-        entry.reset();
-        co_return;
-    }
-};
 
 DeviceIdentity owner() {
     return DeviceIdentity{kShopId, QStringLiteral("dev-owner"), QStringLiteral("A"), QStringLiteral("OWNER")};
@@ -80,7 +67,7 @@ bool isRunning(const LanHubStatus& s) { return s.phase == LanHubPhase::running &
 
 class LanHubControllerTest : public LanFixture {
 protected:
-    std::shared_ptr<MemorySecretStore> secrets = std::make_shared<MemorySecretStore>();
+    std::shared_ptr<MemoryLanSecretStore> secrets = std::make_shared<MemoryLanSecretStore>();
     std::shared_ptr<LanSettingsRepository> settings = std::make_shared<LanSettingsRepository>(&database);
     std::shared_ptr<FakeLanAdvertiser> advertiser = std::make_shared<FakeLanAdvertiser>();
     std::optional<DeviceIdentity> identity = owner();
@@ -422,7 +409,7 @@ TEST_F(LanHubControllerTest, ResumeRestartsASwitchedOnHubFromTheStoredKeysAndThe
 
 TEST_F(LanHubControllerTest, ResumeWithACountersStoredKeysFailsWithNoKey) {
     runTask(settings->setHubEnabled(true));
-    secrets->entry = LanStoredKeys{kShopId, "dev-owner", "OWNER", "A", 3, kDeviceKey, std::nullopt}.toJsonText();
+    secrets->text = LanStoredKeys{kShopId, "dev-owner", "OWNER", "A", 3, kDeviceKey, std::nullopt}.toJsonText();
     runTask(controller->resume());
     EXPECT_EQ(status(), LanHubStatus::failed(LanHubProblem::noKey));
     EXPECT_EQ(meta(kLanHubEnabledKey), "1");

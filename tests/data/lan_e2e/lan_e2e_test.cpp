@@ -15,6 +15,7 @@
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
 
 #include <QTimer>
@@ -79,20 +80,7 @@ private:
     std::shared_ptr<LoopbackMdns> net_;
 };
 
-// The LAN key set's secure entry, in memory.
-class MemoryLanSecretStore final : public LanSecretStore {
-public:
-    QCoro::Task<std::optional<QString>> read() override { co_return text; }
-    QCoro::Task<void> write(QString t) override {
-        text = std::move(t);
-        co_return;
-    }
-    QCoro::Task<void> clear() override {
-        text.reset();
-        co_return;
-    }
-    std::optional<QString> text;
-};
+using test::MemoryLanSecretStore;
 
 QString tokenOf(const DeviceIdentity& identity) { return QStringLiteral("token-") + identity.deviceId; }
 

@@ -9,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
 
 #include <QSignalSpy>
@@ -19,19 +20,7 @@ namespace {
 
 const DeviceIdentity kOwner{QStringLiteral("shop-1"), QStringLiteral("dev-1"), QStringLiteral("C1"), QStringLiteral("OWNER")};
 
-class MemoryLanSecretStore final : public LanSecretStore {
-public:
-    QCoro::Task<std::optional<QString>> read() override { co_return text; }
-    QCoro::Task<void> write(QString t) override {
-        text = std::move(t);
-        co_return;
-    }
-    QCoro::Task<void> clear() override {
-        text.reset();
-        co_return;
-    }
-    std::optional<QString> text;
-};
+using test::MemoryLanSecretStore;
 
 // The session's role switch port over a container of its own, on an owner device whose
 // stored key set holds the shop secret and whose hub is switched on.
