@@ -18,10 +18,23 @@ namespace tavelko {
 
 // ---- the request ----------------------------------------------------------------------
 
+namespace {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `lower` equals `name` with its ASCII letters lowered, without building the lowered copy.
+bool equalsLowered(QByteArrayView lower, QByteArrayView name) {
+    if (lower.size() != name.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (lower[i] != asciiLower(name[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<QByteArray> HttpRequest::headerValue(const QByteArray& name) const {
-    const QByteArray lower = name.toLower();
     for (const auto& [k, v] : headers)
-        if (k == lower) return v;
+        if (equalsLowered(k, name)) return v;
     return std::nullopt;
 }
 
@@ -70,8 +83,10 @@ HttpResponse jsonHttpResponse(int status, QByteArray body) {
     HttpResponse r;
     r.status = status;
     r.body = std::move(body);
-    r.headers.emplace_back("content-type", "application/json; charset=utf-8");
-    r.headers.emplace_back("cache-control", "no-store");
+    // Literals share static data: no allocation per answer.
+    r.headers.reserve(3);
+    r.headers.emplace_back(QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json; charset=utf-8"));
+    r.headers.emplace_back(QByteArrayLiteral("cache-control"), QByteArrayLiteral("no-store"));
     return r;
 }
 
@@ -140,7 +155,8 @@ struct HttpRequestReader::Impl {
     }
     void flushHeader() {
         // Trailers after a chunked body are read and dropped: only the head names headers.
-        if (inHead && !field.isEmpty()) current.headers.emplace_back(field.toLower(), value.trimmed());
+        // Lowered and trimmed in their own buffers: they are cleared right after anyway.
+        if (inHead && !field.isEmpty()) current.headers.emplace_back(std::move(field).toLower(), std::move(value).trimmed());
         field.clear();
         value.clear();
     }
@@ -264,7 +280,7 @@ bool HttpRequestReader::finished() const { return d_->finished; }
 
 namespace {
 
-QByteArray reasonPhrase(int status) {
+const char* reasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
         case 201: return "Created";
@@ -299,8 +315,8 @@ HttpResponse defaultRefusal(int status) {
 }
 
 bool framingHeader(const QByteArray& name) {
-    const QByteArray lower = name.toLower();
-    return lower == "content-length" || lower == "connection" || lower == "transfer-encoding";
+    return equalsLowered("content-length", name) || equalsLowered("connection", name) ||
+           equalsLowered("transfer-encoding", name);
 }
 
 bool safeHeaderText(const QByteArray& text) { return !text.contains('\r') && !text.contains('\n') && !text.contains('\0'); }
@@ -505,14 +521,19 @@ private:
 
     void write(const HttpResponse& r, bool keepAlive, bool head) {
         if (socket_->state() != QAbstractSocket::ConnectedState) return;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reasonPhrase(r.status) + "\r\n";
+        // Sized once, so the answer is built without growing.
+        qsizetype size = 128 + (head ? 0 : r.body.size());
+        for (const auto& [k, v] : r.headers) size += k.size() + v.size() + 4;
+        QByteArray out;
+        out.reserve(size);
+        out.append("HTTP/1.1 ").append(QByteArray::number(r.status)).append(' ').append(reasonPhrase(r.status)).append("\r\n");
         for (const auto& [k, v] : r.headers) {
             if (k.isEmpty() || framingHeader(k) || !safeHeaderText(k) || k.contains(':') || !safeHeaderText(v)) continue;
-            out += k + ": " + v + "\r\n";
+            out.append(k).append(": ").append(v).append("\r\n");
         }
-        out += "content-length: " + QByteArray::number(r.body.size()) + "\r\n";
-        out += keepAlive ? "connection: keep-alive\r\n\r\n" : "connection: close\r\n\r\n";
-        if (!head) out += r.body;
+        out.append("content-length: ").append(QByteArray::number(r.body.size())).append("\r\n");
+        out.append(keepAlive ? "connection: keep-alive\r\n\r\n" : "connection: close\r\n\r\n");
+        if (!head) out.append(r.body);
         socket_->write(out);
     }
 
