@@ -1,5 +1,6 @@
 #include "data/net/http_server.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSslSocket>
 #include <QStringDecoder>
@@ -339,7 +340,7 @@ public:
         socket_->setReadBufferSize(kReadChunk);
         idle_.setSingleShot(true);
         idle_.setInterval(limits_.idleTimeoutMs);
-        connect(&idle_, &QTimer::timeout, this, [this] { socket_->abort(); });
+        connect(&idle_, &QTimer::timeout, this, &Connection::onIdleTimeout);
         deadline_.setSingleShot(true);
         deadline_.setInterval(limits_.requestTimeoutMs);
         connect(&deadline_, &QTimer::timeout, this, [this] { refuse(408); });
@@ -356,7 +357,7 @@ public:
             connect(ssl, &QSslSocket::encrypted, this, &Connection::onReadable);
         }
         ++server_->open_;
-        idle_.start();
+        startIdle();
     }
 
     ~Connection() override { uncount(); }
@@ -420,7 +421,7 @@ private:
         if (!websocket) return false;
         QTcpSocket* socket = socket_;
         closing_ = true;
-        idle_.stop();
+        stopIdle();
         deadline_.stop();
         socket->disconnect(this);
         QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -542,7 +543,7 @@ private:
     void beginClose() {
         closing_ = true;
         stopReading_ = true;
-        idle_.stop();
+        stopIdle();
         deadline_.stop();
         inbox_.clear();
         linger_.start();
@@ -573,10 +574,33 @@ private:
         }
         const bool waitingOnHandlers = !slots_.empty();
         if (waitingOnHandlers || deadline_.isActive()) {
-            idle_.stop();
+            idleRunning_ = false;
         } else {
-            idle_.start();
+            startIdle();
         }
+    }
+
+    // The idle time begins again now. The timer itself is re-armed only when it fires early:
+    // restarting it on every request would re-register it with the event loop each time.
+    void startIdle() {
+        idleRunning_ = true;
+        idleSince_.start();
+        if (!idle_.isActive()) idle_.start(limits_.idleTimeoutMs);
+    }
+
+    void stopIdle() {
+        idleRunning_ = false;
+        idle_.stop();
+    }
+
+    void onIdleTimeout() {
+        if (!idleRunning_) return;  // paused since; started afresh when the idle time begins again
+        const qint64 left = limits_.idleTimeoutMs - idleSince_.elapsed();
+        if (left > 0) {
+            idle_.start(static_cast<int>(left));
+            return;
+        }
+        socket_->abort();
     }
 
     QPointer<HttpServer> server_;
@@ -587,6 +611,8 @@ private:
     QByteArray inbox_;  // read from the socket, not yet framed
     std::deque<std::shared_ptr<Slot>> slots_;
     QTimer idle_, deadline_, linger_;
+    QElapsedTimer idleSince_;   // when the idle time last began
+    bool idleRunning_ = false;  // the idle time runs (the timer may still be armed when not)
     bool closing_ = false;
     bool finishing_ = false;
     bool stopReading_ = false;
