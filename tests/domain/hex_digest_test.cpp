@@ -1,5 +1,8 @@
 #include "domain/hex_digest.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
 #include <gtest/gtest.h>
 
 namespace tavelko::test {
@@ -28,6 +31,30 @@ TEST(HexDigest, HmacIsKeyedWithTheUtf8BytesAndHashesKeysLongerThanOneBlock) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hmacSha256Hex(c.key, c.message), QLatin1String(c.expected)) << c.key.toStdString();
+    }
+}
+
+// Every key length around the block size, with messages around it too, against Qt's own HMAC.
+TEST(HexDigest, HmacOfBytesAgreesWithQtForKeysAndMessagesAroundTheBlockSize) {
+    for (const int keyLength : {0, 1, 31, 32, 33, 63, 64, 65, 127, 128, 129, 300}) {
+        QByteArray key(keyLength, '\0');
+        for (int i = 0; i < keyLength; ++i) key[i] = static_cast<char>(0x80 + i * 7);  // not UTF-8
+        for (const int messageLength : {0, 1, 55, 56, 63, 64, 65, 119, 120, 1000}) {
+            QByteArray message(messageLength, '\0');
+            for (int i = 0; i < messageLength; ++i) message[i] = static_cast<char>(i * 13 + keyLength);
+            const QString expected = QString::fromLatin1(
+                QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256).toHex());
+            EXPECT_EQ(hmacSha256HexOfBytes(key, message), expected) << keyLength << " " << messageLength;
+        }
+    }
+}
+
+TEST(HexDigest, Sha256AgreesWithQtAcrossBlockBoundaries) {
+    for (const int length : {1, 55, 56, 63, 64, 65, 128, 4097}) {
+        QByteArray bytes(length, '\0');
+        for (int i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 31);
+        EXPECT_EQ(sha256Hex(bytes), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
+            << length;
     }
 }
 

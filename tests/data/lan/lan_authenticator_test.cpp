@@ -28,9 +28,9 @@ struct SignedRequest {
 };
 
 SignedRequest signedGet(qint64 timeMs, const QString& nonce, const QString& deviceId = QStringLiteral("counter-1"),
-                        qint64 keyVersion = 2, const QString& counter = QStringLiteral("C1")) {
-    const QString role = QStringLiteral("CASHIER");
-    const QString key = deriveLanDeviceKey(deviceId, keyVersion, role, kSecret);
+                        qint64 keyVersion = 2, const QString& counter = QStringLiteral("C1"),
+                        const QString& secret = kSecret, const QString& role = QStringLiteral("CASHIER")) {
+    const QString key = deriveLanDeviceKey(deviceId, keyVersion, role, secret);
     SignedRequest r;
     LanAuthHeaders auth{deviceId, role, counter, keyVersion, timeMs, nonce,
                         signLanRequest(r.body, counter, deviceId, key, keyVersion, r.method, nonce, role, r.target, timeMs)};
@@ -159,6 +159,57 @@ TEST_F(LanAuthenticatorTest, ADeviceIsPinnedToItsFirstCounterCodeOnlyOnceItVerif
     ring->replace(3, kSecret);
     EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(4), QStringLiteral("d-1"), 3, QStringLiteral("C5")))),
               QStringLiteral("unauthorized"));
+}
+
+TEST_F(LanAuthenticatorTest, AReplacedKeySetCountsFromTheNextRequestAlsoAtTheSameVersion) {
+    const QString other = QStringLiteral("fedcba9876543210fedcba9876543210-shop");
+    const QString device = QStringLiteral("counter-1");
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(1)))), QStringLiteral("ok"));
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(2)))), QStringLiteral("ok"));
+
+    ring->replace(2, other);
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(3)))), QStringLiteral("unauthorized"));
+    const auto result = verify(auth, signedGet(clock.now(), nonceOf(4), device, 2, QStringLiteral("C1"), other));
+    ASSERT_TRUE(std::holds_alternative<LanAuthOk>(result));
+    EXPECT_EQ(std::get<LanAuthOk>(result).verified.deviceKey,
+              deriveLanDeviceKey(device, 2, QStringLiteral("CASHIER"), other));
+
+    // Back to the first set: keys of the second one are no longer taken.
+    ring->replace(2, kSecret);
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(5), device, 2, QStringLiteral("C1"), other))),
+              QStringLiteral("unauthorized"));
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(6)))), QStringLiteral("ok"));
+}
+
+TEST_F(LanAuthenticatorTest, EachRoleOfADeviceIdIsCheckedWithItsOwnKey) {
+    const QString device = QStringLiteral("d-9");
+    const QString cashier = QStringLiteral("CASHIER");
+    const QString helper = QStringLiteral("HELPER");
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(1), device, 2, QStringLiteral("C1"), kSecret, cashier))),
+              QStringLiteral("ok"));
+    // The cashier's key does not sign for the helper role of the same device id.
+    SignedRequest forged = signedGet(clock.now(), nonceOf(2), device, 2, QStringLiteral("C1"), kSecret, cashier);
+    forged.headers["x-zv-role"] = helper;
+    EXPECT_EQ(errorOf(verify(auth, forged)), QStringLiteral("unauthorized"));
+    const auto result = verify(auth, signedGet(clock.now(), nonceOf(3), device, 2, QStringLiteral("C1"), kSecret, helper));
+    ASSERT_TRUE(std::holds_alternative<LanAuthOk>(result));
+    EXPECT_EQ(std::get<LanAuthOk>(result).verified.deviceKey, deriveLanDeviceKey(device, 2, helper, kSecret));
+}
+
+TEST_F(LanAuthenticatorTest, RemembersABoundedNumberOfKeysAndOnlyThoseThatSignedAValidRequest) {
+    SignedRequest forged = signedGet(clock.now(), nonceOf(1), QStringLiteral("intruder"));
+    forged.headers["x-zv-signature"] = QString(64, QLatin1Char('0'));
+    EXPECT_EQ(errorOf(verify(auth, forged)), QStringLiteral("unauthorized"));
+    EXPECT_EQ(auth.cachedKeys(), 0);
+
+    const int devices = LanAuthenticator::kMaxCachedKeys + 10;
+    for (int n = 0; n < devices; ++n) {
+        const QString device = QStringLiteral("dev-%1").arg(n);
+        ASSERT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(n), device, 2, QStringLiteral("C1")))), "ok") << n;
+        ASSERT_LE(auth.cachedKeys(), LanAuthenticator::kMaxCachedKeys);
+    }
+    // A device whose key was let go is still checked right.
+    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(devices), QStringLiteral("dev-0")))), QStringLiteral("ok"));
 }
 
 }  // namespace

@@ -296,6 +296,24 @@ TEST_F(HttpServerTest, IdleAndSlowPeersAreClosedAfterTheirTimeOuts) {
     EXPECT_TRUE(waiting.waitClosed());
 }
 
+TEST_F(HttpServerTest, TheIdleTimeBeginsAgainInFullAfterEachAnswer) {
+    HttpLimits limits;
+    limits.idleTimeoutMs = 400;
+    start(limits);
+    RawPeer peer(port());
+    QElapsedTimer clock;
+    clock.start();
+    // A request late in the first idle time: the idle time then counts from its answer.
+    while (clock.elapsed() < 300) drainEvents(10);
+    peer.send(getOf("/late"));
+    ASSERT_EQ(peer.waitAnswers(1).size(), 1u);
+    const qint64 answeredAt = clock.elapsed();
+    while (clock.elapsed() < answeredAt + 250 && !peer.closed()) drainEvents(10);
+    EXPECT_FALSE(peer.closed()) << "closed " << clock.elapsed() - answeredAt << " ms after the answer";
+    EXPECT_TRUE(peer.waitClosed());
+    EXPECT_GE(clock.elapsed(), answeredAt + 350);
+}
+
 TEST_F(HttpServerTest, TheRequestTimeRunsPerRequestOnABusyConnection) {
     HttpLimits limits;
     limits.requestTimeoutMs = 200;

@@ -19,10 +19,21 @@ void LanKeyring::replace(qint64 keyVersion, QString shopSecret) {
     check(keyVersion, shopSecret);
     keyVersion_ = keyVersion;
     shopSecret_ = std::move(shopSecret);
+    ++generation_;
 }
 
 LanAuthenticator::LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit)
     : keyring_(std::move(keyring)), clock_(std::move(clock)), nonceLimit_(nonceLimit) {}
+
+QString LanAuthenticator::deviceKey(const LanAuthHeaders& headers, const QString& name) {
+    if (keysOf_ != keyring_->generation()) {
+        keys_.clear();
+        keysOf_ = keyring_->generation();
+    }
+    const auto known = keys_.constFind(name);
+    if (known != keys_.constEnd()) return *known;
+    return deriveLanDeviceKey(headers.deviceId, headers.keyVersion, headers.role, keyring_->shopSecret());
+}
 
 LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLookup& lookup, const QString& method,
                                        const QString& target) {
@@ -37,10 +48,17 @@ LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLo
     if (headers->timeMs > now + kMaxSkewMs || headers->timeMs < now - kMaxSkewMs)
         return LanAuthFailed{QStringLiteral("stale_time"), std::nullopt};
 
-    QString key = deriveLanDeviceKey(headers->deviceId, headers->keyVersion, headers->role, keyring_->shopSecret());
+    // The key version was checked equal to the keyring's, so the name need not carry it.
+    const QString keyName = headers->deviceId + QLatin1Char(':') + headers->role;
+    QString key = deviceKey(*headers, keyName);
     const QString expected = signLanRequest(body, headers->counterCode, headers->deviceId, key, headers->keyVersion,
                                             method, headers->nonce, headers->role, target, headers->timeMs);
     if (!constantTimeEquals(expected, headers->signature)) return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
+    // Only a key that signed a valid request is kept, so made-up device ids cannot crowd out real ones.
+    if (!keys_.contains(keyName)) {
+        if (keys_.size() >= kMaxCachedKeys) keys_.clear();
+        keys_.insert(keyName, key);
+    }
 
     // A device key does not cover the counter code: a device speaks only for the first one it used.
     const auto pinned = counterOf_.constFind(headers->deviceId);

@@ -29,11 +29,14 @@ public:
 
     qint64 keyVersion() const { return keyVersion_; }
     const QString& shopSecret() const { return shopSecret_; }
+    // Grows with every replace, so keys derived from an earlier set can be told stale.
+    quint64 generation() const { return generation_; }
 
 private:
     static void check(qint64 keyVersion, const QString& shopSecret);
 
     qint64 keyVersion_ = 0;
+    quint64 generation_ = 0;
     QString shopSecret_;
 };
 
@@ -66,6 +69,7 @@ public:
     static constexpr qint64 kMaxSkewMs = 120000;
     static constexpr qint64 kNonceKeptMs = 2 * kMaxSkewMs;
     static constexpr int kDefaultNonceLimit = 20000;
+    static constexpr int kMaxCachedKeys = 1024;
 
     LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit = kDefaultNonceLimit);
 
@@ -73,8 +77,12 @@ public:
                          const QString& target);
 
     int rememberedNonces() const { return static_cast<int>(order_.size()); }
+    int cachedKeys() const { return static_cast<int>(keys_.size()); }
 
 private:
+    // The device key for the caller under the current key set, derived or remembered.
+    QString deviceKey(const LanAuthHeaders& headers, const QString& name);
+
     std::shared_ptr<const LanKeyring> keyring_;
     NowMillis clock_;
     int nonceLimit_;
@@ -83,6 +91,9 @@ private:
     QHash<QString, qint64> keptUntil_;
     // The counter code each device id first spoke for while this hub runs.
     QHash<QString, QString> counterOf_;
+    // Keys that signed a valid request, by device id ":" role, for keyring generation keysOf_.
+    QHash<QString, QString> keys_;
+    quint64 keysOf_ = 0;
 };
 
 }  // namespace tavelko

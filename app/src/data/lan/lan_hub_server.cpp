@@ -200,10 +200,16 @@ struct LanHubServer::Core {
         co_return json(200, LanJson{{"notices", std::move(notices)}, {"latestSeq", page.latestSeq}});
     }
 
-    static HttpResponse signedAnswer(const HttpResponse& routed, const LanVerified& caller) {
-        HttpResponse answer = jsonHttpResponse(routed.status, routed.body);
-        answer.headers.emplace_back(QByteArray(kLanSignatureHeader),
-                                    signLanResponse(routed.body, caller.deviceKey, caller.nonce, routed.status).toLatin1());
+    static HttpResponse signedAnswer(HttpResponse routed, const LanVerified& caller) {
+        HttpResponse answer = jsonHttpResponse(routed.status, std::move(routed.body));
+        answer.headers.emplace_back(QByteArray::fromRawData(kLanSignatureHeader, sizeof kLanSignatureHeader - 1),
+                                    signLanResponse(answer.body, caller.deviceKey, caller.nonce, answer.status).toLatin1());
+        return answer;
+    }
+
+    // The same bytes every time; built once rather than per refused request.
+    static const HttpResponse& rateLimited() {
+        static const HttpResponse answer = errorAnswer(429, QStringLiteral("rate_limited"));
         return answer;
     }
 
@@ -240,7 +246,7 @@ QCoro::Task<HttpResponse> LanHubServer::Core::pipeline(std::shared_ptr<Core> cor
     const LanVerified caller = std::get<LanAuthOk>(std::move(checked)).verified;
 
     if (!core->limiter.allow(caller.deviceId))
-        co_return signedAnswer(errorAnswer(429, QStringLiteral("rate_limited")), caller);
+        co_return signedAnswer(rateLimited(), caller);
 
     const auto [handler, id] = core->match(request.method, path);
     LanRouted routed{LanActor{caller.deviceId, caller.counterCode, caller.role}, request.body, std::move(request), id};
@@ -252,7 +258,7 @@ QCoro::Task<HttpResponse> LanHubServer::Core::pipeline(std::shared_ptr<Core> cor
         failed = true;
     }
     if (failed) answer = errorAnswer(500, QStringLiteral("server_error"));
-    co_return signedAnswer(answer, caller);
+    co_return signedAnswer(std::move(answer), caller);
 }
 
 LanHubServer::LanHubServer(std::shared_ptr<LanKeyring> keyring, NowMillis clock, std::shared_ptr<LanHubStore> store)

@@ -1,5 +1,6 @@
 #include "data/net/http_server.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSslSocket>
 #include <QStringDecoder>
@@ -18,10 +19,23 @@ namespace tavelko {
 
 // ---- the request ----------------------------------------------------------------------
 
+namespace {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `lower` equals `name` with its ASCII letters lowered, without building the lowered copy.
+bool equalsLowered(QByteArrayView lower, QByteArrayView name) {
+    if (lower.size() != name.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (lower[i] != asciiLower(name[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<QByteArray> HttpRequest::headerValue(const QByteArray& name) const {
-    const QByteArray lower = name.toLower();
     for (const auto& [k, v] : headers)
-        if (k == lower) return v;
+        if (equalsLowered(k, name)) return v;
     return std::nullopt;
 }
 
@@ -70,8 +84,10 @@ HttpResponse jsonHttpResponse(int status, QByteArray body) {
     HttpResponse r;
     r.status = status;
     r.body = std::move(body);
-    r.headers.emplace_back("content-type", "application/json; charset=utf-8");
-    r.headers.emplace_back("cache-control", "no-store");
+    // Literals share static data: no allocation per answer.
+    r.headers.reserve(3);
+    r.headers.emplace_back(QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json; charset=utf-8"));
+    r.headers.emplace_back(QByteArrayLiteral("cache-control"), QByteArrayLiteral("no-store"));
     return r;
 }
 
@@ -140,7 +156,8 @@ struct HttpRequestReader::Impl {
     }
     void flushHeader() {
         // Trailers after a chunked body are read and dropped: only the head names headers.
-        if (inHead && !field.isEmpty()) current.headers.emplace_back(field.toLower(), value.trimmed());
+        // Lowered and trimmed in their own buffers: they are cleared right after anyway.
+        if (inHead && !field.isEmpty()) current.headers.emplace_back(std::move(field).toLower(), std::move(value).trimmed());
         field.clear();
         value.clear();
     }
@@ -264,7 +281,7 @@ bool HttpRequestReader::finished() const { return d_->finished; }
 
 namespace {
 
-QByteArray reasonPhrase(int status) {
+const char* reasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
         case 201: return "Created";
@@ -299,8 +316,8 @@ HttpResponse defaultRefusal(int status) {
 }
 
 bool framingHeader(const QByteArray& name) {
-    const QByteArray lower = name.toLower();
-    return lower == "content-length" || lower == "connection" || lower == "transfer-encoding";
+    return equalsLowered("content-length", name) || equalsLowered("connection", name) ||
+           equalsLowered("transfer-encoding", name);
 }
 
 bool safeHeaderText(const QByteArray& text) { return !text.contains('\r') && !text.contains('\n') && !text.contains('\0'); }
@@ -323,7 +340,7 @@ public:
         socket_->setReadBufferSize(kReadChunk);
         idle_.setSingleShot(true);
         idle_.setInterval(limits_.idleTimeoutMs);
-        connect(&idle_, &QTimer::timeout, this, [this] { socket_->abort(); });
+        connect(&idle_, &QTimer::timeout, this, &Connection::onIdleTimeout);
         deadline_.setSingleShot(true);
         deadline_.setInterval(limits_.requestTimeoutMs);
         connect(&deadline_, &QTimer::timeout, this, [this] { refuse(408); });
@@ -340,7 +357,7 @@ public:
             connect(ssl, &QSslSocket::encrypted, this, &Connection::onReadable);
         }
         ++server_->open_;
-        idle_.start();
+        startIdle();
     }
 
     ~Connection() override { uncount(); }
@@ -404,7 +421,7 @@ private:
         if (!websocket) return false;
         QTcpSocket* socket = socket_;
         closing_ = true;
-        idle_.stop();
+        stopIdle();
         deadline_.stop();
         socket->disconnect(this);
         QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -505,14 +522,19 @@ private:
 
     void write(const HttpResponse& r, bool keepAlive, bool head) {
         if (socket_->state() != QAbstractSocket::ConnectedState) return;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reasonPhrase(r.status) + "\r\n";
+        // Sized once, so the answer is built without growing.
+        qsizetype size = 128 + (head ? 0 : r.body.size());
+        for (const auto& [k, v] : r.headers) size += k.size() + v.size() + 4;
+        QByteArray out;
+        out.reserve(size);
+        out.append("HTTP/1.1 ").append(QByteArray::number(r.status)).append(' ').append(reasonPhrase(r.status)).append("\r\n");
         for (const auto& [k, v] : r.headers) {
             if (k.isEmpty() || framingHeader(k) || !safeHeaderText(k) || k.contains(':') || !safeHeaderText(v)) continue;
-            out += k + ": " + v + "\r\n";
+            out.append(k).append(": ").append(v).append("\r\n");
         }
-        out += "content-length: " + QByteArray::number(r.body.size()) + "\r\n";
-        out += keepAlive ? "connection: keep-alive\r\n\r\n" : "connection: close\r\n\r\n";
-        if (!head) out += r.body;
+        out.append("content-length: ").append(QByteArray::number(r.body.size())).append("\r\n");
+        out.append(keepAlive ? "connection: keep-alive\r\n\r\n" : "connection: close\r\n\r\n");
+        if (!head) out.append(r.body);
         socket_->write(out);
     }
 
@@ -521,7 +543,7 @@ private:
     void beginClose() {
         closing_ = true;
         stopReading_ = true;
-        idle_.stop();
+        stopIdle();
         deadline_.stop();
         inbox_.clear();
         linger_.start();
@@ -552,10 +574,33 @@ private:
         }
         const bool waitingOnHandlers = !slots_.empty();
         if (waitingOnHandlers || deadline_.isActive()) {
-            idle_.stop();
+            idleRunning_ = false;
         } else {
-            idle_.start();
+            startIdle();
         }
+    }
+
+    // The idle time begins again now. The timer itself is re-armed only when it fires early:
+    // restarting it on every request would re-register it with the event loop each time.
+    void startIdle() {
+        idleRunning_ = true;
+        idleSince_.start();
+        if (!idle_.isActive()) idle_.start(limits_.idleTimeoutMs);
+    }
+
+    void stopIdle() {
+        idleRunning_ = false;
+        idle_.stop();
+    }
+
+    void onIdleTimeout() {
+        if (!idleRunning_) return;  // paused since; started afresh when the idle time begins again
+        const qint64 left = limits_.idleTimeoutMs - idleSince_.elapsed();
+        if (left > 0) {
+            idle_.start(static_cast<int>(left));
+            return;
+        }
+        socket_->abort();
     }
 
     QPointer<HttpServer> server_;
@@ -566,6 +611,8 @@ private:
     QByteArray inbox_;  // read from the socket, not yet framed
     std::deque<std::shared_ptr<Slot>> slots_;
     QTimer idle_, deadline_, linger_;
+    QElapsedTimer idleSince_;   // when the idle time last began
+    bool idleRunning_ = false;  // the idle time runs (the timer may still be armed when not)
     bool closing_ = false;
     bool finishing_ = false;
     bool stopReading_ = false;
