@@ -138,7 +138,7 @@ struct DeviceFigures {
     long limited = 0;
     long badSignatures = 0;
     long failures = 0;          // answers other than the expected ones, or a lost connection
-    int maxAllowedInWindow = 0;  // allowed answers in one window, windows opened as the hub opens them
+    int maxAllowedInWindow = 0;  // allowed answers in one window: the longest run between two 429s
     std::vector<QString> acceptedCarts;
 };
 
@@ -170,8 +170,9 @@ void runDevice(int index, quint16 port, SteadyClock::time_point deadline, Device
         return raw;
     };
 
-    // Windows as the hub keeps them: opened by the first request 10 s or more after the last opening.
-    qint64 windowStart = -1;
+    // A device that sends without pause spends a window's allowance at once and then hears 429
+    // until the next window opens, so the allowed answers between two 429s are one window's
+    // (the hub's own clock decides where a window starts; the device's would be off by the trip).
     int allowedInWindow = 0;
     std::optional<LanCartSubmit> pendingCart;
     std::optional<QString> pendingCancel;
@@ -199,7 +200,6 @@ void runDevice(int index, quint16 port, SteadyClock::time_point deadline, Device
         }
         ++step;
         QString nonce;
-        const qint64 sentAt = nowMs();
         Answer answer;
         if (!socket.sendAll(request(method, target, body, nonce)) || !readAnswer(socket, buffer, answer)) {
             ++out.failures;
@@ -210,11 +210,8 @@ void runDevice(int index, quint16 port, SteadyClock::time_point deadline, Device
             ++out.badSignatures;
         if (answer.status == 429) {
             ++out.limited;
-            continue;
-        }
-        if (windowStart < 0 || sentAt - windowStart >= 10000) {
-            windowStart = sentAt;
             allowedInWindow = 0;
+            continue;
         }
         out.maxAllowedInWindow = std::max(out.maxAllowedInWindow, ++allowedInWindow);
         if (pendingCart) {
