@@ -1,6 +1,6 @@
 #include "data/api/io_http_transport.h"
 
-#include "data/net/reply_abort.h"
+#include "data/net/network_reply.h"
 
 #include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
@@ -22,8 +22,6 @@ struct IoHttpTransport::Shared {
 };
 
 namespace {
-
-constexpr qint64 kChunk = 64 * 1024;
 
 struct ReadState {
     QByteArray buffer;
@@ -49,25 +47,10 @@ void drain(QNetworkReply* reply, ReadState& state) {
         reply->readAll();
         return;
     }
-    while (reply->bytesAvailable() > 0) {
-        const qint64 room = state.cap + 1 - state.buffer.size();
-        state.buffer.append(reply->read(std::min({reply->bytesAvailable(), kChunk, room})));
-        if (state.buffer.size() > state.cap) {
-            state.overCap = true;
-            state.aborted = true;
-            reply->abort();
-            return;
-        }
+    if (!appendWithinCap(reply, state.buffer, state.cap)) {
+        state.overCap = true;
+        state.aborted = true;
     }
-}
-
-// Errors that mean no complete HTTP answer came; the others only echo an HTTP status.
-bool isTransportError(QNetworkReply::NetworkError e) {
-    if (e == QNetworkReply::NoError) return false;
-    const int code = static_cast<int>(e);
-    if (code < 200) return true;  // network layer and proxy
-    return e == QNetworkReply::ContentReSendError || e == QNetworkReply::ProtocolUnknownError ||
-           e == QNetworkReply::ProtocolFailure;
 }
 
 std::map<QString, QString> headersOf(QNetworkReply* reply) {
@@ -173,13 +156,7 @@ QCoro::Task<HttpResponseData> IoHttpTransport::send(HttpRequestData request) {
     connectTimer.stop();
     shared->active.erase(reply);
     drain(reply, *state);
-    struct Cleanup {
-        QNetworkReply* r;
-        ~Cleanup() {
-            r->disconnect();
-            r->deleteLater();
-        }
-    } cleanup{reply};
+    const ReplyDisposal disposal{reply};
 
     if (state->timedOut) throw TransportFailure(true, state->serverReached);
     if (state->connectTimedOut || state->overCap) throw TransportFailure(false);

@@ -1,6 +1,6 @@
 #include "data/lan/lan_hub_client.h"
 
-#include "data/net/reply_abort.h"
+#include "data/net/network_reply.h"
 #include "domain/hex_digest.h"
 #include "domain/uuid7_generator.h"
 
@@ -34,8 +34,6 @@ const QString kNotJson = QStringLiteral("the answer is not JSON");
 const QString kNotAnError = QStringLiteral("an error answer that is not an error");
 const QString kNotSigned = QStringLiteral("the answer is not signed by the hub");
 
-constexpr qint64 kReadChunk = 64 * 1024;
-
 struct ReadState {
     QByteArray body;
     bool timedOut = false;
@@ -44,31 +42,14 @@ struct ReadState {
     TimerHandle wait;
 };
 
-// Errors that mean no whole HTTP answer came; the others only echo the answer's status.
-bool isTransportError(QNetworkReply::NetworkError e) {
-    if (e == QNetworkReply::NoError) return false;
-    const int code = static_cast<int>(e);
-    if (code < 200) return true;  // network layer and proxy
-    // ProtocolInvalidOperationError is only how Qt names a 400 answer.
-    return e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure ||
-           e == QNetworkReply::ContentReSendError;
-}
-
 // Moves what arrived into the body; stops reading as soon as the cap is passed.
 void drain(QNetworkReply* reply, ReadState& state) {
     if (state.stopped) return;
-    while (reply->bytesAvailable() > 0) {
-        const qint64 room = LanHubClient::kMaxAnswerBytes + 1 - state.body.size();
-        state.body.append(reply->read(std::min({reply->bytesAvailable(), kReadChunk, room})));
-        if (state.body.size() > LanHubClient::kMaxAnswerBytes) {
-            state.overCap = true;
-            state.stopped = true;
-            reply->abort();
-            return;
-        }
+    if (!appendWithinCap(reply, state.body, LanHubClient::kMaxAnswerBytes)) {
+        state.overCap = true;
+        state.stopped = true;
     }
 }
-
 bool isInteger(const LanJson& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer();
@@ -183,7 +164,7 @@ QCoro::Task<LanResult<LanAnswer>> LanHubClient::send(QString method, QString pat
         restartWait();
         drain(reply, *state);
     });
-    reply->setReadBufferSize(4 * kReadChunk);
+    reply->setReadBufferSize(256 * 1024);
     restartWait();
 
     if (!reply->isFinished()) co_await qCoro(reply, &QNetworkReply::finished);
@@ -191,13 +172,7 @@ QCoro::Task<LanResult<LanAnswer>> LanHubClient::send(QString method, QString pat
     state->wait.cancel();
     shared->active.erase(reply);
     drain(reply, *state);
-    struct Cleanup {
-        QNetworkReply* r;
-        ~Cleanup() {
-            r->disconnect();
-            r->deleteLater();
-        }
-    } cleanup{reply};
+    const ReplyDisposal disposal{reply};
 
     if (state->overCap) co_return LanUntrusted{kTooLarge};
     if (state->timedOut) co_return LanUnreachable{kTimedOut};
