@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/free_port.h"
 #include "support/memory_lan_secret_store.h"
 #include "support/server_container.h"
 #include "support/temp_app_folder.h"
@@ -48,6 +49,7 @@ protected:
         c.overrideWithValue<LanSecretStore>(lanSecretStoreProvider, secrets);
         c.overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, advertiser);
         c.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, discovery);
+        test::overrideListenPorts(c);
         server.route("GET", "/devices/lan", [this](const test::FakeRequest&) {
             return test::FakeResponse::json(200, setupOf(identity));
         });

@@ -4,6 +4,7 @@
 #include "providers/scanned_card_controller.h"
 #include "providers/session_state_providers.h"
 #include "providers/shop_network_ports.h"
+#include "support/free_port.h"
 #include "support/phone_test_client.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class PhoneHostEntries : public ::testing::Test {
 protected:
     void SetUp() override {
         world = std::make_unique<OmniSearchWorld>(*container);
+        overrideListenPorts(*container);
         container->overrideWithValue<LocalAddressLister>(
             localAddressesProvider, std::make_shared<LocalAddressLister>([] {
                 return QStringList{QStringLiteral("192.168.1.20")};

@@ -1,5 +1,7 @@
 #include "providers/lan_providers.h"
 
+#include "providers/listen_ports.h"
+
 namespace tavelko {
 
 namespace {
@@ -27,6 +29,7 @@ const Provider<LanHubController> lanHubControllerProvider{"lanHubControllerProvi
     d.keys = c.readShared(lanKeyServiceProvider);
     d.settings = c.readShared(lanSettingsRepositoryProvider);
     d.advertiser = c.readShared(lanAdvertiserProvider);
+    d.preferredPort = c.read(listenPortsProvider).lanHub;
     return std::make_shared<LanHubController>(std::move(d));
 }};
 

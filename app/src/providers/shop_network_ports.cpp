@@ -4,6 +4,7 @@
 #include "data/repositories/product_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "providers/core_providers.h"
+#include "providers/listen_ports.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/scanned_card_controller.h"
@@ -167,6 +168,7 @@ const Provider<PhoneHostController> phoneHostControllerProvider{
         deps.display = [container](const PhoneSession&) { return container->read(customerDisplayProvider).current(); };
         deps.timers = c.readShared(timerServiceProvider);
         deps.random = systemRandomBytes();
+        deps.preferredPort = c.read(listenPortsProvider).phones;
 
         struct Entry {
             std::shared_ptr<PhoneHostController> host;

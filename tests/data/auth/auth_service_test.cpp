@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace tavelko {
@@ -239,6 +240,7 @@ TEST_F(AuthServiceTest, RefreshAnsweredAfterTheSessionEndedChangesNothing) {
         refreshAnswer = pair("a2", "r2").heldBy(hold);
         validAccess = "a9";
         const int before = refreshes();
+        const std::size_t requestsBefore = server.requests().size();
         auto call = a.authedGet(QStringLiteral("/thing"));
         ASSERT_TRUE(test::waitUntil([&] { return hold->waiting() == 1; }));
 
@@ -251,10 +253,14 @@ TEST_F(AuthServiceTest, RefreshAnsweredAfterTheSessionEndedChangesNothing) {
         EXPECT_EQ(runTask(a.hasSession()), c.storedAfter.has_value());
         EXPECT_EQ(runTask(a.freshAccessToken()), c.storedAfter ? std::optional<QString>("a9") : std::nullopt);
         EXPECT_EQ(refreshes() - before, 1) << "no refresh with the late answer's token";
-        // Nobody holds the late pair, so its session is ended on the server.
+        // Nobody holds the late pair, so its session is ended on the server (before or after
+        // the call's retry with the new sign-in's token: the two race).
         EXPECT_TRUE(test::waitUntil([&] {
-            const auto& last = server.requests().back();
-            return last.path == "/auth/logout" && last.json() == Json{{"refreshToken", "r2"}};
+            const auto& requests = server.requests();
+            return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(requestsBefore), requests.end(),
+                               [](const auto& r) {
+                                   return r.path == "/auth/logout" && r.json() == Json{{"refreshToken", "r2"}};
+                               });
         }));
     }
 }

@@ -4,6 +4,7 @@
 #include "lan_fixture.h"
 #include "support/coro_gate.h"
 #include "support/fake_lan_mdns.h"
+#include "support/free_port.h"
 #include "support/lan_test_client.h"
 #include "support/memory_lan_secret_store.h"
 
@@ -55,12 +56,6 @@ Json hubKeys(qint64 version = 3) {
 Json counterKeys() {
     return Json{{"deviceId", "dev-owner"}, {"role", "OWNER"}, {"keyVersion", 3},
                 {"hub", hubOf("dev-other")}, {"deviceKey", kDeviceKey.toStdString()}};
-}
-
-quint16 freePort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
 }
 
 bool isRunning(const LanHubStatus& s) { return s.phase == LanHubPhase::running && s.port.has_value(); }

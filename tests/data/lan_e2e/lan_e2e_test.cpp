@@ -15,6 +15,7 @@
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/free_port.h"
 #include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
 
@@ -127,6 +128,7 @@ public:
         c.overrideWithValue<LanSecretStore>(lanSecretStoreProvider, secrets);
         c.overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, std::make_shared<LoopbackAdvertiser>(mdns));
         c.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, std::make_shared<LoopbackDiscovery>(mdns));
+        test::overrideListenPorts(c);
     }
     ~Device() {
         if (c.isBuilt(syncWorkerProvider)) c.read(syncWorkerProvider).stop();

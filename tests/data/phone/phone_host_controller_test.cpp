@@ -4,6 +4,7 @@
 #include "data/phone/customer_display_controller.h"
 #include "support/coro_runner.h"
 #include "support/fake_clock.h"
+#include "support/free_port.h"
 #include "support/phone_test_client.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_random_bytes.h"
@@ -56,6 +57,7 @@ protected:
         deps.timers = timers;
         deps.random = random.source();
         deps.listenAddress = listen;
+        deps.preferredPort = preferredPort;
         host = std::make_unique<PhoneHostController>(std::move(deps));
         return *host;
     }
@@ -85,10 +87,13 @@ protected:
     }
     const PhoneHostState& state() const { return host->state(); }
     PhoneTestClient phone() { return PhoneTestClient(*state().port, clock.function(), ++nonceSeeds * 1000); }
-    // A phone that joined by the code on screen and chose its job.
+    // A phone that joined by the code on screen and chose its job. After an earlier join the
+    // renewal reads the addresses on a later turn of the event loop, so the new code is waited for.
     PhoneTestClient joined(const QString& name, const char* job) {
+        EXPECT_TRUE(waitUntil([&] { return state().code.has_value() && state().code != usedCode; }, 5000));
+        usedCode = state().code;
         PhoneTestClient p = phone();
-        const PhoneReply join = p.joinByCode(*state().code, name);
+        const PhoneReply join = p.joinByCode(usedCode.value_or(QString()), name);
         EXPECT_EQ(join.status, 200) << join.body.toStdString();
         const PhoneReply chosen = p.call("POST", "/phone/v1/job", body({{"job", job}}));
         EXPECT_EQ(chosen.status, 200) << chosen.body.toStdString();
@@ -110,6 +115,8 @@ protected:
     CustomerDisplayController display{clock.function()};
     std::unique_ptr<PhoneHostController> host;
     quint32 nonceSeeds = 0;
+    std::optional<QString> usedCode;
+    quint16 preferredPort = freePort();
 };
 
 TEST_F(PhoneHost, StartsWithNothingAndAnOfferShowsLinkCodeAndThreeAddresses) {
@@ -149,10 +156,10 @@ TEST_F(PhoneHost, ADisplayPhoneJoinedByCodePollsIdleBillUpiPaidIdleWithTheRevisi
     EXPECT_EQ(state().sessions[0].job, std::nullopt);
     EXPECT_EQ(state().sessions[0].sessionId, p.sessionId());
 
-    // The used offer is replaced within a second by a new link and code.
+    // The used offer is replaced within a second by a new link and code (the renewal's address
+    // listing may take a few more turns of the event loop on a busy machine).
     seconds(1);
-    ASSERT_TRUE(state().code.has_value());
-    EXPECT_NE(*state().code, firstCode);
+    ASSERT_TRUE(waitUntil([&] { return state().code.has_value() && *state().code != firstCode; }, 5000));
 
     ASSERT_EQ(p.call("POST", "/phone/v1/job", body({{"job", "display"}})).status, 200);
     EXPECT_EQ(state().sessions[0].job, PhoneJob::display);
@@ -227,11 +234,11 @@ TEST_F(PhoneHost, AScannerJoinedByTheQrSecretRecordsEachAnsweredScan) {
 
 TEST_F(PhoneHost, WithTheUsualPortTakenTheServerTakesAnotherAndTheLinkCarriesIt) {
     QTcpServer squatter;
-    squatter.listen(QHostAddress::Any, 47832);  // already taken by someone else also does
+    ASSERT_TRUE(squatter.listen(QHostAddress::Any, preferredPort));
     build();
     start();
     ASSERT_TRUE(state().port.has_value());
-    EXPECT_NE(*state().port, 47832);
+    EXPECT_NE(*state().port, preferredPort);
     EXPECT_TRUE(state().qrData->contains(QStringLiteral("&p=%1&k=").arg(*state().port)));
     EXPECT_EQ(phone().joinByCode(*state().code, QStringLiteral("Phone")).status, 200);
 }
@@ -245,7 +252,7 @@ TEST_F(PhoneHost, NoPrivateAddressOrNoPortShowsItsProblemAndNoOffer) {
     };
     const Case cases[] = {
         {"no private address", {}, QHostAddress(QHostAddress::LocalHost), PhoneHostProblem::noNetwork},
-        // An address this machine does not have: neither 47832 nor a free port binds.
+        // An address this machine does not have: neither the preferred nor a free port binds.
         {"nothing binds", {QStringLiteral("192.168.1.20")}, QHostAddress(QStringLiteral("192.0.2.1")),
          PhoneHostProblem::cannotListen},
     };

@@ -2,6 +2,7 @@
 
 #include "support/coro_runner.h"
 #include "support/fake_clock.h"
+#include "support/free_port.h"
 #include "support/phone_test_client.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_random_bytes.h"
@@ -41,7 +42,7 @@ protected:
               [this] { return counter; }, clock.function(), [this](const PhoneSession&) { return snapshot; },
               [this](PhoneSession session, QString code) { return scan(std::move(session), std::move(code)); },
               registry, [this] { return shopName; }) {
-        runTask(server.start(QHostAddress::LocalHost));
+        runTask(server.start(QHostAddress::LocalHost, test::freePort()));
     }
     ~PhoneSessionServerTest() override { runTask(server.stop()); }
 
@@ -526,16 +527,16 @@ TEST(PhoneSessionServerPort, TakesAnotherPortWhenTheUsualOneIsBusyAndStartsOnce)
             [](PhoneSession, QString) -> QCoro::Task<PhoneScanAnswer> { co_return kPhoneScanUnknown; }, registry,
             [] { return std::optional<QString>(); });
     };
-    // Someone holds 47832 (this test, or another program already).
+    // Someone holds the preferred port.
     QTcpServer other;
-    const bool held = other.listen(QHostAddress::Any, PhoneSessionServer::kPreferredPort);
-    Q_UNUSED(held);
+    ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+    const quint16 held = other.serverPort();
     auto server = make();
     EXPECT_EQ(server->port(), std::nullopt);
-    runTask(server->start(QHostAddress::Any));
+    runTask(server->start(QHostAddress::Any, held));
     ASSERT_TRUE(server->port());
-    EXPECT_NE(*server->port(), PhoneSessionServer::kPreferredPort);
-    EXPECT_THROW(runTask(server->start(QHostAddress::Any)), std::logic_error);
+    EXPECT_NE(*server->port(), held);
+    EXPECT_THROW(runTask(server->start(QHostAddress::Any, held)), std::logic_error);
 
     registry->openOffer();
     PhoneTestClient client(*server->port(), clock.function());
@@ -546,7 +547,7 @@ TEST(PhoneSessionServerPort, TakesAnotherPortWhenTheUsualOneIsBusyAndStartsOnce)
     runTask(server->stop());
     // The registry outlives the server: a new one serves the same phone.
     auto next = make();
-    runTask(next->start(QHostAddress::LocalHost));
+    runTask(next->start(QHostAddress::LocalHost, test::freePort()));
     PhoneTestClient again(*next->port(), clock.function(), 77);
     again.adopt(client.sessionId(), client.sessionKey());
     EXPECT_EQ(again.call("GET", "/phone/v1/ping").status, 200);

@@ -9,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/free_port.h"
 #include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
 
@@ -35,6 +36,7 @@ protected:
         c->overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
         c->overrideWithValue<LanSecretStore>(lanSecretStoreProvider, secrets);
         c->overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, std::make_shared<test::FakeLanAdvertiser>());
+        test::overrideListenPorts(*c);
         setUiContainer(c.get());
 
         secrets->text = LanStoredKeys{kOwner.shopId, kOwner.deviceId, kOwner.role, kOwner.counterCode, 1, std::nullopt,

@@ -197,7 +197,7 @@ QCoro::Task<bool> PhoneHostController::ensureServer(std::shared_ptr<Run> run) {
     auto server = makeServer(run);
     const QHostAddress address = deps_.listenAddress;
     try {
-        auto starting = server->start(address);
+        auto starting = server->start(address, deps_.preferredPort);
         co_await std::move(starting);
     } catch (...) {
         co_return false;

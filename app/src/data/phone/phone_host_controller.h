@@ -59,6 +59,7 @@ struct PhoneHostDeps {
     std::shared_ptr<TimerService> timers;
     RandomBytes random;
     QHostAddress listenAddress = QHostAddress(QHostAddress::AnyIPv4);
+    quint16 preferredPort = kPhoneServerPort;
 };
 
 // Offers this PC to phones while the connect dialog is open, and keeps the phone-session

@@ -29,6 +29,7 @@ extern const char kPhoneRequestTag[];
 extern const char kPhoneResponseTag[];
 
 inline constexpr qint64 kPhoneIdleMs = 600000;  // "idleMs" of every join answer
+inline constexpr quint16 kPhoneServerPort = 47832;  // tried first; a free port when taken
 
 inline constexpr char kPhoneSessionHeader[] = "x-zp-session";
 inline constexpr char kPhoneTimeHeader[] = "x-zp-time";

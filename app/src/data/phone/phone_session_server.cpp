@@ -251,7 +251,7 @@ QCoro::Task<HttpResponse> PhoneSessionServer::handle(HttpRequest request) {
     return handleRequest(core_, std::move(request));
 }
 
-QCoro::Task<void> PhoneSessionServer::start(QHostAddress address) {
+QCoro::Task<void> PhoneSessionServer::start(QHostAddress address, quint16 preferredPort) {
     if (server_) throw std::logic_error("the phone session server is already running");
     HttpLimits limits;
     limits.maxBodyBytes = kMaxBodyBytes;
@@ -260,7 +260,7 @@ QCoro::Task<void> PhoneSessionServer::start(QHostAddress address) {
         [core](HttpRequest request) { return handleRequest(core, std::move(request)); }, std::nullopt, limits);
     server->setRefusal(refusalOf);
     server->setPeerFilter(isShopNetworkPeer);
-    if (!server->listen(address, kPreferredPort) && !server->listen(address, 0)) {
+    if (!server->listen(address, preferredPort) && !server->listen(address, 0)) {
         throw PhoneListenError("the phone session server cannot listen");
     }
     server_ = std::move(server);

@@ -30,7 +30,7 @@ public:
 // signed both ways.
 class PhoneSessionServer {
 public:
-    static constexpr quint16 kPreferredPort = 47832;
+    static constexpr quint16 kPreferredPort = kPhoneServerPort;
     static constexpr qint64 kMaxBodyBytes = 65536;
     static constexpr qint64 kAllowedSkewMs = 120000;
     static constexpr int kCodeCallsPerWindow = 10;
@@ -48,9 +48,9 @@ public:
     PhoneSessionServer(const PhoneSessionServer&) = delete;
     PhoneSessionServer& operator=(const PhoneSessionServer&) = delete;
 
-    // Listens on the address at 47832, or on a free port when that one cannot be bound.
-    // Throws std::logic_error when already running, PhoneListenError when nothing binds.
-    QCoro::Task<void> start(QHostAddress address);
+    // Listens on the address at the preferred port, or on a free port when that one cannot be
+    // bound. Throws std::logic_error when already running, PhoneListenError when nothing binds.
+    QCoro::Task<void> start(QHostAddress address, quint16 preferredPort = kPreferredPort);
     // Forgets the server, then closes it and drops its connections. Stopped: nothing.
     QCoro::Task<void> stop();
     std::optional<quint16> port() const;
