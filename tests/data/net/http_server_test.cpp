@@ -218,6 +218,28 @@ TEST_F(HttpServerTest, APeerThatLeavesMidAnswerHarmsNothing) {
     EXPECT_EQ(answers[0].body.size(), big.size());
 }
 
+// Answers larger than the socket takes at once: the first goes out in part at once and the
+// rest of it, and every later answer, waits its turn behind it.
+TEST_F(HttpServerTest, LargePipelinedAnswersArriveWholeAndInOrder) {
+    constexpr qsizetype kSize = 8 << 20;
+    server = std::make_unique<HttpServer>(HttpServer::fromSync([&](const HttpRequest& r) {
+        return jsonHttpResponse(200, QByteArray(kSize, r.target.back()));
+    }));
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    RawPeer peer(server->serverPort());
+    peer.send(getOf("/a") + getOf("/b"));
+    ASSERT_GE(peer.waitAnswers(1, 20000).size(), 1u);
+    peer.send(getOf("/c"));  // asked while the second answer still waits to go out
+    const auto answers = peer.waitAnswers(3, 30000);
+    ASSERT_EQ(answers.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(answers[i].body.size(), kSize);
+        EXPECT_EQ(answers[i].body.count(static_cast<char>('a' + i)), kSize);
+    }
+    EXPECT_FALSE(peer.closed());
+}
+
 TEST_F(HttpServerTest, ClosingAllDropsConnectionsAndLateAnswersAreDropped) {
     start();
     RawPeer peer(port());

@@ -535,6 +535,18 @@ private:
         out.append("content-length: ").append(QByteArray::number(r.body.size())).append("\r\n");
         out.append(keepAlive ? "connection: keep-alive\r\n\r\n" : "connection: close\r\n\r\n");
         if (!head) out.append(r.body);
+#ifndef _WIN32
+        // With nothing queued, the answer goes straight to the socket: the socket's own write
+        // would switch its write notifier on and off again, waking the event loop twice and
+        // sending only on its next turn.
+        if (plain() && socket_->bytesToWrite() == 0 && socket_->socketDescriptor() >= 0) {
+            const ssize_t sent = ::send(static_cast<int>(socket_->socketDescriptor()), out.constData(),
+                                        static_cast<size_t>(out.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent == out.size()) return;
+            if (sent > 0) out.remove(0, sent);
+            // Otherwise the socket's write queues it all and reports what went wrong.
+        }
+#endif
         socket_->write(out);
     }
 
