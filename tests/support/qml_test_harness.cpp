@@ -181,18 +181,29 @@ void QmlTestHarness::resize(int width, int height) {
 
 void QmlTestHarness::settle(int ms) { drainEvents(ms); }
 
+namespace {
+
+bool nextFrame(QQuickWindow& window, int timeoutMs) {
+    if (!window.isExposed()) return false;  // no frame would come
+    bool rendered = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&rendered] { rendered = true; });
+    window.update();
+    waitUntil([&] { return rendered; }, timeoutMs);
+    QObject::disconnect(connection);
+    return rendered;
+}
+
+}  // namespace
+
+bool QmlTestHarness::waitFrame(int timeoutMs) { return window_ && nextFrame(*window_, timeoutMs); }
+
 void QmlTestHarness::releaseImageTextures(QQuickWindow& window) {
     std::function<void(QQuickItem*)> release = [&](QQuickItem* item) {
         if (item->inherits("QQuickImage")) item->setProperty("source", QUrl());
         for (QQuickItem* child : item->childItems()) release(child);
     };
     release(window.contentItem());
-    if (!window.isExposed()) return;  // no frame would come
-    bool rendered = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&rendered] { rendered = true; });
-    window.update();
-    waitUntil([&] { return rendered; }, 2000);
-    QObject::disconnect(connection);
+    nextFrame(window, 2000);
 }
 
 QImage QmlTestHarness::grab() { return window_->grabWindow(); }

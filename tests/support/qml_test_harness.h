@@ -58,6 +58,9 @@ public:
     void resize(int width, int height);
     // Lets bindings, animations and queued work settle.
     void settle(int ms = 50);
+    // Waits for the next frame, before which every pending layout is done; false when none
+    // came in time or the window is not exposed.
+    bool waitFrame(int timeoutMs = 5000);
     QImage grab();
 
 private:

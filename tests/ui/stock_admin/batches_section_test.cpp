@@ -81,8 +81,9 @@ protected:
     BatchesSectionModel* section() {
         return d.h.find(QStringLiteral("batches-p-1"))->property("model").value<BatchesSectionModel*>();
     }
+    // Loaded, and the rows laid out: shown rows have their size only after the next frame.
     bool waitLoaded() {
-        return waitUntil([&] { return section()->opened() && !section()->loading(); });
+        return waitUntil([&] { return section()->opened() && !section()->loading(); }) && d.h.waitFrame();
     }
     bool openWith(Json page) {
         listWith(std::move(page));
