@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -35,7 +36,9 @@ template <class T>
 T runTask(QCoro::Task<T> task, int timeoutMs = 10000) {
     auto outcome = std::make_shared<detail::Outcome<T>>();
     QEventLoop loop;
-    auto wrapper = [](QCoro::Task<T> t, std::shared_ptr<detail::Outcome<T>> o, QEventLoop* l) -> QCoro::Task<void> {
+    // The loop is gone when the task outlives a time-out and ends later.
+    auto wrapper = [](QCoro::Task<T> t, std::shared_ptr<detail::Outcome<T>> o,
+                      QPointer<QEventLoop> l) -> QCoro::Task<void> {
         try {
             if constexpr (std::is_void_v<T>) {
                 co_await std::move(t);
@@ -47,9 +50,9 @@ T runTask(QCoro::Task<T> task, int timeoutMs = 10000) {
             o->error = std::current_exception();
         }
         o->done = true;
-        l->quit();
+        if (l) l->quit();
     };
-    auto running = wrapper(std::move(task), outcome, &loop);
+    auto running = wrapper(std::move(task), outcome, QPointer<QEventLoop>(&loop));
     if (!outcome->done) {
         QTimer timer;
         timer.setSingleShot(true);
