@@ -243,6 +243,10 @@ CREATE TABLE IF NOT EXISTS sessions (
   expires_at_ms INTEGER, revoked_at_ms INTEGER);
 CREATE TABLE IF NOT EXISTS access_tokens (
   token_hash TEXT PRIMARY KEY, session_id TEXT NOT NULL REFERENCES sessions(id), expires_at_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS refresh_grace (
+  old_hash TEXT PRIMARY KEY, session_id TEXT NOT NULL REFERENCES sessions(id), successor_hash TEXT NOT NULL,
+  successor_access_hash TEXT NOT NULL, until_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS refresh_grace_by_access ON refresh_grace (successor_access_hash);
 CREATE TABLE IF NOT EXISTS pairing_tokens (
   token_hash TEXT PRIMARY KEY, shop_id TEXT NOT NULL REFERENCES shops(id), role TEXT NOT NULL,
   device_name TEXT NOT NULL, created_at_ms INTEGER NOT NULL, expires_at_ms INTEGER NOT NULL, used_at_ms INTEGER);
@@ -303,6 +307,9 @@ Caller Api::authenticate(const HttpRequest& request) {
         "AND (s.expires_at_ms IS NULL OR s.expires_at_ms > ?2)",
         {secretHash(token), t});
     if (!row) refuse(401, "UNAUTHORIZED");
+    // An access token that came with a new refresh token shows that its answer arrived: the
+    // refresh token it replaced has no grace left.
+    store_.run("DELETE FROM refresh_grace WHERE successor_access_hash = ?1", {secretHash(token)});
     Caller c;
     c.sessionId = row->text("id");
     c.userId = row->optText("user_id");

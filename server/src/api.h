@@ -154,6 +154,9 @@ private:
                           const std::optional<QString>& remember);
     std::optional<qint64> sessionExpiry(const std::optional<QString>& remember, bool personSession) const;
     void revokeSession(const QString& sessionId);
+    // The session a refresh token replaced moments ago still opens, while nothing it was
+    // replaced with has been used.
+    std::optional<QString> graceSessionOf(const QString& refreshHash);
     std::optional<QString> ownerDeviceFor(const QString& userId, const QString& installId, const std::optional<QString>& label);
     std::optional<QString> shopOf(const QString& userId);
     bool hasSellerProfile(const QString& userId);

@@ -17,6 +17,10 @@ constexpr qint64 kCodeLifetimeMs = 5 * 60 * 1000;
 constexpr qint64 kCodeResendMs = 30 * 1000;
 constexpr int kCodeTries = 5;
 constexpr qint64 kPcRequestLifetimeMs = 5 * 60 * 1000;
+// How long a replaced refresh token still refreshes, unless the token that replaced it, or
+// the access token given with it, is used first: the answer that carried them may have
+// been lost after the change was committed.
+constexpr qint64 kRefreshGraceMs = 5 * 60 * 1000;
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -112,6 +116,18 @@ Json Api::grantTokens(const QString& sessionId, bool rotateRefresh) {
 void Api::revokeSession(const QString& sessionId) {
     store_.run("UPDATE sessions SET revoked_at_ms = ?1 WHERE id = ?2 AND revoked_at_ms IS NULL", {now(), sessionId});
     store_.run("DELETE FROM access_tokens WHERE session_id = ?1", {sessionId});
+    store_.run("DELETE FROM refresh_grace WHERE session_id = ?1", {sessionId});
+}
+
+std::optional<QString> Api::graceSessionOf(const QString& refreshHash) {
+    // Only while what replaced the token is still the session's newest and unused.
+    const auto row = store_.one(
+        "SELECT g.session_id FROM refresh_grace g JOIN sessions s ON s.id = g.session_id "
+        "WHERE g.old_hash = ?1 AND g.until_ms > ?2 AND s.refresh_hash = g.successor_hash AND s.revoked_at_ms IS NULL "
+        "AND (s.expires_at_ms IS NULL OR s.expires_at_ms > ?2)",
+        {refreshHash, now()});
+    if (!row) return std::nullopt;
+    return row->text("session_id");
 }
 
 std::optional<QString> Api::ownerDeviceFor(const QString& userId, const QString& installId, const std::optional<QString>& label) {
@@ -209,19 +225,47 @@ Reply Api::otpVerify(Call& c) {
 }
 
 Reply Api::refresh(Call& c) {
-    const QString token = Fields(c.body).text("refreshToken", 256);
-    const auto row = store_.one(
-        "SELECT id FROM sessions WHERE refresh_hash = ?1 AND revoked_at_ms IS NULL AND (expires_at_ms IS NULL OR expires_at_ms > ?2)",
-        {secretHash(token), now()});
-    if (!row) refuse(401, "UNAUTHORIZED");
-    return {200, grantTokens(row->text("id"))};
+    const QString hash = secretHash(Fields(c.body).text("refreshToken", 256));
+    const qint64 t = now();
+    store_.run("DELETE FROM refresh_grace WHERE until_ms <= ?1", {t});
+    const auto hashOf = [](const Json& granted, const char* key) {
+        return secretHash(QString::fromStdString(granted[key].get<std::string>()));
+    };
+    if (const auto row = store_.one(
+            "SELECT id FROM sessions WHERE refresh_hash = ?1 AND revoked_at_ms IS NULL AND (expires_at_ms IS NULL OR expires_at_ms > ?2)",
+            {hash, t})) {
+        const QString session = row->text("id");
+        // The newest token is in use, so its own answer arrived: what it replaced ends now.
+        store_.run("DELETE FROM refresh_grace WHERE session_id = ?1", {session});
+        Json out = grantTokens(session);
+        store_.run(
+            "INSERT INTO refresh_grace (old_hash, session_id, successor_hash, successor_access_hash, until_ms) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)",
+            {hash, session, hashOf(out, "refreshToken"), hashOf(out, "accessToken"), t + kRefreshGraceMs});
+        return {200, out};
+    }
+    // A token replaced moments ago whose successor was never used: the answer that carried
+    // the successor was lost. A new pair replaces the successor, which ends unused.
+    const auto session = graceSessionOf(hash);
+    if (!session) refuse(401, "UNAUTHORIZED");
+    store_.run("DELETE FROM access_tokens WHERE token_hash = (SELECT successor_access_hash FROM refresh_grace WHERE old_hash = ?1)",
+               {hash});
+    Json out = grantTokens(*session);
+    // This answer can be lost as well: the grace goes on for the new pair, to its old end.
+    store_.run("UPDATE refresh_grace SET successor_hash = ?1, successor_access_hash = ?2 WHERE old_hash = ?3",
+               {hashOf(out, "refreshToken"), hashOf(out, "accessToken"), hash});
+    return {200, out};
 }
 
 Reply Api::logout(Call& c) {
-    const QString token = Fields(c.body).text("refreshToken", 256);
-    const auto row = store_.one("SELECT id FROM sessions WHERE refresh_hash = ?1 AND revoked_at_ms IS NULL", {secretHash(token)});
-    if (!row) refuse(401, "UNAUTHORIZED");
-    revokeSession(row->text("id"));
+    const QString hash = secretHash(Fields(c.body).text("refreshToken", 256));
+    std::optional<QString> session;
+    if (const auto row = store_.one("SELECT id FROM sessions WHERE refresh_hash = ?1 AND revoked_at_ms IS NULL", {hash}))
+        session = row->text("id");
+    // A device whose refresh answer was lost signs out with the token it still holds.
+    else session = graceSessionOf(hash);
+    if (!session) refuse(401, "UNAUTHORIZED");
+    revokeSession(*session);
     return {};
 }
 

@@ -9,6 +9,47 @@
 namespace tavelko::test {
 namespace {
 
+// How the answer to a refresh goes missing after the server committed it.
+enum class Loss { reset, timeOut, badGateway };
+
+struct RefreshLoss {
+    std::optional<Loss> next;  // the next refresh loses its answer this way
+    int lost = 0;
+};
+
+// Passes every request on to the server; when told to, the answer to the next refresh is
+// lost on the way back, after the server made the new pair.
+class AnswerLosingTransport final : public HttpTransport {
+public:
+    AnswerLosingTransport(std::shared_ptr<HttpTransport> inner, std::shared_ptr<RefreshLoss> loss)
+        : inner_(std::move(inner)), loss_(std::move(loss)) {}
+
+    QCoro::Task<HttpResponseData> send(HttpRequestData request) override {
+        const std::shared_ptr<HttpTransport> inner = inner_;
+        const std::shared_ptr<RefreshLoss> loss = loss_;
+        std::optional<Loss> losing;
+        if (request.uri.path().endsWith(QStringLiteral("/auth/refresh")))
+            losing = std::exchange(loss->next, std::nullopt);
+        HttpResponseData answer = co_await inner->send(std::move(request));
+        if (!losing) co_return answer;
+        ++loss->lost;
+        switch (*losing) {
+            case Loss::reset: throw TransportFailure(false, true);
+            case Loss::timeOut: throw TransportFailure(true, true);
+            case Loss::badGateway: break;
+        }
+        HttpResponseData gateway;
+        gateway.status = 502;
+        gateway.body = QStringLiteral("Bad Gateway");
+        co_return gateway;
+    }
+    void close() override { inner_->close(); }
+
+private:
+    std::shared_ptr<HttpTransport> inner_;
+    std::shared_ptr<RefreshLoss> loss_;
+};
+
 // One installation of the app: its database folder and token store, and a container whose
 // session talks to the local server over HTTPS that trusts the server's CA.
 class AppInstall {
@@ -28,7 +69,8 @@ public:
         c->overrideWith(apiClientProvider, [this](Container&) {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.addCaCertificate(f_.server->tls().ca);
-            return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls}),
+            auto io = std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls});
+            return std::make_shared<ApiClient>(std::make_shared<AnswerLosingTransport>(std::move(io), refreshLoss),
                                                ApiConfig::resolve(f_.server->baseUrl()).config);
         });
         c->overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
@@ -52,6 +94,7 @@ public:
     TempAppFolder folder;
     FakeTimerService timers;
     std::shared_ptr<MemoryRefreshTokenStore> store = std::make_shared<MemoryRefreshTokenStore>();
+    std::shared_ptr<RefreshLoss> refreshLoss = std::make_shared<RefreshLoss>();
     std::unique_ptr<Container> c;
     std::weak_ptr<db::AppDatabase> database;
 
@@ -171,6 +214,68 @@ TEST_F(EndToEnd, AnItemAndASaleMadeInTheAppReachTheLocalServerInTheirOrder) {
     EXPECT_EQ(store.scalar("SELECT COUNT(*) FROM events WHERE status = 200"), 3);
     EXPECT_EQ(c.read(syncPhaseProvider).get(), SyncPhase::idle);
     worker.stop();
+}
+
+TEST_F(EndToEnd, ARefreshWhoseAnswerIsLostKeepsTheSessionAndTheQueuedSaleStillGoesOut) {
+    AppInstall owner(*this);
+    runTask(owner.ctl().requestOtp(QStringLiteral("9812345672"), WelcomeRole::Shopkeeper));
+    ASSERT_FALSE(runTask(owner.ctl().verifyOtp(
+                             QStringLiteral("9812345672"), lastCode(), [] {}, WelcomeRole::Shopkeeper))
+                     .problem);
+    NewShopForm form;
+    form.shopName = QStringLiteral("Meena Stores");
+    ASSERT_FALSE(runTask(owner.ctl().createShop(form)).problem);
+    ASSERT_TRUE(owner.ready());
+    const DeviceIdentity id = owner.ready()->identity;
+    const QString productId = owner.c->read(uuid7Provider).next();
+    NewItemInput item;
+    item.productId = productId;
+    item.name = QStringLiteral("Ginger Tea");
+    item.categoryCode = QStringLiteral("snacks");
+    item.unitType = QStringLiteral("PCS");
+    item.plu = 6;
+    item.sellingPricePaise = 1000;
+    item.lowStockThresholdMilli = 2000;
+    item.openingQtyMilli = 20000;
+    item.purchasePricePaise = 700;
+    runTask(owner.c->read(inventoryRepositoryProvider).addItem(id, item));
+    server::Store& store = server->api().store();
+
+    for (const Loss loss : {Loss::reset, Loss::timeOut, Loss::badGateway}) {
+        SCOPED_TRACE(static_cast<int>(loss));
+        // The app starts again with only its stored refresh token: the first server call
+        // refreshes, and that answer is lost after the server replaced the token.
+        owner.refreshLoss->next = loss;
+        owner.boot();
+        ASSERT_TRUE(owner.ready());
+        const QString held = owner.store->token.value_or(QString());
+        Container& c = *owner.c;
+        const QString draft = runTask(c.read(draftBillRepositoryProvider).addItemToActiveDraft(2000, productId, 1000));
+        const CompletedSale sale = runTask(c.read(saleRepositoryProvider).completeSale(draft, id));
+
+        SyncWorker& worker = c.read(syncWorkerProvider);
+        launchDetached(worker.start());
+        const auto billOnServer = [&] {
+            return store.scalar("SELECT COUNT(*) FROM bills WHERE bill_number = ?1", {sale.billNumber}) == 1;
+        };
+        ASSERT_TRUE(waitUntil([&] { return owner.refreshLoss->lost > 0 && !worker.passing(); }));
+        owner.refreshLoss->lost = 0;
+        // The sale waits for its retry; the next refresh, with the token still held, works.
+        for (int s = 0; s < 30 && !billOnServer(); ++s) {
+            clock.advance(1000);
+            owner.timers.advance(1000);
+            drainEvents(20);
+        }
+        EXPECT_TRUE(billOnServer());
+        EXPECT_TRUE(waitUntil([&] { return !worker.passing(); }));
+        EXPECT_EQ(runTask(c.read(syncOutboxRepositoryProvider).countUnsent()), 0);
+        EXPECT_NE(worker.phase(), SyncPhase::sessionExpired);
+        EXPECT_FALSE(worker.halted());
+        EXPECT_TRUE(owner.ready());
+        ASSERT_TRUE(owner.store->token.has_value()) << "the session was forgotten";
+        EXPECT_NE(*owner.store->token, held) << "the app keeps the pair the second refresh gave";
+        worker.stop();
+    }
 }
 
 }  // namespace

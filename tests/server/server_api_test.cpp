@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace tavelko::test {
 namespace {
 
@@ -84,10 +86,11 @@ TEST_F(Sign, BadOrEndedTokensAreUnauthorized) {
     EXPECT_EQ(get(QStringLiteral("/auth/me"), QStringLiteral("not-a-token")).status, 401);
     EXPECT_EQ(get(QStringLiteral("/auth/me"), refresh).status, 401) << "a refresh token is no access token";
 
-    // Refreshing rotates the refresh token; the old one is refused from then on.
+    // Refreshing rotates the refresh token; once the new pair is in use the old one is refused.
     const Answer renewed = post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", refresh.toStdString()}});
     ASSERT_EQ(renewed.status, 200);
     EXPECT_NE(renewed.text("refreshToken"), refresh.toStdString());
+    ASSERT_EQ(get(QStringLiteral("/auth/me"), str(renewed, "accessToken")).status, 200);
     EXPECT_EQ(post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", refresh.toStdString()}}).status, 401);
 
     clock.advance(901 * 1000);
@@ -100,6 +103,79 @@ TEST_F(Sign, BadOrEndedTokensAreUnauthorized) {
     EXPECT_EQ(post(QStringLiteral("/auth/logout"), Json{{"refreshToken", again.text("refreshToken")}}).status, 200);
     EXPECT_EQ(get(QStringLiteral("/auth/me"), str(again, "accessToken")).status, 401) << "logout ends the session";
     EXPECT_EQ(post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", again.text("refreshToken")}}).status, 401);
+}
+
+TEST_F(Sign, ARefreshTokenJustReplacedRefreshesAgainWhileNothingItWasReplacedWithWasUsed) {
+    const Answer in = signIn(kOwnerPhone, QStringLiteral("install-1"));
+    const std::string held = in.text("refreshToken");
+    const auto renew = [&](const std::string& token) {
+        return post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", token}});
+    };
+
+    // The answer of this refresh never reaches the device, which still holds the old token.
+    const Answer lost = renew(held);
+    ASSERT_EQ(lost.status, 200);
+    clock.advance(60000);
+    const Answer again = renew(held);
+    ASSERT_EQ(again.status, 200) << again.body.dump();
+    EXPECT_NE(again.text("refreshToken"), lost.text("refreshToken"));
+    EXPECT_EQ(renew(lost.text("refreshToken")).status, 401) << "the unused successor ends";
+    EXPECT_EQ(get(QStringLiteral("/auth/me"), str(lost, "accessToken")).status, 401)
+        << "and the access token given with it";
+
+    // That answer is lost too: the old token still works until its grace runs out.
+    clock.advance(5 * 60000 - 60001);
+    const Answer third = renew(held);
+    ASSERT_EQ(third.status, 200);
+    EXPECT_EQ(renew(again.text("refreshToken")).status, 401);
+    const Answer me = get(QStringLiteral("/auth/me"), str(third, "accessToken"));
+    EXPECT_EQ(me.status, 200);
+    EXPECT_EQ(renew(held).status, 401) << "the newest pair is in use";
+    const Answer next = renew(third.text("refreshToken"));
+    EXPECT_EQ(next.status, 200);
+
+    const std::string all = snapshot();
+    for (const Answer& a : {lost, again, third, next}) {
+        EXPECT_EQ(all.find(a.text("refreshToken")), std::string::npos);
+        EXPECT_EQ(all.find(a.text("accessToken")), std::string::npos);
+    }
+    EXPECT_EQ(all.find(held), std::string::npos);
+}
+
+TEST_F(Sign, AReplacedRefreshTokenIsRefusedOnceItsSuccessorWasUsedOrItsGraceIsOver) {
+    const auto renew = [&](const std::string& token) {
+        return post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", token}}).status;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Answer& successor)> then;
+        bool successorWorks;
+    } cases[] = {
+        {"the successor refreshed", [&](const Answer& s) { EXPECT_EQ(renew(s.text("refreshToken")), 200); }, false},
+        {"the successor's access token used",
+         [&](const Answer& s) { EXPECT_EQ(get(QStringLiteral("/auth/me"), str(s, "accessToken")).status, 200); }, true},
+        {"five minutes passed", [&](const Answer&) { clock.advance(5 * 60000); }, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer in = signIn(kOwnerPhone, QStringLiteral("install-") + QString::number(++n));
+        const std::string replaced = in.text("refreshToken");
+        const Answer successor = post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", replaced}});
+        ASSERT_EQ(successor.status, 200);
+        c.then(successor);
+        EXPECT_EQ(renew(replaced), 401);
+        if (c.successorWorks) EXPECT_EQ(renew(successor.text("refreshToken")), 200);
+    }
+
+    // A device whose refresh answer was lost signs out with the token it still holds, and
+    // the successor it never had ends with the session.
+    const Answer in = signIn(kOwnerPhone, QStringLiteral("install-out"));
+    const Answer successor = post(QStringLiteral("/auth/refresh"), Json{{"refreshToken", in.text("refreshToken")}});
+    EXPECT_EQ(post(QStringLiteral("/auth/logout"), Json{{"refreshToken", in.text("refreshToken")}}).status, 200);
+    EXPECT_EQ(renew(successor.text("refreshToken")), 401);
+    EXPECT_EQ(get(QStringLiteral("/auth/me"), str(successor, "accessToken")).status, 401);
+    EXPECT_EQ(renew(in.text("refreshToken")), 401);
 }
 
 TEST_F(Sign, SessionsAreListedAndEndedOneOrAll) {

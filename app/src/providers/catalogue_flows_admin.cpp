@@ -15,7 +15,7 @@ QCoro::Task<std::optional<CorrectStockOutcome>> AppCatalogueFlows::showCorrectSt
     // Only the sheet's own close after the server's answer carries a map; dismissing it gives nothing.
     if (result.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
     const QVariantMap map = result.toMap();
-    CorrectStockOutcome outcome{map.value(QStringLiteral("message")).toString(), std::nullopt};
+    CorrectStockOutcome outcome{map.value(QStringLiteral("message")).toString(), std::nullopt, std::nullopt};
     if (map.contains(QStringLiteral("quantityToAddMilli")))
         outcome.quantityToAddMilli = map.value(QStringLiteral("quantityToAddMilli")).toLongLong();
     if (outcome.quantityToAddMilli) {
@@ -24,7 +24,7 @@ QCoro::Task<std::optional<CorrectStockOutcome>> AppCatalogueFlows::showCorrectSt
         const QString productId = product.id;
         const std::optional<db::ShopProductRow> fresh = co_await products->byId(productId);
         StockInPrefill prefill{outcome.quantityToAddMilli, outcome.message};
-        co_await showStockInSheet(fresh.value_or(product), std::move(prefill));
+        outcome.stockedIn = co_await showStockInSheet(fresh.value_or(product), std::move(prefill));
     }
     co_return outcome;
 }

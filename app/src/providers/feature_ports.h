@@ -40,11 +40,13 @@ struct StockInPrefill {
 
 // What the correct-stock sheet ends with once the server answered: the owner's sentence in
 // the current language and, after a count above the books, the quantity still to add by
-// stock-in (milli-units). The flow itself hands that quantity to the stock-in sheet; the
+// stock-in (milli-units). The flow itself hands that quantity to the stock-in sheet, and
+// `stockedIn` is the item's row that sheet answered (nothing when it was closed); the
 // opener shows `message` only when there is nothing to add.
 struct CorrectStockOutcome {
     QString message;
     std::optional<qint64> quantityToAddMilli;
+    std::optional<db::ShopProductRow> stockedIn;
 };
 
 class CatalogueFlows {

@@ -1,12 +1,14 @@
+#include "data/sync/reports_refresher.h"
+#include "data/repositories/device_identity_repository.h"
 #include "data/repositories/server_bills_repository.h"
 #include "data/repositories/server_shifts_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
-#include "data/sync/reports_refresher.h"
-#include "data/repositories/device_identity_repository.h"
 #include "domain/iso_instant.h"
+#include "domain/uuid7_generator.h"
 
 #include "reports_fixture.h"
 
+#include <QRandomGenerator>
 #include <QUrlQuery>
 
 namespace tavelko::test {
@@ -127,6 +129,41 @@ TEST_F(ReportsRefresh, ACashierRefreshesBillsAndEmptiesTheOwnersCachesAskingNoth
 
     identity.reset();
     EXPECT_EQ(refresh(), PullOutcome(PullSkipped{}));
+}
+
+TEST_F(ReportsRefresh, EveryRoleLetsGoOfAcknowledgedEventsOlderThanAWeekAHelperToo) {
+    Uuid7Generator ids{QRandomGenerator::system(), clock.function()};
+    // An event the server acknowledged `ago` milliseconds before now.
+    const auto acked = [&](const char* type, qint64 ago, std::optional<QString> note = std::nullopt) {
+        const QString id = ids.next();
+        runTask(outbox.enqueue(id, QString::fromLatin1(type), QStringLiteral("{}")));
+        db::SyncOutboxQueueCompanion change;
+        change.status = QStringLiteral("ACKED");
+        change.ackVia = QStringLiteral("CLOUD");
+        change.ackedAtMs = clock.now() - ago;
+        if (note) change.lastError = *note;
+        runTask(database.transaction(
+            [&](db::Tx& tx) { tx.update(database.syncOutboxQueue(), change, QStringLiteral("event_id = ?"), {id}); }));
+        return id;
+    };
+    const auto kept = [&](const QString& id) { return runTask(outbox.event(id)).has_value(); };
+    for (const char* role : {"OWNER", "CASHIER", "HELPER"}) {
+        SCOPED_TRACE(role);
+        identity = identityOf(role);
+        const QString old = acked("BILL_HANDOVER", 8 * kDayMs);
+        const QString recent = acked("BILL_HANDOVER", 6 * kDayMs);
+        const QString note = acked("STOCK_OUT_ADJUSTMENT", 8 * kDayMs, QStringLiteral("PARTIAL:1500"));
+        const QString sale = acked("SALE_DELTA", 8 * kDayMs);  // no bill the server is known to have
+        const QString waiting = ids.next();
+        runTask(outbox.enqueue(waiting, QStringLiteral("BILL_HANDOVER_CANCEL"), QStringLiteral("{}")));
+
+        ASSERT_EQ(refresh().index(), PullOutcome(PullComplete{}).index());
+        EXPECT_FALSE(kept(old));
+        EXPECT_TRUE(kept(recent));
+        EXPECT_TRUE(kept(note)) << "an unread partial note stays";
+        EXPECT_TRUE(kept(sale));
+        EXPECT_TRUE(kept(waiting));
+    }
 }
 
 TEST_F(ReportsRefresh, AnUnreadableProfitAnswerIsNotStoredTheOtherPeriodsAreAndTheRefreshRetries) {

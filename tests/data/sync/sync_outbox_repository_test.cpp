@@ -74,6 +74,47 @@ TEST_F(Outbox, ClaimTakesOnlyTheDueHeadAndBlocksEverythingBehindAWaitingOrInFlig
     EXPECT_EQ(row(b.eventId).status, QStringLiteral("PENDING"));
 }
 
+TEST_F(Outbox, AClaimCapsARetryTimeThatAClockSetBackLeftBeyondTheLongestWait) {
+    constexpr qint64 kDay = 24LL * 3600 * 1000;
+    const struct {
+        qint64 attempts;
+        const char* reason;
+        qint64 storedIn;  // from now
+        qint64 waitsFor;  // from now, after the claim
+    } cases[] = {
+        {1, "OFFLINE", kDay, 6000},         // 5 s at most 120 %
+        {3, "SERVER", kDay, 54000},         // 45 s at most 120 %
+        {9, "ERROR", kDay, 1080000},        // 15 minutes at most 120 %
+        {1, "BUSY", kDay, 3600000},         // the longest wait a server can name
+        {1, "BUSY", 120000, 120000},        // a wait the server named stays whole
+        {9, "HTTP 408", 1080000, 1080000},  // the longest wait itself is no clock fault
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.attempts);
+        for (const auto& r : rows()) force(r.eventId, withStatus("ACKED"));
+        const auto head = enqueue(QStringLiteral("SALE_DELTA"));
+        db::SyncOutboxQueueCompanion waiting;
+        waiting.attemptCount = c.attempts;
+        waiting.lastError = QString::fromLatin1(c.reason);
+        waiting.nextAttemptAtMs = clock.now() + c.storedIn;
+        force(head.eventId, waiting);
+
+        EXPECT_TRUE(runTask(outbox->claimBatch()).empty());
+        const qint64 capped = clock.now() + c.waitsFor;
+        EXPECT_EQ(row(head.eventId).nextAttemptAtMs, capped);
+        EXPECT_EQ(row(head.eventId).status, QStringLiteral("PENDING"));
+        clock.advance(c.waitsFor - 1);
+        EXPECT_TRUE(runTask(outbox->claimBatch()).empty());
+        EXPECT_EQ(row(head.eventId).nextAttemptAtMs, capped) << "a later claim moves the time again";
+        clock.advance(1);
+        const auto claimed = runTask(outbox->claimBatch());
+        ASSERT_EQ(claimed.size(), 1u);
+        EXPECT_EQ(claimed.front().eventId, head.eventId);
+        EXPECT_EQ(claimed.front().attemptCount, c.attempts);
+    }
+}
+
 TEST_F(Outbox, MarksMoveOnlyFromTheStatesThatAllowThemAndChangeNothingWhenRefused) {
     const auto e = enqueue(QStringLiteral("STOCK_OUT_ADJUSTMENT"));
     EXPECT_EQ(stateErrorOf(outbox->markRetry(e.eventId, QStringLiteral("OFFLINE"), 9)),

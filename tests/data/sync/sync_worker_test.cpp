@@ -46,6 +46,15 @@ protected:
     PullOutcome pullAnswer = PullComplete{1, 0};
     std::optional<SettingsPushStop> settingsAnswer;
     Gate* handoverGate = nullptr;
+    // The step ("settings", "pull", "reports", "handovers", "quotes") whose next call fails
+    // once, as a server that cannot be reached.
+    std::string failOnce;
+
+    bool takeFailure(const char* step) {
+        if (failOnce != step) return false;
+        failOnce.clear();
+        return true;
+    }
 
     // Every collaborator present and counted; each answers as the test says.
     void countEveryStep() {
@@ -62,27 +71,33 @@ protected:
         ports.pushSettings = [this]() -> QCoro::Task<std::optional<SettingsPushStop>> {
             ++calls.settings;
             calls.log.push_back("settings");
+            if (takeFailure("settings"))
+                co_return SettingsPushStop{SettingsRetry{SyncPhase::serverProblem, std::nullopt}};
             co_return settingsAnswer;
         };
         ports.pullProducts = [this](SyncGoOn) -> QCoro::Task<PullOutcome> {
             ++calls.pull;
             calls.log.push_back("pull");
+            if (takeFailure("pull")) co_return PullOutcome{PullRetry{}};
             co_return pullAnswer;
         };
         ports.refreshReports = [this](SyncGoOn) -> QCoro::Task<PullOutcome> {
             ++calls.reports;
             calls.log.push_back("reports");
+            if (takeFailure("reports")) co_return PullOutcome{PullRetry{}};
             co_return PullComplete{1, 0};
         };
         ports.pollHandovers = [this]() -> QCoro::Task<PullOutcome> {
             ++calls.handovers;
             calls.log.push_back("handovers");
             if (handoverGate) co_await Gate::Wait{handoverGate};
+            if (takeFailure("handovers")) co_return PullOutcome{PullRetry{}};
             co_return PullComplete{1, 0};
         };
         ports.pollQuotes = [this](SyncGoOn) -> QCoro::Task<PullOutcome> {
             ++calls.quotes;
             calls.log.push_back("quotes");
+            if (takeFailure("quotes")) co_return PullOutcome{PullRetry{}};
             co_return PullComplete{1, 0};
         };
         ports.lanStep = [this](int failures) -> QCoro::Task<void> {
@@ -420,6 +435,70 @@ TEST_F(Worker, AnAcceptedEventMakesTheProductPullDueAtOnceAndTheReportsOnceAMinu
     EXPECT_EQ(calls.pull, 2);
     EXPECT_EQ(calls.reports, 2);
 }
+
+constexpr qint64 kDay = 24LL * 3600 * 1000;
+
+TEST_F(Worker, AClockSetBackADayWhileAnEventWaitsForItsRetrySendsItWithinItsLongestWait) {
+    bool reachable = false;
+    server.route("POST", QStringLiteral("/bills/settle"), [&](const FakeRequest&) {
+        return reachable ? FakeResponse::json(200, Json::object()) : FakeResponse::dropped();
+    });
+    countEveryStep();
+    const auto head = enqueue(QStringLiteral("SALE_DELTA"), sale());
+    startWorker();
+    ASSERT_EQ(row(head.eventId).lastError, QStringLiteral("OFFLINE"));
+    ASSERT_EQ(row(head.eventId).attemptCount, 1);
+
+    reachable = true;
+    clock.advance(-kDay);
+    // The retry timer finds the stored time a day ahead and counts the wait again from
+    // now: at most 6 s, and a tick of the 5-second timer to come round.
+    runFor(5000 + 6000 + 5000);
+    EXPECT_EQ(row(head.eventId).attemptCount, 1);
+    EXPECT_EQ(row(head.eventId).status, QStringLiteral("ACKED"));
+}
+
+// A step, the count of its calls, its period (settings: none, every pass), and whether the
+// clock goes back while it waits out its period after a run or its back-off (5 s) after a
+// failed one.
+struct ClockBackCase {
+    const char* step;
+    int Calls::*count;
+    qint64 periodMs;
+    bool failedFirst;
+};
+
+void PrintTo(const ClockBackCase& c, std::ostream* os) { *os << c.step << (c.failedFirst ? " back-off" : " period"); }
+
+class ClockBack : public Worker, public ::testing::WithParamInterface<ClockBackCase> {};
+
+TEST_P(ClockBack, AClockSetBackADayDelaysTheNextCallNoLongerThanTheWaitItWasIn) {
+    const ClockBackCase& c = GetParam();
+    countEveryStep();
+    if (c.failedFirst) failOnce = c.step;
+    startWorker();
+    ASSERT_EQ(calls.*c.count, 1);
+    ASSERT_TRUE(failOnce.empty());
+
+    clock.advance(-kDay);
+    // A back-off counts again from the first pass that notices the clock: one more tick.
+    runFor(c.failedFirst ? 5000 + 5000 : c.periodMs, 5000);
+    EXPECT_EQ(calls.*c.count, 2) << "the step waits for the clock to catch up";
+    // From then on the step keeps its own pace on the new clock.
+    runFor(c.periodMs + 5000, 5000);
+    EXPECT_GE(calls.*c.count, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClockBack,
+                         ::testing::Values(ClockBackCase{"pull", &Calls::pull, 60000, false},
+                                           ClockBackCase{"pull", &Calls::pull, 60000, true},
+                                           ClockBackCase{"reports", &Calls::reports, 300000, false},
+                                           ClockBackCase{"reports", &Calls::reports, 300000, true},
+                                           ClockBackCase{"handovers", &Calls::handovers, 5000, false},
+                                           ClockBackCase{"handovers", &Calls::handovers, 5000, true},
+                                           ClockBackCase{"quotes", &Calls::quotes, 120000, false},
+                                           ClockBackCase{"quotes", &Calls::quotes, 120000, true},
+                                           ClockBackCase{"settings", &Calls::settings, 5000, true}));
 
 }  // namespace
 }  // namespace tavelko::test

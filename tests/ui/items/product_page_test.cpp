@@ -326,8 +326,10 @@ class StockAnsweringFlows final : public AppCatalogueFlows {
 public:
     using AppCatalogueFlows::AppCatalogueFlows;
     QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product,
-                                                                    StockInPrefill) override {
+                                                                    StockInPrefill prefill) override {
         ++stockIns;
+        prefills.push_back(prefill);
+        if (!answers) co_return std::nullopt;
         product.totalAvailableMilli += 2000;
         co_return product;
     }
@@ -337,6 +339,8 @@ public:
     }
     int stockIns = 0;
     int reduces = 0;
+    std::vector<StockInPrefill> prefills;
+    bool answers = true;  // false: the stock-in sheet is closed without a stock-in
 };
 
 TEST_F(ProductPageTest, StockInAndReduceOpenTheirSheetsAndTheNewStockIsSaid) {
@@ -350,6 +354,35 @@ TEST_F(ProductPageTest, StockInAndReduceOpenTheirSheetsAndTheNewStockIsSaid) {
     EXPECT_EQ(flows->stockIns, 1);
     EXPECT_EQ(flows->reduces, 1);
     EXPECT_EQ(d.said.size(), 1);
+}
+
+TEST_F(ProductPageTest, ACountAboveTheBooksGoesOnToStockInAndItsAnswerIsSaidAsAfterStockIn) {
+    d.server.route("POST", "/inventory/products/p-1/stock-count", [](const FakeRequest&) {
+        return FakeResponse::json(409, Json{{"code", "COUNT_ABOVE_STOCK"}, {"serverQuantity", "0.000"}});
+    });
+    auto flows = std::make_shared<StockAnsweringFlows>(d.h.container(), d.h.container().readShared(pageStackProvider));
+    d.h.container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows);
+    open();
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        flows->answers = answers;
+        d.said.clear();
+        ASSERT_TRUE(d.press("stock-correct"));
+        ASSERT_TRUE(d.waitShown("correct-stock-sheet"));
+        d.typeInto("correct-qty", QStringLiteral("2"));
+        ASSERT_TRUE(d.press("correct-save"));
+        ASSERT_TRUE(d.waitGone("correct-stock-sheet"));
+        ASSERT_TRUE(waitUntil([&] { return flows->prefills.size() == (answers ? 1u : 2u); }));
+        EXPECT_EQ(flows->prefills.back().quantityMilli, 2000);
+        d.h.settle(100);
+        if (answers) {
+            ASSERT_TRUE(waitUntil([&] { return d.h.isShown("product-message"); }));
+            EXPECT_EQ(d.h.text("product-message-text"), "Basmati Rice: 2 pcs in stock");
+            EXPECT_EQ(d.said, QStringList{QStringLiteral("Basmati Rice: 2 pcs in stock")});
+        } else {
+            EXPECT_TRUE(d.said.isEmpty()) << "a stock-in that did not happen is not said";
+        }
+    }
 }
 
 }  // namespace

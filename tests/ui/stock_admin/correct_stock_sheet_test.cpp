@@ -26,16 +26,18 @@ PageHost {}
 
 const QString kCountPath = QStringLiteral("/inventory/products/p-1/stock-count");
 
-// The app's flows, with the stock-in sheet standing in: what it was handed is kept.
+// The app's flows, with the stock-in sheet standing in: what it was handed is kept, and it
+// answers `stockInAnswer`.
 class RecordingFlows final : public AppCatalogueFlows {
 public:
     using AppCatalogueFlows::AppCatalogueFlows;
     QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product,
                                                                     StockInPrefill prefill) override {
         stockIn.emplace_back(std::move(product), std::move(prefill));
-        co_return std::nullopt;
+        co_return stockInAnswer;
     }
     std::vector<std::pair<db::ShopProductRow, StockInPrefill>> stockIn;
+    std::optional<db::ShopProductRow> stockInAnswer;
 };
 
 class CorrectStock : public ::testing::Test {
@@ -147,6 +149,17 @@ TEST_F(CorrectStock, AHigherCountIsHandedToStockInWithTheDifferenceAndTheNotice)
     EXPECT_EQ(flows->stockIn[0].second.quantityMilli, 7500);
     EXPECT_EQ(flows->stockIn[0].second.notice, notice);
     EXPECT_EQ(d.stored(), test::StockAdminDevice::rice()) << "stock-in adds it; the count writes nothing";
+    EXPECT_EQ(outcome->stockedIn, std::nullopt) << "the stock-in sheet was closed";
+
+    // The row the stock-in sheet answers comes back with the outcome, for its opener to say.
+    db::ShopProductRow stocked = test::StockAdminDevice::rice();
+    stocked.totalAvailableMilli += 7500;
+    flows->stockInAnswer = stocked;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(count("5.5"));
+    ASSERT_TRUE(waitClosed());
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->stockedIn, stocked);
 
     // Hindi puts the parts in its own order.
     runTask(d.h.language().choose(AppLanguage::Hi));

@@ -2,6 +2,7 @@
 
 #include "data/repositories/local_meta_store.h"
 #include "data/repositories/refusals.h"
+#include "data/sync/reply_verdict.h"
 #include "domain/stock_adjust.h"
 #include "domain/uuid7_generator.h"
 
@@ -167,7 +168,17 @@ QCoro::Task<std::vector<db::OutboxEvent>> SyncOutboxRepository::claimBatch() {
         std::vector<db::OutboxEvent> out;
         if (head.empty()) return out;
         db::OutboxEvent row = std::move(head.front());
-        if (row.status != kPending || row.nextAttemptAtMs > now) return out;
+        if (row.status != kPending) return out;
+        // A retry time further ahead than any wait the worker sets was taken from a clock
+        // that has since gone back: the wait counts again from now, never longer.
+        const qint64 longest = now + longestRetryWaitMs(row.attemptCount, row.lastError.value_or(QString()));
+        if (row.nextAttemptAtMs > longest) {
+            db::SyncOutboxQueueCompanion capped;
+            capped.nextAttemptAtMs = longest;
+            write(tx, row.eventId, capped);
+            return out;
+        }
+        if (row.nextAttemptAtMs > now) return out;
         db::SyncOutboxQueueCompanion change;
         change.status = kInFlight;
         write(tx, row.eventId, change);

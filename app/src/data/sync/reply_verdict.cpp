@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace tavelko {
@@ -81,6 +82,14 @@ qint64 retryDelayMs(qint64 failuresSoFar, std::optional<qint64> retryAfterSecond
         if (floor > delay) return floor;
     }
     return delay;
+}
+
+qint64 longestRetryWaitMs(qint64 attemptCount, const QString& reason) {
+    const qint64 failuresBefore = std::max<qint64>(attemptCount - 1, 0);
+    // retryDelayMs caps whatever wait a server names, so the largest one stands for all.
+    const bool named = reason == QLatin1String("BUSY");
+    const auto namedWait = named ? std::optional<qint64>(std::numeric_limits<qint64>::max()) : std::nullopt;
+    return retryDelayMs(failuresBefore, namedWait, 1.0);
 }
 
 QString RejectReason::http(int status) { return QStringLiteral("HTTP ") + QString::number(status); }

@@ -67,6 +67,12 @@ inline RetryLater unexpectedFailure() { return RetryLater{SyncPhase::serverProbl
 qint64 retryDelayMs(qint64 failuresSoFar, std::optional<qint64> retryAfterSeconds = std::nullopt,
                     std::optional<double> jitter = std::nullopt);
 
+// The longest wait `retryDelayMs` gives an outbox event after `attemptCount` failed
+// attempts whose last one left `reason`, whatever the jitter; only a busy server ("BUSY")
+// can have named a longer wait of its own. A stored retry time further ahead than this
+// was set by a clock that has since gone back.
+qint64 longestRetryWaitMs(qint64 attemptCount, const QString& reason);
+
 // The stored reason of an event the server refused.
 struct RejectReason {
     static QString http(int status);

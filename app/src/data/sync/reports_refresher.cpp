@@ -165,6 +165,11 @@ QCoro::Task<PullOutcome> ReportsRefresher::refresh(SyncGoOn goOn) {
         if (owner || identity->role == QLatin1String("CASHIER")) {
             auto step = refreshBills(deps, *identity, goOn, &counts);
             if (auto stop = co_await std::move(step)) co_return *stop;
+        } else {
+            // A device without bills still lets go of its old acknowledged events, by the
+            // rule the bills refresh applies.
+            auto purging = deps->outbox->purgeAckedKnownToServer(deps->clock() - ReportsRefresher::kPurgeAckedMs);
+            co_await std::move(purging);
         }
         if (owner) {
             auto profit = refreshProfit(deps, *identity, goOn);

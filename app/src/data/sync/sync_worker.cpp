@@ -37,6 +37,20 @@ std::optional<Json> decode(const QString& text) {
     return value;
 }
 
+// Whether a step's back-off still holds at `now`. A not-before further ahead than the wait it
+// was set with was taken from a clock that has since gone back: the wait counts again from
+// now, never longer.
+bool stillWaiting(qint64& notBeforeMs, qint64 waitMs, qint64 now) {
+    if (notBeforeMs - now > waitMs) notBeforeMs = now + waitMs;
+    return now < notBeforeMs;
+}
+
+// Whether `periodMs` have passed since `lastAtMs` (-1: never). A last run later than now
+// means the clock went back: the step is due rather than waiting for the clock to catch up.
+bool periodPassed(qint64 lastAtMs, qint64 now, qint64 periodMs) {
+    return lastAtMs < 0 || now < lastAtMs || now - lastAtMs >= periodMs;
+}
+
 std::optional<qint64> positiveInteger(const std::optional<Json>& body, const char* key) {
     if (!body || !body->is_object()) return std::nullopt;
     const auto n = json_read::integer(*body, key);
@@ -472,7 +486,7 @@ QCoro::Task<void> SyncWorker::lanStep() {
 QCoro::Task<void> SyncWorker::pushSettings() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pushSettings) co_return;
-    if (deps_.now() < settingsNotBeforeMs_) co_return;
+    if (stillWaiting(settingsNotBeforeMs_, settingsWaitMs_, deps_.now())) co_return;
     auto t = deps_.ports.pushSettings();
     const std::optional<SettingsPushStop> stopped = co_await std::move(t);
     if (!self) co_return;
@@ -486,6 +500,7 @@ QCoro::Task<void> SyncWorker::pushSettings() {
                        const qint64 delay = retryDelayMs(settingsFailures_, r.retryAfterSeconds, nextJitter());
                        ++settingsFailures_;
                        settingsNotBeforeMs_ = deps_.now() + delay;
+                       settingsWaitMs_ = delay;
                        if (r.phase == SyncPhase::offline) offlineThisPass_ = true;
                        setPhase(r.phase);
                        if (running_) armRetryTimer(delay);
@@ -507,6 +522,7 @@ void SyncWorker::afterPull(StepMarks marks, const PullOutcome& outcome) {
                        const qint64 delay = retryDelayMs(marks.failures, r.retryAfterSeconds, nextJitter());
                        ++marks.failures;
                        marks.notBeforeMs = now + delay;
+                       marks.waitMs = delay;
                    },
                    [&](const PullComplete&) {
                        marks.lastAtMs = now;
@@ -525,8 +541,8 @@ QCoro::Task<void> SyncWorker::pullIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pullProducts) co_return;
     const qint64 now = deps_.now();
-    if (now < pullNotBeforeMs_) co_return;
-    const bool due = pullRequested_ || lastPullAtMs_ < 0 || now - lastPullAtMs_ >= 60000;
+    if (stillWaiting(pullNotBeforeMs_, pullWaitMs_, now)) co_return;
+    const bool due = pullRequested_ || periodPassed(lastPullAtMs_, now, 60000);
     if (!due) co_return;
     if (deps_.ports.settleStockOverlay) {
         // The settling never fails; should it, the pull goes ahead on the server's stock.
@@ -537,7 +553,7 @@ QCoro::Task<void> SyncWorker::pullIfDue() {
         }
         if (!self) co_return;
     }
-    StepMarks marks{lastPullAtMs_, pullNotBeforeMs_, pullFailures_, &pullRequested_, false};
+    StepMarks marks{lastPullAtMs_, pullNotBeforeMs_, pullWaitMs_, pullFailures_, &pullRequested_, false};
     auto t = deps_.ports.pullProducts(goOn());
     const PullOutcome outcome = co_await std::move(t);
     if (!self) co_return;
@@ -548,11 +564,11 @@ QCoro::Task<void> SyncWorker::reportsIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.refreshReports) co_return;
     const qint64 now = deps_.now();
-    if (now < reportsNotBeforeMs_) co_return;
-    const qint64 since = now - lastReportsAtMs_;
-    const bool due = lastReportsAtMs_ < 0 || since >= 300000 || (reportsRequested_ && since >= 60000);
+    if (stillWaiting(reportsNotBeforeMs_, reportsWaitMs_, now)) co_return;
+    const bool due = periodPassed(lastReportsAtMs_, now, 300000) ||
+                     (reportsRequested_ && periodPassed(lastReportsAtMs_, now, 60000));
     if (!due) co_return;
-    StepMarks marks{lastReportsAtMs_, reportsNotBeforeMs_, reportsFailures_, &reportsRequested_, false};
+    StepMarks marks{lastReportsAtMs_, reportsNotBeforeMs_, reportsWaitMs_, reportsFailures_, &reportsRequested_, false};
     auto t = deps_.ports.refreshReports(goOn());
     const PullOutcome outcome = co_await std::move(t);
     if (!self) co_return;
@@ -563,10 +579,10 @@ QCoro::Task<void> SyncWorker::handoversIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pollHandovers) co_return;
     const qint64 now = deps_.now();
-    if (now < handoverNotBeforeMs_) co_return;
-    const bool due = lastHandoverPollAtMs_ < 0 || now - lastHandoverPollAtMs_ >= 5000;
+    if (stillWaiting(handoverNotBeforeMs_, handoverWaitMs_, now)) co_return;
+    const bool due = periodPassed(lastHandoverPollAtMs_, now, 5000);
     if (!due) co_return;
-    StepMarks marks{lastHandoverPollAtMs_, handoverNotBeforeMs_, handoverFailures_, nullptr, true};
+    StepMarks marks{lastHandoverPollAtMs_, handoverNotBeforeMs_, handoverWaitMs_, handoverFailures_, nullptr, true};
     auto t = deps_.ports.pollHandovers();
     const PullOutcome outcome = co_await std::move(t);
     if (!self) co_return;
@@ -577,11 +593,11 @@ QCoro::Task<void> SyncWorker::quotesIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pollQuotes) co_return;
     const qint64 now = deps_.now();
-    if (now < quotesNotBeforeMs_) co_return;
-    const qint64 since = now - lastQuotePollAtMs_;
-    const bool due = lastQuotePollAtMs_ < 0 || since >= 120000 || (quotesRequested_ && since >= 10000);
+    if (stillWaiting(quotesNotBeforeMs_, quotesWaitMs_, now)) co_return;
+    const bool due = periodPassed(lastQuotePollAtMs_, now, 120000) ||
+                     (quotesRequested_ && periodPassed(lastQuotePollAtMs_, now, 10000));
     if (!due) co_return;
-    StepMarks marks{lastQuotePollAtMs_, quotesNotBeforeMs_, quoteFailures_, &quotesRequested_, true};
+    StepMarks marks{lastQuotePollAtMs_, quotesNotBeforeMs_, quotesWaitMs_, quoteFailures_, &quotesRequested_, true};
     auto t = deps_.ports.pollQuotes(goOn());
     const PullOutcome outcome = co_await std::move(t);
     if (!self) co_return;

@@ -116,6 +116,7 @@ private:
     struct StepMarks {
         qint64& lastAtMs;
         qint64& notBeforeMs;
+        qint64& waitMs;  // the wait `notBeforeMs` was set with
         qint64& failures;
         bool* requested;  // none for the handover poll
         bool skippedCountsAsRun;
@@ -157,22 +158,29 @@ private:
     Subscription settingsSubscription_;
     Subscription lanQueueSubscription_;
 
+    // Each back-off keeps the wait it was set with beside its not-before instant, so a clock
+    // that goes back cannot stretch it.
     qint64 settingsNotBeforeMs_ = 0;
+    qint64 settingsWaitMs_ = 0;
     qint64 settingsFailures_ = 0;
     bool pullRequested_ = true;
     qint64 lastPullAtMs_ = -1;
     qint64 pullNotBeforeMs_ = 0;
+    qint64 pullWaitMs_ = 0;
     qint64 pullFailures_ = 0;
     bool reportsRequested_ = true;
     qint64 lastReportsAtMs_ = -1;
     qint64 reportsNotBeforeMs_ = 0;
+    qint64 reportsWaitMs_ = 0;
     qint64 reportsFailures_ = 0;
     qint64 lastHandoverPollAtMs_ = -1;
     qint64 handoverNotBeforeMs_ = 0;
+    qint64 handoverWaitMs_ = 0;
     qint64 handoverFailures_ = 0;
     bool quotesRequested_ = true;
     qint64 lastQuotePollAtMs_ = -1;
     qint64 quotesNotBeforeMs_ = 0;
+    qint64 quotesWaitMs_ = 0;
     qint64 quoteFailures_ = 0;
     int cloudFailures_ = 0;
 };

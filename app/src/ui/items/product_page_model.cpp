@@ -27,6 +27,11 @@ namespace {
 const QString kOthers = QStringLiteral("others");
 const QString kOwner = QStringLiteral("OWNER");
 
+// What a stock sheet's answer is told: the item's name and its stock now.
+QString inStockNotice(const AppLocalizations& t, const db::ShopProductRow& row) {
+    return t.ipInStockNotice(row.productName, formatQuantity(row.totalAvailableMilli), unitLabel(row.unitType));
+}
+
 }  // namespace
 
 ProductPageModel::ProductPageModel(QObject* parent) : ProductPageModel(uiContainer(), parent) {}
@@ -503,8 +508,7 @@ QCoro::Task<void> ProductPageModel::stockSheetAsync(db::ShopProductRow current, 
     auto showing = reduce ? flows->showReduceStockSheet(std::move(current)) : flows->showStockInSheet(std::move(current));
     const std::optional<db::ShopProductRow> updated = co_await std::move(showing);
     if (!self || !updated) co_return;
-    messages->say(self->t().ipInStockNotice(updated->productName, formatQuantity(updated->totalAvailableMilli),
-                                            unitLabel(updated->unitType)));
+    messages->say(inStockNotice(self->t(), *updated));
 }
 
 void ProductPageModel::correct() {
@@ -536,9 +540,10 @@ QCoro::Task<void> ProductPageModel::correctAsync(db::ShopProductRow current) {
     auto correcting = flows->showCorrectStockSheet(current);
     const std::optional<CorrectStockOutcome> outcome = co_await std::move(correcting);
     if (!self || !outcome) co_return;
-    // A count above the books was handed to the stock-in sheet by the flow, which tells
-    // its own outcome; only a count that settled the stock is said here.
+    // A count that settled the stock is said as the server put it; one above the books was
+    // handed to the stock-in sheet, whose answer is said as after Stock IN.
     if (!outcome->quantityToAddMilli) messages->say(outcome->message);
+    else if (outcome->stockedIn) messages->say(inStockNotice(self->t(), *outcome->stockedIn));
 }
 
 // --- category --------------------------------------------------------------------------
