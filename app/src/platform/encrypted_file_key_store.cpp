@@ -1,6 +1,9 @@
 #include "platform/encrypted_file_key_store.h"
 
 #include "core/async.h"
+#ifdef _WIN32
+#include "platform/windows/dpapi_key_vault.h"
+#endif
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -332,8 +335,12 @@ QCoro::Task<void> EncryptedFileKeyStore::remove(QString key) {
 
 std::shared_ptr<SecureKeyStore> makePlatformSecureKeyStore(std::shared_ptr<AppSupportFolder> folder,
                                                            std::shared_ptr<TimerService> timers) {
-    return std::make_shared<EncryptedFileKeyStore>(std::move(folder), std::make_shared<SecretServiceKeyVault>(),
-                                                   std::move(timers));
+#ifdef _WIN32
+    auto vault = std::make_shared<DpapiKeyVault>();
+#else
+    auto vault = std::make_shared<SecretServiceKeyVault>();
+#endif
+    return std::make_shared<EncryptedFileKeyStore>(std::move(folder), std::move(vault), std::move(timers));
 }
 
 }  // namespace tavelko

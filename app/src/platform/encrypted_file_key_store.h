@@ -40,7 +40,8 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-// The platform's secure key storage over `folder` (Linux: key in the Secret Service).
+// The platform's secure key storage over `folder` (Linux: key in the Secret Service;
+// Windows: key sealed for the user beside the file).
 std::shared_ptr<SecureKeyStore> makePlatformSecureKeyStore(std::shared_ptr<AppSupportFolder> folder,
                                                            std::shared_ptr<TimerService> timers = nullptr);
 
