@@ -6,6 +6,9 @@
 #include "platform/app_support_folder.h"
 #include "platform/encrypted_file_key_store.h"
 #include "platform/secure_key_store.h"
+#ifdef _WIN32
+#include "platform/windows/roaming_app_support_folder.h"
+#endif
 #include "providers/container.h"
 
 #include <memory>
@@ -14,7 +17,13 @@ namespace tavelko {
 
 // The per-user folder of the database and secure-storage files.
 inline const Provider<AppSupportFolder> appSupportFolderProvider{
-    "appSupportFolderProvider", [](Container&) { return std::make_shared<XdgAppSupportFolder>(); }};
+    "appSupportFolderProvider", [](Container&) -> std::shared_ptr<AppSupportFolder> {
+#ifdef _WIN32
+        return std::make_shared<RoamingAppSupportFolder>();
+#else
+        return std::make_shared<XdgAppSupportFolder>();
+#endif
+    }};
 
 // The wall clock, in milliseconds since the epoch.
 inline const Provider<NowMillis> nowMillisProvider{
