@@ -198,6 +198,9 @@ private:
     Reply claimHub(Call&);
     Reply clearHub(Call&);
     Json hubOf(const QString& shopId);
+    // A new shop secret under the next key version: every key handed out before stops
+    // working, and only devices that may still fetch the key set learn the new one.
+    void moveLanKeyOn(const QString& shopId);
 
     // Events, pull and lists.
     Reply postEvent(Call&);

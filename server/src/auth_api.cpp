@@ -370,6 +370,9 @@ Reply Api::revokeAllSessions(Call& c) {
     if (!c.body.empty()) refuse(400, "INVALID_REQUEST", QStringLiteral("this call takes no body"));
     const auto rows = store_.all("SELECT id FROM sessions WHERE user_id = ?1 AND revoked_at_ms IS NULL", {*c.who().userId});
     for (const Row& r : rows) revokeSession(r.text("id"));
+    // A device signed out everywhere may be lost: its key to the shop's network goes too.
+    for (const Row& s : store_.all("SELECT id FROM shops WHERE owner_user_id = ?1", {*c.who().userId}))
+        moveLanKeyOn(s.text("id"));
     return {200, Json{{"revoked", static_cast<qint64>(rows.size())}}};
 }
 

@@ -10,6 +10,7 @@ namespace tavelko::server {
 namespace {
 
 constexpr qint64 kPairingLifetimeSeconds = 600;
+constexpr qint64 kMaxLanKeyVersion = 1000000;  // the largest the devices read
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -98,7 +99,15 @@ Reply Api::removeDevice(Call& c) {
     for (const Row& s : store_.all("SELECT id FROM sessions WHERE device_id = ?1 AND revoked_at_ms IS NULL", {id}))
         revokeSession(s.text("id"));
     store_.run("UPDATE shops SET hub_device_id = NULL WHERE id = ?1 AND hub_device_id = ?2", {shopId, id});
+    // The removed device still holds a key to the shop's network.
+    moveLanKeyOn(shopId);
     return {};
+}
+
+void Api::moveLanKeyOn(const QString& shopId) {
+    // At the largest version the secret alone changes, which still ends every key before it.
+    store_.run("UPDATE shops SET lan_key_version = MIN(lan_key_version + 1, ?1), lan_secret = ?2 WHERE id = ?3",
+               {kMaxLanKeyVersion, box_.seal(randomToken(32).toLatin1()), shopId});
 }
 
 Json Api::hubOf(const QString& shopId) {

@@ -37,6 +37,8 @@ void LocalServer::start() {
     // A bill of a few hundred lines still fits; anything larger is refused while it arrives.
     HttpLimits limits;
     limits.maxBodyBytes = 262144;
+    // It listens on loopback only, so every client is this machine: one address, no share to keep.
+    limits.maxConnectionsPerPeer = 0;
     http_ = std::make_unique<HttpServer>(HttpServer::fromSync([this](const HttpRequest& r) { return api_->handle(r); }),
                                          tls_->serverConfig(), limits);
     http_->setRefusal([](int status) {

@@ -181,6 +181,11 @@ Json Api::applyQuoteAccept(const Caller& caller, const Json& payload) {
             continue;
         }
         const qint64 qty = l["quantityMilli"].get<qint64>();
+        // The goods come in as a batch of their own at the quoted buy price, sold at the price
+        // that holds once the older stock is gone.
+        const qint64 sell = store_.scalar("SELECT COALESCE(pending_selling_paise, selling_paise) FROM products WHERE id = ?1",
+                                          {productId});
+        addStockBatch(productId, qty, l["unitPaise"].get<qint64>(), sell);
         changeStock(productId, qty);
         ++added;
         l["outcome"] = "ADDED";
@@ -220,7 +225,13 @@ Json Api::applyQuoteDecline(const Caller& caller, const Json& payload) {
 }
 
 Reply Api::getFile(Call& c) {
-    const auto file = store_.one("SELECT content_type, bytes FROM files WHERE id = ?1", {c.params.at(0)});
+    // Only a file that the caller's shop names, in one of its quotes or its own record; any
+    // other is not found, as another shop's quote is.
+    const auto file = store_.one(
+        "SELECT content_type, bytes FROM files f WHERE f.id = ?1 AND ("
+        "EXISTS (SELECT 1 FROM restock_quotes q WHERE q.shop_id = ?2 AND q.seller_selfie_file_id = f.id) OR "
+        "EXISTS (SELECT 1 FROM shops s WHERE s.id = ?2 AND (s.shop_photo_file_id = f.id OR s.owner_selfie_file_id = f.id)))",
+        {c.params.at(0), c.who().shopId});
     if (!file) refuse(404, "NOT_FOUND");
     Reply reply;
     reply.contentType = file->text("content_type").toLatin1();

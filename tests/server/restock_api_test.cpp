@@ -12,12 +12,12 @@ using Restock = ServerFixture;
 // A quote for the shop straight in the server's store, as a salesperson's app would send it.
 QString addQuote(server::Store& s, const QString& shopId, const QString& id, qint64 createdMs, qint64 expiresMs,
                  const std::vector<std::pair<QString, qint64>>& lines, const QString& status = QStringLiteral("SENT"),
-                 const std::optional<QString>& photo = std::nullopt) {
+                 const std::optional<QString>& photo = std::nullopt, qint64 unitPaise = 700) {
     Json items = Json::array();
     for (const auto& [productId, qty] : lines) {
         items.push_back(Json{{"shopProductId", productId.toStdString()}, {"productName", "Item"},
                              {"categoryCode", "snacks"}, {"unitType", "PCS"}, {"quantityMilli", qty},
-                             {"unitPaise", 700}, {"linePaise", qty * 7 / 10}});
+                             {"unitPaise", unitPaise}, {"linePaise", qty * unitPaise / 1000}});
     }
     s.run("INSERT INTO restock_quotes (id, shop_id, salesperson_name, seller_name, seller_company, seller_phone, "
           "seller_selfie_file_id, status, created_at_ms, expires_at_ms, total_paise, lines_json) "
@@ -107,6 +107,43 @@ TEST_F(Restock, AnAcceptAddsTheStockOnceAndTheAnswersReadAsTheAppExpects) {
     EXPECT_EQ(page->quotes[0].lines[0].outcome, std::optional<QString>("ADDED"));
 }
 
+TEST_F(Restock, AnAcceptedLineComesInAsABatchOfItsOwnAtTheQuotedBuyPrice) {
+    const ShopOwner o = openShop(QStringLiteral("+919812345686"));
+    const QString chips = addProduct(o, "Chips", 1, "10.00", "5.000");
+    const QString gone = addProduct(o, "Soap", 2, "30.00", "1.000");
+    server::Store& s = server->api().store();
+    // Opening stock without a batch of its own, as the demo shop's.
+    s.run("DELETE FROM stock_batches WHERE product_id = ?1", {chips});
+    ASSERT_EQ(post(QStringLiteral("/inventory/products/") + gone + QStringLiteral("/deactivate"),
+                   event(o.shopId, o.deviceId, Json::object()), o.token)
+                  .status,
+              200);
+    const qint64 now = clock.now();
+    const QString quote = addQuote(s, o.shopId, newId(), now - 60000, now + 3600000, {{chips, 2000}, {gone, 3000}},
+                                   QStringLiteral("SENT"), std::nullopt, 950);
+    clock.advance(1000);
+    const Answer a = post(QStringLiteral("/restock/quotes/accept"),
+                          event(o.shopId, o.deviceId, Json{{"quoteId", quote.toStdString()}}), o.token);
+    ASSERT_EQ(a.status, 200) << a.body.dump();
+    EXPECT_EQ(a.body["outcome"], "ACCEPTED");
+
+    const Answer listed =
+        get(QStringLiteral("/inventory/products/") + chips + QStringLiteral("/batches?finished=true"), o.token);
+    ASSERT_EQ(listed.status, 200) << listed.body.dump();
+    const Json& batches = listed.body["batches"];
+    ASSERT_EQ(batches.size(), 2u) << batches.dump();
+    // Newest first: the accepted goods, then the opening stock, each with its own buy price.
+    EXPECT_EQ(batches[0]["initialQuantity"], "2.000");
+    EXPECT_EQ(batches[0]["remainingQuantity"], "2.000");
+    EXPECT_EQ(batches[0]["purchasePricePerUnit"], "9.50");
+    EXPECT_EQ(batches[0]["sellingPricePerUnit"], "10.00");
+    EXPECT_EQ(batches[1]["remainingQuantity"], "5.000");
+    EXPECT_EQ(batches[1]["purchasePricePerUnit"], "7.00");
+    EXPECT_EQ(stockOf(chips), 7000);
+    // The skipped line makes no batch.
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM stock_batches WHERE product_id = ?1", {gone}), 1);
+}
+
 TEST_F(Restock, ExpiredOrUnknownQuotesAndTurnedOffItemsAreAnsweredByTheirRules) {
     const ShopOwner o = openShop(QStringLiteral("+919812345683"));
     server::Store& s = server->api().store();
@@ -151,6 +188,8 @@ TEST_F(Restock, TheSellersPhotoComesAsImageBytesOnlyToTheOwner) {
         image.save(&b, "PNG");
     }
     s.run("INSERT INTO files (id, content_type, bytes) VALUES (?1, 'image/png', ?2)", {photo, png});
+    const qint64 now = clock.now();
+    addQuote(s, o.shopId, newId(), now - 60000, now + 3600000, {{newId(), 1000}}, QStringLiteral("SENT"), photo);
 
     auto raw = [&](const QString& path, const QString& token) {
         HttpRequestData r;
@@ -166,6 +205,19 @@ TEST_F(Restock, TheSellersPhotoComesAsImageBytesOnlyToTheOwner) {
     EXPECT_EQ(raw(QStringLiteral("/files/") + newId(), o.token).status, 404);
     const Counter helper = pairCounter(o, "HELPER");
     EXPECT_EQ(raw(QStringLiteral("/files/") + photo, helper.token).status, 403);
+
+    // The owner of another shop: not found, as are files that no quote of their shop names.
+    const ShopOwner other =
+        openShop(QStringLiteral("+919812345687"), QStringLiteral("Other Store"), QStringLiteral("install-other"));
+    const auto theirs = raw(QStringLiteral("/files/") + photo, other.token);
+    EXPECT_EQ(theirs.status, 404);
+    EXPECT_NE(theirs.bytes, std::optional<QByteArray>(png));
+    const QString loose = newId();
+    s.run("INSERT INTO files (id, content_type, bytes) VALUES (?1, 'image/png', ?2)", {loose, png});
+    EXPECT_EQ(raw(QStringLiteral("/files/") + loose, o.token).status, 404);
+    // Once a quote for the other shop names the photo, its owner may see it too.
+    addQuote(s, other.shopId, newId(), now - 60000, now + 3600000, {{newId(), 1000}}, QStringLiteral("SENT"), photo);
+    EXPECT_EQ(raw(QStringLiteral("/files/") + photo, other.token).status, 200);
 }
 
 TEST_F(Restock, TheDemoShopsQuotesReadWithTheirPhoto) {

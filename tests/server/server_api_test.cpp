@@ -422,6 +422,39 @@ TEST_F(Devices, TheLanKeySetIsADeviceKeyOrTheHubsShopSecret) {
     EXPECT_TRUE(get(QStringLiteral("/devices/lan"), c.token).body["hub"].is_null());
 }
 
+TEST_F(Devices, RemovingADeviceOrSigningOutEverywhereMovesTheLanKeyOn) {
+    const ShopOwner o = openShop(kOwnerPhone);
+    const Counter removed = pairCounter(o);
+    const Counter kept = pairCounter(o, "HELPER");
+    ASSERT_EQ(call(QStringLiteral("PUT"), QStringLiteral("/devices/hub"), std::nullopt, o.token).status, 200);
+    const auto lanKeys = [&](const QString& token) { return get(QStringLiteral("/devices/lan"), token); };
+    const std::string firstSecret = lanKeys(o.token).text("shopSecret");
+    EXPECT_EQ(lanKeys(kept.token).body["keyVersion"], 1);
+
+    // A refused removal moves nothing.
+    EXPECT_EQ(del(QStringLiteral("/devices/") + o.deviceId, o.token).status, 409);
+    EXPECT_EQ(lanKeys(kept.token).body["keyVersion"], 1);
+
+    ASSERT_EQ(del(QStringLiteral("/devices/") + removed.deviceId, o.token).status, 200);
+    EXPECT_EQ(lanKeys(removed.token).status, 401);
+    const Answer hub = lanKeys(o.token);
+    EXPECT_EQ(hub.body["keyVersion"], 2);
+    const std::string secondSecret = hub.text("shopSecret");
+    ASSERT_GE(secondSecret.size(), 32u);
+    EXPECT_NE(secondSecret, firstSecret);
+    const Answer helper = lanKeys(kept.token);
+    EXPECT_EQ(helper.body["keyVersion"], 2);
+    EXPECT_EQ(helper.text("deviceKey"),
+              deriveLanDeviceKey(kept.deviceId, 2, QStringLiteral("HELPER"), QString::fromStdString(secondSecret))
+                  .toStdString());
+
+    // Signing out everywhere: the counters keep working, on the next version.
+    ASSERT_EQ(call(QStringLiteral("POST"), QStringLiteral("/auth/sessions/revoke-all"), std::nullopt, o.token).status,
+              200);
+    EXPECT_EQ(lanKeys(kept.token).body["keyVersion"], 3);
+    EXPECT_NE(lanKeys(kept.token).text("deviceKey"), helper.text("deviceKey"));
+}
+
 TEST_F(Devices, AComputerSignsInWhenTheOwnerApprovesItsRequest) {
     const ShopOwner o = openShop(kOwnerPhone);
     const Answer start = post(QStringLiteral("/auth/pc-sign-in"),

@@ -1,9 +1,14 @@
 #include "data/auth/auth_service.h"
+#include "data/lan/lan_hub_controller.h"
 #include "data/lan/stock_overlay_settler.h"
 #include "data/repositories/local_meta_store.h"
 #include "data/sync/settings_pusher.h"
 #include "server/server_fixture.h"
+#include "support/fake_lan_mdns.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/free_port.h"
+#include "support/lan_test_client.h"
+#include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
 
 namespace tavelko::test {
@@ -98,6 +103,65 @@ TEST_F(SyncLanServer, TheLocalServerTellsTheSettlerWhichHeardSalesItAppliedOrTur
         return d.single(database.shopProducts(), QStringLiteral("WHERE id = ?"), {product}).totalAvailableMilli;
     }));
     EXPECT_EQ(stock, 20000 - 1000 - 4000);
+}
+
+TEST_F(SyncLanServer, ARemovedDevicesSignedRequestIsRefusedOnceTheRunningHubRefreshedItsKeys) {
+    const ShopOwner o = openShop(QStringLiteral("+919812345670"));
+    const Counter removed = pairCounter(o);
+    const Counter kept = pairCounter(o);
+    signInAs(o.token, o.refresh);
+    const DeviceIdentity owner{o.shopId, o.deviceId, o.counterCode, QStringLiteral("OWNER")};
+    auto identity = [owner]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return owner; };
+
+    // The owner's computer runs the hub, on the timers of the test.
+    FakeTimerService timers(&clock);
+    LanHubControllerDeps deps;
+    deps.identity = identity;
+    deps.claimHub = [this] { return auth->authedPut(QStringLiteral("/devices/hub")); };
+    deps.clearHub = [this] { return auth->authedDelete(QStringLiteral("/devices/hub")); };
+    deps.clock = clock.function();
+    deps.database = &database;
+    deps.keys = std::make_shared<LanKeyService>([this] { return auth->authedGet(QStringLiteral("/devices/lan")); },
+                                                std::make_shared<MemoryLanSecretStore>(), identity);
+    deps.settings = std::make_shared<LanSettingsRepository>(&database);
+    deps.advertiser = std::make_shared<FakeLanAdvertiser>();
+    deps.timers = std::shared_ptr<TimerService>(&timers, [](TimerService*) {});
+    deps.addressLister = []() -> QCoro::Task<QStringList> { co_return QStringList(); };
+    deps.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    deps.preferredPort = freePort();
+    LanHubController hub(std::move(deps));
+    ASSERT_EQ(runTask(hub.enable()), std::nullopt);
+    const auto port = static_cast<quint16>(*hub.status().port);
+
+    // A counter signs with the key the server gave it.
+    const auto clientOf = [&](const Counter& c) {
+        const Answer keys = get(QStringLiteral("/devices/lan"), c.token);
+        EXPECT_EQ(keys.status, 200);
+        return std::make_unique<LanTestClient>(
+            port,
+            LanSigner{c.deviceId, QStringLiteral("CASHIER"), c.counterCode, keys.body["keyVersion"].get<qint64>(),
+                      QString::fromStdString(keys.text("deviceKey"))},
+            clock.function());
+    };
+    auto gone = clientOf(removed);
+    auto staying = clientOf(kept);
+    EXPECT_EQ(gone->get("/lan/v1/ping").status, 200);
+    EXPECT_EQ(staying->get("/lan/v1/ping").status, 200);
+
+    ASSERT_EQ(del(QStringLiteral("/devices/") + removed.deviceId, o.token).status, 200);
+    // The hub takes the new key set at its next refresh, at the latest after the interval.
+    timers.advance(LanHubController::kKeyRefreshMs);
+    ASSERT_TRUE(waitUntil([&] { return gone->get("/lan/v1/ping").status != 200; }, 10000))
+        << "the removed device is still served";
+    const LanRawAnswer refused = gone->get("/lan/v1/ping");
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(refused.json(), (LanJson{{"error", "key_version"}, {"keyVersion", 2}}));
+    // It cannot fetch the new key, while a device still in the shop can and is served again.
+    EXPECT_EQ(get(QStringLiteral("/devices/lan"), removed.token).status, 401);
+    EXPECT_EQ(staying->get("/lan/v1/ping").status, 409);
+    staying = clientOf(kept);
+    EXPECT_EQ(staying->get("/lan/v1/ping").status, 200);
+    hub.dispose();
 }
 
 }  // namespace

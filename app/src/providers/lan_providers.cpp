@@ -29,6 +29,7 @@ const Provider<LanHubController> lanHubControllerProvider{"lanHubControllerProvi
     d.keys = c.readShared(lanKeyServiceProvider);
     d.settings = c.readShared(lanSettingsRepositoryProvider);
     d.advertiser = c.readShared(lanAdvertiserProvider);
+    d.timers = c.readShared(timerServiceProvider);
     d.preferredPort = c.read(listenPortsProvider).lanHub;
     return std::make_shared<LanHubController>(std::move(d));
 }};

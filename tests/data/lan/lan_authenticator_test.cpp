@@ -161,6 +161,38 @@ TEST_F(LanAuthenticatorTest, ADeviceIsPinnedToItsFirstCounterCodeOnlyOnceItVerif
               QStringLiteral("unauthorized"));
 }
 
+TEST_F(LanAuthenticatorTest, ACounterCodeIsHeldByTheFirstDeviceThatSpokeForIt) {
+    int nonce = 0;
+    const auto from = [&](const char* device, const char* counter) {
+        return verify(auth, signedGet(clock.now(), nonceOf(++nonce), QString::fromLatin1(device), 2,
+                                      QString::fromLatin1(counter)));
+    };
+    const auto newPin = [](const LanAuthResult& result) {
+        const auto* ok = std::get_if<LanAuthOk>(&result);
+        return ok ? std::optional<bool>(ok->newPin) : std::nullopt;
+    };
+    EXPECT_EQ(newPin(from("d-1", "C1")), true);
+    EXPECT_EQ(errorOf(from("d-2", "C1")), "unauthorized");
+    EXPECT_EQ(newPin(from("d-1", "C1")), false);
+
+    // Pins kept from before take the place of those held.
+    auth.setCounterPins({{QStringLiteral("d-2"), QStringLiteral("C1")}, {QStringLiteral("d-3"), QStringLiteral("C3")}});
+    EXPECT_EQ(errorOf(from("d-1", "C1")), "unauthorized");
+    EXPECT_EQ(errorOf(from("d-3", "C1")), "unauthorized");
+    EXPECT_EQ(errorOf(from("d-2", "C2")), "unauthorized");
+    EXPECT_EQ(newPin(from("d-2", "C1")), false);
+    EXPECT_EQ(newPin(from("d-1", "C5")), true);
+
+    // A pin that could not be kept is let go, and its code is free again.
+    EXPECT_EQ(newPin(from("d-4", "C4")), true);
+    auth.forgetPin({QStringLiteral("d-4"), QStringLiteral("C4")});
+    EXPECT_EQ(newPin(from("d-6", "C4")), true);
+    EXPECT_EQ(errorOf(from("d-4", "C4")), "unauthorized");
+    // Forgetting a pin the device does not hold changes nothing.
+    auth.forgetPin({QStringLiteral("d-6"), QStringLiteral("C9")});
+    EXPECT_EQ(newPin(from("d-6", "C4")), false);
+}
+
 TEST_F(LanAuthenticatorTest, AReplacedKeySetCountsFromTheNextRequestAlsoAtTheSameVersion) {
     const QString other = QStringLiteral("fedcba9876543210fedcba9876543210-shop");
     const QString device = QStringLiteral("counter-1");
@@ -202,14 +234,18 @@ TEST_F(LanAuthenticatorTest, RemembersABoundedNumberOfKeysAndOnlyThoseThatSigned
     EXPECT_EQ(errorOf(verify(auth, forged)), QStringLiteral("unauthorized"));
     EXPECT_EQ(auth.cachedKeys(), 0);
 
+    // Each device with a counter code of its own: two devices never speak for one code.
     const int devices = LanAuthenticator::kMaxCachedKeys + 10;
     for (int n = 0; n < devices; ++n) {
         const QString device = QStringLiteral("dev-%1").arg(n);
-        ASSERT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(n), device, 2, QStringLiteral("C1")))), "ok") << n;
+        const QString counter = QStringLiteral("C%1").arg(n);
+        ASSERT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(n), device, 2, counter))), "ok") << n;
         ASSERT_LE(auth.cachedKeys(), LanAuthenticator::kMaxCachedKeys);
     }
     // A device whose key was let go is still checked right.
-    EXPECT_EQ(errorOf(verify(auth, signedGet(clock.now(), nonceOf(devices), QStringLiteral("dev-0")))), QStringLiteral("ok"));
+    EXPECT_EQ(errorOf(verify(
+                  auth, signedGet(clock.now(), nonceOf(devices), QStringLiteral("dev-0"), 2, QStringLiteral("C0")))),
+              QStringLiteral("ok"));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ protected:
     std::shared_ptr<MemoryLanSecretStore> secrets = std::make_shared<MemoryLanSecretStore>();
     std::shared_ptr<LanSettingsRepository> settings = std::make_shared<LanSettingsRepository>(&database);
     std::shared_ptr<FakeLanAdvertiser> advertiser = std::make_shared<FakeLanAdvertiser>();
+    std::shared_ptr<FakeTimerService> timers = std::make_shared<FakeTimerService>(&clock);
     std::optional<DeviceIdentity> identity = owner();
     ApiResult keyAnswer = ApiOk{hubKeys(), {}};
     ApiResult claimAnswer = ApiOk{std::nullopt, {}};
@@ -121,6 +122,7 @@ protected:
         deps.keys = keys;
         deps.settings = settings;
         deps.advertiser = advertiser;
+        deps.timers = timers;
         deps.addressLister = [this]() -> QCoro::Task<QStringList> {
             if (listerFails) throw std::runtime_error("no interfaces");
             co_return QStringList(addresses);
@@ -350,6 +352,54 @@ TEST_F(LanHubControllerTest, AKeyRefreshToVersionFourTurnsAwayAVersionThreeSigne
     EXPECT_EQ(old.json(), (Json{{"error", "key_version"}, {"keyVersion", 4}}));
     EXPECT_EQ(ping(4).status, 200);
     EXPECT_TRUE(isRunning(status()));
+}
+
+TEST_F(LanHubControllerTest, WhileRunningTheHubTakesTheServersKeySetEveryFiveMinutes) {
+    ASSERT_EQ(enable(), std::nullopt);
+    EXPECT_EQ(ping(3).status, 200);
+    calls.clear();
+
+    // The server moved the key on, as when a device was removed: the hub learns it in time.
+    keyAnswer = ApiOk{hubKeys(4), {}};
+    timers->advance(LanHubController::kKeyRefreshMs - 1);
+    drainEvents();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ping(3).status, 200);
+    timers->advance(1);
+    ASSERT_TRUE(waitUntil([&] { return calls.size() == 1; }));
+    EXPECT_EQ(calls.front(), QStringLiteral("GET /devices/lan"));
+    ASSERT_TRUE(waitUntil([&] { return ping(3).status == 409; }, 3000)) << "the old key still signs";
+    EXPECT_EQ(ping(3).json(), (Json{{"error", "key_version"}, {"keyVersion", 4}}));
+    EXPECT_EQ(ping(4).status, 200);
+
+    // And again after as long, for as long as the hub runs.
+    keyAnswer = ApiOk{hubKeys(5), {}};
+    timers->advance(LanHubController::kKeyRefreshMs);
+    ASSERT_TRUE(waitUntil([&] { return calls.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return ping(5).status == 200; }, 3000));
+
+    // A stopped hub fetches nothing more.
+    runTask(controller->disable());
+    calls.clear();
+    timers->advance(3 * LanHubController::kKeyRefreshMs);
+    drainEvents();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(timers->pendingCount(), 0);
+}
+
+TEST_F(LanHubControllerTest, TheHubDevicesOwnCounterCodeIsHeldForIt) {
+    ASSERT_EQ(enable(), std::nullopt);
+    EXPECT_EQ(runTask(controller->runningStore()->counterPins()),
+              (std::vector<LanCounterPin>{{QStringLiteral("dev-owner"), QStringLiteral("A")}}));
+    // A device of the shop with a valid key, speaking for the owner's counter code.
+    LanTestClient impostor(
+        static_cast<quint16>(*status().port),
+        LanSigner::derived(QStringLiteral("dev-c1"), QStringLiteral("CASHIER"), QStringLiteral("A"), 3, kSecret),
+        clock.function());
+    const LanRawAnswer answer = impostor.get("/lan/v1/ping");
+    EXPECT_EQ(answer.status, 401);
+    EXPECT_EQ(answer.json(), (Json{{"error", "unauthorized"}}));
+    EXPECT_EQ(ping(3).status, 200);
 }
 
 TEST_F(LanHubControllerTest, AFailedKeyRefreshKeepsTheHubOnItsKeys) {

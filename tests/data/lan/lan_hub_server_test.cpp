@@ -2,6 +2,8 @@
 
 #include <QTcpServer>
 
+#include <algorithm>
+
 namespace tavelko::test {
 namespace {
 
@@ -380,6 +382,51 @@ TEST_F(HubServerTest, ADeviceSpeaksOnlyForTheFirstCounterCodeItUsed) {
                   ->get("/lan/v1/ping")
                   .status,
               200);
+}
+
+TEST_F(HubServerTest, CounterCodesStayPinnedAcrossARestartOfTheHubAndOfTheApp) {
+    const LanActor sameDeviceOtherCode{kCounter.deviceId, QStringLiteral("C7"), kCounter.role};
+    const LanActor otherDeviceSameCode{QStringLiteral("counter-9"), kCounter.counterCode, kCounter.role};
+    const LanActor newcomer{QStringLiteral("counter-9"), QStringLiteral("C9"), QStringLiteral("CASHIER")};
+    const auto expectPins = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto refused = clientFor(otherDeviceSameCode)->get("/lan/v1/ping");
+        EXPECT_EQ(refused.status, 401);
+        EXPECT_EQ(refused.json(), errorBody("unauthorized"));
+        EXPECT_EQ(clientFor(sameDeviceOtherCode)->get("/lan/v1/ping").status, 401);
+        EXPECT_EQ(clientFor(kCounter)->get("/lan/v1/ping").status, 200);
+        EXPECT_EQ(clientFor(newcomer)->get("/lan/v1/ping").status, 200);
+        const std::vector<LanCounterPin> expected{{kCounter.deviceId, kCounter.counterCode},
+                                                  {newcomer.deviceId, newcomer.counterCode}};
+        auto pins = runTask(hubStore->counterPins());
+        std::sort(pins.begin(), pins.end(), [](const auto& a, const auto& b) { return a.deviceId < b.deviceId; });
+        EXPECT_EQ(pins, expected);
+    };
+    // The first device to speak for a code holds it, before any restart too.
+    EXPECT_EQ(counter->get("/lan/v1/ping").status, 200);
+    expectPins("while the hub runs");
+
+    // The hub stops and starts again, with a store of its own.
+    counter.reset();
+    helper.reset();
+    server.reset();
+    hubStore = std::make_shared<LanHubStore>(&database, clock.function());
+    server = std::make_unique<LanHubServer>(keyring, clock.function(), hubStore);
+    runTask(server->start(QHostAddress::LocalHost, 0));
+    expectPins("after the hub restarted");
+
+    // The app restarts: the database file is opened anew.
+    server.reset();
+    hubStore.reset();
+    runTask(database.close());
+    db::AppDatabase reopened{db::openAppConnectionAt(folder.path())};
+    hubStore = std::make_shared<LanHubStore>(&reopened, clock.function());
+    server = std::make_unique<LanHubServer>(keyring, clock.function(), hubStore);
+    runTask(server->start(QHostAddress::LocalHost, 0));
+    expectPins("after the app restarted");
+    server.reset();
+    hubStore.reset();
+    runTask(reopened.close());
 }
 
 TEST_F(HubServerTest, TheHundredAndTwentyFirstRequestInTenSecondsIsRateLimitedSigned) {

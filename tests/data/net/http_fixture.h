@@ -34,9 +34,11 @@ struct WireAnswer {
 // A peer on a raw socket, so it can send any bytes, in any pieces, and leave at any time.
 class RawPeer {
 public:
-    explicit RawPeer(quint16 port) {
+    // `from`: the loopback address to connect from (127.0.0.2 is another peer than 127.0.0.1).
+    explicit RawPeer(quint16 port, const QHostAddress& from = QHostAddress()) {
         QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { received_ += socket_.readAll(); });
         QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { closed_ = true; });
+        if (!from.isNull() && !socket_.bind(from)) return;
         socket_.connectToHost(QHostAddress::LocalHost, port);
         connected_ = waitUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState || closed_; }, 5000) &&
                      socket_.state() == QAbstractSocket::ConnectedState;

@@ -418,6 +418,126 @@ TEST_F(HttpServerTest, APeerTheFilterRefusesIsClosedBeforeAnyRequest) {
     EXPECT_EQ(server->openConnections(), 0);
 }
 
+TEST_F(HttpServerTest, OnePeerHoldsAtMostItsShareOfTheConnectionsAndOtherPeersAreStillServed) {
+    HttpLimits limits;
+    limits.maxConnections = 20;
+    limits.headTimeoutMs = 0;  // the held connections stay quiet as long as this test needs
+    start(limits);
+    ASSERT_EQ(limits.maxConnectionsPerPeer, 16);
+    const QHostAddress first(QStringLiteral("127.0.0.1"));
+    const QHostAddress second(QStringLiteral("127.0.0.2"));
+    const QHostAddress third(QStringLiteral("127.0.0.3"));
+
+    // One peer fills its share with connections that never ask anything.
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < 16; ++i) {
+        held.push_back(std::make_unique<RawPeer>(port(), first));
+        ASSERT_TRUE(held.back()->connected());
+    }
+    ASSERT_TRUE(waitUntil([&] { return server->openConnectionsFrom(first) == 16; }));
+    RawPeer over(port(), first);
+    over.send(getOf("/over"));
+    EXPECT_TRUE(over.waitClosed());
+    EXPECT_TRUE(over.received().isEmpty());
+    EXPECT_EQ(server->openConnectionsFrom(first), 16);
+
+    // Another address is served, up to the cap on all connections.
+    std::vector<std::unique_ptr<RawPeer>> others;
+    for (int i = 0; i < 4; ++i) {
+        others.push_back(std::make_unique<RawPeer>(port(), second));
+        others.back()->send(getOf("/other"));
+    }
+    for (auto& peer : others) {
+        const auto answers = peer->waitAnswers(1);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].body, "/other 0");
+    }
+    EXPECT_EQ(server->openConnections(), 20);
+    RawPeer beyond(port(), third);
+    beyond.send(getOf("/beyond"));
+    EXPECT_TRUE(beyond.waitClosed());
+    EXPECT_TRUE(beyond.received().isEmpty());
+
+    // A connection that goes gives its place back to its peer.
+    held.front()->leave();
+    ASSERT_TRUE(waitUntil([&] { return server->openConnectionsFrom(first) == 15; }));
+    RawPeer again(port(), first);
+    again.send(getOf("/again"));
+    const auto answers = again.waitAnswers(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].body, "/again 0");
+    EXPECT_EQ(server->openConnectionsFrom(first), 16);
+    EXPECT_EQ(server->openConnectionsFrom(QHostAddress(QStringLiteral("::ffff:127.0.0.1"))), 16);
+}
+
+TEST_F(HttpServerTest, AConnectionThatSendsNoWholeRequestHeadInTimeIsClosed) {
+    HttpLimits limits;
+    limits.headTimeoutMs = 300;
+    limits.requestTimeoutMs = 5000;  // only the head time can close these within the test
+    start(limits);
+    ASSERT_GT(limits.idleTimeoutMs, 5000);
+
+    // Sends nothing at all.
+    RawPeer silent(port());
+    // Trickles a head, one byte every few milliseconds: the bytes never extend the head time.
+    RawPeer trickling(port());
+    // Its head whole at once, then its body slowly: the body is the request time's.
+    RawPeer slowBody(port());
+    slowBody.send("POST /body HTTP/1.1\r\nhost: hub\r\ncontent-length: 10\r\n\r\n");
+    // Its handler takes longer than the head time: waiting on this side is no fault of the peer.
+    RawPeer waiting(port());
+    waiting.send(getOf("/long?wait=600"));
+    // Answered at once, then quiet: the head time runs again for its next request.
+    RawPeer answered(port());
+    answered.send(getOf("/once"));
+
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray head = "GET /trickle HTTP/1.1\r\nx-pad: " + QByteArray(400, 'p');
+    qsizetype headSent = 0;
+    int bodySent = 0;
+    qint64 silentClosedAt = -1;
+    qint64 waitingAnsweredAt = -1;
+    while (clock.elapsed() < 900) {
+        if (!trickling.closed() && headSent < head.size()) trickling.send(head.mid(headSent++, 1));
+        if (bodySent < 10 && clock.elapsed() >= (bodySent + 1) * 70) {
+            slowBody.send("b");
+            ++bodySent;
+        }
+        if (silentClosedAt < 0 && silent.closed()) silentClosedAt = clock.elapsed();
+        if (waitingAnsweredAt < 0 && !waiting.answers().empty()) waitingAnsweredAt = clock.elapsed();
+        EXPECT_FALSE(waiting.closed() && waitingAnsweredAt < 0) << "closed while its handler worked";
+        drainEvents(5);
+    }
+
+    EXPECT_TRUE(silent.waitClosed(3000));
+    EXPECT_TRUE(silent.answers().empty());
+    EXPECT_TRUE(silentClosedAt < 0 || silentClosedAt >= 280) << silentClosedAt;
+
+    EXPECT_TRUE(trickling.waitClosed(3000));
+    const auto trickled = trickling.answers();
+    ASSERT_EQ(trickled.size(), 1u);
+    EXPECT_EQ(trickled[0].status, 408);
+
+    const auto bodyAnswers = slowBody.waitAnswers(1);
+    ASSERT_EQ(bodyAnswers.size(), 1u);
+    EXPECT_EQ(bodyAnswers[0].body, "/body 10");
+
+    const auto waited = waiting.waitAnswers(1);
+    ASSERT_EQ(waited.size(), 1u);
+    EXPECT_EQ(waited[0].body, "/long 0");
+
+    const auto once = answered.waitAnswers(1);
+    ASSERT_EQ(once.size(), 1u);
+    EXPECT_EQ(once[0].body, "/once 0");
+
+    // Quiet after their answers, each is closed in its turn, long before the idle time.
+    EXPECT_TRUE(answered.waitClosed(3000));
+    EXPECT_TRUE(slowBody.waitClosed(3000));
+    EXPECT_TRUE(waiting.waitClosed(3000));
+    EXPECT_EQ(server->openConnections(), 0);
+}
+
 TEST(ShopNetworkPeer, OnlyPrivateLinkLocalAndLoopbackIPv4PeersPass) {
     const std::vector<std::pair<const char*, bool>> cases = {
         {"10.0.0.1", true},          {"10.255.255.255", true},   {"172.16.0.1", true},

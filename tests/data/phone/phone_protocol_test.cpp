@@ -309,9 +309,11 @@ TEST(PhoneNonceMemory, DropsTheOldestBeyondFiveThousandEntries) {
 
 TEST(DecodePhoneJson, RefusesMalformedUtf8AndJson) {
     EXPECT_EQ(decodePhoneJson(R"({"name":"Till"})"), json(R"({"name":"Till"})"));
-    for (const QByteArray& bytes : std::vector<QByteArray>{"{\"name\":\"\xff\"}", "{\"name\":\"\xc0\xae\"}",
-                                                           "{\"name\":\"\xed\xa0\x80\"}", R"({"name":"\ud800"})",
-                                                           "{", "", "{\"a\":1} x"}) {
+    const QByteArray cut("{\"name\":\"Till\"}\0{\"job\":\"scanner\"}", 33);
+    for (const QByteArray& bytes :
+         std::vector<QByteArray>{"{\"name\":\"\xff\"}", "{\"name\":\"\xc0\xae\"}", "{\"name\":\"\xed\xa0\x80\"}",
+                                 R"({"name":"\ud800"})", "{", "", "{\"a\":1} x", cut, cut.left(16),
+                                 QByteArray("\0{\"name\":\"Till\"}", 16), "\xEF\xBB\xBF{\"name\":\"Till\"}"}) {
         EXPECT_EQ(decodePhoneJson(bytes), std::nullopt) << bytes.toHex().toStdString();
     }
 }

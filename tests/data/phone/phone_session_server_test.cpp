@@ -229,6 +229,7 @@ TEST_F(PhoneSessionServerTest, JoinByCodeAnswersEveryRefusalUnsigned) {
         {R"({"code":"123456"})", 400, "bad_request"},
         {"{\"code\":\"123456\",\"name\":\"\xff\"}", 400, "bad_request"},
         {"not json", 400, "bad_request"},
+        {QByteArray("{\"code\":\"123456\",\"name\":\"Till\"}\0more", 36), 400, "bad_request"},
     };
     for (const Case& c : cases) {
         const PhoneReply reply = codeJoin(c.body);
@@ -439,6 +440,8 @@ TEST_F(PhoneSessionServerTest, SessionRoutesRefuseSignedByTheirRules) {
         {"a second job, another", &screen, "POST", "/phone/v1/job", R"({"job":"scanner"})", 409, "job_set"},
         {"a job in capitals", &chooser, "POST", "/phone/v1/job", R"({"job":"Scanner"})", 400, "bad_request"},
         {"a job body that is not JSON", &chooser, "POST", "/phone/v1/job", "job=scanner", 400, "bad_request"},
+        {"a job cut by a zero byte with more after it", &chooser, "POST", "/phone/v1/job",
+         QByteArray("{\"job\":\"scanner\"}\0{\"job\":\"display\"}", 35), 400, "bad_request"},
         {"a scanner asking for the display", &scanner, "GET", "/phone/v1/display?since=0", {}, 403, "wrong_job"},
         {"a phone without a job asking for the display", &chooser, "GET", "/phone/v1/display?since=0", {}, 403,
          "wrong_job"},

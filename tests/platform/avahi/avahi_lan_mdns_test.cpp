@@ -11,14 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace tavelko::test {
 namespace {
 
-const QString kTagA = QStringLiteral("00112233445566aa");
-const QString kTagB = QStringLiteral("00112233445566bb");
+// Each test announces its own names and tags: a record withdrawn by one test stays in the
+// daemon's cache for a moment, and must not be taken for another test's.
+const QString kFoundTag = QStringLiteral("00112233445566a1");
+const QString kFirstTag = QStringLiteral("00112233445566b1");
+const QString kSecondTag = QStringLiteral("00112233445566b2");
+const QString kUnreachedTag = QStringLiteral("00112233445566c1");
 
 // The daemons come from tests/support/with-avahi; without them these tests say why.
 class AvahiMdns : public ::testing::Test {
@@ -59,11 +65,11 @@ protected:
 
 TEST_F(AvahiMdns, TheDiscoveryFindsTheAnnouncedHubWithItsPortAndShopTag) {
     MdnsLanAdvertiser advertiser;
-    runTask(advertiser.start(51831, QStringLiteral("zelvora-hub-00112233"), kTagA));
-    const auto found = search(discovery, 8000, [](const auto& hubs) { return hasTag(hubs, kTagA); });
-    ASSERT_TRUE(hasTag(found, kTagA));
+    runTask(advertiser.start(51831, QStringLiteral("zelvora-hub-00112233"), kFoundTag));
+    const auto found = search(discovery, 8000, [](const auto& hubs) { return hasTag(hubs, kFoundTag); });
+    ASSERT_TRUE(hasTag(found, kFoundTag));
     for (const LanFoundHub& hub : found) {
-        if (hub.shopTag != kTagA) continue;
+        if (hub.shopTag != kFoundTag) continue;
         EXPECT_EQ(hub.address.port, 51831);
         EXPECT_TRUE(isLocalIPv4(hub.address.host)) << hub.address.host.toStdString();
     }
@@ -72,17 +78,21 @@ TEST_F(AvahiMdns, TheDiscoveryFindsTheAnnouncedHubWithItsPortAndShopTag) {
 
 TEST_F(AvahiMdns, StartingTwiceLeavesOneAnnouncementWithTheSecondValuesAndStopWithdrawsIt) {
     MdnsLanAdvertiser advertiser;
-    runTask(advertiser.start(51832, QStringLiteral("zelvora-hub-00112233"), kTagA));
-    runTask(advertiser.start(51833, QStringLiteral("zelvora-hub-00112233"), kTagB));
+    runTask(advertiser.start(51832, QStringLiteral("zelvora-hub-44556677"), kFirstTag));
+    runTask(advertiser.start(51833, QStringLiteral("zelvora-hub-44556677"), kSecondTag));
     const auto found = search(discovery, 4000);
-    EXPECT_TRUE(hasTag(found, kTagB));
-    EXPECT_FALSE(hasTag(found, kTagA));
-    for (const LanFoundHub& hub : found) EXPECT_EQ(hub.address.port, 51833);
+    EXPECT_TRUE(hasTag(found, kSecondTag));
+    EXPECT_FALSE(hasTag(found, kFirstTag));
+    for (const LanFoundHub& hub : found)
+        if (hub.shopTag == kSecondTag) EXPECT_EQ(hub.address.port, 51833);
 
     runTask(advertiser.stop());
     // The withdrawal's goodbye leaves the record in the daemon's cache for about a second.
     bool gone = false;
-    for (int attempt = 0; attempt < 4 && !gone; ++attempt) gone = search(discovery, 1500).empty();
+    for (int attempt = 0; attempt < 4 && !gone; ++attempt) {
+        const auto later = search(discovery, 1500);
+        gone = !hasTag(later, kFirstTag) && !hasTag(later, kSecondTag);
+    }
     EXPECT_TRUE(gone) << "the stopped announcement is still found";
 }
 
@@ -119,25 +129,45 @@ TEST_F(AvahiMdns, TheLocatorFindsAnAnnouncedHubOfItsShopBySearchAndSavesIt) {
     runTask(database.close());
 }
 
-// Apart from the fixture: the daemon is out of reach on purpose.
+// What a process whose system bus leads nowhere sees: announcing fails with an error and a
+// search ends failed. 0 when both hold; otherwise what went wrong is on stderr.
+int announceAndSearchWithoutDaemon() {
+    int faults = 0;
+    MdnsLanAdvertiser advertiser;
+    MdnsLanDiscovery discovery;
+    try {
+        runTask(advertiser.start(51834, QStringLiteral("zelvora-hub-8899aabb"), kUnreachedTag));
+        std::fprintf(stderr, "announcing without a daemon did not fail\n");
+        ++faults;
+    } catch (const LanMdnsError&) {
+    } catch (...) {
+        std::fprintf(stderr, "announcing without a daemon failed with another error\n");
+        ++faults;
+    }
+    std::optional<bool> failed;
+    QEventLoop loop;
+    Subscription sub = discovery.discover([](LanFoundHub) {},
+                                          [&](bool f) {
+                                              failed = f;
+                                              loop.quit();
+                                          });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (failed != true) {
+        std::fprintf(stderr, "the search did not end failed\n");
+        ++faults;
+    }
+    return faults == 0 ? 0 : 1;
+}
+
+// Apart from the fixture: the daemon is out of reach on purpose. The D-Bus library reads the
+// system bus address once per process, at its first connection, so this runs in a process of
+// its own that is given the unreachable address from its start.
 TEST(AvahiMdnsWithoutDaemon, AnnouncingFailsWithAnErrorAndASearchEndsFailed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QByteArray saved = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tavelko-no-bus");
-    {
-        MdnsLanAdvertiser advertiser;
-        MdnsLanDiscovery discovery;
-        EXPECT_THROW(runTask(advertiser.start(51834, QStringLiteral("zelvora-hub-00112233"), kTagA)), LanMdnsError);
-        std::optional<bool> failed;
-        QEventLoop loop;
-        Subscription sub = discovery.discover([](LanFoundHub) {},
-                                              [&](bool f) {
-                                                  failed = f;
-                                                  loop.quit();
-                                              });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        EXPECT_EQ(failed, true);
-    }
+    EXPECT_EXIT(std::_Exit(announceAndSearchWithoutDaemon()), ::testing::ExitedWithCode(0), "");
     if (saved.isNull()) {
         qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
     } else {

@@ -60,9 +60,13 @@ LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLo
         keys_.insert(keyName, key);
     }
 
-    // A device key does not cover the counter code: a device speaks only for the first one it used.
+    // A device key does not cover the counter code: a device speaks only for the first one it
+    // used, and only for one that no other device used first.
     const auto pinned = counterOf_.constFind(headers->deviceId);
     if (pinned != counterOf_.constEnd() && *pinned != headers->counterCode)
+        return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
+    const auto holder = deviceOf_.constFind(headers->counterCode);
+    if (holder != deviceOf_.constEnd() && *holder != headers->deviceId)
         return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
 
     while (!order_.empty() && keptUntil_.value(order_.front()) <= now) {
@@ -78,8 +82,29 @@ LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLo
         order_.pop_front();
     }
 
-    if (pinned == counterOf_.constEnd()) counterOf_.insert(headers->deviceId, headers->counterCode);
-    return LanAuthOk{LanVerified{headers->deviceId, headers->role, headers->counterCode, headers->nonce, std::move(key)}};
+    const bool newPin = pinned == counterOf_.constEnd();
+    if (newPin) {
+        counterOf_.insert(headers->deviceId, headers->counterCode);
+        deviceOf_.insert(headers->counterCode, headers->deviceId);
+    }
+    return LanAuthOk{
+        LanVerified{headers->deviceId, headers->role, headers->counterCode, headers->nonce, std::move(key)}, newPin};
+}
+
+void LanAuthenticator::setCounterPins(const std::vector<LanCounterPin>& pins) {
+    counterOf_.clear();
+    deviceOf_.clear();
+    for (const LanCounterPin& pin : pins) {
+        counterOf_.insert(pin.deviceId, pin.counterCode);
+        deviceOf_.insert(pin.counterCode, pin.deviceId);
+    }
+}
+
+void LanAuthenticator::forgetPin(const LanCounterPin& pin) {
+    const auto pinned = counterOf_.find(pin.deviceId);
+    if (pinned == counterOf_.end() || *pinned != pin.counterCode) return;
+    counterOf_.erase(pinned);
+    deviceOf_.remove(pin.counterCode);
 }
 
 }  // namespace tavelko

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace tavelko {
 
@@ -52,6 +53,8 @@ struct LanVerified {
 
 struct LanAuthOk {
     LanVerified verified;
+    // The device spoke for its counter code for the first time: the pin is still to be kept.
+    bool newPin = false;
 };
 
 struct LanAuthFailed {
@@ -63,7 +66,8 @@ struct LanAuthFailed {
 using LanAuthResult = std::variant<LanAuthOk, LanAuthFailed>;
 
 // Checks the signing headers of hub requests: key version, clock difference, signature,
-// the counter code a device first spoke for, and the nonces seen recently.
+// the counter code a device first spoke for (and that no other device spoke for it first),
+// and the nonces seen recently.
 class LanAuthenticator {
 public:
     static constexpr qint64 kMaxSkewMs = 120000;
@@ -75,6 +79,11 @@ public:
 
     LanAuthResult verify(const QByteArray& body, const LanHeaderLookup& lookup, const QString& method,
                          const QString& target);
+
+    // The pins kept from before (the hub store's), in place of those held now.
+    void setCounterPins(const std::vector<LanCounterPin>& pins);
+    // Lets go of a pin that verify made but that could not be kept.
+    void forgetPin(const LanCounterPin& pin);
 
     int rememberedNonces() const { return static_cast<int>(order_.size()); }
     int cachedKeys() const { return static_cast<int>(keys_.size()); }
@@ -89,8 +98,9 @@ private:
     // device id ":" nonce, oldest first, with the time until which each is kept.
     std::deque<QString> order_;
     QHash<QString, qint64> keptUntil_;
-    // The counter code each device id first spoke for while this hub runs.
+    // The counter code each device id first spoke for, and the device id each code is held by.
     QHash<QString, QString> counterOf_;
+    QHash<QString, QString> deviceOf_;
     // Keys that signed a valid request, by device id ":" role, for keyring generation keysOf_.
     QHash<QString, QString> keys_;
     quint64 keysOf_ = 0;

@@ -33,6 +33,7 @@ struct LanHubController::Core {
     std::shared_ptr<LanKeyring> keyring;
     std::shared_ptr<LanHubStore> store;
     std::optional<LanActor> actor;
+    TimerHandle keyRefresh;  // runs while the hub runs
 
     void set(LanHubStatus next) {
         if (!disposed) status.set(std::move(next));
@@ -89,6 +90,7 @@ QCoro::Task<void> stopAdvertiser(std::shared_ptr<LanAdvertiser> advertiser) {
 
 // Drops the running parts first, so the coordinator stops using them at once.
 QCoro::Task<void> stopLocal(CorePtr core) {
+    core->keyRefresh.cancel();
     std::unique_ptr<LanHubServer> server = std::move(core->server);
     core->keyring.reset();
     core->store.reset();
@@ -119,6 +121,18 @@ QCoro::Task<bool> tryListen(LanHubServer& server, QHostAddress address, int port
     }
 }
 
+QCoro::Task<void> refreshKeysSteps(CorePtr core);
+
+// Queues a key refresh on the chain every kKeyRefreshMs, until the hub stops.
+void keepKeysFresh(const CorePtr& core) {
+    std::weak_ptr<Core> weak = core;
+    core->keyRefresh = core->deps.timers->periodic(LanHubController::kKeyRefreshMs, [weak] {
+        const CorePtr live = weak.lock();
+        if (!live || live->disposed) return;
+        launchDetached(exclusive(live, [live] { return refreshKeysSteps(live); }));
+    });
+}
+
 // Nothing when running, else the problem (not yet published).
 QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdentity identity) {
     const std::optional<LanStoredKeys>& stored = core->deps.keys->stored();
@@ -130,6 +144,12 @@ QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdenti
         co_return LanHubProblem::noKey;
     }
     auto store = std::make_shared<LanHubStore>(core->deps.database, core->deps.clock);
+    // This device works on its store directly; no device on the network may speak for its code.
+    try {
+        co_await store->pinCounter(LanCounterPin{identity.deviceId, identity.counterCode});
+    } catch (...) {
+    }
+    if (core->disposed) co_return LanHubProblem::unavailable;
     auto server = std::make_unique<LanHubServer>(keyring, core->deps.clock, store);
 
     const std::optional<int> saved = co_await core->deps.settings->hubPort();
@@ -165,6 +185,7 @@ QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdenti
     QStringList addresses = co_await listAddresses(core);
     if (core->disposed) co_return LanHubProblem::unavailable;
     core->set(LanHubStatus::running(port, announced, std::move(addresses), portMoved));
+    keepKeysFresh(core);
     co_return std::nullopt;
 }
 
@@ -305,7 +326,7 @@ LanHubController::LanHubController(LanHubControllerDeps deps) {
         deps.addressLister = []() -> QCoro::Task<QStringList> { co_return listLocalAddresses(); };
     }
     if (!deps.identity || !deps.claimHub || !deps.clearHub || !deps.clock || !deps.database || !deps.keys ||
-        !deps.settings || !deps.advertiser) {
+        !deps.settings || !deps.advertiser || !deps.timers) {
         throw std::invalid_argument("deps: every collaborator is needed");
     }
     core_ = std::make_shared<Core>(std::move(deps));
@@ -363,6 +384,7 @@ void LanHubController::dispose() {
     Core& core = *core_;
     if (core.disposed) return;
     core.disposed = true;
+    core.keyRefresh.cancel();
     std::unique_ptr<LanHubServer> server = std::move(core.server);
     core.keyring.reset();
     core.store.reset();

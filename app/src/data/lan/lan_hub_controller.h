@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/observable.h"
+#include "core/timer_service.h"
 #include "data/api/api_result.h"
 #include "data/db/app_database.h"
 #include "data/lan/lan_key_service.h"
@@ -34,6 +35,8 @@ struct LanHubControllerDeps {
     std::shared_ptr<LanKeyService> keys;
     std::shared_ptr<LanSettingsRepository> settings;
     std::shared_ptr<LanAdvertiser> advertiser;
+    // Runs the key refresh while the hub runs.
+    std::shared_ptr<TimerService> timers;
     // This machine's private IPv4 addresses, loopback excluded, in interface order.
     std::function<QCoro::Task<QStringList>()> addressLister;  // default: listLocalAddresses
     QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
@@ -46,6 +49,10 @@ struct LanHubControllerDeps {
 // the app's return and the start of the background work never overlap.
 class LanHubController {
 public:
+    // While the hub runs it fetches the key set this often, so a device that was removed, or
+    // signed out everywhere, loses its way in within minutes also when the app stays open.
+    static constexpr qint64 kKeyRefreshMs = 5 * 60 * 1000;
+
     explicit LanHubController(LanHubControllerDeps deps);
     ~LanHubController();
     LanHubController(const LanHubController&) = delete;
@@ -58,7 +65,8 @@ public:
     // when this owner device had it switched on.
     QCoro::Task<void> resume();
     // While the hub runs: fetches the key set again and updates the keyring, or stops the
-    // hub when this device is no longer the shop's hub device.
+    // hub when this device is no longer the shop's hub device. Also queued every
+    // kKeyRefreshMs while the hub runs.
     QCoro::Task<void> refreshKeys();
     // Not chained: lists the addresses again into whatever status is current.
     QCoro::Task<void> refreshAddresses();

@@ -243,7 +243,21 @@ QCoro::Task<HttpResponse> LanHubServer::Core::pipeline(std::shared_ptr<Core> cor
     if (const auto* failed = std::get_if<LanAuthFailed>(&checked))
         co_return errorAnswer(failed->error == QLatin1String("key_version") ? 409 : 401, failed->error, std::nullopt,
                               failed->keyVersion);
+    const bool newPin = std::get<LanAuthOk>(checked).newPin;
     const LanVerified caller = std::get<LanAuthOk>(std::move(checked)).verified;
+
+    if (newPin) {
+        // Kept before the request is served, so no restart lets another device take the code.
+        const LanCounterPin pin{caller.deviceId, caller.counterCode};
+        std::optional<bool> held;
+        try {
+            held = co_await core->store->pinCounter(pin);
+        } catch (...) {
+        }
+        if (held != true) core->authenticator.forgetPin(pin);
+        if (!held) co_return signedAnswer(errorAnswer(500, QStringLiteral("server_error")), caller);
+        if (!*held) co_return errorAnswer(401, QStringLiteral("unauthorized"));
+    }
 
     if (!core->limiter.allow(caller.deviceId))
         co_return signedAnswer(rateLimited(), caller);
@@ -268,6 +282,12 @@ LanHubServer::~LanHubServer() { stop(); }
 
 QCoro::Task<void> LanHubServer::start(QHostAddress address, quint16 port) {
     if (http_) throw std::logic_error("the hub server is already running");
+    // The counter codes devices spoke for before: a restart must not free them.
+    const std::shared_ptr<Core> core = core_;
+    auto reading = core->store->counterPins();
+    const std::vector<LanCounterPin> pins = co_await std::move(reading);
+    if (http_) throw std::logic_error("the hub server is already running");
+    core->authenticator.setCounterPins(pins);
     // The handler holds the core, so a request still waiting on the store outlives a stop.
     HttpHandler handler = [core = core_](HttpRequest request) { return Core::pipeline(core, std::move(request)); };
     auto* server = new HttpServer(std::move(handler));

@@ -1,6 +1,7 @@
 #include "data/lan/lan_hub_store.h"
 
 #include "data/db/tables/hub_tables.h"
+#include "data/repositories/local_meta_store.h"
 
 #include <QDateTime>
 
@@ -249,6 +250,39 @@ QCoro::Task<HubOutcome<LanNotice>> LanHubStore::addNotice(LanActor actor, LanNot
         const qint64 seq = tx.insert(
             kNotices, db::HubStockNoticesCompanion::insert(submit.eventId, actor.deviceId, actor.counterCode, now, items));
         return okNotice(tx.single(kNotices, QStringLiteral("WHERE seq = ?"), {seq}), false);
+    };
+    co_return co_await db_->transaction(std::move(work));
+}
+
+namespace {
+
+std::vector<LanCounterPin> pinsIn(db::Db& d) {
+    const QString& prefix = LanHubStore::kCounterPinKeyPrefix;
+    std::vector<LanCounterPin> pins;
+    for (const auto& row :
+         d.rawSelect(QStringLiteral("SELECT \"key\", value FROM local_meta WHERE substr(\"key\", 1, ?) = ?"),
+                     {static_cast<qint64>(prefix.size()), prefix})) {
+        pins.push_back(
+            LanCounterPin{row.text(QStringLiteral("key")).mid(prefix.size()), row.text(QStringLiteral("value"))});
+    }
+    return pins;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<LanCounterPin>> LanHubStore::counterPins() {
+    auto work = [](db::Db& d) { return pinsIn(d); };
+    co_return co_await db_->read(std::move(work));
+}
+
+QCoro::Task<bool> LanHubStore::pinCounter(LanCounterPin pin) {
+    auto work = [pin = std::move(pin)](db::Tx& tx) {
+        const QString key = kCounterPinKeyPrefix + pin.deviceId;
+        if (const auto held = readMeta(tx, key)) return *held == pin.counterCode;
+        for (const LanCounterPin& other : pinsIn(tx))
+            if (other.counterCode == pin.counterCode) return false;
+        writeMeta(tx, key, pin.counterCode);
+        return true;
     };
     co_return co_await db_->transaction(std::move(work));
 }

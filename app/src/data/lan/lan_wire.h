@@ -163,6 +163,13 @@ struct LanActor {
     bool operator==(const LanActor&) const = default;
 };
 
+// A device id and the counter code the hub holds it to: the first one it spoke for.
+struct LanCounterPin {
+    QString deviceId;
+    QString counterCode;
+    bool operator==(const LanCounterPin&) const = default;
+};
+
 // Strict UTF-8 then JSON; nothing for either kind of fault.
 std::optional<LanJson> decodeLanJson(const QByteArray& bytes);
 

@@ -277,6 +277,8 @@ bool HttpRequestReader::started() const { return d_->begun || d_->head > 0; }
 
 bool HttpRequestReader::finished() const { return d_->finished; }
 
+bool HttpRequestReader::headWhole() const { return d_->begun && !d_->inHead; }
+
 // ---- the connection -------------------------------------------------------------------
 
 namespace {
@@ -328,6 +330,13 @@ constexpr qint64 kMaxPendingOutput = 1 << 20;  // answers written but not yet ta
 constexpr qsizetype kReadChunk = 65536;
 constexpr int kLingerMs = 2000;
 
+// The key a peer is counted under: an IPv4-mapped IPv6 address is its IPv4 address.
+QHostAddress peerKey(const QHostAddress& peer) {
+    bool ok = false;
+    const quint32 v4 = peer.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : peer;
+}
+
 }  // namespace
 
 // One client connection: feeds the reader, runs a handler for each whole request at once,
@@ -335,7 +344,12 @@ constexpr int kLingerMs = 2000;
 class HttpServer::Connection : public QObject {
 public:
     Connection(HttpServer* server, QTcpSocket* socket)
-        : QObject(socket), server_(server), socket_(socket), handler_(server->handler_), limits_(server->limits_),
+        : QObject(socket),
+          server_(server),
+          socket_(socket),
+          peer_(peerKey(socket->peerAddress())),
+          handler_(server->handler_),
+          limits_(server->limits_),
           reader_(server->limits_) {
         socket_->setReadBufferSize(kReadChunk);
         idle_.setSingleShot(true);
@@ -344,6 +358,8 @@ public:
         deadline_.setSingleShot(true);
         deadline_.setInterval(limits_.requestTimeoutMs);
         connect(&deadline_, &QTimer::timeout, this, [this] { refuse(408); });
+        head_.setSingleShot(true);
+        connect(&head_, &QTimer::timeout, this, &Connection::onHeadTimeout);
         linger_.setSingleShot(true);
         linger_.setInterval(std::min(kLingerMs, limits_.idleTimeoutMs));
         connect(&linger_, &QTimer::timeout, this, [this] { socket_->abort(); });
@@ -357,14 +373,20 @@ public:
             connect(ssl, &QSslSocket::encrypted, this, &Connection::onReadable);
         }
         ++server_->open_;
+        ++server_->openFrom_[peer_];
         startIdle();
+        restartHead();
     }
 
     ~Connection() override { uncount(); }
 
 private:
     void uncount() {
-        if (counted_ && server_) --server_->open_;
+        if (counted_ && server_) {
+            --server_->open_;
+            const auto from = server_->openFrom_.find(peer_);
+            if (from != server_->openFrom_.end() && --from.value() <= 0) server_->openFrom_.erase(from);
+        }
         counted_ = false;
     }
 
@@ -422,6 +444,7 @@ private:
         QTcpSocket* socket = socket_;
         closing_ = true;
         stopIdle();
+        stopHead();
         deadline_.stop();
         socket->disconnect(this);
         QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -556,6 +579,7 @@ private:
         closing_ = true;
         stopReading_ = true;
         stopIdle();
+        stopHead();
         deadline_.stop();
         inbox_.clear();
         linger_.start();
@@ -590,6 +614,36 @@ private:
         } else {
             startIdle();
         }
+        restartHead();
+    }
+
+    // The head time runs while this connection waits for a request's head: from when it
+    // opened, or had nothing left to do, until that head is whole. Bytes of the head that
+    // trickle in do not start it again, so a peer cannot hold the connection with them.
+    void restartHead() {
+        const bool awaitingHead = limits_.headTimeoutMs > 0 && slots_.empty() && !reader_.headWhole();
+        if (!awaitingHead) {
+            stopHead();
+        } else if (!headRunning_) {
+            headRunning_ = true;
+            head_.start(limits_.headTimeoutMs);
+        }
+    }
+
+    void stopHead() {
+        headRunning_ = false;
+        head_.stop();
+    }
+
+    void onHeadTimeout() {
+        if (!headRunning_ || closing_) return;
+        headRunning_ = false;
+        // A head begun gets the server's answer; a peer that sent nothing is simply dropped.
+        if (reader_.started()) {
+            refuse(408);
+        } else {
+            socket_->abort();
+        }
     }
 
     // The idle time begins again now. The timer itself is re-armed only when it fires early:
@@ -617,14 +671,16 @@ private:
 
     QPointer<HttpServer> server_;
     QTcpSocket* socket_;
+    QHostAddress peer_;  // counted under this key in the server's openFrom_
     std::shared_ptr<const HttpHandler> handler_;
     HttpLimits limits_;
     HttpRequestReader reader_;
     QByteArray inbox_;  // read from the socket, not yet framed
     std::deque<std::shared_ptr<Slot>> slots_;
-    QTimer idle_, deadline_, linger_;
+    QTimer idle_, deadline_, head_, linger_;
     QElapsedTimer idleSince_;   // when the idle time last began
     bool idleRunning_ = false;  // the idle time runs (the timer may still be armed when not)
+    bool headRunning_ = false;  // the head time runs
     bool closing_ = false;
     bool finishing_ = false;
     bool stopReading_ = false;
@@ -660,9 +716,14 @@ void HttpServer::closeAll() {
     }
 }
 
+int HttpServer::openConnectionsFrom(const QHostAddress& peer) const { return openFrom_.value(peerKey(peer)); }
+
 void HttpServer::incomingConnection(qintptr descriptor) {
     QTcpSocket* socket = tls_ ? new QSslSocket(this) : new QTcpSocket(this);
+    // One peer holding every connection would lock all others out: each peer gets its share.
     if (!socket->setSocketDescriptor(descriptor) || open_ >= limits_.maxConnections ||
+        (limits_.maxConnectionsPerPeer > 0 &&
+         openConnectionsFrom(socket->peerAddress()) >= limits_.maxConnectionsPerPeer) ||
         (peerFilter_ && !peerFilter_(socket->peerAddress()))) {
         socket->abort();
         socket->deleteLater();

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QString>
@@ -68,8 +69,12 @@ struct HttpLimits {
     qint64 maxHeaderBytes = 16384;    // request line, header lines and blank line, as sent (trailers too)
     int maxQueuedRequests = 16;       // pipelined requests waiting on one connection
     int maxConnections = 256;
+    int maxConnectionsPerPeer = 16;   // open at once from one peer address; 0 for no such cap
     int idleTimeoutMs = 30000;        // nothing received or taken for this long while no handler works
     int requestTimeoutMs = 15000;     // a started request must be whole within this time
+    // A connection waiting for a request (new, or done with its last one) must send that
+    // request's whole head within this time; bytes that trickle in do not extend it. 0 for none.
+    int headTimeoutMs = 5000;
 };
 
 // A request framed out of the byte stream, with whether the client wants the connection kept.
@@ -101,6 +106,8 @@ public:
     bool started() const;
     // A request that asked to close the connection was read: nothing more is read.
     bool finished() const;
+    // The head of the request being read is whole; its body is still to come.
+    bool headWhole() const;
 
 private:
     struct Impl;
@@ -125,6 +132,8 @@ public:
     }
 
     int openConnections() const { return open_; }
+    // Those of one peer address (an IPv4-mapped address counts as its IPv4 one).
+    int openConnectionsFrom(const QHostAddress& peer) const;
     // Stops listening and drops every open connection at once.
     void closeAll();
 
@@ -145,6 +154,7 @@ private:
     PeerFilter peerFilter_;
     HttpRefusal refusal_;
     int open_ = 0;
+    QHash<QHostAddress, int> openFrom_;  // open connections by peer address; none kept at 0
     QByteArray upgradePath_;
     UpgradeHandler upgrade_;
 };

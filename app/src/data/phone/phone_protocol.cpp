@@ -1,13 +1,14 @@
 #include "data/phone/phone_protocol.h"
 
+#include "data/lan/lan_wire.h"
 #include "domain/hex_digest.h"
 #include "domain/lan_hub_address.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tavelko {
 
@@ -281,13 +282,9 @@ std::optional<qint64> phoneDisplaySince(const std::optional<QByteArray>& rawQuer
 }
 
 std::optional<PhoneJson> decodePhoneJson(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    Q_UNUSED(text);
-    PhoneJson value = PhoneJson::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    // The hub's reading: a body cut by a raw zero byte, or opened by a byte order mark, is no JSON.
+    static_assert(std::is_same_v<PhoneJson, LanJson>);
+    return decodeLanJson(bytes);
 }
 
 QByteArray encodePhoneJson(const PhoneJson& value) { return QByteArray::fromStdString(value.dump()); }

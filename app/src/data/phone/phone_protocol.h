@@ -210,7 +210,7 @@ inline const PhoneScanAnswer kPhoneScanUnknown{};
 // nothing for any other query or none.
 std::optional<qint64> phoneDisplaySince(const std::optional<QByteArray>& rawQuery);
 
-// Strict UTF-8, then JSON; nothing for either kind of fault.
+// Strict UTF-8, then JSON, as the hub reads its bodies; nothing for either kind of fault.
 std::optional<PhoneJson> decodePhoneJson(const QByteArray& bytes);
 // Compact JSON in member order, as UTF-8 bytes.
 QByteArray encodePhoneJson(const PhoneJson& value);
