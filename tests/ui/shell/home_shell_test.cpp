@@ -181,6 +181,24 @@ TEST_F(HomeShellTest, CancelOrDismissingTheExitDialogKeepsTheAppOpen) {
     EXPECT_EQ(closing.count(), 0);
 }
 
+TEST_F(HomeShellTest, EnterOnTheExitDialogExitsAndEscapeStays) {
+    ASSERT_TRUE(load(DeviceRole::Owner));
+    QSignalSpy closing(model(), &HomeShellModel::closeRequested);
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    h.settle(300);
+    h.pressKey(Qt::Key_Escape);
+    h.settle(300);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    EXPECT_EQ(closing.count(), 0);
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    h.settle(300);
+    h.pressKey(Qt::Key_Return);
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+}
+
 TEST_F(HomeShellTest, BackOnBillingCollapsesAnOpenBillDrawerFirst) {
     billing_->drawerOpen = true;
     billing_->lines = 1;

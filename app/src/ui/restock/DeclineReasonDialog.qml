@@ -11,6 +11,8 @@ Rectangle {
     property int pageId: -1
     property string amount: ""
     property string salespersonName: ""
+    // The page host's Enter; off until a reason is chosen.
+    readonly property Item defaultButton: declineButton
 
     readonly property real maxHeight: parent ? parent.height - 48 : 560
     width: Math.min(parent ? parent.width - 48 : 480, 480)
@@ -102,6 +104,7 @@ Rectangle {
                 onClicked: pages.close(dialog.pageId)
             }
             FilledButton {
+                id: declineButton
                 objectName: "offer-confirm-yes"
                 enabled: decline.canConfirm
                 text: L10n.texts.rsDecline()
