@@ -73,15 +73,21 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
-                Repeater {
-                    model: decline.choices
-                    delegate: AppRadioButton {
-                        required property var modelData
-                        objectName: modelData.key
-                        Layout.fillWidth: true
-                        text: modelData.label
-                        checked: modelData.selected
-                        onClicked: decline.select(modelData.code)
+                // The reasons sit in a plain column: a Repeater straight in a Qt Quick layout
+                // crashes when its model changes.
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Repeater {
+                        model: decline.choices
+                        delegate: AppRadioButton {
+                            required property var modelData
+                            objectName: modelData.key
+                            width: parent ? parent.width : 0
+                            text: modelData.label
+                            checked: modelData.selected
+                            onClicked: decline.select(modelData.code)
+                        }
                     }
                 }
                 Text {
