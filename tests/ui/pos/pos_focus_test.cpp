@@ -3,8 +3,6 @@
 
 #include "ui/pos/pos_screen_fixture.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QQuickItem>
 
 #include <functional>
@@ -55,15 +53,9 @@ FocusScope {
         return it == q.end() ? 0 : it->second;
     }
     int openViews() { return h->container().read(pageStackProvider).openCount(); }
-    // The scanner: the code's digits to the focused item, as key events to the window, then
-    // Enter. Nothing is focused first.
+    // The scanner: the code's digits to the focused item, then Enter. Nothing is focused first.
     void scan(const QString& code) {
-        for (const QChar ch : code) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-            QGuiApplication::sendEvent(h->window(), &press);
-            QGuiApplication::sendEvent(h->window(), &release);
-        }
+        h->typeIntoFocus(code);
         h->pressKey(Qt::Key_Return);
         h->settle(100);
     }
