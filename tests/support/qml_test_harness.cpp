@@ -153,6 +153,10 @@ bool QmlTestHarness::click(const QString& key) {
 
 void QmlTestHarness::typeText(const QString& key, const QString& text) {
     if (QQuickItem* i = item(key)) i->forceActiveFocus();
+    typeIntoFocus(text);
+}
+
+void QmlTestHarness::typeIntoFocus(const QString& text) {
     // Text input takes key events with their text; QWindow has no keyClicks.
     for (const QChar ch : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));

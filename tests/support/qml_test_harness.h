@@ -53,6 +53,8 @@ public:
     // A left click at the centre of the element; false when it is not shown.
     bool click(const QString& key);
     void typeText(const QString& key, const QString& text);
+    // Types into whatever has the focus, as a keyboard or a USB scanner does.
+    void typeIntoFocus(const QString& text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void clickMouseButton(Qt::MouseButton button);
     void resize(int width, int height);

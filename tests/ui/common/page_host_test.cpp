@@ -112,6 +112,53 @@ TEST(PageHost, AViewThatCannotLoadAnswersNothingAndLeavesNothingOpen) {
     EXPECT_EQ(stack.openCount(), 0);
 }
 
+// The yes/no dialogs of the page stack, on a desktop: Enter is the confirming button, when
+// it may be pressed; Escape closes without an answer, which every caller reads as no.
+TEST(PageHost, EnterPressesTheDialogsDefaultButtonAndEscapeClosesWithoutAnAnswer) {
+    QmlTestHarness h;
+    ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
+    auto& stack = h.container().read(pageStackProvider);
+    struct Case {
+        const char* file;
+        QVariantMap props;
+        Qt::Key key;
+        std::optional<QVariant> want;  // nothing: the dialog stays open
+    };
+    const QVariantMap itemDialog{{"key", "discard-dialog"},  {"title", "Discard changes?"}, {"noKey", "keep"},
+                                 {"noText", "Keep editing"}, {"yesKey", "discard"},         {"yesText", "Discard"}};
+    const std::vector<Case> cases{
+        {"src/ui/pos/SignOutDialog.qml", {}, Qt::Key_Return, QVariant(true)},
+        {"src/ui/pos/SignOutDialog.qml", {{"paired", true}}, Qt::Key_Escape, QVariant()},
+        {"src/ui/items/ItemDialog.qml", itemDialog, Qt::Key_Enter, QVariant(true)},
+        {"src/ui/restock/RestockAcceptDialog.qml",
+         {{"itemCount", 2}, {"amount", "₹500"}},
+         Qt::Key_Return,
+         QVariant(true)},
+        // Decline waits for a reason: Enter does nothing yet.
+        {"src/ui/restock/DeclineReasonDialog.qml", {{"amount", "₹500"}}, Qt::Key_Return, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.key));
+        Shown shown;
+        showInto(stack, c.file, c.props, PageKind::dialog, shown);
+        h.settle();
+        ASSERT_EQ(stack.openCount(), 1);
+        h.pressKey(c.key);
+        h.settle();
+        if (!c.want) {
+            EXPECT_FALSE(shown.result.has_value());
+            h.pressKey(Qt::Key_Escape);
+            h.settle();
+            ASSERT_TRUE(shown.result.has_value());
+            EXPECT_FALSE(shown.result->isValid());
+            continue;
+        }
+        ASSERT_TRUE(shown.result.has_value());
+        EXPECT_EQ(*shown.result, *c.want);
+        EXPECT_EQ(stack.openCount(), 0);
+    }
+}
+
 TEST(PageHost, TheDefaultFlowsOpenAnEmptyPageWithTheScreensTitle) {
     QmlTestHarness h;
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();

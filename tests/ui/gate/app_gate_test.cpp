@@ -190,6 +190,22 @@ TEST(SignIn, ByCodeReachesTheHomeShellWithTheTabsOfEachRole) {
     }
 }
 
+TEST(SignIn, TheNumberFieldHasTheFocusWhenThePhonePageOpensAndWhenTheCodePageGoesBack) {
+    GateDevice d;
+    ASSERT_TRUE(d.startGate());
+    openPhoneSignIn(d);
+    EXPECT_TRUE(waitUntil([&] { return d.h->item("phone-field")->hasActiveFocus(); }));
+    // Typed straight away, without a click into the field.
+    d.h->typeIntoFocus("9876543210");
+    EXPECT_EQ(d.h->text("phone-field"), "9876543210");
+    d.h->pressKey(Qt::Key_Return);
+    ASSERT_TRUE(d.waitShown("otp-field"));
+    EXPECT_TRUE(waitUntil([&] { return d.h->item("otp-field")->hasActiveFocus(); }));
+    ASSERT_TRUE(d.h->click("change-number"));
+    ASSERT_TRUE(d.waitShown("phone-field"));
+    EXPECT_TRUE(waitUntil([&] { return d.h->item("phone-field")->hasActiveFocus(); }));
+}
+
 TEST(SignIn, ANumberOfTheWrongFormShowsTheSentenceAndSendsNothing) {
     GateDevice d;
     ASSERT_TRUE(d.startGate());

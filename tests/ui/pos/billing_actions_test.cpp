@@ -74,6 +74,24 @@ TEST_F(BillingActions, BelowThreeHundredSixtyWideTheButtonsShowNoIcons) {
     EXPECT_EQ(h.property("billing-view-icon", "visible").toBool(), h.property("billing-view-icon", "text").toString() != "");
 }
 
+TEST_F(BillingActions, TheViewSheetRisesWholeFromTheBottomEdge) {
+    ASSERT_TRUE(load(false)) << h.errors().toStdString();
+    ASSERT_TRUE(h.click("billing-view"));
+    h.settle(300);
+    const qreal windowHeight = h.window()->height();
+    qreal bottom = 0;
+    for (const char* key : {"view-sheet-title", "view-option-list", "view-option-cards"}) {
+        QQuickItem* row = h.item(key);
+        ASSERT_TRUE(row) << key;
+        const QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        EXPECT_GE(rect.top(), 0) << key;
+        EXPECT_LE(rect.bottom(), windowHeight) << key;
+        bottom = rect.bottom();
+    }
+    // Only the sheet's bottom padding lies under the last row.
+    EXPECT_NEAR(bottom, windowHeight - 16, 1);
+}
+
 TEST_F(BillingActions, TheViewSheetStoresTheChoiceAndClosesAndTheSameChoiceChangesNothing) {
     ASSERT_TRUE(load(false)) << h.errors().toStdString();
     auto& views = h.container().read(billingViewProvider);

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace tavelko::test {
@@ -25,23 +26,34 @@ namespace tavelko::test {
 // Which screens the fakes below were asked to open, by name.
 using Calls = std::map<std::string, int>;
 
+// Set, every screen the fakes below open fails the way a broken flow would.
+struct Faults {
+    bool fail = false;
+    void check(const char* name) const {
+        if (fail) throw std::runtime_error(std::string(name) + ": failed");
+    }
+};
+
 class FakeCatalogueFlows final : public CatalogueFlows {
 public:
-    explicit FakeCatalogueFlows(Calls& calls) : CatalogueFlows(nullptr), calls_(calls) {}
+    FakeCatalogueFlows(Calls& calls, const Faults& faults) : CatalogueFlows(nullptr), calls_(calls), faults_(faults) {}
     QCoro::Task<std::optional<AddItemOutcome>> showAddItemSheet(std::optional<QString> barcode) override {
         ++calls_["addItem"];
         barcodes.push_back(barcode);
         // The sheet stays open until the test moves time on.
         if (holdOpen) co_await holdOpen->sleep(1000);
+        faults_.check("addItem");
         co_return std::optional<AddItemOutcome>(addAnswer);
     }
     QCoro::Task<std::optional<db::ShopProductRow>> showStockInSheet(db::ShopProductRow product, StockInPrefill) override {
         ++calls_["stockIn"];
+        faults_.check("stockIn");
         stockInFor.push_back(product.id);
         co_return std::optional<db::ShopProductRow>(stockInAnswer);
     }
     QCoro::Task<void> showLowStockSharingSheet() override {
         ++calls_["lowStockSharing"];
+        faults_.check("lowStockSharing");
         co_return;
     }
     QCoro::Task<void> openProductPage(QString) override {
@@ -61,11 +73,12 @@ public:
 
 private:
     Calls& calls_;
+    const Faults& faults_;
 };
 
 class FakeDeviceScreens final : public DeviceScreens {
 public:
-    explicit FakeDeviceScreens(Calls& calls) : DeviceScreens(nullptr), calls_(calls) {}
+    FakeDeviceScreens(Calls& calls, const Faults& faults) : DeviceScreens(nullptr), calls_(calls), faults_(faults) {}
     QCoro::Task<void> openCounters() override { co_return note("counters"); }
     QCoro::Task<void> openLanHub() override { co_return note("lanHub"); }
     QCoro::Task<void> openLanConnect() override { co_return note("lanConnect"); }
@@ -74,21 +87,29 @@ public:
     QCoro::Task<void> startPcSignInApproval() override { co_return note("pcSignIn"); }
 
 private:
-    void note(const char* name) { ++calls_[name]; }
+    void note(const char* name) {
+        ++calls_[name];
+        faults_.check(name);
+    }
     Calls& calls_;
+    const Faults& faults_;
 };
 
 class FakeShiftScreens final : public ShiftScreens {
 public:
-    explicit FakeShiftScreens(Calls& calls) : ShiftScreens(nullptr), calls_(calls) {}
+    FakeShiftScreens(Calls& calls, const Faults& faults) : ShiftScreens(nullptr), calls_(calls), faults_(faults) {}
     QCoro::Task<void> openShift() override { co_return note("shift"); }
     QCoro::Task<void> openTallies() override { co_return note("tallies"); }
     QCoro::Task<void> openSentCarts() override { co_return note("sentCarts"); }
     QCoro::Task<void> showHandoverInbox(std::function<void()>) override { co_return note("handoverInbox"); }
 
 private:
-    void note(const char* name) { ++calls_[name]; }
+    void note(const char* name) {
+        ++calls_[name];
+        faults_.check(name);
+    }
     Calls& calls_;
+    const Faults& faults_;
 };
 
 // A shop device over a real database with the screens of later parts faked, fake timers,
@@ -97,20 +118,22 @@ class OwnerActionsFixture : public PosViewsFixture {
 public:
     OwnerActionsFixture() {
         Container& c = h.container();
-        catalogue = std::make_shared<FakeCatalogueFlows>(calls);
+        catalogue = std::make_shared<FakeCatalogueFlows>(calls, faults);
         c.overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, catalogue);
-        c.overrideWithValue<DeviceScreens>(deviceScreensProvider, std::make_shared<FakeDeviceScreens>(calls));
-        c.overrideWithValue<ShiftScreens>(shiftScreensProvider, std::make_shared<FakeShiftScreens>(calls));
+        c.overrideWithValue<DeviceScreens>(deviceScreensProvider, std::make_shared<FakeDeviceScreens>(calls, faults));
+        c.overrideWithValue<ShiftScreens>(shiftScreensProvider, std::make_shared<FakeShiftScreens>(calls, faults));
         c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<MemoryRefreshTokenStore>());
         c.overrideWithValue(customerSearchSheetOpenerProvider,
                             std::make_shared<SettingsSheetOpener>([this](Container&) -> QCoro::Task<bool> {
                                 ++calls["customerSearch"];
+                                faults.check("customerSearch");
                                 co_return customerSearchSaves;
                             }));
         c.overrideWithValue(upiSettingsSheetOpenerProvider,
                             std::make_shared<SettingsSheetOpener>([this](Container&) -> QCoro::Task<bool> {
                                 ++calls["upiSettings"];
+                                faults.check("upiSettings");
                                 co_return false;
                             }));
         auto& messages = c.read(posMessagesProvider);
@@ -154,6 +177,7 @@ public:
     }
 
     Calls calls;
+    Faults faults;
     FakeTimerService timers;
     std::shared_ptr<FakeCatalogueFlows> catalogue;
     bool customerSearchSaves = true;

@@ -273,6 +273,78 @@ TEST_F(OwnerActionsTest, AnUnknownScanBecomesANewItemWithOneUnitOnTheActiveBill)
     EXPECT_EQ(shown(), QStringList{"Added Item 7 (#7)"});
 }
 
+// A flow that fails (a sheet, page or dialog of another part breaking) is not silent: the
+// screen says the general sentence, as after any other failed action.
+TEST_F(OwnerActionsTest, AFlowThatFailsSaysTheGeneralSentence) {
+    struct Case {
+        const char* role;
+        const char* key;
+        const char* screen;
+    };
+    const std::vector<Case> cases{
+        {"OWNER", "add-item", "addItem"},
+        {"OWNER", "upi-settings", "upiSettings"},
+        {"OWNER", "customer-search", "customerSearch"},
+        {"OWNER", "low-stock-sharing", "lowStockSharing"},
+        {"OWNER", "counters", "counters"},
+        {"OWNER", "lan-hub", "lanHub"},
+        {"OWNER", "connect-devices", "connectDevices"},
+        {"OWNER", "shift", "shift"},
+        {"OWNER", "tallies", "tallies"},
+        {"OWNER", "sign-in-devices", "signInDevices"},
+        {"OWNER", "pc-sign-in", "pcSignIn"},
+        {"CASHIER", "shop-wifi", "lanConnect"},
+        {"HELPER", "sent", "sentCarts"},
+    };
+    faults.fail = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        setRole(c.role);
+        calls.clear();
+        said.clear();
+        actions().runOwnerEntry(QString::fromLatin1(c.key));
+        settle();
+        EXPECT_EQ(calls[c.screen], 1);
+        EXPECT_EQ(shown(), QStringList{"That did not work. Please try again."});
+    }
+    // Stock in, from the shortage dialog or the add-item sheet, in the chosen language.
+    setRole("OWNER");
+    calls.clear();
+    said.clear();
+    actions().setTexts(const_cast<AppLocalizations*>(&lookupAppLocalizations(AppLanguage::Hi)));
+    actions().stockIn(product(3, "Rice", "KG", 1000));
+    settle();
+    EXPECT_EQ(calls["stockIn"], 1);
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("यह नहीं हो पाया। कृपया फिर से कोशिश करें।")});
+}
+
+TEST_F(OwnerActionsTest, ANewItemThatCannotGoOnTheBillSaysTheGeneralSentenceAfterAdded) {
+    setRole("OWNER");
+    h.container().overrideWithValue(
+        addToCartProvider,
+        std::make_shared<AddToCart>([](db::ShopProductRow, qint64) -> QCoro::Task<std::optional<StockShort>> {
+            throw std::runtime_error("draft: write failed");
+            co_return std::nullopt;
+        }));
+    catalogue->addAnswer = AddItemOutcome{AddItemOutcome::Kind::added, product(7, "Item 7", "PCS", 5000)};
+    actions().addItemForBill("8901234567890");
+    settle();
+    EXPECT_EQ(shown(), (QStringList{"Added Item 7 (#7)", "That did not work. Please try again."}));
+}
+
+TEST_F(OwnerActionsTest, AFlowThatFailsAfterTheScreenEndedSaysNothing) {
+    setRole("OWNER");
+    faults.fail = true;
+    catalogue->holdOpen = &timers;
+    actions().addItemFlow(std::nullopt);
+    settle();
+    actions().disposeOwnerActions();
+    timers.advance(1000);
+    settle();
+    EXPECT_EQ(calls["addItem"], 1);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
 TEST_F(OwnerActionsTest, StockInSaysTheNewStockInTheWordOrderOfEachLanguage) {
     setRole("OWNER");
     const db::ShopProductRow rice = product(3, "Rice", "KG", 1000);

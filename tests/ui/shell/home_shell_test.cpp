@@ -181,6 +181,24 @@ TEST_F(HomeShellTest, CancelOrDismissingTheExitDialogKeepsTheAppOpen) {
     EXPECT_EQ(closing.count(), 0);
 }
 
+TEST_F(HomeShellTest, EnterOnTheExitDialogExitsAndEscapeStays) {
+    ASSERT_TRUE(load(DeviceRole::Owner));
+    QSignalSpy closing(model(), &HomeShellModel::closeRequested);
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    h.settle(300);
+    h.pressKey(Qt::Key_Escape);
+    h.settle(300);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+    EXPECT_EQ(closing.count(), 0);
+    h.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(model()->exitPrompt()->isOpen());
+    h.settle(300);
+    h.pressKey(Qt::Key_Return);
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(model()->exitPrompt()->isOpen());
+}
+
 TEST_F(HomeShellTest, BackOnBillingCollapsesAnOpenBillDrawerFirst) {
     billing_->drawerOpen = true;
     billing_->lines = 1;
@@ -200,6 +218,42 @@ TEST_F(HomeShellTest, ClosingTheWindowAsksFirstAndClosesAfterYes) {
     ASSERT_TRUE(model()->exitPrompt()->isOpen());
     ASSERT_TRUE(h.click("exit-yes"));
     EXPECT_TRUE(model()->windowCloseRequested());
+}
+
+// Until their screens land, the Reports and History tabs say so under the screen's title, as
+// every other screen not built yet does; as a tab's body the page has no way back.
+TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithTheirTitle) {
+    struct Case {
+        DeviceRole::Value role;
+        QSize size;
+        const char* tab;
+        const char* title;
+        const char* hindi;
+    };
+    const Case cases[] = {
+        {DeviceRole::Owner, {1280, 800}, "reports", "Reports", "रिपोर्ट"},
+        {DeviceRole::Owner, {1280, 800}, "history", "History", "हिस्ट्री"},
+        {DeviceRole::Cashier, {400, 800}, "history", "History", "हिस्ट्री"},
+        {DeviceRole::Helper, {400, 800}, "reports", "Reports", "रिपोर्ट"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QmlTestHarness& h = *hp;
+        ASSERT_TRUE(load(c.role, c.size));
+        SCOPED_TRACE(std::string(c.tab) + " " + std::to_string(c.size.width()));
+        selectTab(c.tab);
+        const QString body = QStringLiteral("tab-body-") + c.tab;
+        ASSERT_TRUE(h.isShown(body));
+        EXPECT_EQ(h.property("green-app-bar", "title").toString(), c.title);
+        EXPECT_EQ(h.text("placeholder-text"), "This screen is not on this device yet.");
+        EXPECT_TRUE(h.isShown("placeholder-text"));
+        EXPECT_FALSE(h.isShown("app-bar-back"));
+        test::runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
+        h.settle();
+        EXPECT_EQ(h.property("green-app-bar", "title").toString(), QString::fromUtf8(c.hindi));
+        EXPECT_EQ(h.text("placeholder-text"), QString::fromUtf8("यह स्क्रीन अभी इस डिवाइस पर नहीं है।"));
+        test::runTask(QmlTestHarness::language().choose(AppLanguage::En));
+    }
 }
 
 TEST_F(HomeShellTest, ChoosingALanguageChangesTheTabLabelsAtOnce) {

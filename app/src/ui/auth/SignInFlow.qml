@@ -30,6 +30,15 @@ Rectangle {
         onFocusCode: Qt.callLater(() => { if (signIn.onCodePage) otpField.forceActiveFocus() })
     }
 
+    // The number field takes the focus when the phone page opens, and again when the code
+    // page goes back to it, so the number can be typed straight away.
+    readonly property bool phonePage: !signIn.onCodePage
+    function focusPhone() {
+        if (screen.phonePage) phoneField.forceActiveFocus()
+    }
+    onPhonePageChanged: if (phonePage) Qt.callLater(screen.focusPhone)
+    Component.onCompleted: Qt.callLater(screen.focusPhone)
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -5,7 +5,8 @@ import Tavelko.App
 // Puts up the views that flows open through the page stack: full pages on a stack over the
 // content, dialogs and bottom sheets over everything on a dimmed ground. Back closes the
 // newest one unless it blocks Back for now (`backBlocked` on the view), which then hears it
-// through its `backRequested()` when it has one.
+// through its `backRequested()` when it has one. Enter presses the `defaultButton` of a
+// dialog on top, when it names one.
 Item {
     id: host
     objectName: "page-host"
@@ -129,6 +130,12 @@ Item {
         acceptedButtons: Qt.BackButton
         enabled: host.order.length > 0
         onTapped: host.back()
+    }
+    // Escape is Back above, which closes a dialog without an answer: its no.
+    DialogKeys {
+        readonly property var top: host.order.length > 0 ? host.views[host.order[host.order.length - 1]] : null
+        active: top !== null && top !== undefined && top.kind === 1
+        defaultButton: active && top.item.defaultButton ? top.item.defaultButton : null
     }
 
     // A dialog: centred over a dim ground that a tap does not close.

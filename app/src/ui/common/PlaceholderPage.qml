@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tavelko.App
 
-// A screen this version of the app does not hold yet: its title, one line, and the way back.
+// A screen this version of the app does not hold yet: its title, one line, and the way back
+// when it was opened through the page stack (as a tab's body it has nowhere to go back to).
 Rectangle {
     id: page
     objectName: "placeholder-page"
@@ -22,7 +23,7 @@ Rectangle {
         GreenAppBar {
             Layout.fillWidth: true
             title: pageModel.title
-            canGoBack: true
+            canGoBack: page.pageId >= 0
             onBackClicked: pages.close(page.pageId)
         }
         Text {

@@ -5,9 +5,11 @@ import Tavelko.App
 
 // The question before the app closes. It follows its prompt: opens when asked, and any way
 // of closing it other than "Exit" answers no.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "exit-dialog"
+    defaultButton: exitButton
+    cancelButton: noButton
     property ExitPrompt prompt
 
     parent: Overlay.overlay
@@ -69,12 +71,14 @@ Dialog {
         spacing: 8
         Item { Layout.fillWidth: true }
         TextButton {
+            id: noButton
             objectName: "exit-cancel"
             text: L10n.texts.exitCancel()
             onClicked: dialog.prompt.answer(false)
             Layout.bottomMargin: 20
         }
         FilledButton {
+            id: exitButton
             objectName: "exit-yes"
             text: L10n.texts.exitYes()
             onClicked: dialog.prompt.answer(true)

@@ -17,6 +17,8 @@ Rectangle {
     property string yesKey
     property string yesText
     property bool danger: false
+    // The page host's Enter.
+    readonly property Item defaultButton: yesButton
 
     PageStackModel { id: pages }
 
@@ -54,6 +56,7 @@ Rectangle {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             FilledButton {
+                id: yesButton
                 objectName: dialog.yesKey
                 text: dialog.yesText
                 onClicked: pages.close(dialog.pageId, true)

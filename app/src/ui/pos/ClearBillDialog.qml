@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Tavelko.App
 
 // "Clear this bill?": Keep answers no, Clear answers yes; closing it any other way is no.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "clear-bill-dialog"
+    defaultButton: clearButton
+    cancelButton: keepButton
 
     ClearBillDialogModel {
         id: clearModel
@@ -55,11 +57,13 @@ Dialog {
             Layout.alignment: Qt.AlignRight
             spacing: 8
             TextButton {
+                id: keepButton
                 objectName: "clear-bill-keep"
                 text: L10n.texts.coKeep()
                 onClicked: clearModel.answer(false)
             }
             FilledButton {
+                id: clearButton
                 objectName: "clear-bill-yes"
                 text: L10n.texts.coClear()
                 onClicked: clearModel.answer(true)

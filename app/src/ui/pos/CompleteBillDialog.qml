@@ -5,9 +5,11 @@ import Tavelko.App
 
 // Makes the cashier confirm, with the amounts in bold, that the money was received. It
 // follows its prompt; any way of closing it other than "Yes, complete bill" answers no.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "complete-bill-dialog"
+    defaultButton: yesButton
+    cancelButton: backButton
 
     readonly property CompleteBillDialogModel model: CompleteBillDialogModel {
         texts: L10n.texts
@@ -68,6 +70,7 @@ Dialog {
         spacing: 8
         Item { Layout.fillWidth: true }
         TextButton {
+            id: backButton
             objectName: "complete-bill-back"
             text: L10n.texts.bsGoBack()
             onClicked: dialog.model.answer(false)

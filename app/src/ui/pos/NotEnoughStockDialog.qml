@@ -5,9 +5,11 @@ import Tavelko.App
 
 // Explains why a product could not be added; on the owner's device it leads to stock in.
 // Any way of closing it other than "Stock IN" answers no.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "not-enough-stock-dialog"
+    defaultButton: okButton
+    cancelButton: okButton
 
     readonly property NotEnoughStockDialogModel model: NotEnoughStockDialogModel {
         texts: L10n.texts
@@ -74,6 +76,7 @@ Dialog {
             Layout.bottomMargin: 20
         }
         FilledButton {
+            id: okButton
             objectName: "not-enough-stock-ok"
             text: L10n.texts.bsOk()
             onClicked: dialog.model.answer(false)

@@ -13,12 +13,20 @@ FocusScope {
     focus: true
 
     readonly property PosScreenModel model: screenModel
-    // No page or dialog over the screen.
+    // Nothing over the screen: no view of the page stack, and no popup (menu, dialog, sheet,
+    // wherever it was opened) holding the keyboard focus. Whatever closes over the screen
+    // makes it current again, and that gives the search field the focus back.
     readonly property bool current: (screen.StackView.view ? screen.StackView.status === StackView.Active : true)
                                     && pageStack.openCount === 0
-                                    && !completeDialog.visible && !stockDialog.visible && !padDialog.visible
-                                    && !clearDialog.visible && !categorySheet.visible && !viewSheet.visible
+                                    && !screen.inPopup(screen.Window.activeFocusItem)
     onCurrentChanged: screenModel.noteCurrent(current)
+
+    function inPopup(item) {
+        for (let i = item; i; i = i.parent) {
+            if (i === Overlay.overlay) return true
+        }
+        return false
+    }
 
     PageStackModel { id: pageStack }
     SessionRoleSwitchPort { id: rolePort }

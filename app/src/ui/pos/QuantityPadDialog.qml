@@ -5,9 +5,11 @@ import Tavelko.App
 
 // The exact-quantity pad. It follows its prompt: opens when asked; "Add" or the done key
 // answers with the quantity, "Cancel" and any other way of closing it answer nothing.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "quantity-pad"
+    defaultButton: addButton
+    cancelButton: noButton
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -99,12 +101,14 @@ Dialog {
         spacing: 8
         Item { Layout.fillWidth: true }
         TextButton {
+            id: noButton
             objectName: "quantity-pad-cancel"
             text: L10n.texts.blCancel()
             onClicked: pad.cancel()
             Layout.bottomMargin: 20
         }
         FilledButton {
+            id: addButton
             objectName: "quantity-pad-add"
             text: L10n.texts.blAdd()
             onClicked: pad.submit()

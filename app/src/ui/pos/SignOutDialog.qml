@@ -10,6 +10,8 @@ Rectangle {
     objectName: "sign-out-dialog"
     property int pageId: -1
     property bool paired: false
+    // The page host's Enter.
+    readonly property Item defaultButton: confirmButton
 
     readonly property real maxHeight: parent ? parent.height - 48 : 480
     width: Math.min(parent ? parent.width - 48 : 440, 440)
@@ -62,6 +64,7 @@ Rectangle {
                 onClicked: pages.close(dialog.pageId, false)
             }
             FilledButton {
+                id: confirmButton
                 objectName: "sign-out-confirm"
                 text: dialog.paired ? L10n.texts.oaUnpair() : L10n.texts.oaSignOut()
                 onClicked: pages.close(dialog.pageId, true)

@@ -20,6 +20,8 @@ Popup {
     width: parent ? Math.min(parent.width, 560) : 560
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
+    // As high as its rows; without it the popup's own fitting shrinks it to its title.
+    height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
     topPadding: 20
     leftPadding: 0
     rightPadding: 0

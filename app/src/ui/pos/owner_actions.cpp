@@ -225,7 +225,16 @@ QVariantList OwnerActions::deviceEntriesList() const {
     return out;
 }
 
-void OwnerActions::run(QCoro::Task<void> task) { launchGuarded(std::move(task), [] {}); }
+void OwnerActions::run(QCoro::Task<void> task) {
+    launchGuarded(std::move(task), [self = QPointer<OwnerActions>(this)] {
+        if (self) self->failed();
+    });
+}
+
+void OwnerActions::failed() {
+    // The flow that failed wrote nothing; the owner hears the general sentence and can retry.
+    if (!disposed_) say(t().posActionFailed());
+}
 
 void OwnerActions::say(const QString& text) {
     if (messages_) messages_->say(text);
@@ -271,7 +280,9 @@ void OwnerActions::addItemForBill(const QString& barcode) {
         StockInAction stockIn = [self](db::ShopProductRow row) {
             if (self) self->stockIn(row);
         };
-        launchDetached(addToBillOrExplain(*c, product, milli, std::move(stockIn)));
+        launchGuarded(addToBillOrExplain(*c, product, milli, std::move(stockIn)), [self] {
+            if (self) self->failed();
+        });
     });
 }
 

@@ -123,8 +123,9 @@ private:
     const AppLocalizations& t() const;
     std::optional<DeviceIdentity> identity() const;
     bool owner() const;
-    // Starts a flow; a failure is dropped after being written to stderr.
+    // Starts a flow; when it fails, the screen's message bar says the general sentence.
     void run(QCoro::Task<void> task);
+    void failed();
     void saySaved();
     QCoro::Task<void> addItemAsync(std::optional<QString> barcode,
                                    std::function<void(const db::ShopProductRow&, qint64)> addToBill);

@@ -11,6 +11,8 @@ Rectangle {
     property int pageId: -1
     property string amount: ""
     property string salespersonName: ""
+    // The page host's Enter; off until a reason is chosen.
+    readonly property Item defaultButton: declineButton
 
     readonly property real maxHeight: parent ? parent.height - 48 : 560
     width: Math.min(parent ? parent.width - 48 : 480, 480)
@@ -71,15 +73,21 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
-                Repeater {
-                    model: decline.choices
-                    delegate: AppRadioButton {
-                        required property var modelData
-                        objectName: modelData.key
-                        Layout.fillWidth: true
-                        text: modelData.label
-                        checked: modelData.selected
-                        onClicked: decline.select(modelData.code)
+                // The reasons sit in a plain column: a Repeater straight in a Qt Quick layout
+                // crashes when its model changes.
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Repeater {
+                        model: decline.choices
+                        delegate: AppRadioButton {
+                            required property var modelData
+                            objectName: modelData.key
+                            width: parent ? parent.width : 0
+                            text: modelData.label
+                            checked: modelData.selected
+                            onClicked: decline.select(modelData.code)
+                        }
                     }
                 }
                 Text {
@@ -102,6 +110,7 @@ Rectangle {
                 onClicked: pages.close(dialog.pageId)
             }
             FilledButton {
+                id: declineButton
                 objectName: "offer-confirm-yes"
                 enabled: decline.canConfirm
                 text: L10n.texts.rsDecline()

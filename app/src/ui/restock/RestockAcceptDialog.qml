@@ -10,6 +10,8 @@ Rectangle {
     property int pageId: -1
     property int itemCount: 0
     property string amount: ""
+    // The page host's Enter.
+    readonly property Item defaultButton: proceedButton
 
     readonly property real maxHeight: parent ? parent.height - 48 : 480
     width: Math.min(parent ? parent.width - 48 : 460, 460)
@@ -60,6 +62,7 @@ Rectangle {
                 onClicked: pages.close(dialog.pageId, false)
             }
             FilledButton {
+                id: proceedButton
                 objectName: "offer-confirm-yes"
                 text: L10n.texts.rsProceed()
                 onClicked: pages.close(dialog.pageId, true)

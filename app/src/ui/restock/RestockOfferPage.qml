@@ -133,60 +133,68 @@ Rectangle {
                         color: Theme.divider
                     }
 
-                    Repeater {
-                        model: offer.lines
-                        delegate: RowLayout {
-                            id: lineRow
-                            required property int position
-                            required property string productName
-                            required property string quantityLine
-                            required property string categoryLine
-                            required property string total
-                            objectName: "offer-line-" + position
-                            Layout.fillWidth: true
-                            spacing: 12
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 2
-                                Text {
-                                    objectName: "offer-line-name-" + lineRow.position
+                    // The lines lay themselves out in a plain column: a Repeater straight in a
+                    // Qt Quick layout crashes when its model changes.
+                    Column {
+                        Layout.fillWidth: true
+                        visible: offerLines.count > 0
+                        spacing: 14
+                        Repeater {
+                            id: offerLines
+                            model: offer.lines
+                            delegate: RowLayout {
+                                id: lineRow
+                                required property int position
+                                required property string productName
+                                required property string quantityLine
+                                required property string categoryLine
+                                required property string total
+                                objectName: "offer-line-" + position
+                                width: parent ? parent.width : 0
+                                spacing: 12
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    text: lineRow.productName
+                                    spacing: 2
+                                    Text {
+                                        objectName: "offer-line-name-" + lineRow.position
+                                        Layout.fillWidth: true
+                                        text: lineRow.productName
+                                        textFormat: Text.PlainText
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                        font: Theme.titleSmall
+                                        color: Theme.text
+                                    }
+                                    Text {
+                                        objectName: "offer-line-quantity-" + lineRow.position
+                                        Layout.fillWidth: true
+                                        text: lineRow.quantityLine
+                                        textFormat: Text.PlainText
+                                        wrapMode: Text.Wrap
+                                        font: Theme.bodyMedium
+                                        color: Theme.textSecondary
+                                    }
+                                    Text {
+                                        objectName: "offer-line-category-" + lineRow.position
+                                        Layout.fillWidth: true
+                                        text: lineRow.categoryLine
+                                        textFormat: Text.PlainText
+                                        wrapMode: Text.Wrap
+                                        font: Theme.bodySmall
+                                        color: Theme.textHint
+                                    }
+                                }
+                                Text {
+                                    objectName: "offer-line-total-" + lineRow.position
+                                    Layout.alignment: Qt.AlignTop
+                                    text: lineRow.total
                                     textFormat: Text.PlainText
-                                    wrapMode: Text.Wrap
-                                    maximumLineCount: 2
-                                    elide: Text.ElideRight
-                                    font: Theme.titleSmall
+                                    font.family: Theme.bodyLarge.family
+                                    font.pixelSize: Theme.bodyLarge.pixelSize
+                                    font.weight: Font.DemiBold
                                     color: Theme.text
                                 }
-                                Text {
-                                    objectName: "offer-line-quantity-" + lineRow.position
-                                    Layout.fillWidth: true
-                                    text: lineRow.quantityLine
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.Wrap
-                                    font: Theme.bodyMedium
-                                    color: Theme.textSecondary
-                                }
-                                Text {
-                                    objectName: "offer-line-category-" + lineRow.position
-                                    Layout.fillWidth: true
-                                    text: lineRow.categoryLine
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.Wrap
-                                    font: Theme.bodySmall
-                                    color: Theme.textHint
-                                }
-                            }
-                            Text {
-                                objectName: "offer-line-total-" + lineRow.position
-                                Layout.alignment: Qt.AlignTop
-                                text: lineRow.total
-                                textFormat: Text.PlainText
-                                font.family: Theme.bodyLarge.family
-                                font.pixelSize: Theme.bodyLarge.pixelSize
-                                font.weight: Font.DemiBold
-                                color: Theme.text
                             }
                         }
                     }

@@ -13,6 +13,8 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    // Keys go to the sheet while it is up, so Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? Math.min(parent.width, 560) : 560
     x: parent ? (parent.width - width) / 2 : 0

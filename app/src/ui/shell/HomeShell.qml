@@ -29,7 +29,8 @@ FocusScope {
     function showBody() {
         // A fresh screen on every switch, so a tab's state goes with it.
         body.source = ""
-        body.setSource(shellModel.shownScreen, { "objectName": "tab-body-" + shellModel.shownTab })
+        body.setSource(shellModel.shownScreen,
+                       Object.assign({ "objectName": "tab-body-" + shellModel.shownTab }, shellModel.shownScreenProperties))
     }
     Component.onCompleted: showBody()
 

@@ -69,20 +69,40 @@ int HomeShellModel::shownIndex() const {
     return it == tabs_.end() ? -1 : static_cast<int>(it - tabs_.begin());
 }
 
+QString HomeShellModel::placeholderTitleFor(HomeTab tab) {
+    switch (tab) {
+        case HomeTab::reports: return QStringLiteral("tabReports");
+        case HomeTab::history: return QStringLiteral("tabHistory");
+        case HomeTab::pos:
+        case HomeTab::restock:
+        case HomeTab::settings: break;
+    }
+    return {};
+}
+
 QUrl HomeShellModel::screenFor(HomeTab tab) {
-    // The other tabs' screens belong to later parts of the app; until they land each shows
-    // an empty page of its own, so switching tabs still replaces the body.
+    // The reports and history screens belong to later parts of the app; until they land
+    // their tabs show the page of every screen not on this device yet, with the tab's title.
+    if (!placeholderTitleFor(tab).isEmpty()) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/common/PlaceholderPage.qml"));
+    }
     switch (tab) {
         case HomeTab::pos: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/pos/PosScreen.qml"));
         case HomeTab::restock: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/restock/RestockInboxPage.qml"));
+        case HomeTab::settings: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/settings/SettingsPage.qml"));
         case HomeTab::reports:
         case HomeTab::history: break;
-        case HomeTab::settings: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/settings/SettingsPage.qml"));
     }
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/shell/EmptyTabPage.qml"));
+    return {};
 }
 
 QUrl HomeShellModel::shownScreen() const { return screenFor(shown()); }
+
+QVariantMap HomeShellModel::shownScreenProperties() const {
+    const QString title = placeholderTitleFor(shown());
+    if (title.isEmpty()) return {};
+    return {{QStringLiteral("textName"), title}};
+}
 
 QString HomeShellModel::restockBadge() const {
     // Only an owner's bottom bar carries it; the rail shows no badges.

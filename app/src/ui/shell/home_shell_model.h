@@ -6,13 +6,14 @@
 #include "ui/common/device_role.h"
 #include "ui/exit_dialog/exit_prompt.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ class HomeShellModel : public QObject {
     Q_PROPERTY(QString shownTab READ shownTab NOTIFY shownChanged)
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownChanged)
     Q_PROPERTY(QUrl shownScreen READ shownScreen NOTIFY shownChanged)
+    // What the shown screen is given when it is made: an unbuilt screen's title.
+    Q_PROPERTY(QVariantMap shownScreenProperties READ shownScreenProperties NOTIFY shownChanged)
     // The restock badge's text on the bottom bar; empty when no badge shows.
     Q_PROPERTY(QString restockBadge READ restockBadge NOTIFY badgeChanged)
     Q_PROPERTY(tavelko::ExitPrompt* exitPrompt READ exitPrompt CONSTANT)
@@ -68,6 +71,7 @@ public:
     QString shownTab() const { return homeTabName(shown()); }
     int shownIndex() const;
     QUrl shownScreen() const;
+    QVariantMap shownScreenProperties() const;
     QString restockBadge() const;
     ExitPrompt* exitPrompt() const { return exitPrompt_; }
     AppLocalizations* texts() const { return texts_; }
@@ -89,8 +93,10 @@ public:
     // may close now (the user already said yes).
     Q_INVOKABLE bool windowCloseRequested();
 
-    // The screen shown for a tab; tabs whose screens come later show an empty page.
+    // The screen shown for a tab; tabs whose screens come later show the placeholder page.
     static QUrl screenFor(HomeTab tab);
+    // The text function naming a tab whose screen is not built yet; empty for the others.
+    static QString placeholderTitleFor(HomeTab tab);
 
 Q_SIGNALS:
     void roleChanged();

@@ -95,93 +95,101 @@ Item {
             font: Theme.bodyMedium
             color: Theme.textSecondary
         }
-        Repeater {
-            model: section.batches
-            delegate: Rectangle {
-                id: row
-                required property string batchId
-                required property string quantityLine
-                required property string pricesLine
-                required property bool pendingSwitch
-                required property bool finished
-                objectName: "batch-" + batchId
-                Layout.fillWidth: true
-                implicitHeight: Math.max(lines.implicitHeight + 16, 56)
-                radius: 10
-                color: Theme.surface
-                border.color: Theme.cardBorder
-                border.width: 1
+        // The rows lay themselves out in a plain column: a Repeater straight in a Qt Quick
+        // layout crashes when its model changes.
+        Column {
+            Layout.fillWidth: true
+            visible: batchRows.count > 0
+            spacing: 8
+            Repeater {
+                id: batchRows
+                model: section.batches
+                delegate: Rectangle {
+                    id: row
+                    required property string batchId
+                    required property string quantityLine
+                    required property string pricesLine
+                    required property bool pendingSwitch
+                    required property bool finished
+                    objectName: "batch-" + batchId
+                    width: parent ? parent.width : 0
+                    implicitHeight: Math.max(lines.implicitHeight + 16, 56)
+                    radius: 10
+                    color: Theme.surface
+                    border.color: Theme.cardBorder
+                    border.width: 1
 
-                ColumnLayout {
-                    id: lines
-                    anchors.left: parent.left
-                    anchors.right: editButton.visible ? editButton.left : parent.right
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-                    Text {
-                        objectName: "batch-line-" + row.batchId
-                        Layout.fillWidth: true
-                        text: row.quantityLine
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: Theme.bodyLarge
-                        color: Theme.text
+                    ColumnLayout {
+                        id: lines
+                        anchors.left: parent.left
+                        anchors.right: editButton.visible ? editButton.left : parent.right
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text {
+                            objectName: "batch-line-" + row.batchId
+                            Layout.fillWidth: true
+                            text: row.quantityLine
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Theme.bodyLarge
+                            color: Theme.text
+                        }
+                        Text {
+                            objectName: "batch-prices-" + row.batchId
+                            Layout.fillWidth: true
+                            text: row.pricesLine
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Theme.bodyMedium
+                            color: Theme.textSecondary
+                        }
+                        Text {
+                            objectName: "batch-waiting-" + row.batchId
+                            Layout.fillWidth: true
+                            visible: row.pendingSwitch
+                            text: L10n.texts.btPendingSwitch()
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Theme.bodySmall
+                            color: Theme.tertiary
+                        }
+                        Text {
+                            objectName: "batch-finished-" + row.batchId
+                            Layout.fillWidth: true
+                            visible: row.finished
+                            text: L10n.texts.btFinished()
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Theme.bodySmall
+                            color: Theme.textSecondary
+                        }
                     }
-                    Text {
-                        objectName: "batch-prices-" + row.batchId
-                        Layout.fillWidth: true
-                        text: row.pricesLine
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
-                        color: Theme.textSecondary
+                    ToolButton {
+                        id: editButton
+                        objectName: "batch-edit-" + row.batchId
+                        visible: !row.finished
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 44
+                        implicitHeight: 44
+                        ToolTip.visible: hovered
+                        ToolTip.text: L10n.texts.btChangeBuyPrice()
+                        Accessible.name: L10n.texts.btChangeBuyPrice()
+                        contentItem: MaterialIcon {
+                            name: "edit"
+                            size: 20
+                            color: Theme.brandDark
+                        }
+                        background: Rectangle {
+                            radius: width / 2
+                            color: Theme.brandDark
+                            opacity: editButton.down ? 0.16 : editButton.hovered ? 0.08 : 0
+                        }
+                        onClicked: section.editPrice(row.batchId)
                     }
-                    Text {
-                        objectName: "batch-waiting-" + row.batchId
-                        Layout.fillWidth: true
-                        visible: row.pendingSwitch
-                        text: L10n.texts.btPendingSwitch()
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: Theme.bodySmall
-                        color: Theme.tertiary
-                    }
-                    Text {
-                        objectName: "batch-finished-" + row.batchId
-                        Layout.fillWidth: true
-                        visible: row.finished
-                        text: L10n.texts.btFinished()
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: Theme.bodySmall
-                        color: Theme.textSecondary
-                    }
-                }
-                ToolButton {
-                    id: editButton
-                    objectName: "batch-edit-" + row.batchId
-                    visible: !row.finished
-                    anchors.right: parent.right
-                    anchors.rightMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: 44
-                    implicitHeight: 44
-                    ToolTip.visible: hovered
-                    ToolTip.text: L10n.texts.btChangeBuyPrice()
-                    Accessible.name: L10n.texts.btChangeBuyPrice()
-                    contentItem: MaterialIcon {
-                        name: "edit"
-                        size: 20
-                        color: Theme.brandDark
-                    }
-                    background: Rectangle {
-                        radius: width / 2
-                        color: Theme.brandDark
-                        opacity: editButton.down ? 0.16 : editButton.hovered ? 0.08 : 0
-                    }
-                    onClicked: section.editPrice(row.batchId)
                 }
             }
         }
