@@ -332,6 +332,30 @@ TEST_F(Coordinator, FailedStepsBackOffFiveFifteenFortyFiveThenCapAtFiveMinutes) 
     EXPECT_EQ(coordinator->link(), LanLink::connected);
 }
 
+TEST_F(Coordinator, AClockSetBackADayDuringABackOffTriesAgainWithinThatBackOff) {
+    queue(kLanClaim, uuid(1));
+    for (int i = 0; i < 5; ++i) {
+        finds.push_back(LanHubFound{});
+        step(2);
+        clock.advance(coordinator->nextAttemptAtMs() - clock.now());
+    }
+    finds.push_back(LanHubFound{});
+    step(2);
+    ASSERT_EQ(coordinator->nextAttemptAtMs() - clock.now(), 300000);
+
+    // The pass right after the change counts the back-off again from then, never longer.
+    clock.advance(-86400000);
+    const int before = locates;
+    step(2);
+    EXPECT_EQ(locates, before);
+    clock.advance(299999);
+    step(2);
+    EXPECT_EQ(locates, before);
+    clock.advance(1);
+    step(2);
+    EXPECT_EQ(locates, before + 1);
+}
+
 TEST_F(Coordinator, ADownHubIsForgottenAndSearchedAgainWhileABusyOneIsKept) {
     queue(kLanClaim, uuid(1));
     hub->cartAnswers.push_back(hub::Busy{});

@@ -1,5 +1,6 @@
 #include "data/lan/lan_coordinator.h"
 
+#include "core/clock.h"
 #include "data/db/tables/handover_tables.h"
 #include "data/db/tables/lan_tables.h"
 #include "data/db/tables/outbox_tables.h"
@@ -137,7 +138,7 @@ QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
         publish(LanLink::idle);
         co_return;
     }
-    if (d_.now() < nextAttemptAtMs_) co_return;
+    if (waitStillHolds(nextAttemptAtMs_, nextAttemptWaitMs_, d_.now())) co_return;
 
     if (!hubAddress_) {
         publish(LanLink::searching);
@@ -193,7 +194,7 @@ QCoro::Task<bool> LanCoordinator::businessHeld() {
 }
 
 QCoro::Task<void> LanCoordinator::fetchMissingKey() {
-    if (d_.holdsKeySet() || d_.now() < keyRetryAtMs_) co_return;
+    if (d_.holdsKeySet() || waitStillHolds(keyRetryAtMs_, kKeyRetryMs, d_.now())) co_return;
     const bool fresh = co_await d_.refreshKeys();
     if (!fresh) keyRetryAtMs_ = d_.now() + kKeyRetryMs;
 }
@@ -203,6 +204,7 @@ void LanCoordinator::countFailure(bool forgetAddress) {
     const qint64 wait = kBackOffSeconds[static_cast<size_t>(std::min(failures_, 4))];
     ++failures_;
     nextAttemptAtMs_ = d_.now() + wait * 1000;
+    nextAttemptWaitMs_ = wait * 1000;
     publish(LanLink::unreachable);
 }
 

@@ -156,6 +156,7 @@ private:
     std::optional<LanHubAddress> hubAddress_;
     int failures_ = 0;
     qint64 nextAttemptAtMs_ = 0;
+    qint64 nextAttemptWaitMs_ = 0;  // the back-off `nextAttemptAtMs_` was set with
     qint64 keyRetryAtMs_ = 0;
 };
 

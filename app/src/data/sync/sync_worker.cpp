@@ -1,6 +1,7 @@
 #include "data/sync/sync_worker.h"
 
 #include "core/async.h"
+#include "core/clock.h"
 #include "core/overloaded.h"
 #include "data/repositories/handover_repository.h"
 #include "data/lan/lan_action_repository.h"
@@ -35,20 +36,6 @@ std::optional<Json> decode(const QString& text) {
     }
     if (!value.is_object()) return std::nullopt;
     return value;
-}
-
-// Whether a step's back-off still holds at `now`. A not-before further ahead than the wait it
-// was set with was taken from a clock that has since gone back: the wait counts again from
-// now, never longer.
-bool stillWaiting(qint64& notBeforeMs, qint64 waitMs, qint64 now) {
-    if (notBeforeMs - now > waitMs) notBeforeMs = now + waitMs;
-    return now < notBeforeMs;
-}
-
-// Whether `periodMs` have passed since `lastAtMs` (-1: never). A last run later than now
-// means the clock went back: the step is due rather than waiting for the clock to catch up.
-bool periodPassed(qint64 lastAtMs, qint64 now, qint64 periodMs) {
-    return lastAtMs < 0 || now < lastAtMs || now - lastAtMs >= periodMs;
 }
 
 std::optional<qint64> positiveInteger(const std::optional<Json>& body, const char* key) {
@@ -486,7 +473,7 @@ QCoro::Task<void> SyncWorker::lanStep() {
 QCoro::Task<void> SyncWorker::pushSettings() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pushSettings) co_return;
-    if (stillWaiting(settingsNotBeforeMs_, settingsWaitMs_, deps_.now())) co_return;
+    if (waitStillHolds(settingsNotBeforeMs_, settingsWaitMs_, deps_.now())) co_return;
     auto t = deps_.ports.pushSettings();
     const std::optional<SettingsPushStop> stopped = co_await std::move(t);
     if (!self) co_return;
@@ -541,7 +528,7 @@ QCoro::Task<void> SyncWorker::pullIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pullProducts) co_return;
     const qint64 now = deps_.now();
-    if (stillWaiting(pullNotBeforeMs_, pullWaitMs_, now)) co_return;
+    if (waitStillHolds(pullNotBeforeMs_, pullWaitMs_, now)) co_return;
     const bool due = pullRequested_ || periodPassed(lastPullAtMs_, now, 60000);
     if (!due) co_return;
     if (deps_.ports.settleStockOverlay) {
@@ -564,7 +551,7 @@ QCoro::Task<void> SyncWorker::reportsIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.refreshReports) co_return;
     const qint64 now = deps_.now();
-    if (stillWaiting(reportsNotBeforeMs_, reportsWaitMs_, now)) co_return;
+    if (waitStillHolds(reportsNotBeforeMs_, reportsWaitMs_, now)) co_return;
     const bool due = periodPassed(lastReportsAtMs_, now, 300000) ||
                      (reportsRequested_ && periodPassed(lastReportsAtMs_, now, 60000));
     if (!due) co_return;
@@ -579,7 +566,7 @@ QCoro::Task<void> SyncWorker::handoversIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pollHandovers) co_return;
     const qint64 now = deps_.now();
-    if (stillWaiting(handoverNotBeforeMs_, handoverWaitMs_, now)) co_return;
+    if (waitStillHolds(handoverNotBeforeMs_, handoverWaitMs_, now)) co_return;
     const bool due = periodPassed(lastHandoverPollAtMs_, now, 5000);
     if (!due) co_return;
     StepMarks marks{lastHandoverPollAtMs_, handoverNotBeforeMs_, handoverWaitMs_, handoverFailures_, nullptr, true};
@@ -593,7 +580,7 @@ QCoro::Task<void> SyncWorker::quotesIfDue() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pollQuotes) co_return;
     const qint64 now = deps_.now();
-    if (stillWaiting(quotesNotBeforeMs_, quotesWaitMs_, now)) co_return;
+    if (waitStillHolds(quotesNotBeforeMs_, quotesWaitMs_, now)) co_return;
     const bool due = periodPassed(lastQuotePollAtMs_, now, 120000) ||
                      (quotesRequested_ && periodPassed(lastQuotePollAtMs_, now, 10000));
     if (!due) co_return;
