@@ -1,6 +1,7 @@
 #include "bill_fixture.h"
 
 #include "data/repositories/handover_repository.h"
+#include "data/repositories/product_repository.h"
 #include "providers/bill_providers.h"
 #include "providers/checkout_providers.h"
 #include "ui/pos/quantity_pad.h"
@@ -163,6 +164,39 @@ TEST_F(BillViewsTest, AfterASendTheOpenDrawerCollapses) {
     EXPECT_TRUE(runTask(c().read(handoverRepositoryProvider).cart(draft)).has_value());
     ASSERT_TRUE(waitUntil([&] { return h.isShown("drawer-empty"); }));
     EXPECT_EQ(h.text("drawer-count"), "No items yet");
+}
+
+TEST_F(BillViewsTest, OnTheOwnersDevicePlusOverTheStockLeadsToTheCataloguesStockInSheet) {
+    setRole("OWNER");
+    const QString p = addProduct(7, "Soap", 3500, 1000);
+    const QString draft = addLine(p, 1000, 3500);
+    // The pane as the billing screen holds it, under the host that puts up the app's sheets.
+    ASSERT_TRUE(h.loadSource(R"(
+        import QtQuick
+        import Tavelko.App
+        PageHost {
+            anchors.fill: parent
+            BillPane { x: 0; y: 0; width: 420; height: 700 }
+            NotEnoughStockDialog {}
+        })",
+                             QSize(1280, 800)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("plus-" + p); }));
+    ASSERT_TRUE(h.click("plus-" + p));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("not-enough-stock-in"); }));
+    ASSERT_TRUE(h.click("not-enough-stock-in"));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("stock-in-sheet"); }));
+    EXPECT_EQ(h.text("stockin-item"), "#7 Soap");
+
+    h.typeText("stockin-qty", "4");
+    h.typeText("stockin-purchase", "20");
+    ASSERT_TRUE(h.click("stockin-save"));
+    ASSERT_TRUE(waitUntil([&] { return !h.isShown("stock-in-sheet"); }));
+    EXPECT_EQ(runTask(c().read(productRepositoryProvider).byId(p))->totalAvailableMilli, 5000);
+    // The bill is as it was; the next "+" now finds the stock.
+    EXPECT_EQ(qtyOf(draft, p), 1000);
+    ASSERT_TRUE(h.click("plus-" + p));
+    EXPECT_TRUE(waitUntil([&] { return qtyOf(draft, p) == 2000; }));
 }
 
 TEST_F(BillViewsTest, ANarrowTileMovesTheStepperUnderItsFirstRow) {
