@@ -155,6 +155,9 @@ QString AppLocalizations::rfNoteAtMostChars(const QString& n) const {
 QString AppLocalizations::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("This barcode is already used by ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(")");
 }
+QString AppLocalizations::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("Item #") + itemNumber + QStringLiteral(" not found");
+}
 QString AppLocalizations::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("Item number #") + itemNumber + QStringLiteral(" is already used by ") + name;
 }

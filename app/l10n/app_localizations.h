@@ -128,6 +128,7 @@ public:
     Q_INVOKABLE virtual QString rfAtMostChars(const QString& n) const;
     Q_INVOKABLE virtual QString rfNoteAtMostChars(const QString& n) const;
     Q_INVOKABLE virtual QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString rfItemNotFound(const QString& itemNumber) const;
     Q_INVOKABLE virtual QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const;
     Q_INVOKABLE virtual QString rfOnlyInStock(const QString& quantity, const QString& unit) const;
     Q_INVOKABLE virtual QString rfNotOnDeviceYet(const QString& product) const;
@@ -965,6 +966,7 @@ public:
     QString rfAtMostChars(const QString& n) const override; \
     QString rfNoteAtMostChars(const QString& n) const override; \
     QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override; \
+    QString rfItemNotFound(const QString& itemNumber) const override; \
     QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override; \
     QString rfOnlyInStock(const QString& quantity, const QString& unit) const override; \
     QString rfNotOnDeviceYet(const QString& product) const override; \

@@ -99,6 +99,9 @@ QString AppLocalizationsHi::rfNoteAtMostChars(const QString& n) const {
 QString AppLocalizationsHi::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("यह बारकोड पहले से ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") में इस्तेमाल हो रहा है");
 }
+QString AppLocalizationsHi::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("आइटम #") + itemNumber + QStringLiteral(" नहीं मिला");
+}
 QString AppLocalizationsHi::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("आइटम नंबर #") + itemNumber + QStringLiteral(" पहले से ") + name + QStringLiteral(" में इस्तेमाल हो रहा है");
 }

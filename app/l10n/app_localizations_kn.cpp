@@ -99,6 +99,9 @@ QString AppLocalizationsKn::rfNoteAtMostChars(const QString& n) const {
 QString AppLocalizationsKn::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("ಈ ಬಾರ್ಕೋಡ್ ಈಗಾಗಲೇ ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") ನಲ್ಲಿ ಬಳಕೆಯಲ್ಲಿದೆ");
 }
+QString AppLocalizationsKn::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("ಐಟಂ #") + itemNumber + QStringLiteral(" ಸಿಗಲಿಲ್ಲ");
+}
 QString AppLocalizationsKn::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("ಐಟಂ ಸಂಖ್ಯೆ #") + itemNumber + QStringLiteral(" ಈಗಾಗಲೇ ") + name + QStringLiteral(" ನಲ್ಲಿ ಬಳಕೆಯಲ್ಲಿದೆ");
 }

@@ -33,6 +33,7 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::quantityDecimals: return l.rfQuantityDecimals();
         case RefusalCode::quantityPositive: return l.rfQuantityPositive();
         case RefusalCode::quantityTooLarge: return l.rfQuantityTooLarge();
+        case RefusalCode::itemNotFound: return l.rfItemNotFound(QString::number(a.itemNumber));
         case RefusalCode::ownerUpiSettings: return l.rfOwnerUpiSettings();
         case RefusalCode::enterShopName: return l.rfEnterShopName();
         case RefusalCode::enterUpiId: return l.rfEnterUpiId();

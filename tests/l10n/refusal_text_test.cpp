@@ -73,6 +73,7 @@ void collectSentencesTheShopRecordsRaise(QStringList& out) {
         ASSERT_TRUE(std::holds_alternative<InvalidCalcQuery>(q)) << query;
         out << refusalCodeText(std::get<InvalidCalcQuery>(q).problem, en());
     }
+    out << u("Item #15 not found");
     // The bill's discount.
     const std::vector<BillLine> lines{{1000, 5000}};
     for (const auto& [type, value] : std::vector<std::pair<QString, qint64>>{

@@ -39,6 +39,7 @@ enum class RefusalCode : std::uint8_t {
     quantityDecimals,
     quantityPositive,
     quantityTooLarge,
+    itemNotFound,  // the item number
     // Shop settings.
     ownerUpiSettings,
     enterShopName,
@@ -129,6 +130,7 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::quantityDecimals,
     RefusalCode::quantityPositive,
     RefusalCode::quantityTooLarge,
+    RefusalCode::itemNotFound,
     RefusalCode::ownerUpiSettings,
     RefusalCode::enterShopName,
     RefusalCode::enterUpiId,

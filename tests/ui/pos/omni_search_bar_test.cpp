@@ -194,6 +194,39 @@ TEST_F(OmniSearchBarTest, HindiAndKannadaPutTheirVerbAfterTheItem) {
     }
 }
 
+TEST_F(OmniSearchBarTest, TheNoteAndAMissingItemNumberFollowALanguageChosenAfterwards) {
+    load();
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("99*2"));
+    ASSERT_TRUE(waitUntil([&] { return !error().isEmpty(); }, 5000));
+    struct Case {
+        AppLanguage language;
+        const char* error;
+        const char* note;
+    };
+    const Case cases[] = {
+        {AppLanguage::En, "Item #99 not found", "Added 2.5 × Sugar loose"},
+        {AppLanguage::Hi, "आइटम #99 नहीं मिला", "2.5 × Sugar loose जोड़ा गया"},
+        {AppLanguage::Kn, "ಐಟಂ #99 ಸಿಗಲಿಲ್ಲ", "2.5 × Sugar loose ಸೇರಿಸಲಾಗಿದೆ"},
+    };
+    for (const auto& c : cases) {
+        runTask(QmlTestHarness::language().choose(c.language));
+        h.settle();
+        EXPECT_EQ(error(), QString::fromUtf8(c.error));
+    }
+
+    // The note of an addition made in Kannada is worded again in each language chosen next.
+    h.click(QStringLiteral("omni-search-clear"));
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("14*2.5"));
+    ASSERT_TRUE(waitUntil([&] { return !help().isEmpty(); }, 5000));
+    h.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return field().isEmpty(); }, 5000));
+    for (const auto& c : cases) {
+        runTask(QmlTestHarness::language().choose(c.language));
+        h.settle();
+        EXPECT_EQ(help(), QString::fromUtf8(c.note));
+    }
+}
+
 TEST_F(OmniSearchBarTest, ShortStockKeepsTheTextAndErrorsShowUnderTheField) {
     load();
     h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("40"));
