@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE virtual QString rfUpiPartTooLarge() const;
     Q_INVOKABLE virtual QString rfNothingByUpi() const;
     Q_INVOKABLE virtual QString rfBillChanged() const;
+    Q_INVOKABLE virtual QString rfBillChangedSinceConfirmed() const;
     Q_INVOKABLE virtual QString rfBillTooLarge() const;
     // The bill's discount.
     Q_INVOKABLE virtual QString rfDiscountNegative() const;
@@ -896,6 +897,7 @@ public:
     QString rfUpiPartTooLarge() const override; \
     QString rfNothingByUpi() const override; \
     QString rfBillChanged() const override; \
+    QString rfBillChangedSinceConfirmed() const override; \
     QString rfBillTooLarge() const override; \
     QString rfDiscountNegative() const override; \
     QString rfDiscountOver100() const override; \

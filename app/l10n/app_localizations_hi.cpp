@@ -22,6 +22,9 @@ QString AppLocalizationsHi::rfCashPartRange() const { return QStringLiteral("न
 QString AppLocalizationsHi::rfUpiPartTooLarge() const { return QStringLiteral("UPI हिस्सा ₹1,00,000 से ज़्यादा है। इसका ज़्यादा हिस्सा नकद में लें"); }
 QString AppLocalizationsHi::rfNothingByUpi() const { return QStringLiteral("UPI से देने के लिए कुछ नहीं है"); }
 QString AppLocalizationsHi::rfBillChanged() const { return QStringLiteral("बिल बदल गया। QR फिर से दिखाएँ"); }
+QString AppLocalizationsHi::rfBillChangedSinceConfirmed() const {
+    return QStringLiteral("आपके पक्का करने के बाद बिल बदल गया। कुल रकम देखें और बिक्री फिर से पूरी करें");
+}
 QString AppLocalizationsHi::rfBillTooLarge() const { return QStringLiteral("यह बिल बहुत बड़ा है। मात्राएँ कम करें"); }
 QString AppLocalizationsHi::rfDiscountNegative() const { return QStringLiteral("छूट माइनस में नहीं हो सकती"); }
 QString AppLocalizationsHi::rfDiscountOver100() const { return QStringLiteral("छूट 100% से ज़्यादा नहीं हो सकती"); }

@@ -20,6 +20,7 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::nothingByUpi: return l.rfNothingByUpi();
         case RefusalCode::upiLimit: return l.rfUpiLimit();
         case RefusalCode::billChanged: return l.rfBillChanged();
+        case RefusalCode::billChangedSinceConfirmed: return l.rfBillChangedSinceConfirmed();
         case RefusalCode::cashPartRange: return l.rfCashPartRange();
         case RefusalCode::upiPartTooLarge: return l.rfUpiPartTooLarge();
         case RefusalCode::mobileNumber: return l.rfMobileNumber();

@@ -26,6 +26,7 @@ const FixedText kExactSentences[] = {
     &AppLocalizations::rfUpiPartTooLarge,
     &AppLocalizations::rfNothingByUpi,
     &AppLocalizations::rfBillChanged,
+    &AppLocalizations::rfBillChangedSinceConfirmed,
     &AppLocalizations::rfBillTooLarge,
     &AppLocalizations::rfDiscountNegative,
     &AppLocalizations::rfDiscountOver100,

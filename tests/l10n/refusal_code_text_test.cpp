@@ -134,6 +134,8 @@ TEST(RefusalCodeText, TheEnglishIsTheSentenceTheRecordsAlwaysRaised) {
         {{RefusalCode::productNotOnDeviceYet, {.productName = QStringLiteral("Jaggery")}},
          "Jaggery is not on this device yet. Try again after the next update."},
         {{RefusalCode::itemNotFound, {.itemNumber = 15}}, "Item #15 not found"},
+        {{RefusalCode::billChangedSinceConfirmed, {}},
+         "The bill changed after you confirmed it. Check the total and complete the sale again"},
         {{RefusalCode::otherTextTooLong, {}}, "At most 60 characters"},
         {{RefusalCode::noteTooLong, {}}, "The note can be at most 200 characters"},
         {{RefusalCode::notEnoughStock,

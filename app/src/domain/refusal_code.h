@@ -24,6 +24,7 @@ enum class RefusalCode : std::uint8_t {
     nothingByUpi,
     upiLimit,
     billChanged,
+    billChangedSinceConfirmed,  // a cash sale: the bill is not the one the cashier confirmed
     cashPartRange,
     upiPartTooLarge,
     mobileNumber,
@@ -117,6 +118,7 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::nothingByUpi,
     RefusalCode::upiLimit,
     RefusalCode::billChanged,
+    RefusalCode::billChangedSinceConfirmed,
     RefusalCode::cashPartRange,
     RefusalCode::upiPartTooLarge,
     RefusalCode::mobileNumber,

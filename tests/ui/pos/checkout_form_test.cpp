@@ -200,6 +200,57 @@ TEST(CheckoutForm, ARefusedSaleIsToldInTheChosenLanguageAndLeavesTheBill) {
     EXPECT_EQ(f.h.root()->property("finishedCount").toInt(), 0);
 }
 
+TEST(CheckoutForm, ADiscountKeystrokeStillQueuedWhenCompleteWasPressedIsRefusedNotSold) {
+    CheckoutFixture f;
+    f.startDraft(125000);
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+
+    // Holds the database worker: the discount typed now waits in the form's write queue.
+    auto hold = f.database().read([](db::Db&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        return 0;
+    });
+    f.h.typeText("discount-value", "100");
+    ASSERT_TRUE(f.h.click("complete-sale"));
+    ASSERT_TRUE(waitUntil([&] { return f.completePrompt().isOpen(); }));
+    // The cashier confirms the bill as it showed: ₹1,250.
+    EXPECT_EQ(f.completePrompt().payload().value("total").toLongLong(), 125000);
+    f.completePrompt().answer(true);
+    runTask(std::move(hold));
+
+    ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));
+    EXPECT_EQ(f.said.last(), "The bill changed after you confirmed it. Check the total and complete the sale again");
+    // The keystrokes still behind it land after the refusal; nothing was sold.
+    EXPECT_TRUE(waitUntil([&] { return f.draft() && f.draft()->discountValue == 10000; }, 5000));
+    EXPECT_TRUE(
+        runTask(f.database().read([&f](db::Db& d) { return d.select(f.database().syncOutboxQueue()); })).empty());
+    // The form shows the bill as it now stands and may complete it.
+    EXPECT_TRUE(f.waitText("bill-total", "₹1,150"));
+    EXPECT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+    EXPECT_EQ(f.h.root()->property("finishedCount").toInt(), 0);
+}
+
+TEST(CheckoutForm, ABillMadeUpiBehindTheOpenCashConfirmationIsRefusedInTheChosenLanguage) {
+    CheckoutFixture f;
+    f.setUpi(true);
+    f.startDraft(125000);
+    runTask(test::QmlTestHarness::language().choose(AppLanguage::Kn));
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+    ASSERT_TRUE(f.h.click("complete-sale"));
+    ASSERT_TRUE(waitUntil([&] { return f.completePrompt().isOpen(); }));
+    // Another screen of this device, or a queued choice, made the bill a UPI one of the same total.
+    runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("UPI_DIRECT")));
+    f.completePrompt().answer(true);
+    ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));
+    EXPECT_EQ(f.said.last(), lookupAppLocalizations(AppLanguage::Kn).rfBillChangedSinceConfirmed());
+    EXPECT_TRUE(f.draft().has_value());
+    EXPECT_TRUE(
+        runTask(f.database().read([&f](db::Db& d) { return d.select(f.database().syncOutboxQueue()); })).empty());
+    runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
+}
+
 TEST(CheckoutForm, WhileASaleIsBeingWrittenThePaymentChoiceAndClearBillDoNothing) {
     CheckoutFixture f;
     // Out of stock: the sale is refused at the end, so the bill stays to be looked at.

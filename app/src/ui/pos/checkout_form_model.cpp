@@ -297,7 +297,10 @@ QCoro::Task<void> CheckoutFormModel::completeAsync() {
     std::optional<CompletedSale> sale;
     std::optional<RefusalInfo> refusal;
     try {
-        sale = co_await sales->completeSale(draftId, *id);
+        // Exactly the bill the dialog showed: a change still being written, or made
+        // elsewhere meanwhile, is refused rather than sold.
+        const SaleExpectations expect{.expectedNetPaise = total, .expectedMethod = PaymentMethod::cash};
+        sale = co_await sales->completeSale(draftId, *id, expect);
     } catch (const SaleRefused& r) {
         refusal = r.info();
     }
