@@ -98,6 +98,41 @@ TEST_F(BillViewsTest, From560HighTheFormHasItsOwnBoxBelowThatItScrollsWithTheLin
     }
 }
 
+TEST_F(BillViewsTest, TheDiscountAndMobileRowStayPutAsFieldErrorsComeAndGo) {
+    const QString draft = addLine(addProduct(1, "Rice", 30000, 10000), 1000, 30000);
+    // Low: lines and form scroll together; tall: the form has its own box on the pane's foot.
+    for (const int height : {480, 700}) {
+        ASSERT_TRUE(loadPane(420, height)) << h.errors().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return h.isShown("discount-value"); }));
+        auto rowY = [&] {
+            h.settle();
+            h.waitFrame();
+            return std::pair(h.item("discount-value")->mapToScene({0, 0}).y(),
+                             h.item("customer-phone")->mapToScene({0, 0}).y());
+        };
+        h.typeText("discount-value", "12.34");
+        for (const AppLanguage language : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+            SCOPED_TRACE(testing::Message() << height << " high, language " << int(language));
+            runTask(test::QmlTestHarness::language().choose(language));
+            const auto before = rowY();
+            h.typeText("discount-value", "5");
+            ASSERT_TRUE(waitUntil([&] { return h.isShown("discount-field-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.pressKey(Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return !h.isShown("discount-field-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.typeText("customer-phone", "9");
+            ASSERT_TRUE(waitUntil([&] { return h.isShown("customer-phone-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.pressKey(Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return !h.isShown("customer-phone-error"); }));
+            EXPECT_EQ(rowY(), before);
+        }
+        runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
+        runTask(drafts().setDiscount(draft, std::nullopt));
+    }
+}
+
 TEST_F(BillViewsTest, AHelperSeesTheSendFormAndClearCartACashierTheCheckoutAndClearBill) {
     const QString draft = addLine(addProduct(1, "Rice", 5000, 10000), 1000, 5000);
     struct Case {

@@ -145,6 +145,35 @@ TEST(CheckoutForm, APercentDiscountIsLabelledWithoutFractionalZeros) {
     EXPECT_EQ(m.model.discountLabel(), "Discount (12.5%)");
 }
 
+TEST(CheckoutForm, WhileTheDiscountFieldDoesNotReadTheBillShowsWithoutAnyDiscount) {
+    CheckoutFixture f;
+    f.startDraft(30000);
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(f.h.click("discount-mode-PERCENT"));
+    f.h.typeText("discount-value", "15");
+    ASSERT_TRUE(f.waitText("bill-total", "₹255"));
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount (15%)");
+
+    // "150 %" does not read: the 15 % stored a keystroke ago is not what the field says.
+    f.h.typeText("discount-value", "0");
+    ASSERT_TRUE(waitUntil([&] { return f.h.isShown("discount-field-error"); }));
+    EXPECT_TRUE(f.waitText("bill-total", "₹300"));
+    EXPECT_EQ(f.h.text("bill-subtotal-amount"), "₹300");
+    // The row stays, saying that no discount applies.
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount");
+    EXPECT_EQ(f.h.text("bill-discount-amount"), "₹0");
+    EXPECT_FALSE(f.h.isShown("discount-error"));
+    EXPECT_EQ(f.label("complete-sale"), "Complete Sale ₹300");
+    EXPECT_FALSE(f.h.property("complete-sale", "active").toBool());
+    // Nothing was stored for it: the draft keeps its last good discount.
+    EXPECT_EQ(f.draft()->discountValue, 1500);
+
+    f.h.pressKey(Qt::Key_Backspace);
+    ASSERT_TRUE(f.waitText("bill-total", "₹255"));
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount (15%)");
+    EXPECT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+}
+
 TEST(CheckoutForm, ADiscountOverTheBillShowsItsSentenceAndHoldsTheSaleBack) {
     CheckoutFixture f;
     f.startDraft(10000);
