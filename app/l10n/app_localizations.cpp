@@ -78,6 +78,9 @@ QString AppLocalizations::rfCashPartRange() const { return QStringLiteral("The c
 QString AppLocalizations::rfUpiPartTooLarge() const { return QStringLiteral("The UPI part is more than ₹1,00,000. Take more of it in cash"); }
 QString AppLocalizations::rfNothingByUpi() const { return QStringLiteral("There is nothing to pay by UPI"); }
 QString AppLocalizations::rfBillChanged() const { return QStringLiteral("The bill changed. Show the QR again"); }
+QString AppLocalizations::rfBillChangedSinceConfirmed() const {
+    return QStringLiteral("The bill changed after you confirmed it. Check the total and complete the sale again");
+}
 QString AppLocalizations::rfBillTooLarge() const { return QStringLiteral("This bill is too large. Reduce the quantities"); }
 QString AppLocalizations::rfDiscountNegative() const { return QStringLiteral("Discount cannot be negative"); }
 QString AppLocalizations::rfDiscountOver100() const { return QStringLiteral("Discount cannot be more than 100%"); }
@@ -154,6 +157,9 @@ QString AppLocalizations::rfNoteAtMostChars(const QString& n) const {
 }
 QString AppLocalizations::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("This barcode is already used by ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(")");
+}
+QString AppLocalizations::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("Item #") + itemNumber + QStringLiteral(" not found");
 }
 QString AppLocalizations::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("Item number #") + itemNumber + QStringLiteral(" is already used by ") + name;

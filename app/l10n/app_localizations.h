@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE virtual QString rfUpiPartTooLarge() const;
     Q_INVOKABLE virtual QString rfNothingByUpi() const;
     Q_INVOKABLE virtual QString rfBillChanged() const;
+    Q_INVOKABLE virtual QString rfBillChangedSinceConfirmed() const;
     Q_INVOKABLE virtual QString rfBillTooLarge() const;
     // The bill's discount.
     Q_INVOKABLE virtual QString rfDiscountNegative() const;
@@ -128,6 +129,7 @@ public:
     Q_INVOKABLE virtual QString rfAtMostChars(const QString& n) const;
     Q_INVOKABLE virtual QString rfNoteAtMostChars(const QString& n) const;
     Q_INVOKABLE virtual QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const;
+    Q_INVOKABLE virtual QString rfItemNotFound(const QString& itemNumber) const;
     Q_INVOKABLE virtual QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const;
     Q_INVOKABLE virtual QString rfOnlyInStock(const QString& quantity, const QString& unit) const;
     Q_INVOKABLE virtual QString rfNotOnDeviceYet(const QString& product) const;
@@ -895,6 +897,7 @@ public:
     QString rfUpiPartTooLarge() const override; \
     QString rfNothingByUpi() const override; \
     QString rfBillChanged() const override; \
+    QString rfBillChangedSinceConfirmed() const override; \
     QString rfBillTooLarge() const override; \
     QString rfDiscountNegative() const override; \
     QString rfDiscountOver100() const override; \
@@ -965,6 +968,7 @@ public:
     QString rfAtMostChars(const QString& n) const override; \
     QString rfNoteAtMostChars(const QString& n) const override; \
     QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override; \
+    QString rfItemNotFound(const QString& itemNumber) const override; \
     QString rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const override; \
     QString rfOnlyInStock(const QString& quantity, const QString& unit) const override; \
     QString rfNotOnDeviceYet(const QString& product) const override; \

@@ -22,6 +22,9 @@ QString AppLocalizationsHi::rfCashPartRange() const { return QStringLiteral("न
 QString AppLocalizationsHi::rfUpiPartTooLarge() const { return QStringLiteral("UPI हिस्सा ₹1,00,000 से ज़्यादा है। इसका ज़्यादा हिस्सा नकद में लें"); }
 QString AppLocalizationsHi::rfNothingByUpi() const { return QStringLiteral("UPI से देने के लिए कुछ नहीं है"); }
 QString AppLocalizationsHi::rfBillChanged() const { return QStringLiteral("बिल बदल गया। QR फिर से दिखाएँ"); }
+QString AppLocalizationsHi::rfBillChangedSinceConfirmed() const {
+    return QStringLiteral("आपके पक्का करने के बाद बिल बदल गया। कुल रकम देखें और बिक्री फिर से पूरी करें");
+}
 QString AppLocalizationsHi::rfBillTooLarge() const { return QStringLiteral("यह बिल बहुत बड़ा है। मात्राएँ कम करें"); }
 QString AppLocalizationsHi::rfDiscountNegative() const { return QStringLiteral("छूट माइनस में नहीं हो सकती"); }
 QString AppLocalizationsHi::rfDiscountOver100() const { return QStringLiteral("छूट 100% से ज़्यादा नहीं हो सकती"); }
@@ -98,6 +101,9 @@ QString AppLocalizationsHi::rfNoteAtMostChars(const QString& n) const {
 }
 QString AppLocalizationsHi::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("यह बारकोड पहले से ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") में इस्तेमाल हो रहा है");
+}
+QString AppLocalizationsHi::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("आइटम #") + itemNumber + QStringLiteral(" नहीं मिला");
 }
 QString AppLocalizationsHi::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("आइटम नंबर #") + itemNumber + QStringLiteral(" पहले से ") + name + QStringLiteral(" में इस्तेमाल हो रहा है");

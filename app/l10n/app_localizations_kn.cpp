@@ -22,6 +22,9 @@ QString AppLocalizationsKn::rfCashPartRange() const { return QStringLiteral("ನ
 QString AppLocalizationsKn::rfUpiPartTooLarge() const { return QStringLiteral("UPI ಭಾಗ ₹1,00,000 ಕ್ಕಿಂತ ಹೆಚ್ಚಿದೆ. ಅದರಲ್ಲಿ ಹೆಚ್ಚಿನದನ್ನು ನಗದಿನಲ್ಲಿ ತೆಗೆದುಕೊಳ್ಳಿ"); }
 QString AppLocalizationsKn::rfNothingByUpi() const { return QStringLiteral("UPI ಮೂಲಕ ಪಾವತಿಸಲು ಏನೂ ಇಲ್ಲ"); }
 QString AppLocalizationsKn::rfBillChanged() const { return QStringLiteral("ಬಿಲ್ ಬದಲಾಗಿದೆ. QR ಅನ್ನು ಮತ್ತೆ ತೋರಿಸಿ"); }
+QString AppLocalizationsKn::rfBillChangedSinceConfirmed() const {
+    return QStringLiteral("ನೀವು ಖಚಿತಪಡಿಸಿದ ನಂತರ ಬಿಲ್ ಬದಲಾಗಿದೆ. ಒಟ್ಟು ಮೊತ್ತ ನೋಡಿ, ಮಾರಾಟವನ್ನು ಮತ್ತೆ ಪೂರ್ಣಗೊಳಿಸಿ");
+}
 QString AppLocalizationsKn::rfBillTooLarge() const { return QStringLiteral("ಈ ಬಿಲ್ ತುಂಬಾ ದೊಡ್ಡದಾಗಿದೆ. ಪ್ರಮಾಣಗಳನ್ನು ಕಡಿಮೆ ಮಾಡಿ"); }
 QString AppLocalizationsKn::rfDiscountNegative() const { return QStringLiteral("ರಿಯಾಯಿತಿ ಮೈನಸ್ ಆಗಿರಬಾರದು"); }
 QString AppLocalizationsKn::rfDiscountOver100() const { return QStringLiteral("ರಿಯಾಯಿತಿ 100% ಕ್ಕಿಂತ ಹೆಚ್ಚಿರಬಾರದು"); }
@@ -98,6 +101,9 @@ QString AppLocalizationsKn::rfNoteAtMostChars(const QString& n) const {
 }
 QString AppLocalizationsKn::rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const {
     return QStringLiteral("ಈ ಬಾರ್ಕೋಡ್ ಈಗಾಗಲೇ ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") ನಲ್ಲಿ ಬಳಕೆಯಲ್ಲಿದೆ");
+}
+QString AppLocalizationsKn::rfItemNotFound(const QString& itemNumber) const {
+    return QStringLiteral("ಐಟಂ #") + itemNumber + QStringLiteral(" ಸಿಗಲಿಲ್ಲ");
 }
 QString AppLocalizationsKn::rfItemNumberUsedBy(const QString& itemNumber, const QString& name) const {
     return QStringLiteral("ಐಟಂ ಸಂಖ್ಯೆ #") + itemNumber + QStringLiteral(" ಈಗಾಗಲೇ ") + name + QStringLiteral(" ನಲ್ಲಿ ಬಳಕೆಯಲ್ಲಿದೆ");

@@ -20,6 +20,7 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::nothingByUpi: return l.rfNothingByUpi();
         case RefusalCode::upiLimit: return l.rfUpiLimit();
         case RefusalCode::billChanged: return l.rfBillChanged();
+        case RefusalCode::billChangedSinceConfirmed: return l.rfBillChangedSinceConfirmed();
         case RefusalCode::cashPartRange: return l.rfCashPartRange();
         case RefusalCode::upiPartTooLarge: return l.rfUpiPartTooLarge();
         case RefusalCode::mobileNumber: return l.rfMobileNumber();
@@ -33,6 +34,7 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::quantityDecimals: return l.rfQuantityDecimals();
         case RefusalCode::quantityPositive: return l.rfQuantityPositive();
         case RefusalCode::quantityTooLarge: return l.rfQuantityTooLarge();
+        case RefusalCode::itemNotFound: return l.rfItemNotFound(QString::number(a.itemNumber));
         case RefusalCode::ownerUpiSettings: return l.rfOwnerUpiSettings();
         case RefusalCode::enterShopName: return l.rfEnterShopName();
         case RefusalCode::enterUpiId: return l.rfEnterUpiId();

@@ -26,6 +26,7 @@ const FixedText kExactSentences[] = {
     &AppLocalizations::rfUpiPartTooLarge,
     &AppLocalizations::rfNothingByUpi,
     &AppLocalizations::rfBillChanged,
+    &AppLocalizations::rfBillChangedSinceConfirmed,
     &AppLocalizations::rfBillTooLarge,
     &AppLocalizations::rfDiscountNegative,
     &AppLocalizations::rfDiscountOver100,
@@ -161,6 +162,10 @@ const std::vector<SentenceForm>& sentenceForms() {
         f.push_back({sentenceForm({"This barcode is already used by ", kText, " (#", kDigits, ")"}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
                          return std::optional(l.rfBarcodeUsedBy(m.captured(1), m.captured(2)));
+                     }});
+        f.push_back({sentenceForm({"Item #", kDigits, " not found"}),
+                     [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
+                         return std::optional(l.rfItemNotFound(plainNumber(m.captured(1))));
                      }});
         f.push_back({sentenceForm({"Item number #", kDigits, " is already used by ", kText}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {

@@ -87,6 +87,7 @@ TEST(RefusalCodeText, ACodesValuesAppearInEveryLanguage) {
     const std::vector<Case> cases = {
         {RefusalCode::barcodeUsedBy, {QStringLiteral("Tata Salt 1kg"), QStringLiteral("#14")}},
         {RefusalCode::itemNumberUsedBy, {QStringLiteral("Tata Salt 1kg"), QStringLiteral("#14")}},
+        {RefusalCode::itemNotFound, {QStringLiteral("#14")}},
         {RefusalCode::onlyInStock, {QStringLiteral("1.5 kg")}},
         {RefusalCode::productNotOnDeviceYet, {QStringLiteral("Tata Salt 1kg")}},
         {RefusalCode::notEnoughStock, {QStringLiteral("Tata Salt 1kg"), QStringLiteral("2 pcs")}},
@@ -132,6 +133,9 @@ TEST(RefusalCodeText, TheEnglishIsTheSentenceTheRecordsAlwaysRaised) {
          "Only 4 pcs in stock. You cannot take off more than that."},
         {{RefusalCode::productNotOnDeviceYet, {.productName = QStringLiteral("Jaggery")}},
          "Jaggery is not on this device yet. Try again after the next update."},
+        {{RefusalCode::itemNotFound, {.itemNumber = 15}}, "Item #15 not found"},
+        {{RefusalCode::billChangedSinceConfirmed, {}},
+         "The bill changed after you confirmed it. Check the total and complete the sale again"},
         {{RefusalCode::otherTextTooLong, {}}, "At most 60 characters"},
         {{RefusalCode::noteTooLong, {}}, "The note can be at most 200 characters"},
         {{RefusalCode::notEnoughStock,

@@ -29,7 +29,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(RefusalText, EveryKnownSentenceComesBackItselfInEnglishAndTranslatedOtherwise) {
     const QStringList known = knownRefusalSentences();
-    EXPECT_EQ(known.size(), 78);
+    EXPECT_EQ(known.size(), 79);
     EXPECT_EQ(QSet<QString>(known.begin(), known.end()).size(), known.size());
     for (const QString& s : known) {
         EXPECT_EQ(refusalText(s, en()), s);
@@ -73,6 +73,7 @@ void collectSentencesTheShopRecordsRaise(QStringList& out) {
         ASSERT_TRUE(std::holds_alternative<InvalidCalcQuery>(q)) << query;
         out << refusalCodeText(std::get<InvalidCalcQuery>(q).problem, en());
     }
+    out << u("Item #15 not found");
     // The bill's discount.
     const std::vector<BillLine> lines{{1000, 5000}};
     for (const auto& [type, value] : std::vector<std::pair<QString, qint64>>{
@@ -94,6 +95,7 @@ void collectSentencesTheShopRecordsRaise(QStringList& out) {
         << u("The bill has no items") << u("This payment method is not available yet")
         << u("Confirm that the UPI payment was received first") << u("There is nothing to pay by UPI")
         << u("UPI takes up to ₹1,00,000. Take cash or split the bill") << u("The bill changed. Show the QR again")
+        << u("The bill changed after you confirmed it. Check the total and complete the sale again")
         << u("The cash part must be more than 0 and less than the bill. If cash covers it all, take Cash")
         << u("The UPI part is more than ₹1,00,000. Take more of it in cash") << u("Enter a 10-digit mobile number");
     // Handed-over carts.

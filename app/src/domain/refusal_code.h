@@ -24,6 +24,7 @@ enum class RefusalCode : std::uint8_t {
     nothingByUpi,
     upiLimit,
     billChanged,
+    billChangedSinceConfirmed,  // a cash sale: the bill is not the one the cashier confirmed
     cashPartRange,
     upiPartTooLarge,
     mobileNumber,
@@ -39,6 +40,7 @@ enum class RefusalCode : std::uint8_t {
     quantityDecimals,
     quantityPositive,
     quantityTooLarge,
+    itemNotFound,  // the item number
     // Shop settings.
     ownerUpiSettings,
     enterShopName,
@@ -116,6 +118,7 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::nothingByUpi,
     RefusalCode::upiLimit,
     RefusalCode::billChanged,
+    RefusalCode::billChangedSinceConfirmed,
     RefusalCode::cashPartRange,
     RefusalCode::upiPartTooLarge,
     RefusalCode::mobileNumber,
@@ -129,6 +132,7 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::quantityDecimals,
     RefusalCode::quantityPositive,
     RefusalCode::quantityTooLarge,
+    RefusalCode::itemNotFound,
     RefusalCode::ownerUpiSettings,
     RefusalCode::enterShopName,
     RefusalCode::enterUpiId,

@@ -146,7 +146,8 @@ TEST_F(SearchTest, ItemNumbersQuantitiesAndBarcodes) {
     out = runTask(search.search(kShop, QStringLiteral("14*2")));
     EXPECT_EQ(std::get<AddToBill>(out).qtyMilli, 2000);
     out = runTask(search.search(kShop, QStringLiteral("15*2")));
-    EXPECT_EQ(std::get<SearchRejected>(out).message, QStringLiteral("Item #15 not found"));
+    // A code with the number; l10n words it in the user's language.
+    EXPECT_EQ(std::get<SearchRejected>(out).refusal, (RefusalInfo{RefusalCode::itemNotFound, {.itemNumber = 15}}));
 
     out = runTask(search.search(kShop, QStringLiteral("0890123456789")));
     EXPECT_EQ(std::get<SearchResults>(out).exact->productName, QStringLiteral("Tea"));

@@ -162,6 +162,62 @@ TEST_F(SaleTest, RefusesEachBadBillWithItsSentenceAndChangesNothing) {
     }
 }
 
+TEST_F(SaleTest, ABillThatNoLongerMatchesWhatTheCashierConfirmedIsRefusedAndChangesNothing) {
+    const QString rice = addProduct(1, QStringLiteral("Rice"), 1'000'000);
+    // Each draft is 1 × ₹5 when the page or dialog showed it; then `change` happens behind it.
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        SaleExpectations confirmed;
+        RefusalCode code;
+    };
+    auto method = [this](const QString& d, const char* m, std::optional<qint64> cash = std::nullopt) {
+        runTask(drafts.setPaymentMethod(d, QString::fromUtf8(m)));
+        if (cash) runTask(drafts.setCashPart(d, *cash));
+    };
+    const SaleExpectations cashDialog{.expectedNetPaise = 500, .expectedMethod = PaymentMethod::cash};
+    const SaleExpectations upiPage{
+        .expectedNetPaise = 500, .upiConfirmed = true, .expectedMethod = PaymentMethod::upiDirect};
+    const SaleExpectations splitPage{.expectedCashPaise = 200,
+                                     .expectedNetPaise = 500,
+                                     .upiConfirmed = true,
+                                     .expectedMethod = PaymentMethod::split};
+    const std::vector<Case> cases = {
+        {"cash, a discount landed", [&](const QString& d) { runTask(drafts.setDiscount(d, DraftDiscount::flat(100))); },
+         cashDialog, RefusalCode::billChangedSinceConfirmed},
+        {"cash, now UPI", [&](const QString& d) { method(d, "UPI_DIRECT"); }, cashDialog,
+         RefusalCode::billChangedSinceConfirmed},
+        {"cash, now split", [&](const QString& d) { method(d, "SPLIT", 200); }, cashDialog,
+         RefusalCode::billChangedSinceConfirmed},
+        {"UPI page, now a split of the same total", [&](const QString& d) { method(d, "SPLIT", 200); }, upiPage,
+         RefusalCode::billChanged},
+        {"UPI page, now cash", [&](const QString& d) { method(d, "CASH"); }, upiPage, RefusalCode::billChanged},
+        {"split page, now all by UPI", [&](const QString& d) { method(d, "UPI_DIRECT"); }, splitPage,
+         RefusalCode::billChanged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString draft = runTask(drafts.addItemToActiveDraft(1000, rice, 500));
+        if (c.confirmed.expectedMethod == PaymentMethod::upiDirect) method(draft, "UPI_DIRECT");
+        if (c.confirmed.expectedMethod == PaymentMethod::split) method(draft, "SPLIT", 200);
+        c.change(draft);
+        const QString before = snapshot();
+        const auto r = refusalOf<SaleRefused>(sales.completeSale(draft, identityOf("CASHIER"), c.confirmed));
+        EXPECT_EQ(r.code(), c.code);
+        EXPECT_EQ(snapshot(), before);
+        runTask(drafts.discard(draft));
+    }
+
+    // As confirmed, each completes.
+    for (const SaleExpectations& confirmed : {cashDialog, upiPage, splitPage}) {
+        const QString draft = runTask(drafts.addItemToActiveDraft(1000, rice, 500));
+        if (confirmed.expectedMethod == PaymentMethod::upiDirect) method(draft, "UPI_DIRECT");
+        if (confirmed.expectedMethod == PaymentMethod::split) method(draft, "SPLIT", 200);
+        EXPECT_EQ(runTask(sales.completeSale(draft, identityOf("CASHIER"), confirmed)).totals.totalPaise, 500);
+        EXPECT_EQ(payload(events().back())["paymentMethod"], wireName(*confirmed.expectedMethod).toStdString());
+    }
+}
+
 TEST_F(SaleTest, UpiOfExactlyTheLimitCompletesAndAZeroCashBillCompletesWithItsDiscount) {
     const QString a = addProduct(1, QStringLiteral("Rice"), 10000);
     QString draft = runTask(drafts.addItemToActiveDraft(1000, a, 10'000'000));

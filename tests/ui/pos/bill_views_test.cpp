@@ -1,6 +1,7 @@
 #include "bill_fixture.h"
 
 #include "data/repositories/handover_repository.h"
+#include "data/repositories/product_repository.h"
 #include "providers/bill_providers.h"
 #include "providers/checkout_providers.h"
 #include "ui/pos/quantity_pad.h"
@@ -97,6 +98,41 @@ TEST_F(BillViewsTest, From560HighTheFormHasItsOwnBoxBelowThatItScrollsWithTheLin
     }
 }
 
+TEST_F(BillViewsTest, TheDiscountAndMobileRowStayPutAsFieldErrorsComeAndGo) {
+    const QString draft = addLine(addProduct(1, "Rice", 30000, 10000), 1000, 30000);
+    // Low: lines and form scroll together; tall: the form has its own box on the pane's foot.
+    for (const int height : {480, 700}) {
+        ASSERT_TRUE(loadPane(420, height)) << h.errors().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return h.isShown("discount-value"); }));
+        auto rowY = [&] {
+            h.settle();
+            h.waitFrame();
+            return std::pair(h.item("discount-value")->mapToScene({0, 0}).y(),
+                             h.item("customer-phone")->mapToScene({0, 0}).y());
+        };
+        h.typeText("discount-value", "12.34");
+        for (const AppLanguage language : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+            SCOPED_TRACE(testing::Message() << height << " high, language " << int(language));
+            runTask(test::QmlTestHarness::language().choose(language));
+            const auto before = rowY();
+            h.typeText("discount-value", "5");
+            ASSERT_TRUE(waitUntil([&] { return h.isShown("discount-field-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.pressKey(Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return !h.isShown("discount-field-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.typeText("customer-phone", "9");
+            ASSERT_TRUE(waitUntil([&] { return h.isShown("customer-phone-error"); }));
+            EXPECT_EQ(rowY(), before);
+            h.pressKey(Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return !h.isShown("customer-phone-error"); }));
+            EXPECT_EQ(rowY(), before);
+        }
+        runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
+        runTask(drafts().setDiscount(draft, std::nullopt));
+    }
+}
+
 TEST_F(BillViewsTest, AHelperSeesTheSendFormAndClearCartACashierTheCheckoutAndClearBill) {
     const QString draft = addLine(addProduct(1, "Rice", 5000, 10000), 1000, 5000);
     struct Case {
@@ -163,6 +199,39 @@ TEST_F(BillViewsTest, AfterASendTheOpenDrawerCollapses) {
     EXPECT_TRUE(runTask(c().read(handoverRepositoryProvider).cart(draft)).has_value());
     ASSERT_TRUE(waitUntil([&] { return h.isShown("drawer-empty"); }));
     EXPECT_EQ(h.text("drawer-count"), "No items yet");
+}
+
+TEST_F(BillViewsTest, OnTheOwnersDevicePlusOverTheStockLeadsToTheCataloguesStockInSheet) {
+    setRole("OWNER");
+    const QString p = addProduct(7, "Soap", 3500, 1000);
+    const QString draft = addLine(p, 1000, 3500);
+    // The pane as the billing screen holds it, under the host that puts up the app's sheets.
+    ASSERT_TRUE(h.loadSource(R"(
+        import QtQuick
+        import Tavelko.App
+        PageHost {
+            anchors.fill: parent
+            BillPane { x: 0; y: 0; width: 420; height: 700 }
+            NotEnoughStockDialog {}
+        })",
+                             QSize(1280, 800)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("plus-" + p); }));
+    ASSERT_TRUE(h.click("plus-" + p));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("not-enough-stock-in"); }));
+    ASSERT_TRUE(h.click("not-enough-stock-in"));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("stock-in-sheet"); }));
+    EXPECT_EQ(h.text("stockin-item"), "#7 Soap");
+
+    h.typeText("stockin-qty", "4");
+    h.typeText("stockin-purchase", "20");
+    ASSERT_TRUE(h.click("stockin-save"));
+    ASSERT_TRUE(waitUntil([&] { return !h.isShown("stock-in-sheet"); }));
+    EXPECT_EQ(runTask(c().read(productRepositoryProvider).byId(p))->totalAvailableMilli, 5000);
+    // The bill is as it was; the next "+" now finds the stock.
+    EXPECT_EQ(qtyOf(draft, p), 1000);
+    ASSERT_TRUE(h.click("plus-" + p));
+    EXPECT_TRUE(waitUntil([&] { return qtyOf(draft, p) == 2000; }));
 }
 
 TEST_F(BillViewsTest, ANarrowTileMovesTheStepperUnderItsFirstRow) {

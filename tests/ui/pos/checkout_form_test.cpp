@@ -145,6 +145,35 @@ TEST(CheckoutForm, APercentDiscountIsLabelledWithoutFractionalZeros) {
     EXPECT_EQ(m.model.discountLabel(), "Discount (12.5%)");
 }
 
+TEST(CheckoutForm, WhileTheDiscountFieldDoesNotReadTheBillShowsWithoutAnyDiscount) {
+    CheckoutFixture f;
+    f.startDraft(30000);
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(f.h.click("discount-mode-PERCENT"));
+    f.h.typeText("discount-value", "15");
+    ASSERT_TRUE(f.waitText("bill-total", "₹255"));
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount (15%)");
+
+    // "150 %" does not read: the 15 % stored a keystroke ago is not what the field says.
+    f.h.typeText("discount-value", "0");
+    ASSERT_TRUE(waitUntil([&] { return f.h.isShown("discount-field-error"); }));
+    EXPECT_TRUE(f.waitText("bill-total", "₹300"));
+    EXPECT_EQ(f.h.text("bill-subtotal-amount"), "₹300");
+    // The row stays, saying that no discount applies.
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount");
+    EXPECT_EQ(f.h.text("bill-discount-amount"), "₹0");
+    EXPECT_FALSE(f.h.isShown("discount-error"));
+    EXPECT_EQ(f.label("complete-sale"), "Complete Sale ₹300");
+    EXPECT_FALSE(f.h.property("complete-sale", "active").toBool());
+    // Nothing was stored for it: the draft keeps its last good discount.
+    EXPECT_EQ(f.draft()->discountValue, 1500);
+
+    f.h.pressKey(Qt::Key_Backspace);
+    ASSERT_TRUE(f.waitText("bill-total", "₹255"));
+    EXPECT_EQ(f.h.property("bill-discount", "label").toString(), "Discount (15%)");
+    EXPECT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+}
+
 TEST(CheckoutForm, ADiscountOverTheBillShowsItsSentenceAndHoldsTheSaleBack) {
     CheckoutFixture f;
     f.startDraft(10000);
@@ -198,6 +227,57 @@ TEST(CheckoutForm, ARefusedSaleIsToldInTheChosenLanguageAndLeavesTheBill) {
     EXPECT_EQ(runTask(f.drafts().items(f.draftId)).size(), 1u);
     EXPECT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
     EXPECT_EQ(f.h.root()->property("finishedCount").toInt(), 0);
+}
+
+TEST(CheckoutForm, ADiscountKeystrokeStillQueuedWhenCompleteWasPressedIsRefusedNotSold) {
+    CheckoutFixture f;
+    f.startDraft(125000);
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+
+    // Holds the database worker: the discount typed now waits in the form's write queue.
+    auto hold = f.database().read([](db::Db&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        return 0;
+    });
+    f.h.typeText("discount-value", "100");
+    ASSERT_TRUE(f.h.click("complete-sale"));
+    ASSERT_TRUE(waitUntil([&] { return f.completePrompt().isOpen(); }));
+    // The cashier confirms the bill as it showed: ₹1,250.
+    EXPECT_EQ(f.completePrompt().payload().value("total").toLongLong(), 125000);
+    f.completePrompt().answer(true);
+    runTask(std::move(hold));
+
+    ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));
+    EXPECT_EQ(f.said.last(), "The bill changed after you confirmed it. Check the total and complete the sale again");
+    // The keystrokes still behind it land after the refusal; nothing was sold.
+    EXPECT_TRUE(waitUntil([&] { return f.draft() && f.draft()->discountValue == 10000; }, 5000));
+    EXPECT_TRUE(
+        runTask(f.database().read([&f](db::Db& d) { return d.select(f.database().syncOutboxQueue()); })).empty());
+    // The form shows the bill as it now stands and may complete it.
+    EXPECT_TRUE(f.waitText("bill-total", "₹1,150"));
+    EXPECT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+    EXPECT_EQ(f.h.root()->property("finishedCount").toInt(), 0);
+}
+
+TEST(CheckoutForm, ABillMadeUpiBehindTheOpenCashConfirmationIsRefusedInTheChosenLanguage) {
+    CheckoutFixture f;
+    f.setUpi(true);
+    f.startDraft(125000);
+    runTask(test::QmlTestHarness::language().choose(AppLanguage::Kn));
+    ASSERT_TRUE(f.loadForm()) << f.h.errors().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return f.h.property("complete-sale", "active").toBool(); }));
+    ASSERT_TRUE(f.h.click("complete-sale"));
+    ASSERT_TRUE(waitUntil([&] { return f.completePrompt().isOpen(); }));
+    // Another screen of this device, or a queued choice, made the bill a UPI one of the same total.
+    runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("UPI_DIRECT")));
+    f.completePrompt().answer(true);
+    ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));
+    EXPECT_EQ(f.said.last(), lookupAppLocalizations(AppLanguage::Kn).rfBillChangedSinceConfirmed());
+    EXPECT_TRUE(f.draft().has_value());
+    EXPECT_TRUE(
+        runTask(f.database().read([&f](db::Db& d) { return d.select(f.database().syncOutboxQueue()); })).empty());
+    runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
 }
 
 TEST(CheckoutForm, WhileASaleIsBeingWrittenThePaymentChoiceAndClearBillDoNothing) {

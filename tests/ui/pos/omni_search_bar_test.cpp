@@ -1,5 +1,8 @@
+#include "data/repositories/product_repository.h"
 #include "l10n/language_controller.h"
 #include "providers/omni_search_fixture.h"
+#include "providers/repository_providers.h"
+#include "providers/session_state_providers.h"
 #include "support/qml_test_harness.h"
 #include "ui/pos/omni_search_bar_model.h"
 
@@ -191,6 +194,39 @@ TEST_F(OmniSearchBarTest, HindiAndKannadaPutTheirVerbAfterTheItem) {
     }
 }
 
+TEST_F(OmniSearchBarTest, TheNoteAndAMissingItemNumberFollowALanguageChosenAfterwards) {
+    load();
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("99*2"));
+    ASSERT_TRUE(waitUntil([&] { return !error().isEmpty(); }, 5000));
+    struct Case {
+        AppLanguage language;
+        const char* error;
+        const char* note;
+    };
+    const Case cases[] = {
+        {AppLanguage::En, "Item #99 not found", "Added 2.5 × Sugar loose"},
+        {AppLanguage::Hi, "आइटम #99 नहीं मिला", "2.5 × Sugar loose जोड़ा गया"},
+        {AppLanguage::Kn, "ಐಟಂ #99 ಸಿಗಲಿಲ್ಲ", "2.5 × Sugar loose ಸೇರಿಸಲಾಗಿದೆ"},
+    };
+    for (const auto& c : cases) {
+        runTask(QmlTestHarness::language().choose(c.language));
+        h.settle();
+        EXPECT_EQ(error(), QString::fromUtf8(c.error));
+    }
+
+    // The note of an addition made in Kannada is worded again in each language chosen next.
+    h.click(QStringLiteral("omni-search-clear"));
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("14*2.5"));
+    ASSERT_TRUE(waitUntil([&] { return !help().isEmpty(); }, 5000));
+    h.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return field().isEmpty(); }, 5000));
+    for (const auto& c : cases) {
+        runTask(QmlTestHarness::language().choose(c.language));
+        h.settle();
+        EXPECT_EQ(help(), QString::fromUtf8(c.note));
+    }
+}
+
 TEST_F(OmniSearchBarTest, ShortStockKeepsTheTextAndErrorsShowUnderTheField) {
     load();
     h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("40"));
@@ -214,6 +250,42 @@ TEST_F(OmniSearchBarTest, ShortStockKeepsTheTextAndErrorsShowUnderTheField) {
     h.settle();
     EXPECT_NE(error(), QStringLiteral("Quantity must be more than 0"));
     EXPECT_FALSE(error().isEmpty());
+}
+
+TEST_F(OmniSearchBarTest, OnTheOwnersDeviceStockInFromTheShortStockDialogOpensTheCataloguesSheet) {
+    h.container()
+        .read(deviceIdentityProvider)
+        .set(DeviceIdentity{kSearchShop, QStringLiteral("device-1"), QStringLiteral("C1"), QStringLiteral("OWNER")});
+    // The bar as the billing screen holds it, under the host that puts up the app's sheets.
+    ASSERT_TRUE(h.loadSource(R"(
+        import QtQuick
+        import Tavelko.App
+        PageHost {
+            anchors.fill: parent
+            OmniSearchBar { objectName: "bar"; width: 480; autofocus: true; keepFocus: true }
+            NotEnoughStockDialog {}
+        })",
+                             {900, 700}))
+        << h.errors().toStdString();
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("40"));
+    h.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return h.isShown(QStringLiteral("not-enough-stock-in")); }, 5000));
+    ASSERT_TRUE(h.click(QStringLiteral("not-enough-stock-in")));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown(QStringLiteral("stock-in-sheet")); }, 5000));
+    EXPECT_EQ(h.text(QStringLiteral("stockin-item")), QStringLiteral("#40 Ghee"));
+
+    h.typeText(QStringLiteral("stockin-qty"), QStringLiteral("3"));
+    h.typeText(QStringLiteral("stockin-purchase"), QStringLiteral("20"));
+    ASSERT_TRUE(h.click(QStringLiteral("stockin-save")));
+    ASSERT_TRUE(waitUntil([&] { return !h.isShown(QStringLiteral("stock-in-sheet")); }, 5000));
+    EXPECT_EQ(runTask(h.container().read(productRepositoryProvider).byId(QStringLiteral("p-40")))->totalAvailableMilli,
+              3000);
+    // The field kept its text: Enter again now adds the item.
+    EXPECT_EQ(field(), QStringLiteral("40"));
+    EXPECT_TRUE(world->bill().empty());
+    h.item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+    h.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return world->bill() == std::map<QString, qint64>{{"p-40", 1000}}; }, 5000));
 }
 
 TEST_F(OmniSearchBarTest, TheClearButtonShowsOnlyWithTextAndEmptiesTheField) {

@@ -11,6 +11,7 @@
 #include "support/qstring_printer.h"
 #include "support/temp_app_folder.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -76,6 +77,13 @@ protected:
         return waitUntil([&] { return h->isShown(key); }, ms);
     }
     QObject* screenModel() { return h->root()->property("model").value<QObject*>(); }
+    // Writes a picture of the window when TAVELKO_SHOT_DIR names a folder.
+    void shot(const QString& name) {
+        const QByteArray dir = qgetenv("TAVELKO_SHOT_DIR");
+        if (dir.isEmpty()) return;
+        h->settle(100);
+        h->grab().save(QDir(QString::fromUtf8(dir)).filePath(name + QStringLiteral(".png")));
+    }
 
     TempAppFolder folder;
     FakeClock clock;

@@ -61,7 +61,7 @@ TEST(PosProductsShownTest, WideSearchResultsBeatTheChosenCategory) {
 TEST(PosProductsShownTest, EachOutcomePutsItsProductsOnScreen) {
     EXPECT_FALSE(posSearchShown(std::nullopt).has_value());
     EXPECT_EQ(ids(*posSearchShown(SearchOutcome{AddToBill{product("one"), 1000}})), QStringList{"one"});
-    EXPECT_TRUE(posSearchShown(SearchOutcome{SearchRejected{"Type more"}})->empty());
+    EXPECT_TRUE(posSearchShown(SearchOutcome{SearchRejected{{RefusalCode::quantityPositive, {}}}})->empty());
     EXPECT_TRUE(posSearchShown(SearchOutcome{BarcodeNotFound{"8901"}})->empty());
 }
 
@@ -90,7 +90,7 @@ struct EmptyCase {
 
 TEST(PosProductsShownTest, TheEmptyViewSaysWhatTheFirstRuleThatAppliesSays) {
     const EmptyCase cases[] = {
-        {"rejected query", false, true, "x", SearchRejected{"Type more"}, PosEmptyKind::silent},
+        {"rejected query", false, true, "x", SearchRejected{{RefusalCode::quantityPositive, {}}}, PosEmptyKind::silent},
         {"unknown code", true, false, "8901", BarcodeNotFound{"8901"}, PosEmptyKind::silent},
         {"no match", true, false, "zzz", SearchResults{}, PosEmptyKind::noMatch},
         {"no match, low stock", false, true, "zzz", SearchResults{}, PosEmptyKind::noMatch},

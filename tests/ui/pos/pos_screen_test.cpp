@@ -1,3 +1,4 @@
+#include "data/repositories/draft_bill_repository.h"
 #include "providers/billing_view_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/omni_search_providers.h"
@@ -95,6 +96,85 @@ TEST_F(PosScreenLayoutUiTest, TheBillPaneIsAThirdOfTheRowHeldBetween400And540) {
         h->settle();
         ASSERT_TRUE(waitShown("bill-pane")) << width;
         EXPECT_EQ(h->item("bill-pane")->width(), pane) << width;
+    }
+}
+
+TEST_F(PosScreenLayoutUiTest, TheFinishButtonStaysInViewInEveryPaymentModeDownToTheSmallestWideWindow) {
+    signIn();
+    runTask(database().transaction([](db::Tx& tx) {
+        const std::vector<QString> meta{QStringLiteral("local_meta")};
+        for (const auto& [key, value] :
+             {std::pair("shop_upi_vpa", "shop@bank"), std::pair("shop_payee_name", "Shop")}) {
+            tx.rawUpdate(QStringLiteral("INSERT OR REPLACE INTO local_meta(key, value) VALUES(?, ?)"),
+                         {QString::fromUtf8(key), QString::fromUtf8(value)}, meta);
+        }
+    }));
+    auto& drafts = h->container().read(draftBillRepositoryProvider);
+    QString draft;
+    for (int i = 1; i <= 4; ++i) {
+        draft =
+            runTask(drafts.addItemToActiveDraft(1000, addProduct(i, QStringLiteral("Item %1").arg(i), 100000), 5000));
+    }
+    struct Mode {
+        const char* method;
+        const char* finishKey;
+        const char* discountTyped;  // a discount that does not read holds the sale back
+    };
+    const Mode modes[] = {{"CASH", "complete-sale", ""},
+                          {"UPI_DIRECT", "show-upi-qr", ""},
+                          {"SPLIT", "show-upi-qr", ""},
+                          {"CASH", "complete-sale", "12.345"}};
+    // The wide layout's smallest window, and a common counter screen.
+    ASSERT_TRUE(load({900, 480}));
+    for (const QSize size : {QSize(900, 480), QSize(1280, 768)}) {
+        h->resize(size.width(), size.height());
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << mode.method);
+            runTask(drafts.setPaymentMethod(draft, QString::fromUtf8(mode.method)));
+            if (std::string(mode.method) == "SPLIT") runTask(drafts.setCashPart(draft, 5000));
+            const bool invalid = *mode.discountTyped != 0;
+            auto typeDiscount = [&](const QString& text) {
+                h->item(QStringLiteral("discount-value"))->forceActiveFocus();
+                h->pressKey(Qt::Key_A, Qt::ControlModifier);
+                h->pressKey(Qt::Key_Backspace);
+                h->typeText(QStringLiteral("discount-value"), text);
+            };
+            if (invalid) {
+                typeDiscount(QString::fromUtf8(mode.discountTyped));
+                ASSERT_TRUE(waitShown(QStringLiteral("discount-field-error")));
+            }
+            ASSERT_TRUE(waitShown(QString::fromUtf8(mode.finishKey)));
+            // In view inside the pane and the window, and live unless the discount holds it back.
+            ASSERT_TRUE(waitUntil(
+                [&] { return h->property(QString::fromUtf8(mode.finishKey), "active").toBool() == !invalid; }));
+            h->settle(100);
+            auto sceneRect = [&](const QString& key) {
+                QQuickItem* it = h->item(key);
+                return QRectF(it->mapToScene({0, 0}), it->size());
+            };
+            const QRectF button = sceneRect(QString::fromUtf8(mode.finishKey));
+            const QRectF pane = sceneRect(QStringLiteral("bill-pane"));
+            EXPECT_TRUE(pane.contains(button)) << button.y() << " + " << button.height() << " in " << pane.height();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(pane));
+            if (std::string(mode.method) == "SPLIT") {
+                // The split's editor is reached by scrolling (the form's own box, or the lines
+                // and the form together), the button staying put.
+                const QString scroller = h->isShown(QStringLiteral("bill-pane-form-box"))
+                                             ? QStringLiteral("bill-pane-form-box")
+                                             : QStringLiteral("bill-pane-lines");
+                QQuickItem* box = h->item(scroller);
+                const qreal end =
+                    box->property("contentHeight").toReal() - box->height() + box->property("originY").toReal();
+                box->setProperty("contentY", std::max<qreal>(0, end));
+                h->settle(100);
+                EXPECT_TRUE(sceneRect(scroller).contains(sceneRect(QStringLiteral("split-legend"))));
+                EXPECT_EQ(sceneRect(QString::fromUtf8(mode.finishKey)), button);
+                if (size == QSize(1280, 768)) shot("billing-en-split-1280x768");
+                box->setProperty("contentY", 0);
+            }
+            if (size == QSize(1280, 768) && invalid) shot("billing-en-discount-error");
+            if (invalid) typeDiscount(QString());
+        }
     }
 }
 

@@ -318,14 +318,30 @@ TEST(UpiPaymentPage, ConfirmingCompletesTheSaleForTheShownAmountShowsItReceivedA
 }
 
 TEST(UpiPaymentPage, ABillChangedBehindThePageIsRefusedWithTheSentenceAndNothingIsCompleted) {
+    // What changes behind the page: the total, or the way of paying with the same total.
+    using Change = std::function<void(UpiPageFixture&)>;
+    const Change twoPieces = [](UpiPageFixture& f) {
+        // Two pieces now: the bill is ₹600 while the code asks for what it did.
+        runTask(f.drafts().setItemQty(f.draftId, QStringLiteral("p-1"), 2000));
+    };
+    const Change nowSplit = [](UpiPageFixture& f) {
+        runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("SPLIT")));
+        runTask(f.drafts().setCashPart(f.draftId, 10000));
+    };
+    const Change nowAllUpi = [](UpiPageFixture& f) {
+        runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("UPI_DIRECT")));
+    };
     struct Case {
         const char* name;
         std::optional<qint64> cash;
         AppLanguage language;
+        Change change;
     };
     const Case cases[] = {
-        {"UPI, English", std::nullopt, AppLanguage::En},
-        {"split, Hindi", 10000, AppLanguage::Hi},
+        {"UPI, English", std::nullopt, AppLanguage::En, twoPieces},
+        {"split, Hindi", 10000, AppLanguage::Hi, twoPieces},
+        {"UPI, now a split of the same total", std::nullopt, AppLanguage::En, nowSplit},
+        {"split, now all by UPI, Kannada", 10000, AppLanguage::Kn, nowAllUpi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,8 +349,7 @@ TEST(UpiPaymentPage, ABillChangedBehindThePageIsRefusedWithTheSentenceAndNothing
         f.startUpiDraft(30000, c.cash);
         ASSERT_TRUE(f.loadHost({1280, 800})) << f.h.errors().toStdString();
         ASSERT_TRUE(f.openFromCheckout());
-        // Two pieces now: the bill is ₹600 while the code asks for what it did.
-        runTask(f.drafts().setItemQty(f.draftId, QStringLiteral("p-1"), 2000));
+        c.change(f);
         runTask(test::QmlTestHarness::language().choose(c.language));
         f.h.settle();
         ASSERT_TRUE(f.h.click("upi-confirm"));

@@ -2,7 +2,6 @@
 
 #include "core/overloaded.h"
 #include "data/db/search_index_functions.h"
-#include "l10n/refusal_code_text.h"
 
 #include <QList>
 
@@ -151,11 +150,11 @@ SearchOutcome ProductSearchRepository::search(db::Db& d, const QString& shopId, 
     return std::visit(
         overloaded{
             [](const InvalidCalcQuery& q) -> SearchOutcome {
-                return SearchRejected{refusalCodeText(q.problem, englishTexts())};
+                return SearchRejected{{q.problem, {}}};
             },
             [&](const CalcQuery& q) -> SearchOutcome {
                 auto row = byPlu(d, shopId, q.plu);
-                if (!row) return SearchRejected{QStringLiteral("Item #") + QString::number(q.plu) + QStringLiteral(" not found")};
+                if (!row) return SearchRejected{{RefusalCode::itemNotFound, {.itemNumber = q.plu}}};
                 return AddToBill{std::move(*row), q.qtyMilli};
             },
             [&](const TextQuery& q) -> SearchOutcome { return SearchResults{fuzzyByName(d, shopId, q.text), std::nullopt}; },

@@ -3,6 +3,7 @@
 #include "data/db/app_database.h"
 #include "domain/name_matcher.h"
 #include "domain/omni_query.h"
+#include "domain/refusal_code.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -14,9 +15,9 @@
 
 namespace tavelko {
 
-// The query cannot be served; an English sentence for the user.
+// The query cannot be served: why, worded by l10n in the user's language.
 struct SearchRejected {
-    QString message;
+    RefusalInfo refusal;
     bool operator==(const SearchRejected&) const = default;
 };
 // Put this quantity of this product on the bill now.

@@ -61,6 +61,10 @@ CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId
         const auto saleMethod = saleMethodOf(*draft);
         if (!saleMethod) throw SaleRefused(RefusalCode::methodUnavailable);
         const PaymentMethod method = *saleMethod;
+        // A UPI page asks for a new code; a cash confirmation for a fresh look at the bill.
+        const RefusalCode changed =
+            expect.upiConfirmed ? RefusalCode::billChanged : RefusalCode::billChangedSinceConfirmed;
+        if (expect.expectedMethod && *expect.expectedMethod != method) throw SaleRefused(changed);
 
         std::vector<BillLine> billLines;
         for (const auto& l : lines) billLines.push_back({l.qtyMilli, l.unitPricePaise});
@@ -78,7 +82,7 @@ CompletedSale SaleRepository::completeSale(db::Tx& outer, const QString& draftId
             if (total < 1) throw SaleRefused(RefusalCode::nothingByUpi);
             if (total > kUpiLimitPaise) throw SaleRefused(RefusalCode::upiLimit);
         }
-        if (expect.expectedNetPaise && *expect.expectedNetPaise != total) throw SaleRefused(RefusalCode::billChanged);
+        if (expect.expectedNetPaise && *expect.expectedNetPaise != total) throw SaleRefused(changed);
 
         std::optional<std::vector<PaymentPart>> payments;
         if (method == PaymentMethod::split) {

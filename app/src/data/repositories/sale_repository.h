@@ -7,6 +7,7 @@
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/bill_math.h"
 #include "domain/device_identity.h"
+#include "domain/payment_method.h"
 #include "domain/uuid7_generator.h"
 
 #include <QCoro/QCoroTask>
@@ -23,11 +24,13 @@ struct CompletedSale {
     bool operator==(const CompletedSale&) const = default;
 };
 
-// What a UPI payment page showed, so that a bill changed meanwhile is refused.
+// What the cashier confirmed (the UPI page's code, or the cash confirmation), so that a
+// bill changed meanwhile is refused rather than sold as it now stands.
 struct SaleExpectations {
     std::optional<qint64> expectedCashPaise;
     std::optional<qint64> expectedNetPaise;
     bool upiConfirmed = false;
+    std::optional<PaymentMethod> expectedMethod;
 };
 
 // Turns a draft into a sale: checks, bill number, "SALE_DELTA" event, stock and draft in

@@ -12,6 +12,16 @@ ColumnLayout {
     property bool inDrawer: false
     // The bill was finished (the drawer collapses itself; the pane does nothing).
     signal finished()
+    // The finish button stands outside the form (the pane keeps it in view below the part
+    // that scrolls); what it shows and does is read from here.
+    property bool finishPinned: false
+    readonly property string finishKey: checkout.upiInvolved ? "show-upi-qr" : "complete-sale"
+    readonly property string finishLabel: checkout.finishLabel
+    readonly property string finishIcon: checkout.upiInvolved ? "qr_code_2" : "check_circle"
+    readonly property bool finishActive: checkout.finishActive
+    function finish() { checkout.finish() }
+    // Its lines come and go as the cashier types (errors, the discount, notes, the split).
+    readonly property bool keepsItsRoom: true
 
     spacing: 10
 
@@ -86,17 +96,14 @@ ColumnLayout {
                     color: Theme.textSecondary
                 }
             }
-            Text {
-                objectName: "customer-phone-error"
+            ReservedErrorText {
+                objectName: "customer-phone-error-space"
                 Layout.fillWidth: true
-                visible: checkout.phoneError.length > 0
+                errorKey: "customer-phone-error"
+                shown: checkout.phoneError.length > 0
                 text: checkout.phoneError
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                possibleTexts: checkout.possiblePhoneErrors
                 maximumLineCount: 2
-                elide: Text.ElideRight
-                font: Theme.bodySmall
-                color: Theme.error
             }
         }
     }
@@ -116,7 +123,7 @@ ColumnLayout {
     AmountRow {
         objectName: "bill-discount"
         Layout.fillWidth: true
-        visible: checkout.discountPaise > 0
+        visible: checkout.discountRowShown
         label: checkout.discountLabel
         paise: -checkout.discountPaise
         green: true
@@ -176,12 +183,13 @@ ColumnLayout {
     }
 
     PosFinishButton {
-        objectName: checkout.upiInvolved ? "show-upi-qr" : "complete-sale"
+        objectName: form.finishPinned ? "" : form.finishKey
         Layout.fillWidth: true
-        label: checkout.finishLabel
-        icon: checkout.upiInvolved ? "qr_code_2" : "check_circle"
-        active: checkout.finishActive
-        onTriggered: checkout.finish()
+        visible: !form.finishPinned
+        label: form.finishLabel
+        icon: form.finishIcon
+        active: form.finishActive
+        onTriggered: form.finish()
     }
 
     Text {

@@ -7,7 +7,10 @@ Item {
     id: slot
     property BillModel bill
     property bool inDrawer: false
+    // The form's finish button stands outside it; `form` tells what it shows and does.
+    property bool finishPinned: false
     signal finished()
+    readonly property Item form: loader.item
 
     readonly property string formKey: bill ? bill.formKey : ""
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
@@ -29,6 +32,7 @@ Item {
             width: slot.width
             draftId: slot.bill.draftId
             inDrawer: slot.inDrawer
+            finishPinned: slot.finishPinned
             onFinished: slot.finished()
         }
     }
@@ -39,6 +43,7 @@ Item {
             width: slot.width
             draftId: slot.bill.draftId
             inDrawer: slot.inDrawer
+            finishPinned: slot.finishPinned
             onFinished: slot.finished()
         }
     }

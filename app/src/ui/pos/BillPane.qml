@@ -5,12 +5,18 @@ import Tavelko.App
 
 // The bill card beside the products on the wide layout. From 560 high the lines scroll on
 // their own above the form's box (at most 0.6 of the pane and 480); lower, lines and form
-// scroll together.
+// scroll together. The form's finish button stands at the foot, below what scrolls, so it is
+// in view whatever the form holds (a split's editor, notes, the lines). A form whose lines
+// come and go as the cashier types gets its whole box, so nothing above them moves.
 Rectangle {
     id: pane
     objectName: "bill-pane"
     readonly property bool tall: height >= 560
     readonly property real formBoxMaxHeight: Math.min(height * 0.6, 480)
+    // The form being shown, whose finish button the foot carries.
+    readonly property Item form: tall ? (boxSlot.item ? boxSlot.item.form : null)
+                                      : (lineList.footerItem ? lineList.footerItem.formSlot.form : null)
+    readonly property real footRoom: finishButton.visible ? finishButton.height + 10 : 0
 
     color: Theme.surface
     radius: 14
@@ -109,6 +115,7 @@ Rectangle {
             leftMargin: 14
             rightMargin: 14
             topMargin: 10
+            bottomMargin: pane.tall ? 0 : pane.footRoom
         }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -124,11 +131,14 @@ Rectangle {
     Component {
         id: togetherFooter
         Column {
+            readonly property alias formSlot: togetherSlot
             width: lineList.width
             BillFormSlot {
+                id: togetherSlot
                 width: parent.width
                 bill: billModel
                 inDrawer: false
+                finishPinned: true
             }
             Item { width: 1; height: 12 }
         }
@@ -138,8 +148,16 @@ Rectangle {
         id: formBox
         objectName: "bill-pane-form-box"
         visible: pane.tall && billModel.hasLines
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
-        height: visible ? Math.min(contentHeight, pane.formBoxMaxHeight) : 0
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: 14
+            bottomMargin: 14 + pane.footRoom
+        }
+        // The box and the foot together stay within the form's share of the pane.
+        readonly property real room: pane.formBoxMaxHeight - pane.footRoom
+        height: visible ? (pane.form && pane.form.keepsItsRoom ? room : Math.min(contentHeight, room)) : 0
         contentHeight: boxSlot.item ? boxSlot.item.implicitHeight : 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -152,7 +170,19 @@ Rectangle {
                 width: formBox.width
                 bill: billModel
                 inDrawer: false
+                finishPinned: true
             }
         }
+    }
+
+    PosFinishButton {
+        id: finishButton
+        objectName: pane.form ? pane.form.finishKey : ""
+        visible: billModel.hasLines && pane.form !== null
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
+        label: pane.form ? pane.form.finishLabel : ""
+        icon: pane.form ? pane.form.finishIcon : ""
+        active: pane.form ? pane.form.finishActive : false
+        onTriggered: if (pane.form) pane.form.finish()
     }
 }

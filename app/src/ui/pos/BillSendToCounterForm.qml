@@ -10,6 +10,14 @@ ColumnLayout {
     property string draftId
     property bool inDrawer: false
     signal finished()
+    // As on the checkout form: the button may stand outside the form.
+    property bool finishPinned: false
+    readonly property string finishKey: "send-to-counter"
+    readonly property string finishLabel: L10n.texts.blSendToCounter()
+    readonly property string finishIcon: "send"
+    readonly property bool finishActive: sendModel.canSend
+    function finish() { sendModel.send() }
+    readonly property bool keepsItsRoom: false
 
     objectName: "send-" + draftId
     spacing: 10
@@ -44,12 +52,13 @@ ColumnLayout {
     }
 
     PosFinishButton {
-        objectName: "send-to-counter"
+        objectName: form.finishPinned ? "" : form.finishKey
         Layout.fillWidth: true
-        label: L10n.texts.blSendToCounter()
-        icon: "send"
-        active: sendModel.canSend
-        onTriggered: sendModel.send()
+        visible: !form.finishPinned
+        label: form.finishLabel
+        icon: form.finishIcon
+        active: form.finishActive
+        onTriggered: form.finish()
     }
 
     TextButton {

@@ -52,16 +52,16 @@ ColumnLayout {
             }
         }
     }
-    Text {
-        objectName: "discount-field-error"
+    // The room of the longest sentence the field can show is kept whether or not one shows,
+    // so the form never moves under the cashier's pointer as the sentence comes and goes.
+    ReservedErrorText {
+        objectName: "discount-error-space"
         Layout.fillWidth: true
-        visible: editorModel.hasError
+        errorKey: "discount-field-error"
+        shown: editorModel.hasError
         text: editorModel.errorText
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        possibleTexts: editorModel.possibleErrors
         maximumLineCount: 3
-        elide: Text.ElideRight
-        font: Theme.bodySmall
         color: "#B91C1C"
     }
 }

@@ -75,7 +75,13 @@ const AppLocalizations& CheckoutFormModel::t() const { return texts_ ? *texts_ :
 
 std::optional<DeviceIdentity> CheckoutFormModel::identity() const { return identity_->get(); }
 
-BillTotals CheckoutFormModel::totals() const { return totals_->valueOr(BillTotals{}); }
+BillTotals CheckoutFormModel::totals() const {
+    const BillTotals stored = totals_->valueOr(BillTotals{});
+    // A discount field that does not read stores nothing; the bill then shows without any
+    // discount rather than with the last one stored, which the field no longer says.
+    if (!discountValid_) return BillTotals{stored.subtotalPaise, 0, stored.subtotalPaise, std::nullopt};
+    return stored;
+}
 
 ShopPaymentSettings CheckoutFormModel::settings() const { return settings_->valueOr(ShopPaymentSettings{}); }
 
@@ -141,6 +147,11 @@ void CheckoutFormModel::followDraft(const std::optional<db::DraftBill>& draft) {
 
 QString CheckoutFormModel::phoneError() const { return customerPhoneError(phone_, t()).value_or(QString()); }
 
+QStringList CheckoutFormModel::possiblePhoneErrors() const {
+    // Any text that is not a number gives the field's one sentence.
+    return {customerPhoneError(QStringLiteral("0"), t()).value_or(QString())};
+}
+
 QString CheckoutFormModel::blockingText() const {
     const auto id = identity();
     if (!id) return t().coNotSetUp();
@@ -190,7 +201,9 @@ bool CheckoutFormModel::canShowQr() const {
 }
 
 QString CheckoutFormModel::percentLabel() const {
-    if (!draft_ || draft_->discountType != QStringLiteral("PERCENT") || draft_->discountValue <= 0) return {};
+    if (!discountValid_ || !draft_ || draft_->discountType != QStringLiteral("PERCENT") || draft_->discountValue <= 0) {
+        return {};
+    }
     return percentLabelText(draft_->discountValue);
 }
 
@@ -297,7 +310,10 @@ QCoro::Task<void> CheckoutFormModel::completeAsync() {
     std::optional<CompletedSale> sale;
     std::optional<RefusalInfo> refusal;
     try {
-        sale = co_await sales->completeSale(draftId, *id);
+        // Exactly the bill the dialog showed: a change still being written, or made
+        // elsewhere meanwhile, is refused rather than sold.
+        const SaleExpectations expect{.expectedNetPaise = total, .expectedMethod = PaymentMethod::cash};
+        sale = co_await sales->completeSale(draftId, *id, expect);
     } catch (const SaleRefused& r) {
         refusal = r.info();
     }

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,6 +45,8 @@ class CheckoutFormModel : public QObject {
     Q_PROPERTY(bool upiAsDialog READ upiAsDialog WRITE setUpiAsDialog NOTIFY upiAsDialogChanged)
     Q_PROPERTY(QString phone READ phone NOTIFY changed)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
+    // The sentence the phone field can show, in the user's language (the view keeps its room).
+    Q_PROPERTY(QStringList possiblePhoneErrors READ possiblePhoneErrors NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString blockingText READ blockingText NOTIFY changed)
     Q_PROPERTY(bool canComplete READ canComplete NOTIFY changed)
@@ -57,6 +60,9 @@ class CheckoutFormModel : public QObject {
     Q_PROPERTY(qint64 discountPaise READ discountPaise NOTIFY changed)
     Q_PROPERTY(qint64 totalPaise READ totalPaise NOTIFY changed)
     Q_PROPERTY(QString discountLabel READ discountLabel NOTIFY changed)
+    // The discount row: a discount applies, or the field holds one that does not read (then
+    // it shows none applied, and the row does not vanish under the cashier's typing).
+    Q_PROPERTY(bool discountRowShown READ discountRowShown NOTIFY changed)
     Q_PROPERTY(QString totalsError READ totalsError NOTIFY changed)
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
     Q_PROPERTY(QString finishLabel READ finishLabel NOTIFY changed)
@@ -81,6 +87,7 @@ public:
     void setUpiAsDialog(bool dialog);
     QString phone() const { return phone_; }
     QString phoneError() const;
+    QStringList possiblePhoneErrors() const;
     bool busy() const { return busy_; }
     bool confirming() const { return confirming_; }
 
@@ -98,6 +105,7 @@ public:
     // "12.5" for 1250 basis points; empty unless the draft's discount is a percentage.
     QString percentLabel() const;
     QString discountLabel() const;
+    bool discountRowShown() const { return discountPaise() > 0 || !discountValid_; }
     QString totalsError() const;
     QString totalText() const;
     QString finishLabel() const;

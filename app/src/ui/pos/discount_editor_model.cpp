@@ -83,6 +83,11 @@ QString DiscountEditorModel::errorText() const {
     return error_ ? refusalText(*error_, textsOr(texts_)) : QString();
 }
 
+QStringList DiscountEditorModel::possibleErrors() const {
+    const AppLocalizations& t = textsOr(texts_);
+    return {refusalText(englishTexts().rfEnterAmount(), t), refusalText(englishTexts().rfEnterPercent(), t)};
+}
+
 QVariantList DiscountEditorModel::segments() const {
     return {QVariantMap{{QStringLiteral("value"), kPercent}, {QStringLiteral("label"), QStringLiteral("%")}},
             QVariantMap{{QStringLiteral("value"), kFlat}, {QStringLiteral("label"), QStringLiteral("₹")}}};

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +37,8 @@ class DiscountEditorModel : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    // Every sentence the field can show, in the user's language (the view keeps their room).
+    Q_PROPERTY(QStringList possibleErrors READ possibleErrors NOTIFY changed)
     // What is typed reads (or is empty): the form may complete.
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     // The two segments, "%" first.
@@ -58,6 +61,7 @@ public:
     QString text() const { return text_; }
     bool hasError() const { return error_.has_value(); }
     QString errorText() const;
+    QStringList possibleErrors() const;
     bool valid() const { return !error_.has_value(); }
     QVariantList segments() const;
 

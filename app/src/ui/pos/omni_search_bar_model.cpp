@@ -4,7 +4,7 @@
 #include "domain/money.h"
 #include "domain/omni_query.h"
 #include "l10n/app_localizations.h"
-#include "l10n/refusal_text.h"
+#include "l10n/refusal_code_text.h"
 #include "platform/scan_feedback.h"
 #include "providers/omni_search_providers.h"
 #include "providers/pos_messages.h"
@@ -48,7 +48,7 @@ QString OmniSearchBarModel::clearTooltip() const { return l10n().srClear(); }
 
 QString OmniSearchBarModel::helpText() const {
     const auto& outcome = controller_->state().get().outcome;
-    if (!outcome || std::holds_alternative<SearchResults>(*outcome)) return note_;
+    if (!outcome || std::holds_alternative<SearchResults>(*outcome)) return note();
     if (const auto* add = std::get_if<AddToBill>(&*outcome)) {
         return l10n().srAddPreview(formatQuantity(add->qtyMilli), add->product.productName,
                                    QString::number(add->product.shopItemCode));
@@ -59,9 +59,15 @@ QString OmniSearchBarModel::helpText() const {
 QString OmniSearchBarModel::errorText() const {
     const auto& outcome = controller_->state().get().outcome;
     if (!outcome) return {};
-    if (const auto* rejected = std::get_if<SearchRejected>(&*outcome)) return refusalText(rejected->message, l10n());
+    if (const auto* rejected = std::get_if<SearchRejected>(&*outcome)) {
+        return refusalCodeText(rejected->refusal, l10n());
+    }
     if (const auto* missing = std::get_if<BarcodeNotFound>(&*outcome)) return l10n().srBarcodeNotInShop(missing->barcode);
     return {};
+}
+
+QString OmniSearchBarModel::note() const {
+    return added_ ? l10n().srAdded(formatQuantity(added_->qtyMilli), added_->productName) : QString();
 }
 
 bool OmniSearchBarModel::looksLikeBarcode(const QString& text) {
@@ -94,8 +100,8 @@ void OmniSearchBarModel::edit(const QString& typed) {
     submittedShown_.clear();
     fieldText_ = text;
     Q_EMIT fieldTextChanged();  // also when equal: the view may hold the longer text
-    if (!note_.isEmpty()) {
-        note_.clear();
+    if (added_) {
+        added_.reset();
         Q_EMIT changed();
     }
     launchGuarded(controller_->setQuery(text), [self = QPointer<OmniSearchBarModel>(this), messages = messages_] {
@@ -106,7 +112,7 @@ void OmniSearchBarModel::edit(const QString& typed) {
 void OmniSearchBarModel::clearField() {
     submittedShown_.clear();
     setFieldText(QString());
-    note_.clear();
+    added_.reset();
     controller_->clear();
     Q_EMIT changed();
 }
@@ -133,7 +139,7 @@ QCoro::Task<void> OmniSearchBarModel::submitAsync() {
 
     if (const auto* added = std::get_if<SubmitAdded>(&result)) {
         if (scanned) launchDetached(feedback->read());
-        note_ = l10n().srAdded(formatQuantity(added->qtyMilli), added->product.productName);
+        added_ = Added{added->qtyMilli, added->product.productName};
         Q_EMIT changed();
     } else if (const auto* shortage = std::get_if<SubmitStockShort>(&result)) {
         const StockShort stockShort = shortage->stockShort;

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace tavelko {
 
@@ -47,7 +48,7 @@ public:
     QString defaultHint() const;
     QString helpText() const;
     QString errorText() const;
-    QString note() const { return note_; }
+    QString note() const;
     QString clearTooltip() const;
 
     // What a scanner types: a barcode query of 8 characters or more. 5 to 7 digits count as
@@ -80,7 +81,12 @@ private:
     Subscription stateSub_;
     AppLocalizations* texts_ = nullptr;
     QString fieldText_;
-    QString note_;
+    // The last addition, worded when shown so that it follows the language.
+    struct Added {
+        qint64 qtyMilli = 0;
+        QString productName;
+    };
+    std::optional<Added> added_;
     // The submitted text while the field still shows it and its answer is pending.
     QString submittedShown_;
     qint64 submittedId_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/pos/pos_dialogs.h"
 
+#include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
@@ -53,6 +54,8 @@ QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockIn
     const auto& identity = c.read(deviceIdentityProvider).get();
     const bool owner = identity && identity->role == QLatin1String("OWNER");
     ProductRepository* products = &c.read(productRepositoryProvider);
+    // Taken now: after a wait the container may be gone.
+    std::shared_ptr<CatalogueFlows> flows = owner && !stockIn ? c.readShared(catalogueFlowsProvider) : nullptr;
     // The prompt goes with the container: once it is gone, nothing here may be touched.
     QPointer<PosPrompt> prompt = &c.read(notEnoughStockPromptProvider);
     if (!prompt->hasView()) co_return;
@@ -62,8 +65,13 @@ QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockIn
     auto read = products->byId(shortfall.productId);
     const std::optional<db::ShopProductRow> product = co_await std::move(read);
     if (!prompt || !prompt->hasView() || !product) co_return;
-    // Without an action there is no stock-in sheet to open yet: the dialog just closed.
-    if (stockIn) stockIn(*product);
+    if (stockIn) {
+        stockIn(*product);
+        co_return;
+    }
+    // The catalogue's own stock-in sheet; what it saved shows on the bill by itself.
+    auto sheet = flows->showStockInSheet(*product);
+    co_await std::move(sheet);
 }
 
 QCoro::Task<bool> addToBillOrExplain(Container& c, db::ShopProductRow product, qint64 qtyMilli,

@@ -18,8 +18,9 @@ class Container;
 using StockInAction = std::function<void(db::ShopProductRow)>;
 
 // Shows the short-stock dialog. On the owner's device "Stock IN" hands the product, read
-// afresh, to `stockIn`; a product gone meanwhile, or no action, only closes the dialog.
-// Nothing is shown while no dialog view is there to answer.
+// afresh, to `stockIn`, or without one opens the catalogue's stock-in sheet for it and
+// waits for the sheet; a product gone meanwhile only closes the dialog. Nothing is shown
+// while no dialog view is there to answer.
 QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockInAction stockIn = {});
 
 // Adds the quantity to the active bill; true when added. A shortage is explained in the

@@ -268,7 +268,10 @@ QCoro::Task<void> UpiPaymentPageModel::confirmAsync() {
     Q_EMIT changed();
 
     // Exactly what the code was made for: a bill changed meanwhile is refused.
-    const SaleExpectations expect{.expectedCashPaise = cash, .expectedNetPaise = net, .upiConfirmed = true};
+    const SaleExpectations expect{.expectedCashPaise = cash,
+                                  .expectedNetPaise = net,
+                                  .upiConfirmed = true,
+                                  .expectedMethod = cash ? PaymentMethod::split : PaymentMethod::upiDirect};
     std::optional<CompletedSale> sale;
     std::optional<RefusalInfo> refusal;
     try {
