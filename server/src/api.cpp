@@ -188,10 +188,9 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("DELETE", "/devices/hub", Access::ownerDevice, &Api::clearHub);
     r("DELETE", "/devices/*", Access::ownerDevice, &Api::removeDevice);
 
-    for (const char* path : {"/bills/settle", "/inventory/stock-in", "/inventory/stock-out", "/inventory/products",
-                             "/shifts/open", "/shifts/close", "/bills/handover", "/bills/handover/cancel"}) {
-        r("POST", path, Access::shopDevice, &Api::postEvent);
-    }
+    // One route per outbox event kind, at the path the devices post it to.
+    for (OutboxEventType type : kAllOutboxEventTypes)
+        r("POST", outboxEventWire(type).path, eventAccess(type), &Api::postEvent);
     r("POST", "/sync/events/status", Access::shopDevice, &Api::eventsStatus);
     r("GET", "/sync/pull", Access::shopDevice, &Api::pull);
     r("GET", "/handovers", Access::shopDevice, &Api::listHandovers);
@@ -210,8 +209,6 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/reports/hours-and-payments", Access::ownerDevice, &Api::reportHoursAndPayments);
     r("GET", "/reports/stock-outlook", Access::ownerDevice, &Api::reportStockOutlook);
     r("GET", "/restock/quotes", Access::ownerDevice, &Api::listRestockQuotes);
-    r("POST", "/restock/quotes/accept", Access::ownerDevice, &Api::postEvent);
-    r("POST", "/restock/quotes/decline", Access::ownerDevice, &Api::postEvent);
     r("GET", "/files/*", Access::ownerDevice, &Api::getFile);
 }
 
@@ -367,14 +364,24 @@ void Api::noteChange(const QString& shopId, const char* notice) {
     pendingNotices_.emplace_back(shopId, notice);
 }
 
-const char* Api::changeNoticeOf(const QString& eventType) {
-    for (const char* t : {"SALE_DELTA", "STOCK_IN_BATCH", "STOCK_OUT_ADJUSTMENT", "PRODUCT_CREATE"})
-        if (eventType == QLatin1String(t)) return kStockChanged;
-    for (const char* t : {"BILL_HANDOVER", "BILL_HANDOVER_CANCEL"})
-        if (eventType == QLatin1String(t)) return kHandoverChanged;
-    for (const char* t : {"QUOTE_ACCEPT", "QUOTE_DECLINE"})
-        if (eventType == QLatin1String(t)) return kRestockChanged;
+const char* Api::changeNoticeOf(OutboxEventType type) {
+    switch (type) {
+        case OutboxEventType::saleDelta:
+        case OutboxEventType::stockInBatch:
+        case OutboxEventType::stockOutAdjustment:
+        case OutboxEventType::productCreate: return kStockChanged;
+        case OutboxEventType::billHandover:
+        case OutboxEventType::billHandoverCancel: return kHandoverChanged;
+        case OutboxEventType::quoteAccept:
+        case OutboxEventType::quoteDecline: return kRestockChanged;
+        case OutboxEventType::shiftOpen:
+        case OutboxEventType::shiftClose: return nullptr;
+    }
     return nullptr;
+}
+
+Api::Access Api::eventAccess(OutboxEventType type) {
+    return isQuoteEvent(type) ? Access::ownerDevice : Access::shopDevice;
 }
 
 void Api::tellChanges() {

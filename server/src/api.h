@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/net/http_server.h"
+#include "domain/outbox_event_type.h"
+#include "domain/wire_code.h"
 #include "secrets.h"
 #include "store.h"
 
@@ -8,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -83,6 +86,14 @@ public:
     std::optional<qint64> optPaise(const char* key) const;
     qint64 instant(const char* key) const;
     QString oneOf(const char* key, std::initializer_list<const char*> values) const;
+    // A wire code read into its enumeration; refused like oneOf unless it is one of `allowed`.
+    template <typename E>
+    E code(const char* key, std::initializer_list<E> allowed) const {
+        const auto value = fromWire<E>(text(key, 64));
+        if (!value || std::find(allowed.begin(), allowed.end(), *value) == allowed.end())
+            bad(key, "is not one of the allowed values");
+        return *value;
+    }
 
 private:
     [[noreturn]] void bad(const char* key, const char* why) const;
@@ -222,7 +233,9 @@ private:
     Json applyQuoteAccept(const Caller& caller, const Json& payload);
     Json applyQuoteDecline(const Caller& caller, const Json& payload);
 
-    Json applyEvent(const QString& type, const Caller& caller, const Json& payload);
+    // Who may post an event kind: restock answers are the owner's.
+    static Access eventAccess(OutboxEventType type);
+    Json applyEvent(OutboxEventType type, const Caller& caller, const Json& payload);
     Json applySale(const Caller& caller, const Json& payload);
     Json applyStockIn(const Caller& caller, const Json& payload);
     Json applyStockOut(const Caller& caller, const Json& payload);
@@ -236,7 +249,7 @@ private:
     // Change notices: one of the shop's devices changed something the others should pull.
     // Held until the request commits; a refused request tells nothing.
     void noteChange(const QString& shopId, const char* notice);
-    static const char* changeNoticeOf(const QString& eventType);
+    static const char* changeNoticeOf(OutboxEventType type);
     void tellChanges();
 
     // The owner's direct item and stock calls (inventory_admin_api.cpp).

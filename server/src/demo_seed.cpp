@@ -3,6 +3,7 @@
 #include "local_server.h"
 
 #include "domain/money.h"
+#include "domain/payment_method.h"
 #include "domain/uuid7_generator.h"
 
 #include <QRandomGenerator>
@@ -169,24 +170,26 @@ DemoShop seedDemoShop(Api& api) {
                                          {"unitSellingPrice", formatPaise(p.pricePaise).toStdString()}});
                 }
                 const int kind = pick(0, 99);
-                const QString method = kind < 55 ? QStringLiteral("CASH") : kind < 90 ? QStringLiteral("UPI_DIRECT") : QStringLiteral("SPLIT");
+                const PaymentMethod method = kind < 55   ? PaymentMethod::cash
+                                             : kind < 90 ? PaymentMethod::upiDirect
+                                                         : PaymentMethod::split;
                 qint64 cash = 0, upi = 0;
-                if (method == QLatin1String("CASH")) cash = gross;
-                else if (method == QLatin1String("UPI_DIRECT")) upi = gross;
+                if (method == PaymentMethod::cash) cash = gross;
+                else if (method == PaymentMethod::upiDirect) upi = gross;
                 else if (gross >= 2) {
                     cash = std::max<qint64>(1, gross / 2 / 100 * 100);
                     upi = gross - cash;
                 } else {
                     cash = gross;
                 }
-                const bool split = method == QLatin1String("SPLIT") && upi > 0;
+                const bool split = method == PaymentMethod::split && upi > 0;
                 ++billNo;
                 store.run(
                     "INSERT INTO bills (id, shop_id, bill_number, created_at_ms, status, payment_method, counter_code, device_id, "
                     "shift_id, item_count, gross_paise, discount_paise, net_paise, cash_paise, upi_paise, split, items_json) "
                     "VALUES (?1, ?2, ?3, ?4, 'COMPLETED', ?5, 'C1', ?6, ?7, ?8, ?9, 0, ?9, ?10, ?11, ?12, ?13)",
                     {ids.next(), shopId, QStringLiteral("C1-%1").arg(billNo, 4, 10, QLatin1Char('0')), at,
-                     split || method != QLatin1String("SPLIT") ? method : QStringLiteral("CASH"), device, shiftId,
+                     wireName(split || method != PaymentMethod::split ? method : PaymentMethod::cash), device, shiftId,
                      static_cast<qint64>(lines), gross, cash, upi, static_cast<qint64>(split ? 1 : 0),
                      QString::fromStdString(items.dump())});
                 cashSales += cash;

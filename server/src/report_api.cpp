@@ -138,9 +138,9 @@ Reply Api::reportProfit(Call& c) {
         }
     }
     for (const Row& e : store_.all(
-             "SELECT answer_json, received_at_ms FROM events WHERE shop_id = ?1 AND event_type = 'STOCK_OUT_ADJUSTMENT' "
+             "SELECT answer_json, received_at_ms FROM events WHERE shop_id = ?1 AND event_type = ?4 "
              "AND status = 200 AND received_at_ms >= ?2 AND received_at_ms < ?3",
-             {shop, p.start, p.end})) {
+             {shop, p.start, p.end, wireName(OutboxEventType::stockOutAdjustment)})) {
         const Json answer = Json::parse(e.text("answer_json").toStdString(), nullptr, false);
         const auto loss = answer.is_object() && answer.contains("lossAmount") && answer["lossAmount"].is_string()
                               ? parsePaise(QString::fromStdString(answer["lossAmount"].get<std::string>()))

@@ -3,8 +3,10 @@
 #include "api.h"
 
 #include "domain/catalog.h"
+#include "domain/discount_type.h"
 #include "domain/iso_instant.h"
 #include "domain/money.h"
+#include "domain/payment_method.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -21,17 +23,6 @@ constexpr qint64 kMaxPricePaise = 10000000000;     // a crore of rupees per unit
 std::string utf8(const QString& s) { return s.toStdString(); }
 std::string paiseText(qint64 p) { return formatPaise(p).toStdString(); }
 std::string milliText(qint64 m) { return formatMilli(m).toStdString(); }
-
-const std::vector<std::pair<const char*, const char*>>& eventPaths() {
-    static const std::vector<std::pair<const char*, const char*>> table{
-        {"/bills/settle", "SALE_DELTA"},         {"/inventory/stock-in", "STOCK_IN_BATCH"},
-        {"/inventory/stock-out", "STOCK_OUT_ADJUSTMENT"}, {"/inventory/products", "PRODUCT_CREATE"},
-        {"/shifts/open", "SHIFT_OPEN"},          {"/shifts/close", "SHIFT_CLOSE"},
-        {"/bills/handover", "BILL_HANDOVER"},    {"/bills/handover/cancel", "BILL_HANDOVER_CANCEL"},
-        {"/restock/quotes/accept", "QUOTE_ACCEPT"}, {"/restock/quotes/decline", "QUOTE_DECLINE"},
-    };
-    return table;
-}
 
 void requireRole(const Caller& c, std::initializer_list<const char*> roles) {
     for (const char* r : roles)
@@ -103,8 +94,10 @@ Json billJson(const Row& b) {
              {"discountAmount", paiseText(b.integer("discount_paise"))},
              {"netPayable", paiseText(b.integer("net_paise"))}};
     if (b.integer("split") == 1) {
-        out["payments"] = Json::array({Json{{"method", "CASH"}, {"amount", paiseText(b.integer("cash_paise"))}},
-                                       Json{{"method", "UPI_DIRECT"}, {"amount", paiseText(b.integer("upi_paise"))}}});
+        const auto part = [&](PaymentMethod method, const char* column) {
+            return Json{{"method", utf8(wireName(method))}, {"amount", paiseText(b.integer(column))}};
+        };
+        out["payments"] = Json::array({part(PaymentMethod::cash, "cash_paise"), part(PaymentMethod::upiDirect, "upi_paise")});
     } else {
         out["payments"] = nullptr;
     }
@@ -156,10 +149,9 @@ Json productJson(const Row& p) {
 // --- events ---
 
 Reply Api::postEvent(Call& c) {
-    const QByteArray path = c.request.rawPath();
-    QString type;
-    for (const auto& [p, t] : eventPaths())
-        if (path == p) type = QString::fromLatin1(t);
+    const std::optional<OutboxEventType> kind = outboxEventTypeOfPath(QString::fromLatin1(c.request.rawPath()));
+    if (!kind) throw std::logic_error("no event type for this path");
+    const QString type = wireName(*kind);
     const Fields f(c.body);
     const QString eventId = f.uuid7("eventId");
     const QString shopId = f.text("shopId", 64);
@@ -189,7 +181,7 @@ Reply Api::postEvent(Call& c) {
     };
     Json answer;
     try {
-        answer = applyEvent(type, who, c.body);
+        answer = applyEvent(*kind, who, c.body);
     } catch (ApiError& e) {
         // A refusal on the shop's own rules is final: it is kept, and a repeat gets it again.
         if (e.status == 409 || e.status == 422 || e.status == 404) {
@@ -201,21 +193,23 @@ Reply Api::postEvent(Call& c) {
     }
     answer["replayed"] = false;
     remember(200, answer)(store_);
-    noteChange(who.shopId, changeNoticeOf(type));
+    noteChange(who.shopId, changeNoticeOf(*kind));
     return {200, answer};
 }
 
-Json Api::applyEvent(const QString& type, const Caller& caller, const Json& payload) {
-    if (type == QLatin1String("SALE_DELTA")) return applySale(caller, payload);
-    if (type == QLatin1String("STOCK_IN_BATCH")) return applyStockIn(caller, payload);
-    if (type == QLatin1String("STOCK_OUT_ADJUSTMENT")) return applyStockOut(caller, payload);
-    if (type == QLatin1String("PRODUCT_CREATE")) return applyProductCreate(caller, payload);
-    if (type == QLatin1String("SHIFT_OPEN")) return applyShiftOpen(caller, payload);
-    if (type == QLatin1String("SHIFT_CLOSE")) return applyShiftClose(caller, payload);
-    if (type == QLatin1String("BILL_HANDOVER")) return applyHandover(caller, payload);
-    if (type == QLatin1String("BILL_HANDOVER_CANCEL")) return applyHandoverCancel(caller, payload);
-    if (type == QLatin1String("QUOTE_ACCEPT")) return applyQuoteAccept(caller, payload);
-    if (type == QLatin1String("QUOTE_DECLINE")) return applyQuoteDecline(caller, payload);
+Json Api::applyEvent(OutboxEventType type, const Caller& caller, const Json& payload) {
+    switch (type) {
+        case OutboxEventType::saleDelta: return applySale(caller, payload);
+        case OutboxEventType::stockInBatch: return applyStockIn(caller, payload);
+        case OutboxEventType::stockOutAdjustment: return applyStockOut(caller, payload);
+        case OutboxEventType::productCreate: return applyProductCreate(caller, payload);
+        case OutboxEventType::shiftOpen: return applyShiftOpen(caller, payload);
+        case OutboxEventType::shiftClose: return applyShiftClose(caller, payload);
+        case OutboxEventType::billHandover: return applyHandover(caller, payload);
+        case OutboxEventType::billHandoverCancel: return applyHandoverCancel(caller, payload);
+        case OutboxEventType::quoteAccept: return applyQuoteAccept(caller, payload);
+        case OutboxEventType::quoteDecline: return applyQuoteDecline(caller, payload);
+    }
     throw std::logic_error("no event type for this path");
 }
 
@@ -274,40 +268,42 @@ Json Api::applySale(const Caller& c, const Json& payload) {
     const QString billId = f.id("billId");
     const QString billNumber = billNumberOf(f);
     const qint64 at = f.instant("occurredAt");
-    const QString method = f.oneOf("paymentMethod", {"CASH", "UPI_DIRECT", "SPLIT"});
+    const PaymentMethod method =
+        f.code("paymentMethod", {PaymentMethod::cash, PaymentMethod::upiDirect, PaymentMethod::split});
     const auto lines = saleLines(f, [&](const QString& id) { return productOf(c.shopId, id); });
     qint64 gross = 0;
     for (const SaleLine& l : lines) gross += l.total;
     qint64 discount = 0;
     if (f.has("discount")) {
         const Fields d(f.object("discount"));
-        const QString kind = d.oneOf("type", {"FLAT", "PERCENT"});
-        if (kind == QLatin1String("FLAT")) {
-            discount = d.paise("amount");
-        } else {
-            const auto bp = parseBasisPoints(d.text("percent", 8));
-            if (!bp) refuse(400, "INVALID_REQUEST", QStringLiteral("discount.percent: must be a percent"));
-            discount = percentDiscountPaise(gross, *bp);
+        switch (d.code("type", {DiscountType::flat, DiscountType::percent})) {
+            case DiscountType::flat: discount = d.paise("amount"); break;
+            case DiscountType::percent: {
+                const auto bp = parseBasisPoints(d.text("percent", 8));
+                if (!bp) refuse(400, "INVALID_REQUEST", QStringLiteral("discount.percent: must be a percent"));
+                discount = percentDiscountPaise(gross, *bp);
+                break;
+            }
         }
         if (discount > gross) refuse(422, "INVALID_DISCOUNT");
     }
     const qint64 net = gross - discount;
     qint64 cash = 0, upi = 0;
-    if (method == QLatin1String("SPLIT")) {
+    if (method == PaymentMethod::split) {
         const Json& parts = f.array("payments", 2);
         if (parts.size() != 2) refuse(422, "INVALID_PAYMENTS");
         for (const Json& part : parts) {
             if (!part.is_object()) refuse(422, "INVALID_PAYMENTS");
             const Fields p(part);
-            const QString m = p.oneOf("method", {"CASH", "UPI_DIRECT"});
+            const PaymentMethod m = p.code("method", {PaymentMethod::cash, PaymentMethod::upiDirect});
             const qint64 amount = p.paise("amount");
             if (amount < 1) refuse(422, "INVALID_PAYMENTS");
-            (m == QLatin1String("CASH") ? cash : upi) += amount;
+            (m == PaymentMethod::cash ? cash : upi) += amount;
         }
         if (cash < 1 || upi < 1 || cash + upi != net) refuse(422, "INVALID_PAYMENTS");
     } else {
         if (f.has("payments")) refuse(422, "INVALID_PAYMENTS");
-        (method == QLatin1String("CASH") ? cash : upi) = net;
+        (method == PaymentMethod::cash ? cash : upi) = net;
     }
     std::optional<QString> shiftId;
     if (f.has("shiftId")) shiftId = f.id("shiftId");
@@ -321,9 +317,9 @@ Json Api::applySale(const Caller& c, const Json& payload) {
         "INSERT INTO bills (id, shop_id, bill_number, created_at_ms, status, payment_method, counter_code, device_id, shift_id, "
         "item_count, gross_paise, discount_paise, net_paise, cash_paise, upi_paise, split, items_json) "
         "VALUES (?1, ?2, ?3, ?4, 'COMPLETED', ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)",
-        {billId, c.shopId, billNumber, at, method, c.counterCode, *c.deviceId, shiftId ? SqlValue(*shiftId) : SqlValue(nullptr),
+        {billId, c.shopId, billNumber, at, wireName(method), c.counterCode, *c.deviceId, shiftId ? SqlValue(*shiftId) : SqlValue(nullptr),
          static_cast<qint64>(lines.size()), gross, discount, net, cash, upi,
-         static_cast<qint64>(method == QLatin1String("SPLIT") ? 1 : 0), QString::fromStdString(payload["items"].dump())});
+         static_cast<qint64>(method == PaymentMethod::split ? 1 : 0), QString::fromStdString(payload["items"].dump())});
     for (const SaleLine& l : lines) changeStock(l.productId, -l.qty);
     // A helper's cart billed here is no longer waiting.
     if (store_.run("UPDATE handovers SET status = 'COLLECTED' WHERE bill_id = ?1 AND shop_id = ?2 AND status = 'WAITING'",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/discount_type.h"
 #include "domain/refusal_code.h"
 
 #include <QString>
@@ -24,8 +25,17 @@ struct BillTotals {
     bool operator==(const BillTotals&) const = default;
 };
 
-// Each line is rounded on its own, then summed. discountType is "FLAT" (value in paise),
-// "PERCENT" (basis points) or nothing. A subtotal past 64 bits throws std::overflow_error.
+// A bill's discount: a flat value in paise, or a percent in basis points.
+struct BillDiscount {
+    DiscountType type = DiscountType::flat;
+    qint64 value = 0;
+};
+
+// Each line is rounded on its own, then summed; a value of 0 is no discount. A subtotal past
+// 64 bits throws std::overflow_error.
+BillTotals computeBillTotals(std::span<const BillLine> lines, std::optional<BillDiscount> discount);
+// The same for a discount as a draft stores it: "FLAT", "PERCENT" or nothing, and its value.
+// Any other type with a value other than 0 is refused.
 BillTotals computeBillTotals(std::span<const BillLine> lines, const std::optional<QString>& discountType,
                              qint64 discountValue);
 

@@ -15,10 +15,7 @@ QString wireName(PaymentMethod method) {
 
 template <>
 std::optional<PaymentMethod> fromWire<PaymentMethod>(QStringView text) {
-    for (PaymentMethod m : kAllPaymentMethods) {
-        if (text == wireName(m)) return m;
-    }
-    return std::nullopt;
+    return readWireCode(kAllPaymentMethods, text);
 }
 
 }  // namespace tavelko

@@ -15,29 +15,34 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace jr = json_read;
 
+// The sale's discount, when it has one.
 struct Discount {
-    std::optional<QString> type;
-    qint64 value = 0;
+    std::optional<BillDiscount> given;
 };
 
-// Absent or null is no discount; a value that does not read counts as -1 and fails.
+// Absent or null is no discount; a value that does not read fails.
 std::optional<Discount> discountOf(const Json& sale) {
     const auto it = sale.find("discount");
     if (it == sale.end() || it->is_null()) return Discount{};
     if (!it->is_object()) return std::nullopt;
-    const auto type = jr::text(*it, "type");
-    Discount d;
-    if (type == QLatin1String("FLAT") && jr::text(*it, "amount")) {
-        d.type = type;
-        d.value = parsePaise(*jr::text(*it, "amount")).value_or(-1);
-    } else if (type == QLatin1String("PERCENT") && jr::text(*it, "percent")) {
-        d.type = type;
-        d.value = parseBasisPoints(*jr::text(*it, "percent")).value_or(-1);
-    } else {
-        return std::nullopt;
+    const auto typeText = jr::text(*it, "type");
+    const auto type = typeText ? fromWire<DiscountType>(*typeText) : std::nullopt;
+    if (!type) return std::nullopt;
+    std::optional<qint64> value;
+    switch (*type) {
+        case DiscountType::flat: {
+            const auto amount = jr::text(*it, "amount");
+            value = amount ? parsePaise(*amount) : std::nullopt;
+            break;
+        }
+        case DiscountType::percent: {
+            const auto percent = jr::text(*it, "percent");
+            value = percent ? parseBasisPoints(*percent) : std::nullopt;
+            break;
+        }
     }
-    if (d.value < 0) return std::nullopt;
-    return d;
+    if (!value || *value < 0) return std::nullopt;
+    return Discount{BillDiscount{*type, *value}};
 }
 
 // Exactly two positive cash or UPI parts, or nothing; the first bad part spoils them all.
@@ -48,8 +53,8 @@ std::optional<std::vector<PaymentPart>> splitPartsOf(const Json& payments) {
         const auto amount = jr::text(p, "amount");
         const auto paise = amount ? parsePaise(*amount) : std::nullopt;
         const auto method = jr::text(p, "method");
-        const auto m = method ? fromWire<PaymentMethod>(*method) : std::nullopt;
-        if (!paise || *paise <= 0 || (m != PaymentMethod::cash && m != PaymentMethod::upiDirect)) return std::nullopt;
+        const auto m = method ? splitPartMethod(*method) : std::nullopt;
+        if (!paise || *paise <= 0 || !m) return std::nullopt;
         parts.push_back({*m, *paise});
     }
     if (parts.size() != 2) return std::nullopt;
@@ -96,12 +101,13 @@ std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 f
         if (const auto ms = parseIsoInstant(*at)) s.atMs = *ms;
     }
     s.paymentMethod = jr::text(j, "paymentMethod");
-    if (s.paymentMethod == wireName(PaymentMethod::split) && jr::isArray(j, "payments")) {
+    const auto method = s.paymentMethod ? fromWire<PaymentMethod>(*s.paymentMethod) : std::nullopt;
+    if (method == PaymentMethod::split && jr::isArray(j, "payments")) {
         s.payments = splitPartsOf(j.at("payments"));
     }
     s.customerPhone = jr::text(j, "customerPhone");
     try {
-        s.totals = computeBillTotals(billLines, discount->type, discount->value);
+        s.totals = computeBillTotals(billLines, discount->given);
     } catch (const std::overflow_error&) {
         // Lines past 64 bits are no sale this device could have made.
         return std::nullopt;

@@ -33,16 +33,11 @@ std::optional<std::vector<PaymentPart>> readPayments(const Json& list, bool& ok)
     std::vector<PaymentPart> parts;
     for (const auto& e : list) {
         if (!e.is_object()) return std::nullopt;
-        const auto method = json_read::text(e, "method");
+        const auto methodText = json_read::text(e, "method");
+        const auto method = methodText ? splitPartMethod(*methodText) : std::nullopt;
         const auto paise = amount(e, "amount");
         if (!method || !paise || *paise < 1) return std::nullopt;
-        if (*method == QLatin1String("CASH")) {
-            parts.push_back({PaymentMethod::cash, *paise});
-        } else if (*method == QLatin1String("UPI_DIRECT")) {
-            parts.push_back({PaymentMethod::upiDirect, *paise});
-        } else {
-            return std::nullopt;
-        }
+        parts.push_back({*method, *paise});
     }
     if (parts[0].method == parts[1].method) return std::nullopt;
     ok = true;

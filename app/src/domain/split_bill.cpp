@@ -18,6 +18,19 @@ SplitResult computeSplit(std::optional<qint64> cashPaise, qint64 totalPaise) {
     return SplitResult{SplitParts{*cashPaise, upi}, std::nullopt};
 }
 
+std::optional<PaymentMethod> splitPartMethod(QStringView text) {
+    const auto method = fromWire<PaymentMethod>(text);
+    if (!method) return std::nullopt;
+    switch (*method) {
+        case PaymentMethod::cash:
+        case PaymentMethod::upiDirect: return method;
+        case PaymentMethod::upiGateway:
+        case PaymentMethod::pending:
+        case PaymentMethod::split: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 nlohmann::ordered_json PaymentPart::toJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["m"] = wireName(method).toStdString();
@@ -31,8 +44,8 @@ std::optional<PaymentPart> PaymentPart::fromJson(const nlohmann::ordered_json& v
     const auto p = value.find("p");
     if (m == value.end() || p == value.end() || !m->is_string() || !p->is_number_integer())
         return std::nullopt;
-    const auto method = fromWire<PaymentMethod>(QString::fromStdString(m->get_ref<const std::string&>()));
-    if (method != PaymentMethod::cash && method != PaymentMethod::upiDirect) return std::nullopt;
+    const auto method = splitPartMethod(QString::fromStdString(m->get_ref<const std::string&>()));
+    if (!method) return std::nullopt;
     qint64 paise = 0;
     if (p->is_number_unsigned()) {
         const auto u = p->get<std::uint64_t>();

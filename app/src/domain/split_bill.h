@@ -34,6 +34,10 @@ struct SplitResult {
 // The cash part is taken as typed; UPI is always the remainder.
 SplitResult computeSplit(std::optional<qint64> cashPaise, qint64 totalPaise);
 
+// The method of a split payment's part read from its wire text: cash or direct UPI, nothing
+// for any other text.
+std::optional<PaymentMethod> splitPartMethod(QStringView text);
+
 // One part of a split payment: cash or direct UPI. Stored locally as {"m": method, "p": paise}.
 struct PaymentPart {
     PaymentMethod method = PaymentMethod::cash;

@@ -12,7 +12,9 @@
 #include "data/lan/stock_overlay_repository.h"
 #include "data/repositories/handover_repository.h"
 #include "data/repositories/incoming_handover_repository.h"
+#include "domain/cart_state.h"
 #include "domain/money.h"
+#include "domain/outbox_event_type.h"
 #include "domain/uuid7_generator.h"
 
 #include <nlohmann/json.hpp>
@@ -56,8 +58,8 @@ std::optional<qint64> positiveMilli(const Json& object, const char* key) {
 }
 
 // The outbox events of one type, newest device sequence first.
-std::vector<db::OutboxEvent> eventsNewestFirst(db::Db& d, const QString& type) {
-    return d.select(kOutbox, QStringLiteral("WHERE event_type = ? ORDER BY device_seq DESC"), {type});
+std::vector<db::OutboxEvent> eventsNewestFirst(db::Db& d, OutboxEventType type) {
+    return d.select(kOutbox, QStringLiteral("WHERE event_type = ? ORDER BY device_seq DESC"), {wireName(type)});
 }
 
 QString shortId(const QString& billId) { return billId.size() > 8 ? billId.right(8) : billId; }
@@ -252,7 +254,7 @@ QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
 QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& action) {
     auto cartTask = d_.handovers->cart(action.billId);
     const std::optional<db::HandoverCartRow> cart = co_await std::move(cartTask);
-    if (!cart || cart->state != QLatin1String("WAITING")) {
+    if (!cart || fromWire<HandoverCartState>(cart->state) != HandoverCartState::waiting) {
         co_await removeAction(action.id);
         co_return Flow::ok;
     }
@@ -371,7 +373,7 @@ QCoro::Task<QString> LanCoordinator::labelOf(QString billId) {
 QString LanCoordinator::cartLabel(db::Db& d, const QString& billId) {
     if (auto cart = d.selectOne(kHelperCarts, QStringLiteral("WHERE bill_id = ?"), {billId})) return cart->billNumber;
     if (auto cart = d.selectOne(kIncoming, QStringLiteral("WHERE bill_id = ?"), {billId})) return cart->billNumber;
-    for (const db::OutboxEvent& event : eventsNewestFirst(d, QStringLiteral("SALE_DELTA"))) {
+    for (const db::OutboxEvent& event : eventsNewestFirst(d, OutboxEventType::saleDelta)) {
         const auto payload = payloadObject(event.payloadJson);
         if (!payload || textAt(*payload, "billId") != billId) continue;
         if (auto number = textAt(*payload, "billNumber")) return *number;
@@ -383,7 +385,7 @@ QString LanCoordinator::cartLabel(db::Db& d, const QString& billId) {
 std::optional<LanCartSubmit> LanCoordinator::buildSubmission(db::Db& d, const QString& billId,
                                                              const QString& billNumber) {
     std::optional<Json> payload;
-    for (const db::OutboxEvent& event : eventsNewestFirst(d, QStringLiteral("BILL_HANDOVER"))) {
+    for (const db::OutboxEvent& event : eventsNewestFirst(d, OutboxEventType::billHandover)) {
         auto object = payloadObject(event.payloadJson);
         if (object && textAt(*object, "billId") == billId) {
             payload = std::move(object);
@@ -434,28 +436,41 @@ QCoro::Task<Flow> LanCoordinator::readCarts(hub::Hub& hub, const DeviceIdentity&
 
 std::optional<LanNoticeSubmit> LanCoordinator::noticeOf(const QString& eventId, const QString& eventType,
                                                         const QString& payloadJson) {
+    const auto type = fromWire<OutboxEventType>(eventType);
     const auto payload = payloadObject(payloadJson);
-    if (!payload) return std::nullopt;
+    if (!type || !payload) return std::nullopt;
     LanNoticeSubmit submit{eventId, {}};
-    if (eventType == QLatin1String("STOCK_IN_BATCH")) {
-        const auto productId = textAt(*payload, "shopProductId");
-        const auto quantityText = textAt(*payload, "quantityAdded");
-        if (!productId || !quantityText) return std::nullopt;
-        const auto quantity = parseMilli(*quantityText);
-        if (!quantity || *quantity < 1) return std::nullopt;
-        submit.items.push_back(LanNoticeItem{*productId, *quantity});
-    } else if (eventType == QLatin1String("SALE_DELTA")) {
-        const auto items = payload->find("items");
-        if (items == payload->end() || !items->is_array()) return std::nullopt;
-        for (const Json& item : *items) {
-            if (!item.is_object()) return std::nullopt;
-            const auto productId = textAt(item, "shopProductId");
-            const auto quantity = positiveMilli(item, "qtySold");
-            if (!productId || !quantity) return std::nullopt;
-            submit.items.push_back(LanNoticeItem{*productId, -*quantity});
+    switch (*type) {
+        case OutboxEventType::stockInBatch: {
+            const auto productId = textAt(*payload, "shopProductId");
+            const auto quantityText = textAt(*payload, "quantityAdded");
+            if (!productId || !quantityText) return std::nullopt;
+            const auto quantity = parseMilli(*quantityText);
+            if (!quantity || *quantity < 1) return std::nullopt;
+            submit.items.push_back(LanNoticeItem{*productId, *quantity});
+            break;
         }
-    } else {
-        return std::nullopt;
+        case OutboxEventType::saleDelta: {
+            const auto items = payload->find("items");
+            if (items == payload->end() || !items->is_array()) return std::nullopt;
+            for (const Json& item : *items) {
+                if (!item.is_object()) return std::nullopt;
+                const auto productId = textAt(item, "shopProductId");
+                const auto quantity = positiveMilli(item, "qtySold");
+                if (!productId || !quantity) return std::nullopt;
+                submit.items.push_back(LanNoticeItem{*productId, -*quantity});
+            }
+            break;
+        }
+        // The other counters hear only of stock that moved by a sale or a delivery.
+        case OutboxEventType::productCreate:
+        case OutboxEventType::stockOutAdjustment:
+        case OutboxEventType::shiftOpen:
+        case OutboxEventType::shiftClose:
+        case OutboxEventType::billHandover:
+        case OutboxEventType::billHandoverCancel:
+        case OutboxEventType::quoteAccept:
+        case OutboxEventType::quoteDecline: return std::nullopt;
     }
     if (submit.items.empty() || submit.items.size() > static_cast<size_t>(kNoticeItemLimit)) return std::nullopt;
     return submit;
@@ -465,10 +480,8 @@ QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
     auto markTask = d_.settings->noticeMark();
     const qint64 mark = co_await std::move(markTask);
     auto eventsTask = d_.database->read([mark](db::Db& d) {
-        return d.select(kOutbox,
-                        QStringLiteral("WHERE device_seq > ? AND event_type IN ('SALE_DELTA', 'STOCK_IN_BATCH') "
-                                       "ORDER BY device_seq"),
-                        {mark});
+        return d.select(kOutbox, QStringLiteral("WHERE device_seq > ? AND event_type IN (?, ?) ORDER BY device_seq"),
+                        {mark, wireName(OutboxEventType::saleDelta), wireName(OutboxEventType::stockInBatch)});
     });
     const std::vector<db::OutboxEvent> events = co_await std::move(eventsTask);
     for (const db::OutboxEvent& event : events) {

@@ -2,6 +2,7 @@
 
 #include "data/db/tables/hub_tables.h"
 #include "data/repositories/local_meta_store.h"
+#include "domain/cart_state.h"
 
 #include <QDateTime>
 
@@ -101,12 +102,13 @@ QString LanHubStore::dayKey(qint64 ms) {
 
 void LanHubStore::housekeeping(db::Tx& tx, qint64 nowMs) {
     db::HubCartsCompanion back;
-    back.state = LanCartState::waiting;
+    back.state = wireName(HubCartState::waiting);
     back.claimedByDeviceId = db::Value<QString>::null();
     back.claimedByCounterCode = db::Value<QString>::null();
     back.leaseUntilMs = db::Value<qint64>::null();
     back.updatedAtMs = nowMs;
-    tx.update(kCarts, back, QStringLiteral("state = ? AND lease_until_ms <= ?"), {LanCartState::claimed, nowMs});
+    tx.update(kCarts, back, QStringLiteral("state = ? AND lease_until_ms <= ?"),
+              {wireName(HubCartState::claimed), nowMs});
 
     tx.deleteWhere(kCarts, QStringLiteral("closed_at_ms IS NOT NULL AND closed_at_ms <= ?"),
                    {nowMs - kClosedRetentionMs});
@@ -130,11 +132,10 @@ QCoro::Task<HubOutcome<LanCartView>> LanHubStore::submitCart(LanActor actor, Lan
         }
         if (tx.selectOne(kCarts, QStringLiteral("WHERE bill_number = ?"), {submit.billNumber}))
             return refused("conflict", "number_taken");
-        const qint64 open =
-            tx.rawSelect(QStringLiteral("SELECT COUNT(*) AS n FROM hub_carts WHERE state IN (?, ?)"),
-                         {LanCartState::waiting, LanCartState::claimed})
-                .front()
-                .integer(QStringLiteral("n"));
+        const qint64 open = tx.rawSelect(QStringLiteral("SELECT COUNT(*) AS n FROM hub_carts WHERE state IN (?, ?)"),
+                                         {wireName(HubCartState::waiting), wireName(HubCartState::claimed)})
+                                .front()
+                                .integer(QStringLiteral("n"));
         if (open >= kOpenCartLimit) return refused("hub_full");
         const QString day = dayKey(now);
         const qint64 token =
@@ -143,7 +144,7 @@ QCoro::Task<HubOutcome<LanCartView>> LanHubStore::submitCart(LanActor actor, Lan
                 .integer(QStringLiteral("t"));
         tx.insert(kCarts, db::HubCartsCompanion::insert(submit.billId, submit.billNumber, actor.deviceId,
                                                         actor.counterCode, token, day, now, now, submit.grossPaise(),
-                                                        lines, LanCartState::waiting));
+                                                        lines, wireName(HubCartState::waiting)));
         return okReadBack(tx, submit.billId);
     };
     co_return co_await db_->transaction(std::move(work));
@@ -156,11 +157,12 @@ QCoro::Task<HubOutcome<LanCartView>> LanHubStore::claim(LanActor actor, QString 
         housekeeping(tx, now);
         const auto row = cartRow(tx, billId);
         if (!row) return refused("not_found");
-        if (!LanCartState::isOpen(row->state)) return refused("conflict", "closed");
-        if (row->state == LanCartState::claimed && row->claimedByDeviceId != actor.deviceId)
+        const auto state = fromWire<HubCartState>(row->state);
+        if (!state || !isOpen(*state)) return refused("conflict", "closed");
+        if (*state == HubCartState::claimed && row->claimedByDeviceId != actor.deviceId)
             return refused("conflict", "held");
         db::HubCartsCompanion c;
-        c.state = LanCartState::claimed;
+        c.state = wireName(HubCartState::claimed);
         c.claimedByDeviceId = actor.deviceId;
         c.claimedByCounterCode = actor.counterCode;
         c.leaseUntilMs = now + kClaimLeaseMs;
@@ -178,15 +180,20 @@ QCoro::Task<HubOutcome<LanCartView>> LanHubStore::complete(LanActor actor, QStri
         housekeeping(tx, now);
         const auto row = cartRow(tx, billId);
         if (!row) return refused("not_found");
-        if (row->state == LanCartState::collected) {
-            if (row->claimedByDeviceId == actor.deviceId) return okView(*row, true);
-            return refused("conflict", "closed");
+        const auto state = fromWire<HubCartState>(row->state);
+        if (!state) return refused("conflict", "closed");
+        switch (*state) {
+            case HubCartState::collected:
+                if (row->claimedByDeviceId == actor.deviceId) return okView(*row, true);
+                return refused("conflict", "closed");
+            case HubCartState::cancelled: return refused("conflict", "closed");
+            case HubCartState::claimed:
+                if (row->claimedByDeviceId != actor.deviceId) return refused("conflict", "not_holder");
+                break;
+            case HubCartState::waiting: break;
         }
-        if (row->state == LanCartState::cancelled) return refused("conflict", "closed");
-        if (row->state == LanCartState::claimed && row->claimedByDeviceId != actor.deviceId)
-            return refused("conflict", "not_holder");
         db::HubCartsCompanion c;
-        c.state = LanCartState::collected;
+        c.state = wireName(HubCartState::collected);
         c.claimedByDeviceId = actor.deviceId;
         c.claimedByCounterCode = actor.counterCode;
         c.leaseUntilMs = db::Value<qint64>::null();
@@ -205,12 +212,18 @@ QCoro::Task<HubOutcome<LanCartView>> LanHubStore::cancel(LanActor actor, QString
         const auto row = cartRow(tx, billId);
         if (!row) return refused("not_found");
         if (actor.isHelper() && row->fromDeviceId != actor.deviceId) return refused("conflict", "not_owner");
-        if (row->state == LanCartState::cancelled) return okView(*row, true);
-        if (row->state == LanCartState::collected) return refused("conflict", "closed");
-        if (row->state == LanCartState::claimed && row->claimedByDeviceId != actor.deviceId)
-            return refused("conflict", "held");
+        const auto state = fromWire<HubCartState>(row->state);
+        if (!state) return refused("conflict", "closed");
+        switch (*state) {
+            case HubCartState::cancelled: return okView(*row, true);
+            case HubCartState::collected: return refused("conflict", "closed");
+            case HubCartState::claimed:
+                if (row->claimedByDeviceId != actor.deviceId) return refused("conflict", "held");
+                break;
+            case HubCartState::waiting: break;
+        }
         db::HubCartsCompanion c;
-        c.state = LanCartState::cancelled;
+        c.state = wireName(HubCartState::cancelled);
         c.leaseUntilMs = db::Value<qint64>::null();
         c.closedAtMs = now;
         c.updatedAtMs = now;
@@ -224,11 +237,12 @@ QCoro::Task<std::vector<LanCartView>> LanHubStore::list(LanActor actor) {
     const qint64 now = clock_();
     auto work = [now, actor = std::move(actor)](db::Tx& tx) {
         housekeeping(tx, now);
-        const auto rows = actor.isHelper()
-                              ? tx.select(kCarts, QStringLiteral("WHERE from_device_id = ? ORDER BY created_at_ms, token"),
-                                          {actor.deviceId})
-                              : tx.select(kCarts, QStringLiteral("WHERE state IN (?, ?) ORDER BY created_at_ms, token"),
-                                          {LanCartState::waiting, LanCartState::claimed});
+        const auto rows =
+            actor.isHelper()
+                ? tx.select(kCarts, QStringLiteral("WHERE from_device_id = ? ORDER BY created_at_ms, token"),
+                            {actor.deviceId})
+                : tx.select(kCarts, QStringLiteral("WHERE state IN (?, ?) ORDER BY created_at_ms, token"),
+                            {wireName(HubCartState::waiting), wireName(HubCartState::claimed)});
         std::vector<LanCartView> views;
         for (const auto& row : rows) {
             if (auto v = view(row)) views.push_back(std::move(*v));

@@ -313,8 +313,11 @@ std::optional<LanNoticeList> parseLanNoticeList(const LanJson& value) {
 }
 
 namespace LanCartState {
-bool isOpen(const QString& state) { return state == waiting || state == claimed; }
-bool isKnown(const QString& state) { return isOpen(state) || state == collected || state == cancelled; }
+bool isOpen(const QString& state) {
+    const auto known = fromWire<HubCartState>(state);
+    return known && tavelko::isOpen(*known);
+}
+bool isKnown(const QString& state) { return fromWire<HubCartState>(state).has_value(); }
 }  // namespace LanCartState
 
 std::optional<std::vector<CartLine>> parseLines(const LanJson& value) {

@@ -6,6 +6,7 @@
 
 #include "data/lan/lan_notice.h"
 #include "data/repositories/handover_records.h"
+#include "domain/cart_state.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,11 +107,12 @@ struct LanNoticeList {
 };
 std::optional<LanNoticeList> parseLanNoticeList(const LanJson& value);
 
+// A hub cart's state as it travels; read into HubCartState where it is acted on.
 namespace LanCartState {
-inline const QString waiting = QStringLiteral("WAITING");
-inline const QString claimed = QStringLiteral("CLAIMED");
-inline const QString collected = QStringLiteral("COLLECTED");
-inline const QString cancelled = QStringLiteral("CANCELLED");
+inline const QString waiting = wireName(HubCartState::waiting);
+inline const QString claimed = wireName(HubCartState::claimed);
+inline const QString collected = wireName(HubCartState::collected);
+inline const QString cancelled = wireName(HubCartState::cancelled);
 bool isOpen(const QString& state);
 bool isKnown(const QString& state);
 }  // namespace LanCartState

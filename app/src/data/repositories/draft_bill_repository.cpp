@@ -14,12 +14,20 @@ const QString kItemsName = QStringLiteral("draft_bill_items");
 
 DraftDiscount DraftDiscount::flat(qint64 paise) {
     if (paise < 0) throwArgument("paise", "must not be negative");
-    return DraftDiscount(QStringLiteral("FLAT"), paise);
+    return DraftDiscount(DiscountType::flat, paise);
 }
 
 DraftDiscount DraftDiscount::percent(qint64 basisPoints) {
     if (basisPoints < 0 || basisPoints > 10000) throwArgument("basisPoints", "must be between 0 and 10000");
-    return DraftDiscount(QStringLiteral("PERCENT"), basisPoints);
+    return DraftDiscount(DiscountType::percent, basisPoints);
+}
+
+DraftDiscount DraftDiscount::of(DiscountType type, qint64 value) {
+    switch (type) {
+        case DiscountType::flat: return flat(value);
+        case DiscountType::percent: return percent(value);
+    }
+    throwArgument("type", "unknown discount type");
 }
 
 DraftBillRepository::DraftBillRepository(db::AppDatabase* database, const Uuid7Generator* ids, NowMillis clock)
@@ -334,7 +342,7 @@ QCoro::Task<void> DraftBillRepository::setDiscount(QString draftId, std::optiona
         touch(tx, draftId);
         db::DraftBillsCompanion c;
         if (discount) {
-            c.discountType = discount->type();
+            c.discountType = wireName(discount->type());
             c.discountValue = discount->value();
         } else {
             c.discountType = db::Value<QString>::null();

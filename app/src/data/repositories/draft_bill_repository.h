@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "data/db/app_database.h"
+#include "domain/discount_type.h"
 #include "domain/payment_method.h"
 #include "domain/stock_guard.h"
 #include "domain/uuid7_generator.h"
@@ -21,12 +22,14 @@ class DraftDiscount {
 public:
     static DraftDiscount flat(qint64 paise);
     static DraftDiscount percent(qint64 basisPoints);
-    const QString& type() const { return type_; }
+    // flat or percent by its type.
+    static DraftDiscount of(DiscountType type, qint64 value);
+    DiscountType type() const { return type_; }
     qint64 value() const { return value_; }
 
 private:
-    DraftDiscount(QString type, qint64 value) : type_(std::move(type)), value_(value) {}
-    QString type_;
+    DraftDiscount(DiscountType type, qint64 value) : type_(type), value_(value) {}
+    DiscountType type_;
     qint64 value_;
 };
 

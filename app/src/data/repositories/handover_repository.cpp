@@ -4,7 +4,10 @@
 #include "data/repositories/handover_records.h"
 #include "data/lan/lan_action_repository.h"
 #include "data/repositories/refusals.h"
+#include "domain/cart_state.h"
 #include "domain/money.h"
+
+#include <QStringList>
 
 namespace tavelko {
 
@@ -18,10 +21,29 @@ std::optional<db::HandoverCartRow> cartRow(db::Db& d, const QString& billId) {
 
 bool isHelper(const DeviceIdentity& id) { return id.role == QLatin1String("HELPER"); }
 
-qint64 setState(db::Db& d, const QString& billId, const QString& state, const QString& fromStates) {
+// A cart goes back to the helper until the counter has it or the server turned it down.
+bool canTakeBack(std::optional<HandoverCartState> state) {
+    if (!state) return false;
+    switch (*state) {
+        case HandoverCartState::waiting:
+        case HandoverCartState::sent: return true;
+        case HandoverCartState::collected:
+        case HandoverCartState::refused:
+        case HandoverCartState::takenBack: return false;
+    }
+    return false;
+}
+
+// The cart moves to `state` only from one of `from`.
+qint64 setState(db::Db& d, const QString& billId, HandoverCartState state,
+                std::initializer_list<HandoverCartState> from) {
     db::HandoverCartsCompanion c;
-    c.state = state;
-    return d.update(kCarts, c, QStringLiteral("bill_id = ? AND state IN (") + fromStates + QLatin1Char(')'), {billId});
+    c.state = wireName(state);
+    db::SqlArgs args{billId};
+    for (HandoverCartState s : from) args.push_back(wireName(s));
+    const QString marks =
+        QStringList(static_cast<qsizetype>(from.size()), QStringLiteral("?")).join(QStringLiteral(", "));
+    return d.update(kCarts, c, QStringLiteral("bill_id = ? AND state IN (") + marks + QLatin1Char(')'), args);
 }
 }  // namespace
 
@@ -55,7 +77,7 @@ QCoro::Task<db::HandoverCartRow> HandoverRepository::sendCart(QString draftId, D
                          compactJson(buildHandoverEvent(draftId, billNumber, identity.deviceId, eventId, lines, now,
                                                         identity.shopId)));
         tx.insert(kCarts, db::HandoverCartsCompanion::insert(draftId, billNumber, static_cast<qint64>(items.size()),
-                                                             gross, now, QStringLiteral("WAITING")));
+                                                             gross, now, wireName(HandoverCartState::waiting)));
         queueLanAction(tx, kLanSubmit, draftId, now);
         DraftBillRepository::discard(tx, draftId);
         return *cartRow(tx, draftId);
@@ -68,15 +90,14 @@ QCoro::Task<void> HandoverRepository::takeBack(QString billId, DeviceIdentity id
     auto task = db_->transaction([this, billId, identity](db::Tx& tx) {
         const auto row = cartRow(tx, billId);
         if (!row) throw HandoverRefused(RefusalCode::cartNotHere);
-        if (row->state != QLatin1String("WAITING") && row->state != QLatin1String("SENT")) {
+        if (!canTakeBack(fromWire<HandoverCartState>(row->state)))
             throw HandoverRefused(RefusalCode::cartTooLateToTakeBack);
-        }
         const QString eventId = ids_->next();
         const qint64 now = clock_();
         outbox_->enqueue(tx, eventId, OutboxEventType::billHandoverCancel,
                          compactJson(buildHandoverCancelEvent(billId, identity.deviceId, eventId, now, identity.shopId)));
         db::HandoverCartsCompanion c;
-        c.state = QStringLiteral("TAKEN_BACK");
+        c.state = wireName(HandoverCartState::takenBack);
         tx.update(kCarts, c, QStringLiteral("bill_id = ?"), {billId});
         if (hasLanAction(tx, billId)) {
             dropLanAction(tx, billId);
@@ -110,16 +131,18 @@ Subscription HandoverRepository::watchSent(std::function<void(const std::vector<
 qint64 HandoverRepository::markAcknowledged(db::Db& d, const QString& billId, qint64 token) {
     db::HandoverCartsCompanion c;
     c.token = token;
-    c.state = QStringLiteral("SENT");
-    return d.update(kCarts, c, QStringLiteral("bill_id = ? AND state = 'WAITING'"), {billId});
+    c.state = wireName(HandoverCartState::sent);
+    return d.update(kCarts, c, QStringLiteral("bill_id = ? AND state = ?"),
+                    {billId, wireName(HandoverCartState::waiting)});
 }
 
 qint64 HandoverRepository::markRefused(db::Db& d, const QString& billId) {
-    return setState(d, billId, QStringLiteral("REFUSED"), QStringLiteral("'WAITING'"));
+    return setState(d, billId, HandoverCartState::refused, {HandoverCartState::waiting});
 }
 
 qint64 HandoverRepository::markCollected(db::Db& d, const QString& billId) {
-    return setState(d, billId, QStringLiteral("COLLECTED"), QStringLiteral("'WAITING', 'SENT', 'TAKEN_BACK'"));
+    return setState(d, billId, HandoverCartState::collected,
+                    {HandoverCartState::waiting, HandoverCartState::sent, HandoverCartState::takenBack});
 }
 
 qint64 HandoverRepository::markLanAccepted(db::Db& d, const QString& billId, qint64 lanToken) {
@@ -153,7 +176,8 @@ QCoro::Task<void> HandoverRepository::lanSubmitted(QString billId, qint64 lanTok
         dropLanAction(tx, billId);
         markLanAccepted(tx, billId, lanToken);
         const auto row = cartRow(tx, billId);
-        if (row && row->state == QLatin1String("TAKEN_BACK")) queueLanAction(tx, kLanCancel, billId, clock_());
+        if (row && fromWire<HandoverCartState>(row->state) == HandoverCartState::takenBack)
+            queueLanAction(tx, kLanCancel, billId, clock_());
     });
     co_await std::move(task);
 }

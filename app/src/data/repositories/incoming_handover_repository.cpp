@@ -79,8 +79,9 @@ qint64 IncomingHandoverRepository::applyLanCarts(db::Tx& outer, const DeviceIden
         std::set<QString> kept;
         qint64 inserted = 0;
         for (const auto& cart : carts) {
-            const bool claimed = cart.state == LanCartState::claimed;
-            if (!claimed && cart.state != LanCartState::waiting) continue;
+            const auto state = fromWire<HubCartState>(cart.state);
+            if (!state || !isOpen(*state)) continue;
+            const bool claimed = *state == HubCartState::claimed;
             kept.insert(cart.billId);
             const std::optional<QString> claimedBy = claimed ? cart.claimedByCounterCode : std::nullopt;
             if (!existing.count(cart.billId)) {

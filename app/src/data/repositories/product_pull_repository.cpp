@@ -3,6 +3,7 @@
 #include "data/lan/stock_overlay_repository.h"
 #include "data/repositories/local_meta_store.h"
 #include "domain/money.h"
+#include "domain/outbox_event_type.h"
 
 #include <QStringList>
 
@@ -91,27 +92,44 @@ ProductPullRepository::Waiting ProductPullRepository::waiting(db::Db& d) {
     for (const auto& row : rows) {
         const Json body = Json::parse(row.text(payload).toStdString(), nullptr, false);
         if (body.is_discarded() || !body.is_object()) continue;
-        const QString kind = row.text(type);
-        if (kind == QLatin1String("SALE_DELTA")) {
-            const auto items = body.find("items");
-            if (items == body.end() || !items->is_array()) continue;
-            for (const Json& item : *items) {
-                if (!item.is_object()) continue;
-                const auto id = idOf(item);
-                const auto sold = quantityOf(item, "qtySold");
-                if (id && sold) w.deltas[*id] = checkedAdd(w.deltas[*id], -*sold);
+        const auto kind = fromWire<OutboxEventType>(row.text(type));
+        if (!kind) continue;
+        switch (*kind) {
+            case OutboxEventType::saleDelta: {
+                const auto items = body.find("items");
+                if (items == body.end() || !items->is_array()) break;
+                for (const Json& item : *items) {
+                    if (!item.is_object()) continue;
+                    const auto id = idOf(item);
+                    const auto sold = quantityOf(item, "qtySold");
+                    if (id && sold) w.deltas[*id] = checkedAdd(w.deltas[*id], -*sold);
+                }
+                break;
             }
-        } else if (kind == QLatin1String("STOCK_IN_BATCH")) {
-            const auto id = idOf(body);
-            if (!id) continue;
-            w.stockInIds.insert(*id);
-            if (const auto added = quantityOf(body, "quantityAdded")) w.deltas[*id] = checkedAdd(w.deltas[*id], *added);
-        } else if (kind == QLatin1String("STOCK_OUT_ADJUSTMENT")) {
-            const auto id = idOf(body);
-            const auto removed = quantityOf(body, "quantityRemoved");
-            if (id && removed) w.deltas[*id] = checkedAdd(w.deltas[*id], -*removed);
-        } else if (kind == QLatin1String("PRODUCT_CREATE")) {
-            if (const auto id = idOf(body)) w.createdIds.insert(*id);
+            case OutboxEventType::stockInBatch: {
+                const auto id = idOf(body);
+                if (!id) break;
+                w.stockInIds.insert(*id);
+                if (const auto added = quantityOf(body, "quantityAdded"))
+                    w.deltas[*id] = checkedAdd(w.deltas[*id], *added);
+                break;
+            }
+            case OutboxEventType::stockOutAdjustment: {
+                const auto id = idOf(body);
+                const auto removed = quantityOf(body, "quantityRemoved");
+                if (id && removed) w.deltas[*id] = checkedAdd(w.deltas[*id], -*removed);
+                break;
+            }
+            case OutboxEventType::productCreate:
+                if (const auto id = idOf(body)) w.createdIds.insert(*id);
+                break;
+            // Shifts, carts and restock answers move no stock.
+            case OutboxEventType::shiftOpen:
+            case OutboxEventType::shiftClose:
+            case OutboxEventType::billHandover:
+            case OutboxEventType::billHandoverCancel:
+            case OutboxEventType::quoteAccept:
+            case OutboxEventType::quoteDecline: break;
         }
     }
     return w;

@@ -1,6 +1,7 @@
 #include "data/repositories/sale_event.h"
 
 #include "data/repositories/refusals.h"
+#include "domain/discount_type.h"
 #include "domain/iso_instant.h"
 #include "domain/money.h"
 
@@ -13,12 +14,15 @@ std::string s(const QString& v) { return v.toStdString(); }
 nlohmann::ordered_json buildSaleDeltaEvent(const SaleDeltaEventArgs& a) {
     nlohmann::ordered_json discount;
     if (a.discountType && a.discountValue > 0) {
-        if (*a.discountType == QLatin1String("FLAT")) {
-            discount = {{"type", "FLAT"}, {"amount", s(formatPaise(a.discountValue))}};
-        } else if (*a.discountType == QLatin1String("PERCENT")) {
-            discount = {{"type", "PERCENT"}, {"percent", s(formatDecimal(a.discountValue, 2))}};
-        } else {
-            throwArgument("discountType", "must be FLAT or PERCENT");
+        const auto type = fromWire<DiscountType>(*a.discountType);
+        if (!type) throwArgument("discountType", "must be FLAT or PERCENT");
+        switch (*type) {
+            case DiscountType::flat:
+                discount = {{"type", s(wireName(*type))}, {"amount", s(formatPaise(a.discountValue))}};
+                break;
+            case DiscountType::percent:
+                discount = {{"type", s(wireName(*type))}, {"percent", s(formatDecimal(a.discountValue, 2))}};
+                break;
         }
     }
     nlohmann::ordered_json j;

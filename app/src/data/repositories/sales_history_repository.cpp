@@ -1,6 +1,7 @@
 #include "data/repositories/sales_history_repository.h"
 
 #include "data/repositories/server_bills_repository.h"
+#include "domain/outbox_event_type.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,11 +14,11 @@ const QString kServerPrefix = QStringLiteral("server:");
 const QString kHistorySql = QStringLiteral(
     "SELECT * FROM (SELECT 'L' AS src, event_id AS k, device_seq AS seq, created_at_ms AS at, status AS s1, ack_via "
     "AS s2, last_error AS s3, payload_json AS s4, 0 AS n1, 0 AS n2, 0 AS n3, 0 AS n4, NULL AS s5 FROM (SELECT * FROM "
-    "sync_outbox_queue WHERE event_type = 'SALE_DELTA' ORDER BY device_seq DESC LIMIT ?1) UNION ALL SELECT 'S', "
+    "sync_outbox_queue WHERE event_type = ?2 ORDER BY device_seq DESC LIMIT ?1) UNION ALL SELECT 'S', "
     "bill_id, 0, created_at_ms, status, payment_method, counter_code, bill_number, item_count, gross_paise, "
     "discount_paise, net_paise, payment_parts FROM (SELECT * FROM server_bills WHERE bill_id NOT IN (SELECT CASE WHEN "
     "json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END FROM sync_outbox_queue WHERE event_type "
-    "= 'SALE_DELTA' AND CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END IS NOT "
+    "= ?2 AND CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END IS NOT "
     "NULL) ORDER BY created_at_ms DESC LIMIT ?1)) ORDER BY at DESC LIMIT ?1");
 
 SaleHistoryEntry localEntry(const QString& eventId, qint64 seq, const QString& status,
@@ -43,7 +44,7 @@ SaleSyncState saleSyncState(const QString& status, const std::optional<QString>&
 
 SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
     Entries out;
-    for (const auto& r : d.rawSelect(kHistorySql, {limit})) {
+    for (const auto& r : d.rawSelect(kHistorySql, {limit, wireName(OutboxEventType::saleDelta)})) {
         if (r.text(QStringLiteral("src")) == QLatin1String("L")) {
             out.push_back(localEntry(r.text(QStringLiteral("k")), r.integer(QStringLiteral("seq")),
                                      r.text(QStringLiteral("s1")), r.optText(QStringLiteral("s2")),
@@ -67,8 +68,8 @@ std::optional<SaleHistoryEntry> SalesHistoryRepository::sale(db::Db& d, const QS
         if (!bill) return std::nullopt;
         return serverEntry(ServerBillsRepository::billOf(*bill));
     }
-    const auto e = d.selectOne(db::SyncOutboxQueueTable(), QStringLiteral("WHERE event_id = ? AND event_type = 'SALE_DELTA'"),
-                               {key});
+    const auto e = d.selectOne(db::SyncOutboxQueueTable(), QStringLiteral("WHERE event_id = ? AND event_type = ?"),
+                               {key, wireName(OutboxEventType::saleDelta)});
     if (!e) return std::nullopt;
     return localEntry(e->eventId, e->deviceSeq, e->status, e->ackVia, e->lastError, e->payloadJson, e->createdAtMs);
 }

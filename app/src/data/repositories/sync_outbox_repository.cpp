@@ -260,7 +260,7 @@ qint64 SyncOutboxRepository::rejectPendingForProduct(db::Tx& tx, const QString& 
     return tx.transaction([&](db::Tx& t) -> qint64 {
         std::vector<QString> ids;
         for (const auto& row : t.select(db_->syncOutboxQueue(), QStringLiteral("WHERE status = 'PENDING'"))) {
-            if (row.eventType == QLatin1String("PRODUCT_CREATE")) continue;
+            if (fromWire<OutboxEventType>(row.eventType) == OutboxEventType::productCreate) continue;
             if (payloadMentions(row, shopProductId)) ids.push_back(row.eventId);
         }
         if (ids.empty()) return 0;
@@ -385,7 +385,7 @@ QCoro::Task<qint64> SyncOutboxRepository::purgeAckedKnownToServer(qint64 cutoffM
         std::vector<std::pair<QString, std::optional<QString>>> sales;  // event id, bill id
         std::vector<QString> doomed;
         for (const auto& row : candidates) {
-            if (row.eventType != QLatin1String("SALE_DELTA")) {
+            if (fromWire<OutboxEventType>(row.eventType) != OutboxEventType::saleDelta) {
                 doomed.push_back(row.eventId);
                 continue;
             }

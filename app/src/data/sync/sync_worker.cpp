@@ -7,6 +7,7 @@
 #include "data/lan/lan_action_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
+#include "domain/cart_state.h"
 #include "domain/json_read.h"
 #include "domain/stock_adjust.h"
 
@@ -46,25 +47,6 @@ std::optional<qint64> positiveInteger(const std::optional<Json>& body, const cha
 }
 
 }  // namespace
-
-std::optional<QString> SyncWorker::pathFor(const QString& eventType) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"SALE_DELTA", "/bills/settle"},
-        {"STOCK_IN_BATCH", "/inventory/stock-in"},
-        {"STOCK_OUT_ADJUSTMENT", "/inventory/stock-out"},
-        {"PRODUCT_CREATE", "/inventory/products"},
-        {"SHIFT_OPEN", "/shifts/open"},
-        {"SHIFT_CLOSE", "/shifts/close"},
-        {"BILL_HANDOVER", "/bills/handover"},
-        {"BILL_HANDOVER_CANCEL", "/bills/handover/cancel"},
-        {"QUOTE_ACCEPT", "/restock/quotes/accept"},
-        {"QUOTE_DECLINE", "/restock/quotes/decline"},
-    };
-    for (const auto& [type, path] : table) {
-        if (eventType == QLatin1String(type)) return QString::fromLatin1(path);
-    }
-    return std::nullopt;
-}
 
 SyncWorker::SyncWorker(SyncWorkerDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
     if (!deps_.database) throw std::invalid_argument("database: is required");
@@ -289,15 +271,15 @@ QCoro::Task<void> SyncWorker::pass() {
 
 QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     QPointer<SyncWorker> self(this);
-    const auto path = pathFor(event.eventType);
-    if (!path) {
-        auto t = refuseLocally(event, QStringLiteral("UNSUPPORTED"));
+    const std::optional<OutboxEventType> type = fromWire<OutboxEventType>(event.eventType);
+    if (!type) {
+        auto t = refuseLocally(event, std::nullopt, QStringLiteral("UNSUPPORTED"));
         co_await std::move(t);
         co_return true;
     }
     auto payload = decode(event.payloadJson);
     if (!payload) {
-        auto t = refuseLocally(event, QStringLiteral("UNREADABLE"));
+        auto t = refuseLocally(event, type, QStringLiteral("UNREADABLE"));
         co_await std::move(t);
         co_return true;
     }
@@ -305,7 +287,7 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     ApiResult result;
     bool callFailed = false;
     try {
-        auto call = deps_.post(*path, std::move(*payload));
+        auto call = deps_.post(requestPath(*type), std::move(*payload));
         result = co_await std::move(call);
     } catch (...) {
         callFailed = true;
@@ -344,7 +326,7 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     }
     if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
         cloudAnswered();
-        auto t = acknowledge(event, accepted->body);
+        auto t = acknowledge(event, *type, accepted->body);
         co_await std::move(t);
         if (!self) co_return false;
         pullRequested_ = true;
@@ -354,46 +336,56 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     }
     const int status = std::get<Refused>(verdict).status;
     cloudAnswered();
-    auto t = refuse(event, status);
+    auto t = refuse(event, *type, status);
     co_await std::move(t);
     co_return true;
 }
 
-bool SyncWorker::isQuoteEvent(const QString& eventType) {
-    return eventType == QLatin1String("QUOTE_ACCEPT") || eventType == QLatin1String("QUOTE_DECLINE");
-}
-
-QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, std::optional<Json> body) {
+QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, OutboxEventType type, std::optional<Json> body) {
     QPointer<SyncWorker> self(this);
-    const bool quote = isQuoteEvent(event.eventType) && static_cast<bool>(deps_.ports.settleQuoteDecision);
+    const bool quote = isQuoteEvent(type) && static_cast<bool>(deps_.ports.settleQuoteDecision);
     // The body runs on the database thread: it captures what it uses, not the worker.
     auto work = [outbox = deps_.outbox, nowOf = deps_.now, handovers = deps_.handovers != nullptr,
-                 settleQuote = deps_.ports.settleQuoteDecision, event, body](db::Tx& tx) {
+                 settleQuote = deps_.ports.settleQuoteDecision, event, type, body](db::Tx& tx) {
         const qint64 now = nowOf();
         const auto payload = decode(event.payloadJson);
-        if (event.eventType == QLatin1String("PRODUCT_CREATE") && payload) {
-            const auto shopId = json_read::text(*payload, "shopId");
-            const auto productId = json_read::text(*payload, "shopProductId");
-            const auto code = positiveInteger(body, "shopItemCode");
-            if (shopId && productId && code) ProductRepository::applyServerItemCode(tx, now, *productId, *code, *shopId);
-        }
-        if (event.eventType == QLatin1String("BILL_HANDOVER") && payload) {
-            if (const auto billId = json_read::text(*payload, "billId")) {
-                dropLanAction(tx, *billId);
-                if (handovers) {
-                    if (json_read::text(body, "status") == QStringLiteral("COLLECTED")) {
-                        HandoverRepository::markCollected(tx, *billId);
-                    } else if (const auto token = positiveInteger(body, "handoverToken")) {
-                        HandoverRepository::markAcknowledged(tx, *billId, *token);
+        switch (type) {
+            case OutboxEventType::productCreate:
+                if (payload) {
+                    const auto shopId = json_read::text(*payload, "shopId");
+                    const auto productId = json_read::text(*payload, "shopProductId");
+                    const auto code = positiveInteger(body, "shopItemCode");
+                    if (shopId && productId && code)
+                        ProductRepository::applyServerItemCode(tx, now, *productId, *code, *shopId);
+                }
+                break;
+            case OutboxEventType::billHandover:
+                if (const auto billId = payload ? json_read::text(*payload, "billId") : std::nullopt) {
+                    dropLanAction(tx, *billId);
+                    if (handovers) {
+                        const auto status = json_read::text(body, "status");
+                        if (status && fromWire<HandoverCartState>(*status) == HandoverCartState::collected) {
+                            HandoverRepository::markCollected(tx, *billId);
+                        } else if (const auto token = positiveInteger(body, "handoverToken")) {
+                            HandoverRepository::markAcknowledged(tx, *billId, *token);
+                        }
                     }
                 }
-            }
-        }
-        if (isQuoteEvent(event.eventType) && settleQuote) {
-            settleQuote(tx, event.eventId, body, event.eventType == QLatin1String("QUOTE_ACCEPT"));
+                break;
+            case OutboxEventType::quoteAccept:
+            case OutboxEventType::quoteDecline:
+                if (settleQuote) settleQuote(tx, event.eventId, body, type == OutboxEventType::quoteAccept);
+                break;
+            case OutboxEventType::stockOutAdjustment:  // its partial note follows the mark, below
+            case OutboxEventType::saleDelta:
+            case OutboxEventType::stockInBatch:
+            case OutboxEventType::shiftOpen:
+            case OutboxEventType::shiftClose:
+            case OutboxEventType::billHandoverCancel: break;
         }
         outbox->markAcked(tx, event.eventId);
-        if (event.eventType == QLatin1String("STOCK_OUT_ADJUSTMENT") && body) {
+        // A partial note is kept on an acknowledged row only, so it comes after the mark.
+        if (type == OutboxEventType::stockOutAdjustment && body) {
             const auto answer = parseStockOutAnswer(*body);
             if (answer && answer->unfilledMilli > 0) outbox->markPartial(tx, event.eventId, answer->unfilledMilli);
         }
@@ -404,36 +396,49 @@ QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, std::optional<J
     if (quote) quotesRequested_ = true;
 }
 
-QCoro::Task<void> SyncWorker::refuse(db::OutboxEvent event, int status) {
+QCoro::Task<void> SyncWorker::refuse(db::OutboxEvent event, OutboxEventType type, int status) {
     // The refusal and what follows from it are one change: a restart in between could
     // otherwise send the dependants of a refused product.
     auto work = [outbox = deps_.outbox, handovers = deps_.handovers != nullptr,
-                 refuseQuote = deps_.ports.refuseQuoteDecision, event, status](db::Tx& tx) {
+                 refuseQuote = deps_.ports.refuseQuoteDecision, event, type, status](db::Tx& tx) {
         outbox->markRejected(tx, event.eventId, RejectReason::http(status));
-        if (isQuoteEvent(event.eventType) && refuseQuote) refuseQuote(tx, event.eventId);
+        if (isQuoteEvent(type) && refuseQuote) refuseQuote(tx, event.eventId);
         const auto payload = decode(event.payloadJson);
         if (!payload) return;
-        if (event.eventType == QLatin1String("PRODUCT_CREATE")) {
-            // Only the refused product's own events depend on it.
-            if (const auto productId = json_read::text(*payload, "shopProductId")) {
-                outbox->rejectPendingForProduct(tx, *productId);
-            }
-        }
-        if (event.eventType == QLatin1String("BILL_HANDOVER")) {
-            if (const auto billId = json_read::text(*payload, "billId")) {
-                if (handovers) HandoverRepository::markRefused(tx, *billId);
-                dropLanAction(tx, *billId);
-            }
+        switch (type) {
+            case OutboxEventType::productCreate:
+                // Only the refused product's own events depend on it.
+                if (const auto productId = json_read::text(*payload, "shopProductId")) {
+                    outbox->rejectPendingForProduct(tx, *productId);
+                }
+                break;
+            case OutboxEventType::billHandover:
+                if (const auto billId = json_read::text(*payload, "billId")) {
+                    if (handovers) HandoverRepository::markRefused(tx, *billId);
+                    dropLanAction(tx, *billId);
+                }
+                break;
+            case OutboxEventType::quoteAccept:  // its decision reopened above
+            case OutboxEventType::quoteDecline:
+            case OutboxEventType::saleDelta:
+            case OutboxEventType::stockInBatch:
+            case OutboxEventType::stockOutAdjustment:
+            case OutboxEventType::shiftOpen:
+            case OutboxEventType::shiftClose:
+            case OutboxEventType::billHandoverCancel: break;
         }
     };
     auto t = deps_.database->transaction(std::move(work));
     co_await std::move(t);
 }
 
-QCoro::Task<void> SyncWorker::refuseLocally(db::OutboxEvent event, QString reason) {
-    auto work = [outbox = deps_.outbox, refuseQuote = deps_.ports.refuseQuoteDecision, event, reason](db::Tx& tx) {
+QCoro::Task<void> SyncWorker::refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type,
+                                            QString reason) {
+    const bool quote = type && isQuoteEvent(*type);
+    auto work = [outbox = deps_.outbox, refuseQuote = deps_.ports.refuseQuoteDecision, event, quote,
+                 reason](db::Tx& tx) {
         outbox->markRejected(tx, event.eventId, reason);
-        if (isQuoteEvent(event.eventType) && refuseQuote) refuseQuote(tx, event.eventId);
+        if (quote && refuseQuote) refuseQuote(tx, event.eventId);
     };
     auto t = deps_.database->transaction(std::move(work));
     co_await std::move(t);

@@ -7,6 +7,7 @@
 #include "data/db/app_database.h"
 #include "data/sync/reply_verdict.h"
 #include "data/sync/sync_worker_ports.h"
+#include "domain/outbox_event_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -52,9 +53,6 @@ struct SyncWorkerDeps {
 // step until `resume` or `start`.
 class SyncWorker : public QObject {
 public:
-    // The path of each event type; nothing for a type the server has no endpoint for.
-    static std::optional<QString> pathFor(const QString& eventType);
-
     explicit SyncWorker(SyncWorkerDeps deps, QObject* parent = nullptr);
     ~SyncWorker() override;
     SyncWorker(const SyncWorker&) = delete;
@@ -99,11 +97,12 @@ private:
     QCoro::Task<void> pass();
     // False when the send loop must stop.
     QCoro::Task<bool> sendOne(db::OutboxEvent event);
-    QCoro::Task<void> acknowledge(db::OutboxEvent event, std::optional<nlohmann::ordered_json> body);
-    QCoro::Task<void> refuse(db::OutboxEvent event, int status);
+    QCoro::Task<void> acknowledge(db::OutboxEvent event, OutboxEventType type,
+                                  std::optional<nlohmann::ordered_json> body);
+    QCoro::Task<void> refuse(db::OutboxEvent event, OutboxEventType type, int status);
     QCoro::Task<void> retryLater(db::OutboxEvent event, std::optional<qint64> retryAfterSeconds, QString reason);
-    QCoro::Task<void> refuseLocally(db::OutboxEvent event, QString reason);
-    static bool isQuoteEvent(const QString& eventType);
+    // `type` is nothing for a type text this device does not know.
+    QCoro::Task<void> refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type, QString reason);
     QCoro::Task<void> expireLan();
     QCoro::Task<void> pushSettings();
     QCoro::Task<void> pullIfDue();

@@ -27,9 +27,17 @@
 namespace tavelko {
 
 namespace {
-const QString kCash = QStringLiteral("CASH");
-const QString kUpi = QStringLiteral("UPI_DIRECT");
-const QString kSplit = QStringLiteral("SPLIT");
+// The methods the form lets the cashier choose.
+bool offered(PaymentMethod method) {
+    switch (method) {
+        case PaymentMethod::cash:
+        case PaymentMethod::upiDirect:
+        case PaymentMethod::split: return true;
+        case PaymentMethod::upiGateway:
+        case PaymentMethod::pending: return false;
+    }
+    return false;
+}
 
 std::optional<QString> storedPhone(const std::optional<QString>& phone) {
     if (!phone || phone->trimmed().isEmpty()) return std::nullopt;
@@ -163,22 +171,33 @@ bool CheckoutFormModel::canComplete() const {
     return blockingText().isEmpty() && !totals().error && discountValid_ && phoneError().isEmpty() && !busy_;
 }
 
-bool CheckoutFormModel::split() const { return draft_ && draft_->paymentMethod == kSplit; }
-
-bool CheckoutFormModel::upiInvolved() const {
-    return split() || (draft_ && draft_->paymentMethod.value_or(kCash) == kUpi);
+PaymentMethod CheckoutFormModel::shownMethod() const {
+    const auto stored =
+        draft_ && draft_->paymentMethod ? fromWire<PaymentMethod>(*draft_->paymentMethod) : std::nullopt;
+    if (!stored) return PaymentMethod::cash;
+    switch (*stored) {
+        case PaymentMethod::upiDirect:
+        case PaymentMethod::split: return *stored;
+        // Methods the form does not offer show as cash.
+        case PaymentMethod::cash:
+        case PaymentMethod::upiGateway:
+        case PaymentMethod::pending: return PaymentMethod::cash;
+    }
+    return PaymentMethod::cash;
 }
 
-QString CheckoutFormModel::selectedMethod() const {
-    if (split()) return kSplit;
-    return upiInvolved() ? kUpi : kCash;
-}
+bool CheckoutFormModel::split() const { return shownMethod() == PaymentMethod::split; }
+
+bool CheckoutFormModel::upiInvolved() const { return shownMethod() != PaymentMethod::cash; }
+
+QString CheckoutFormModel::selectedMethod() const { return wireName(shownMethod()); }
 
 QVariantList CheckoutFormModel::methodSegments() const {
-    auto seg = [](const QString& value, const QString& label) {
-        return QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+    auto seg = [](PaymentMethod value, const QString& label) {
+        return QVariantMap{{QStringLiteral("value"), wireName(value)}, {QStringLiteral("label"), label}};
     };
-    return {seg(kCash, t().coCash()), seg(kUpi, t().coUpi()), seg(kSplit, t().coSplit())};
+    return {seg(PaymentMethod::cash, t().coCash()), seg(PaymentMethod::upiDirect, t().coUpi()),
+            seg(PaymentMethod::split, t().coSplit())};
 }
 
 SplitResult CheckoutFormModel::splitResult() const {
@@ -201,9 +220,9 @@ bool CheckoutFormModel::canShowQr() const {
 }
 
 QString CheckoutFormModel::percentLabel() const {
-    if (!discountValid_ || !draft_ || draft_->discountType != QStringLiteral("PERCENT") || draft_->discountValue <= 0) {
-        return {};
-    }
+    if (!discountValid_) return {};
+    const auto type = draft_ && draft_->discountType ? fromWire<DiscountType>(*draft_->discountType) : std::nullopt;
+    if (type != DiscountType::percent || draft_->discountValue <= 0) return {};
     return percentLabelText(draft_->discountValue);
 }
 
@@ -255,11 +274,11 @@ void CheckoutFormModel::editPhone(const QString& text) {
     writes_.push([drafts = drafts_, id = draftId_, value] { return drafts->setCustomerPhone(id, value); });
 }
 
-void CheckoutFormModel::chooseMethod(const QString& method) {
+void CheckoutFormModel::chooseMethod(const QString& text) {
     if (busy_ || draftId_.isEmpty()) return;
-    if (method != kCash && method != kUpi && method != kSplit) return;
-    if (method == selectedMethod()) return;
-    writes_.push([drafts = drafts_, id = draftId_, method] { return drafts->setPaymentMethod(id, method); });
+    const auto method = fromWire<PaymentMethod>(text);
+    if (!method || !offered(*method) || *method == shownMethod()) return;
+    writes_.push([drafts = drafts_, id = draftId_, m = *method] { return drafts->setPaymentMethod(id, m); });
 }
 
 void CheckoutFormModel::finish() {

@@ -5,6 +5,8 @@
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "domain/bill_math.h"
 #include "domain/device_identity.h"
+#include "domain/discount_type.h"
+#include "domain/payment_method.h"
 #include "domain/split_bill.h"
 #include "providers/live_entry.h"
 #include "ui/pos/draft_write_queue.h"
@@ -117,7 +119,8 @@ public:
 
     // The phone field changed; a number of the wrong form is not stored.
     Q_INVOKABLE void editPhone(const QString& text);
-    Q_INVOKABLE void chooseMethod(const QString& method);
+    // A method by its wire text; texts the form does not offer are ignored.
+    Q_INVOKABLE void chooseMethod(const QString& text);
     // The finish button: completes a cash sale or opens the UPI page.
     Q_INVOKABLE void finish();
     Q_INVOKABLE void complete();
@@ -141,6 +144,8 @@ private:
     BillTotals totals() const;
     ShopPaymentSettings settings() const;
     bool owner() const;
+    // The draft's method as the form shows it: cash, UPI or split.
+    PaymentMethod shownMethod() const;
     void failed();
     QCoro::Task<void> completeAsync();
     QCoro::Task<void> showQrAsync(qint64 total, std::optional<qint64> cash);

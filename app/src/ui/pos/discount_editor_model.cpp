@@ -15,8 +15,6 @@
 namespace tavelko {
 
 namespace {
-const QString kFlat = QStringLiteral("FLAT");
-const QString kPercent = QStringLiteral("PERCENT");
 const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : englishTexts(); }
 
 // Only digits and "." stay.
@@ -28,6 +26,12 @@ QString digitsAndPoint(const QString& text) {
     }
     return out;
 }
+
+// The stored discount's mode; flat when there is none.
+DiscountType modeOf(const DiscountEditorModel::Pair& pair) {
+    const auto type = pair.first ? fromWire<DiscountType>(*pair.first) : std::nullopt;
+    return type.value_or(DiscountType::flat);
+}
 }  // namespace
 
 DiscountEditorModel::Pair draftDiscountPair(const db::DraftBill& draft) {
@@ -37,7 +41,7 @@ DiscountEditorModel::Pair draftDiscountPair(const db::DraftBill& draft) {
 
 QString discountFieldText(const DiscountEditorModel::Pair& pair) {
     if (!pair.first || pair.second < 1) return {};
-    return *pair.first == kPercent ? formatDecimal(pair.second, 2) : formatPaise(pair.second);
+    return modeOf(pair) == DiscountType::percent ? formatDecimal(pair.second, 2) : formatPaise(pair.second);
 }
 
 DiscountEditorModel::DiscountEditorModel(QObject* parent) : DiscountEditorModel(uiContainer(), parent) {}
@@ -89,8 +93,10 @@ QStringList DiscountEditorModel::possibleErrors() const {
 }
 
 QVariantList DiscountEditorModel::segments() const {
-    return {QVariantMap{{QStringLiteral("value"), kPercent}, {QStringLiteral("label"), QStringLiteral("%")}},
-            QVariantMap{{QStringLiteral("value"), kFlat}, {QStringLiteral("label"), QStringLiteral("₹")}}};
+    return {QVariantMap{{QStringLiteral("value"), wireName(DiscountType::percent)},
+                        {QStringLiteral("label"), QStringLiteral("%")}},
+            QVariantMap{{QStringLiteral("value"), wireName(DiscountType::flat)},
+                        {QStringLiteral("label"), QStringLiteral("₹")}}};
 }
 
 void DiscountEditorModel::edit(const QString& text) {
@@ -106,8 +112,9 @@ void DiscountEditorModel::edit(const QString& text) {
 }
 
 void DiscountEditorModel::chooseMode(const QString& mode) {
-    if ((mode != kFlat && mode != kPercent) || mode == mode_) return;
-    mode_ = mode;
+    const auto chosen = fromWire<DiscountType>(mode);
+    if (!chosen || *chosen == mode_) return;
+    mode_ = *chosen;
     apply();
     Q_EMIT changed();
 }
@@ -123,24 +130,26 @@ void DiscountEditorModel::apply() {
     std::optional<DraftDiscount> discount;
     if (!t.isEmpty()) {
         if (t.startsWith(u'.')) t.prepend(u'0');
-        if (mode_ == kFlat) {
-            const auto paise = parsePaise(t);
-            if (!paise) {
-                setError(englishTexts().rfEnterAmount());
-                return;
-            }
-            if (*paise >= 1) discount = DraftDiscount::flat(*paise);
-        } else {
-            const auto bp = parseBasisPoints(t);
-            if (!bp) {
-                setError(englishTexts().rfEnterPercent());
-                return;
-            }
-            if (*bp >= 1) discount = DraftDiscount::percent(*bp);
+        std::optional<qint64> value;
+        QString unreadable;
+        switch (mode_) {
+            case DiscountType::flat:
+                value = parsePaise(t);
+                unreadable = englishTexts().rfEnterAmount();
+                break;
+            case DiscountType::percent:
+                value = parseBasisPoints(t);
+                unreadable = englishTexts().rfEnterPercent();
+                break;
         }
+        if (!value) {
+            setError(unreadable);
+            return;
+        }
+        if (*value >= 1) discount = DraftDiscount::of(mode_, *value);
     }
     setError(std::nullopt);
-    saved_ = discount ? Pair{discount->type(), discount->value()} : Pair{std::nullopt, 0};
+    saved_ = discount ? Pair{wireName(discount->type()), discount->value()} : Pair{std::nullopt, 0};
     if (draftId_.isEmpty()) return;
     writes_.push([drafts = drafts_, id = draftId_, discount] { return drafts->setDiscount(id, discount); });
 }
@@ -151,14 +160,14 @@ void DiscountEditorModel::followDraft(const std::optional<db::DraftBill>& draft)
     if (!started_) {
         started_ = true;
         saved_ = pair;
-        mode_ = pair.first.value_or(kFlat);
+        mode_ = modeOf(pair);
         text_ = discountFieldText(pair);
         Q_EMIT changed();
         return;
     }
     if (pair == saved_ || focused_) return;
     saved_ = pair;
-    mode_ = pair.first.value_or(kFlat);
+    mode_ = modeOf(pair);
     text_ = discountFieldText(pair);
     setError(std::nullopt);
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/tables/draft_bill_tables.h"
+#include "domain/discount_type.h"
 #include "ui/pos/draft_write_queue.h"
 
 #include <QObject>
@@ -57,7 +58,7 @@ public:
     void setTexts(AppLocalizations* texts);
     bool fieldFocused() const { return focused_; }
     void setFieldFocused(bool focused);
-    QString mode() const { return mode_; }
+    QString mode() const { return wireName(mode_); }
     QString text() const { return text_; }
     bool hasError() const { return error_.has_value(); }
     QString errorText() const;
@@ -91,7 +92,7 @@ private:
     AppLocalizations* texts_ = nullptr;
     bool focused_ = false;
     bool started_ = false;
-    QString mode_ = QStringLiteral("FLAT");
+    DiscountType mode_ = DiscountType::flat;
     QString text_;
     Pair saved_{std::nullopt, 0};
     // The English sentence; shown in the user's language.
