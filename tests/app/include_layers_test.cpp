@@ -1,3 +1,5 @@
+#include "app/fixture_tree.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,24 +160,6 @@ TEST(IncludeLayers, AppIncludesPointOnlyDownAndOnlyProvidersReachTheContainer) {
     }
 }
 
-// Writes `files` (path under app/ -> text) into a fresh tree and scans it.
-class FixtureTree {
-public:
-    explicit FixtureTree(const std::map<std::string, std::string>& files) {
-        EXPECT_TRUE(dir_.isValid());
-        for (const auto& [path, text] : files) {
-            const fs::path p = root() / path;
-            fs::create_directories(p.parent_path());
-            std::ofstream(p) << text;
-        }
-    }
-    fs::path root() const { return fs::path(dir_.path().toStdString()) / "app"; }
-    Scan scan() const { return scanIncludes(root()); }
-
-private:
-    QTemporaryDir dir_;
-};
-
 TEST(IncludeLayers, CheckerReportsTheOneUpwardIncludeOfAFixtureTree) {
     const FixtureTree tree({
         {"src/core/clock.h", "#pragma once\n"},
@@ -192,7 +176,7 @@ TEST(IncludeLayers, CheckerReportsTheOneUpwardIncludeOfAFixtureTree) {
         {"src/ui/shell/shell_model.cpp", "#include \"shell_model.h\"\n#include \"shell_model.moc\"\n"},
         {"main/entry.cpp", "#include \"shell_model.h\"\n#include \"providers/shell_providers.h\"\n"},
     });
-    const Scan scan = tree.scan();
+    const Scan scan = scanIncludes(tree.root());
     EXPECT_EQ(scan.findings,
               (std::vector<Finding>{{"src/domain/bill.cpp", 3, "l10n/texts.h", "domain includes l10n"}}));
     EXPECT_EQ(scan.resolvedIncludes, 14);  // the allowed ones were read and resolved too
@@ -230,7 +214,7 @@ TEST(IncludeLayers, ResolvesIncludesAsTheCompilerFindsThemAndReportsEachBrokenRu
     };
     for (const auto& c : cases) {
         const FixtureTree tree(c.files);
-        EXPECT_EQ(tree.scan().findings, c.want) << c.name;
+        EXPECT_EQ(scanIncludes(tree.root()).findings, c.want) << c.name;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "app/fixture_tree.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -226,24 +228,6 @@ TEST(QmlModule, NoRepeaterSitsDirectlyInAQtQuickLayout) {
     for (const auto& f : scanQml(root)) ADD_FAILURE() << ::testing::PrintToString(f);
 }
 
-// Writes `files` (path under app/ -> text) into a fresh tree.
-class FixtureTree {
-public:
-    explicit FixtureTree(const std::map<std::string, std::string>& files) {
-        EXPECT_TRUE(dir_.isValid());
-        for (const auto& [path, text] : files) {
-            const fs::path p = root() / path;
-            fs::create_directories(p.parent_path());
-            std::ofstream(p) << text;
-        }
-    }
-    fs::path root() const { return fs::path(dir_.path().toStdString()) / "app"; }
-    std::vector<Finding> scan() const { return scanQml(root()); }
-
-private:
-    QTemporaryDir dir_;
-};
-
 TEST(QmlModule, TheCheckerFindsARepeaterInALayoutInEveryFormAndNothingElse) {
     struct Case {
         const char* name;
@@ -276,12 +260,12 @@ TEST(QmlModule, TheCheckerFindsARepeaterInALayoutInEveryFormAndNothingElse) {
     };
     for (const Case& c : cases) {
         const FixtureTree tree({{"src/ui/a/View.qml", c.qml}});
-        EXPECT_EQ(tree.scan(), c.want) << c.name;
+        EXPECT_EQ(scanQml(tree.root()), c.want) << c.name;
     }
     // A file of the module whose root is a layout counts as one where it is used.
     const FixtureTree tree({{"src/ui/a/Band.qml", head + "RowLayout {}\n"},
                             {"main/Root.qml", head + "Item {\n  Band {\n    Repeater {}\n  }\n}\n"}});
-    EXPECT_EQ(tree.scan(), (std::vector<Finding>{{"main/Root.qml", 5, "Band"}}));
+    EXPECT_EQ(scanQml(tree.root()), (std::vector<Finding>{{"main/Root.qml", 5, "Band"}}));
 }
 
 }  // namespace

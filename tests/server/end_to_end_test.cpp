@@ -184,16 +184,7 @@ TEST_F(EndToEnd, AnItemAndASaleMadeInTheAppReachTheLocalServerInTheirOrder) {
 
     // The owner adds an item with opening stock and sells two of it, all offline.
     const QString productId = c.read(uuid7Provider).next();
-    NewItemInput item;
-    item.productId = productId;
-    item.name = QStringLiteral("Masala Tea");
-    item.categoryCode = QStringLiteral("snacks");
-    item.unitType = QStringLiteral("PCS");
-    item.plu = 5;
-    item.sellingPricePaise = 1000;
-    item.lowStockThresholdMilli = 2000;
-    item.openingQtyMilli = 20000;
-    item.purchasePricePaise = 700;
+    const NewItemInput item = teaItem(productId, QStringLiteral("Masala Tea"), 5);
     runTask(c.read(inventoryRepositoryProvider).addItem(id, item));
     const QString draft = runTask(c.read(draftBillRepositoryProvider).addItemToActiveDraft(2000, productId, 1000));
     const CompletedSale sale = runTask(c.read(saleRepositoryProvider).completeSale(draft, id));
@@ -228,16 +219,7 @@ TEST_F(EndToEnd, ARefreshWhoseAnswerIsLostKeepsTheSessionAndTheQueuedSaleStillGo
     ASSERT_TRUE(owner.ready());
     const DeviceIdentity id = owner.ready()->identity;
     const QString productId = owner.c->read(uuid7Provider).next();
-    NewItemInput item;
-    item.productId = productId;
-    item.name = QStringLiteral("Ginger Tea");
-    item.categoryCode = QStringLiteral("snacks");
-    item.unitType = QStringLiteral("PCS");
-    item.plu = 6;
-    item.sellingPricePaise = 1000;
-    item.lowStockThresholdMilli = 2000;
-    item.openingQtyMilli = 20000;
-    item.purchasePricePaise = 700;
+    const NewItemInput item = teaItem(productId, QStringLiteral("Ginger Tea"), 6);
     runTask(owner.c->read(inventoryRepositoryProvider).addItem(id, item));
     server::Store& store = server->api().store();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/api/io_http_transport.h"
+#include "data/repositories/inventory_repository.h"
 #include "domain/uuid7_generator.h"
 #include "local_server.h"
 #include "support/coro_runner.h"
@@ -19,6 +20,21 @@
 namespace tavelko::test {
 
 using Json = nlohmann::ordered_json;
+
+// A tea sold by the piece at ₹10, bought at ₹7, with 20 in stock and an alert at 2.
+inline NewItemInput teaItem(const QString& productId, const QString& name, qint64 plu) {
+    NewItemInput item;
+    item.productId = productId;
+    item.name = name;
+    item.categoryCode = QStringLiteral("snacks");
+    item.unitType = QStringLiteral("PCS");
+    item.plu = plu;
+    item.sellingPricePaise = 1000;
+    item.lowStockThresholdMilli = 2000;
+    item.openingQtyMilli = 20000;
+    item.purchasePricePaise = 700;
+    return item;
+}
 
 struct Answer {
     int status = 0;

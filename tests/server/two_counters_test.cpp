@@ -134,16 +134,7 @@ TEST_F(TwoCounters, ASaleOnOneCounterLowersTheStockOnTheOtherAfterOneNoticeAndOn
     ASSERT_TRUE(first.ready());
     const DeviceIdentity owner = first.ready()->identity;
     const QString productId = first.c.read(uuid7Provider).next();
-    NewItemInput item;
-    item.productId = productId;
-    item.name = QStringLiteral("Masala Tea");
-    item.categoryCode = QStringLiteral("snacks");
-    item.unitType = QStringLiteral("PCS");
-    item.plu = 1;
-    item.sellingPricePaise = 1000;
-    item.lowStockThresholdMilli = 2000;
-    item.openingQtyMilli = 20000;
-    item.purchasePricePaise = 700;
+    const NewItemInput item = teaItem(productId, QStringLiteral("Masala Tea"), 1);
     runTask(first.c.read(inventoryRepositoryProvider).addItem(owner, item));
     first.startBackgroundWork();
     ASSERT_TRUE(waitUntil([&] { return stockOf(productId) == 20000 && first.idle(); }));
