@@ -1,4 +1,4 @@
-// The shop hub under load, paced the way real devices send. Many helper device ids (1000 by
+// The shop hub under load, paced the way real devices send. Many helper device ids (2000 by
 // default, the second argument) share eight connections, and each device sends at most 110
 // requests in any 10 s, under the hub's limit of 120 a window: so every answer the hub gives
 // is real work (pings, lists of the device's carts, and now and then a cart handed in and
@@ -13,6 +13,7 @@
 #include "core/random_source.h"
 #include "data/db/app_database.h"
 #include "data/db/tables/hub_tables.h"
+#include "data/lan/lan_authenticator.h"
 #include "data/lan/lan_hub_server.h"
 #include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_rate_limiter.h"
@@ -56,7 +57,10 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kConnections = 8;
-constexpr int kDefaultDevices = 1000;
+// At their pace 2000 devices could send 22,000 requests a second, well past what one hub
+// answers, so the hub and not the pacing sets the rate. That is more devices than the hub
+// keeps derived keys for, so it derives most keys afresh, as it would for that many.
+constexpr int kDefaultDevices = 2000;
 constexpr auto kSlice = std::chrono::milliseconds(2000);
 // Each device's pace: at most this many requests in any window of the hub's length.
 constexpr int kPerWindow = 110;
@@ -67,7 +71,7 @@ constexpr long kMaxRequestsPerClient = 5'000'000;
 // A socket that neither sends nor receives for this long counts as lost.
 constexpr int kSocketTimeoutSeconds = 10;
 // One request in this many hands a cart in; the device's next request takes it back. With
-// a thousand devices that keeps a handful of carts open, well under the hub's 100. Closed
+// two thousand devices that keeps about ten carts open, well under the hub's 100. Closed
 // carts stay in the hub's table for a day, and every operation's housekeeping reads them
 // all, so handing carts in faster than shops do would measure a table no shop has.
 constexpr long kCartEvery = 200;
@@ -485,6 +489,9 @@ int run(int seconds, int deviceCount) {
     std::printf(
         "     the devices could send at most %.0f/s: %s\n", offered,
         hubRate < 0.9 * offered ? "the hub set the rate" : "the pacing set the rate; add devices to load the hub");
+    if (deviceCount > LanAuthenticator::kMaxCachedKeys)
+        std::printf("     (more devices than the %d keys the hub keeps: it derives most keys afresh)\n",
+                    LanAuthenticator::kMaxCachedKeys);
     std::printf("echo %9.0f round trips/s (%ld lost connections)\n", echoRate, all.lostEcho);
     std::printf("ratio %.2f (goal 0.50): %s\n", ratio, ratio >= 0.5 ? "met" : "NOT met");
     const double slice = std::chrono::duration<double>(kSlice).count();
