@@ -1,14 +1,22 @@
-// The shop hub under load: eight helper devices, each on its own connection and thread,
-// send signed requests (pings, and now and then a cart handed in and taken back) as fast as
-// the hub answers, for a number of seconds (the first argument, 20 by default). Then a bare
-// QTcpServer echo serves the same eight connections for as long. One run prints both rates
-// and their ratio (goal 0.5), whether each device stayed within 120 requests a window,
-// whether every accepted cart is in the database, and the hub's resident memory over time.
+// The shop hub under load, paced the way real devices send. Many helper device ids (2000 by
+// default, the second argument) share eight connections, and each device sends at most 110
+// requests in any 10 s, under the hub's limit of 120 a window: so every answer the hub gives
+// is real work (pings, lists of the device's carts, and now and then a cart handed in and
+// taken back), and a 429 means the pacing failed. A bare QTcpServer echo on the same event
+// loop answers the same client threads, each of which keeps one connection to the hub and
+// one to the echo for the whole run. The run (the first argument, 20 s by default) is cut
+// into 2-second slices that go to the hub and to the echo in turn, so both meet the same
+// machine load. One run prints the hub's answers per second that did the work, the refusals
+// apart, the echo's round trips per second and the ratio (goal 0.5), whether each device
+// stayed under the limit, whether every accepted cart is in the database, and the hub's
+// resident memory over time. Everything stays on 127.0.0.1.
 #include "core/random_source.h"
 #include "data/db/app_database.h"
 #include "data/db/tables/hub_tables.h"
+#include "data/lan/lan_authenticator.h"
 #include "data/lan/lan_hub_server.h"
 #include "data/lan/lan_hub_store.h"
+#include "data/lan/lan_rate_limiter.h"
 #include "domain/uuid7_generator.h"
 #include "support/coro_runner.h"
 
@@ -25,15 +33,19 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -44,9 +56,29 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kClients = 8;
+constexpr int kConnections = 8;
+// At their pace 2000 devices could send 22,000 requests a second, well past what one hub
+// answers, so the hub and not the pacing sets the rate. That is more devices than the hub
+// keeps derived keys for, so it derives most keys afresh, as it would for that many.
+constexpr int kDefaultDevices = 2000;
+constexpr auto kSlice = std::chrono::milliseconds(2000);
+// Each device's pace: at most this many requests in any window of the hub's length.
+constexpr int kPerWindow = 110;
+constexpr auto kWindow = std::chrono::milliseconds(LanRateLimiter::kWindowMs);
+constexpr auto kSpacing = std::chrono::duration_cast<SteadyClock::duration>(kWindow) / kPerWindow;
+// Besides time, a bound on the requests of one client thread.
+constexpr long kMaxRequestsPerClient = 5'000'000;
+// A socket that neither sends nor receives for this long counts as lost.
+constexpr int kSocketTimeoutSeconds = 10;
+// One request in this many hands a cart in; the device's next request takes it back. With
+// two thousand devices that keeps about ten carts open, well under the hub's 100. Closed
+// carts stay in the hub's table for a day, and every operation's housekeeping reads them
+// all, so handing carts in faster than shops do would measure a table no shop has.
+constexpr long kCartEvery = 200;
+
 const QString kSecret = QStringLiteral("bench-shop-secret-0123456789abcdefghijklmnop");
 constexpr qint64 kKeyVersion = 1;
+const QString kRole = QStringLiteral("HELPER");
 
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -63,6 +95,10 @@ class Socket {
 public:
     explicit Socket(quint16 port) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd_ < 0) return;
+        timeval timeout{kSocketTimeoutSeconds, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(port);
@@ -70,13 +106,17 @@ public:
         if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             ::close(fd_);
             fd_ = -1;
+            return;
         }
         int one = 1;
-        if (fd_ >= 0) ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     }
     ~Socket() {
         if (fd_ >= 0) ::close(fd_);
     }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
     bool ok() const { return fd_ >= 0; }
     bool sendAll(const QByteArray& bytes) {
         qsizetype at = 0;
@@ -87,7 +127,7 @@ public:
         }
         return true;
     }
-    // Appends what arrives; false when the connection ended.
+    // Appends what arrives; false when the connection ended or timed out.
     bool receive(QByteArray& into) {
         char chunk[16384];
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
@@ -133,140 +173,218 @@ bool readAnswer(Socket& socket, QByteArray& buffer, Answer& answer) {
     }
 }
 
-struct DeviceFigures {
-    long requests = 0;
-    long limited = 0;
-    long badSignatures = 0;
-    long failures = 0;          // answers other than the expected ones, or a lost connection
-    int maxAllowedInWindow = 0;  // allowed answers in one window: the longest run between two 429s
-    std::vector<QString> acceptedCarts;
-};
-
-// One helper device: signs and sends until the deadline.
-void runDevice(int index, quint16 port, SteadyClock::time_point deadline, DeviceFigures& out) {
-    const QString deviceId = QStringLiteral("bench-helper-%1").arg(index);
-    const QString counterCode = QStringLiteral("H%1").arg(index);
-    const QString role = QStringLiteral("HELPER");
-    const QString key = deriveLanDeviceKey(deviceId, kKeyVersion, role, kSecret);
-    Socket socket(port);
-    if (!socket.ok()) {
-        ++out.failures;
-        return;
-    }
-    Uuid7Generator ids(QRandomGenerator::system(), &nowMs);
-    QByteArray buffer;
-    const QByteArray hostLine = "host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
-
-    auto request = [&](const QByteArray& method, const QByteArray& target, const QByteArray& body, QString& nonce) {
-        const qint64 time = nowMs();
-        nonce = randomHex(systemRandomBytes(), 16);
-        LanAuthHeaders auth{deviceId, role, counterCode, kKeyVersion, time, nonce, QString()};
-        auth.signature = signLanRequest(body, counterCode, deviceId, key, kKeyVersion, QString::fromLatin1(method),
-                                        nonce, role, QString::fromLatin1(target), time);
-        QByteArray raw = method + ' ' + target + " HTTP/1.1\r\n" + hostLine;
-        for (const auto& [name, value] : auth.toMap()) raw += name + ": " + value + "\r\n";
-        if (method == "POST") raw += "content-type: application/json\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n";
-        raw += "\r\n" + body;
-        return raw;
-    };
-
-    // A device that sends without pause spends a window's allowance at once and then hears 429
-    // until the next window opens, so the allowed answers between two 429s are one window's
-    // (the hub's own clock decides where a window starts; the device's would be off by the trip).
-    int allowedInWindow = 0;
+// One helper device: its key, its pace and the cart it has out.
+struct Device {
+    QString id;
+    QString counterCode;
+    QString key;
+    SteadyClock::time_point nextAt{};
+    std::deque<SteadyClock::time_point> recent;  // its send times within the last window
+    int busiestWindow = 0;
+    long step = 0;  // starts at the device's place in the cycle of kCartEvery, so carts come at once
+    int cartNumber = 0;
     std::optional<LanCartSubmit> pendingCart;
     std::optional<QString> pendingCancel;
-    int cartNumber = 0;
-    long step = 0;
-    while (SteadyClock::now() < deadline) {
-        QByteArray method = "GET";
-        QByteArray target = "/lan/v1/ping";
-        QByteArray body;
-        if (!pendingCart && !pendingCancel && step % 10 == 9) {
-            ++cartNumber;
-            const qint64 qty = 1000 + cartNumber;
-            pendingCart = LanCartSubmit{ids.next(), counterCode + QStringLiteral("-%1").arg(cartNumber),
-                                        {CartLine{QStringLiteral("p-1"), QStringLiteral("Rice"), QStringLiteral("KG"), qty,
-                                                  4500, (qty * 4500 + 500) / 1000}}};
-        }
-        if (pendingCart) {
-            method = "POST";
-            target = "/lan/v1/carts";
-            body = encodeLanBody(pendingCart->toJson());
-        } else if (pendingCancel) {
-            method = "POST";
-            target = "/lan/v1/carts/" + pendingCancel->toLatin1() + "/cancel";
-            body = "{}";
-        }
-        ++step;
-        QString nonce;
-        Answer answer;
-        if (!socket.sendAll(request(method, target, body, nonce)) || !readAnswer(socket, buffer, answer)) {
-            ++out.failures;
+
+    // Counts a send at `at` in the device's sliding window.
+    void sent(SteadyClock::time_point at) {
+        while (!recent.empty() && recent.front() <= at - kWindow) recent.pop_front();
+        recent.push_back(at);
+        busiestWindow = std::max(busiestWindow, static_cast<int>(recent.size()));
+        nextAt = at + kSpacing;
+    }
+};
+
+struct ClientFigures {
+    // Answers that did the work.
+    long pings = 0;
+    long lists = 0;
+    long handedIn = 0;
+    long takenBack = 0;
+    // Everything else, apart.
+    long limited = 0;                       // 429
+    std::map<int, long> refused;            // other statuses than the one the request should get
+    std::map<int, QByteArray> refusedBody;  // the first such answer's body, by status
+    long badSignatures = 0;
+    long lostHub = 0;
+    long echoed = 0;
+    long lostEcho = 0;
+    std::vector<QString> acceptedCarts;
+    std::vector<long> perSlice;  // answers that did the work, or round trips, by slice
+
+    long work() const { return pings + lists + handedIn + takenBack; }
+    void refuse(const Answer& answer) {
+        ++refused[answer.status];
+        refusedBody.try_emplace(answer.status, answer.body.left(120));
+    }
+};
+
+// When the slices run: slice k starts at start + k * kSlice; even ones are the hub's.
+struct Schedule {
+    SteadyClock::time_point start;
+    int slices = 0;
+    SteadyClock::time_point endOf(int k) const { return start + (k + 1) * kSlice; }
+};
+
+QByteArray signedRequest(const Device& device, quint16 port, const QByteArray& method, const QByteArray& target,
+                         const QByteArray& body, QString& nonce) {
+    const qint64 time = nowMs();
+    nonce = randomHex(systemRandomBytes(), 16);
+    LanAuthHeaders auth{device.id, kRole, device.counterCode, kKeyVersion, time, nonce, QString()};
+    auth.signature = signLanRequest(body, device.counterCode, device.id, device.key, kKeyVersion,
+                                    QString::fromLatin1(method), nonce, kRole, QString::fromLatin1(target), time);
+    QByteArray raw = method + ' ' + target + " HTTP/1.1\r\nhost: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
+    for (const auto& [name, value] : auth.toMap()) raw += name + ": " + value + "\r\n";
+    if (method == "POST")
+        raw += "content-type: application/json\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n";
+    raw += "\r\n" + body;
+    return raw;
+}
+
+// A slice of hub work on this client's connection: its devices in turn, each at its pace.
+void hubSlice(std::unique_ptr<Socket>& socket, quint16 port, std::vector<Device>& devices, size_t& cursor,
+              Uuid7Generator& ids, SteadyClock::time_point end, long& budget, ClientFigures& out) {
+    QByteArray buffer;
+    while (budget > 0 && SteadyClock::now() < end) {
+        Device& device = devices[cursor];
+        if (device.nextAt >= end) {
+            std::this_thread::sleep_until(end);
             return;
         }
-        ++out.requests;
-        if (QString::fromLatin1(answer.signature) != signLanResponse(answer.body, key, nonce, answer.status))
+        if (device.nextAt > SteadyClock::now()) std::this_thread::sleep_until(device.nextAt);
+        cursor = (cursor + 1) % devices.size();
+
+        QByteArray method = "GET";
+        QByteArray target = device.step % 2 == 0 ? "/lan/v1/carts" : "/lan/v1/ping";
+        QByteArray body;
+        if (!device.pendingCart && !device.pendingCancel && device.step % kCartEvery == 0) {
+            ++device.cartNumber;
+            const qint64 qty = 1000 + device.cartNumber;
+            device.pendingCart = LanCartSubmit{ids.next(),
+                                               device.counterCode + QStringLiteral("-%1").arg(device.cartNumber),
+                                               {CartLine{QStringLiteral("p-1"), QStringLiteral("Rice"),
+                                                         QStringLiteral("KG"), qty, 4500, (qty * 4500 + 500) / 1000}}};
+        }
+        if (device.pendingCart) {
+            method = "POST";
+            target = "/lan/v1/carts";
+            body = encodeLanBody(device.pendingCart->toJson());
+        } else if (device.pendingCancel) {
+            method = "POST";
+            target = "/lan/v1/carts/" + device.pendingCancel->toLatin1() + "/cancel";
+            body = "{}";
+        }
+        ++device.step;
+        --budget;
+
+        QString nonce;
+        Answer answer;
+        const QByteArray request = signedRequest(device, port, method, target, body, nonce);
+        device.sent(SteadyClock::now());
+        if (!socket->sendAll(request) || !readAnswer(*socket, buffer, answer)) {
+            // Try once more on a new connection; give the rest of the run up if that fails.
+            ++out.lostHub;
+            buffer.clear();
+            socket = std::make_unique<Socket>(port);
+            if (!socket->ok()) {
+                budget = 0;
+                return;
+            }
+            continue;
+        }
+        if (QString::fromLatin1(answer.signature) != signLanResponse(answer.body, device.key, nonce, answer.status))
             ++out.badSignatures;
         if (answer.status == 429) {
             ++out.limited;
-            allowedInWindow = 0;
             continue;
         }
-        out.maxAllowedInWindow = std::max(out.maxAllowedInWindow, ++allowedInWindow);
-        if (pendingCart) {
+        if (device.pendingCart) {
             if (answer.status == 201 || answer.status == 200) {
-                out.acceptedCarts.push_back(pendingCart->billId);
-                pendingCancel = pendingCart->billId;
-                pendingCart.reset();
+                ++out.handedIn;
+                out.acceptedCarts.push_back(device.pendingCart->billId);
+                device.pendingCancel = device.pendingCart->billId;
             } else {
-                ++out.failures;
-                pendingCart.reset();
+                out.refuse(answer);
             }
-        } else if (pendingCancel) {
-            if (answer.status != 200) ++out.failures;
-            pendingCancel.reset();
+            device.pendingCart.reset();
+        } else if (device.pendingCancel) {
+            if (answer.status == 200) ++out.takenBack;
+            else out.refuse(answer);
+            device.pendingCancel.reset();
         } else if (answer.status != 200) {
-            ++out.failures;
+            out.refuse(answer);
+        } else if (target == "/lan/v1/carts") {
+            ++out.lists;
+        } else {
+            ++out.pings;
         }
     }
 }
 
-// The same eight connections against a bare echo: each sends a signed ping's bytes and waits
-// for them to come back.
-long runEchoDevice(quint16 port, SteadyClock::time_point deadline, QByteArray request) {
-    Socket socket(port);
-    if (!socket.ok()) return 0;
-    long count = 0;
+// A slice of echo on this client's other connection: a signed ping's bytes, sent and read back.
+void echoSlice(std::unique_ptr<Socket>& socket, quint16 port, const QByteArray& request, SteadyClock::time_point end,
+               long& budget, ClientFigures& out) {
     QByteArray buffer;
-    while (SteadyClock::now() < deadline) {
-        if (!socket.sendAll(request)) break;
-        while (buffer.size() < request.size())
-            if (!socket.receive(buffer)) return count;
+    while (budget > 0 && SteadyClock::now() < end) {
+        --budget;
+        bool whole = socket->sendAll(request);
+        while (whole && buffer.size() < request.size()) whole = socket->receive(buffer);
+        if (!whole) {
+            ++out.lostEcho;
+            buffer.clear();
+            socket = std::make_unique<Socket>(port);
+            if (!socket->ok()) {
+                budget = 0;
+                return;
+            }
+            continue;
+        }
         buffer.remove(0, request.size());
-        ++count;
+        ++out.echoed;
     }
-    return count;
 }
 
-// Runs the event loop on this thread until every worker thread is done, sampling memory.
-void serveUntilDone(std::vector<std::thread>& threads, std::atomic<int>& done, std::vector<long>* rssSamples) {
+void runClient(quint16 hubPort, quint16 echoPort, std::vector<Device>& devices, const Schedule& schedule,
+               ClientFigures& out) {
+    auto hub = std::make_unique<Socket>(hubPort);
+    auto echo = std::make_unique<Socket>(echoPort);
+    if (!hub->ok() || !echo->ok()) {
+        ++out.lostHub;
+        return;
+    }
+    Uuid7Generator ids(QRandomGenerator::system(), &nowMs);
+    QString nonce;
+    const QByteArray ping = signedRequest(devices.front(), hubPort, "GET", "/lan/v1/ping", QByteArray(), nonce);
+    size_t cursor = 0;
+    long budget = kMaxRequestsPerClient;
+    std::this_thread::sleep_until(schedule.start);
+    out.perSlice.assign(static_cast<size_t>(schedule.slices), 0);
+    for (int k = 0; k < schedule.slices && budget > 0; ++k) {
+        const long before = out.work() + out.echoed;
+        if (k % 2 == 0) hubSlice(hub, hubPort, devices, cursor, ids, schedule.endOf(k), budget, out);
+        else echoSlice(echo, echoPort, ping, schedule.endOf(k), budget, out);
+        out.perSlice[static_cast<size_t>(k)] = out.work() + out.echoed - before;
+    }
+}
+
+// Runs the event loop on this thread until every client thread is done, or the run is long
+// overdue, sampling memory each second.
+void serveUntilDone(std::vector<std::thread>& threads, std::atomic<int>& done, SteadyClock::time_point giveUpAt,
+                    std::vector<long>& rssSamples) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done.load() == static_cast<int>(threads.size())) loop.quit();
+        if (done.load() == static_cast<int>(threads.size()) || SteadyClock::now() > giveUpAt) loop.quit();
     });
     poll.start(20);
     QTimer sample;
-    if (rssSamples) {
-        QObject::connect(&sample, &QTimer::timeout, &loop, [rssSamples] { rssSamples->push_back(residentKiB()); });
-        sample.start(1000);
-    }
+    QObject::connect(&sample, &QTimer::timeout, &loop, [&rssSamples] { rssSamples.push_back(residentKiB()); });
+    sample.start(1000);
     loop.exec();
     for (auto& t : threads) t.join();
 }
 
-int run(int seconds) {
+int run(int seconds, int deviceCount) {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/lan_hub_bench-XXXXXX"));
     const QString folder = dir.filePath(QStringLiteral("db"));
     QDir().mkpath(folder);
@@ -277,24 +395,6 @@ int run(int seconds) {
     test::runTask(hub.start(QHostAddress::LocalHost, 0));
     const quint16 hubPort = *hub.port();
 
-    // The hub.
-    std::vector<DeviceFigures> figures(kClients);
-    std::vector<long> rss{residentKiB()};
-    std::atomic<int> done{0};
-    std::vector<std::thread> threads;
-    auto t0 = SteadyClock::now();
-    const auto hubDeadline = t0 + std::chrono::seconds(seconds);
-    for (int i = 0; i < kClients; ++i)
-        threads.emplace_back([&, i] {
-            runDevice(i + 1, hubPort, hubDeadline, figures[i]);
-            ++done;
-        });
-    serveUntilDone(threads, done, &rss);
-    const double hubSeconds = std::chrono::duration<double>(SteadyClock::now() - t0).count();
-    rss.push_back(residentKiB());
-    hub.stop();
-
-    // The bare echo, with a ping's bytes as the request.
     QTcpServer echo;
     echo.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&echo, &QTcpServer::newConnection, &echo, [&echo] {
@@ -304,39 +404,58 @@ int run(int seconds) {
             QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         }
     });
-    const QString key = deriveLanDeviceKey(QStringLiteral("bench-helper-1"), kKeyVersion, QStringLiteral("HELPER"), kSecret);
-    LanAuthHeaders auth{QStringLiteral("bench-helper-1"), QStringLiteral("HELPER"), QStringLiteral("H1"), kKeyVersion,
-                        nowMs(), randomHex(systemRandomBytes(), 16), QString()};
-    auth.signature = signLanRequest(QByteArray(), auth.counterCode, auth.deviceId, key, kKeyVersion, QStringLiteral("GET"),
-                                    auth.nonce, auth.role, QStringLiteral("/lan/v1/ping"), auth.timeMs);
-    QByteArray ping = "GET /lan/v1/ping HTTP/1.1\r\nhost: 127.0.0.1\r\n";
-    for (const auto& [name, value] : auth.toMap()) ping += name + ": " + value + "\r\n";
-    ping += "\r\n";
-    std::vector<long> echoed(kClients, 0);
-    done = 0;
-    threads.clear();
-    t0 = SteadyClock::now();
-    const auto echoDeadline = t0 + std::chrono::seconds(seconds);
-    for (int i = 0; i < kClients; ++i)
+    const quint16 echoPort = echo.serverPort();
+
+    // The devices, dealt out to the connections in turn.
+    std::vector<std::vector<Device>> devices(kConnections);
+    for (int i = 0; i < deviceCount; ++i) {
+        Device d;
+        d.id = QStringLiteral("bench-helper-%1").arg(i + 1);
+        d.counterCode = QStringLiteral("H%1").arg(i + 1);
+        d.key = deriveLanDeviceKey(d.id, kKeyVersion, kRole, kSecret);
+        d.step = 1 + i % kCartEvery;
+        devices[static_cast<size_t>(i % kConnections)].push_back(std::move(d));
+    }
+
+    const int pairs = std::max(1, static_cast<int>(std::chrono::seconds(seconds) / (2 * kSlice)));
+    // The clients connect first; the slices start together a little later.
+    const Schedule schedule{SteadyClock::now() + std::chrono::milliseconds(500), 2 * pairs};
+    std::vector<ClientFigures> figures(kConnections);
+    std::vector<long> rss{residentKiB()};
+    std::atomic<int> done{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kConnections; ++i)
         threads.emplace_back([&, i] {
-            echoed[i] = runEchoDevice(echo.serverPort(), echoDeadline, ping);
+            runClient(hubPort, echoPort, devices[static_cast<size_t>(i)], schedule, figures[static_cast<size_t>(i)]);
             ++done;
         });
-    serveUntilDone(threads, done, nullptr);
-    const double echoSeconds = std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    serveUntilDone(threads, done, schedule.endOf(schedule.slices - 1) + std::chrono::seconds(60), rss);
+    rss.push_back(residentKiB());
+    hub.stop();
 
     // Every accepted cart is in the store, once.
+    ClientFigures all;
     std::set<QString> accepted;
-    long requests = 0, limited = 0, badSignatures = 0, failures = 0;
-    int worstWindow = 0;
     for (const auto& f : figures) {
-        requests += f.requests;
-        limited += f.limited;
-        badSignatures += f.badSignatures;
-        failures += f.failures;
-        worstWindow = std::max(worstWindow, f.maxAllowedInWindow);
+        all.pings += f.pings;
+        all.lists += f.lists;
+        all.handedIn += f.handedIn;
+        all.takenBack += f.takenBack;
+        all.limited += f.limited;
+        for (const auto& [status, n] : f.refused) all.refused[status] += n;
+        for (const auto& [status, body] : f.refusedBody) all.refusedBody.try_emplace(status, body);
+        all.badSignatures += f.badSignatures;
+        all.lostHub += f.lostHub;
+        all.echoed += f.echoed;
+        all.lostEcho += f.lostEcho;
         accepted.insert(f.acceptedCarts.begin(), f.acceptedCarts.end());
     }
+    std::vector<long> perSlice(static_cast<size_t>(schedule.slices), 0);
+    for (const auto& f : figures)
+        for (size_t k = 0; k < f.perSlice.size(); ++k) perSlice[k] += f.perSlice[k];
+    int busiest = 0;
+    for (const auto& connection : devices)
+        for (const auto& d : connection) busiest = std::max(busiest, d.busiestWindow);
     const auto rows = test::runTask(database.read([](db::Db& d) { return d.select(db::HubCartsTable(), QString()); }));
     std::set<QString> stored;
     for (const auto& row : rows) stored.insert(row.billId);
@@ -345,18 +464,44 @@ int run(int seconds) {
         if (!stored.count(id)) ++lost;
     test::runTask(database.close());
 
-    long echoTotal = 0;
-    for (long n : echoed) echoTotal += n;
-    const double hubRate = requests / hubSeconds;
-    const double echoRate = echoTotal / echoSeconds;
-    const double ratio = hubRate / echoRate;
-    std::printf("%d connections, %d s each\n", kClients, seconds);
-    std::printf("hub  %9.0f requests/s (%ld answered, %ld rate-limited 429, %ld bad signatures, %ld failures)\n", hubRate,
-                requests, limited, badSignatures, failures);
-    std::printf("echo %9.0f round trips/s\n", echoRate);
+    long refused = 0;
+    for (const auto& [status, n] : all.refused) refused += n;
+    const double sliceSeconds = pairs * std::chrono::duration<double>(kSlice).count();
+    const double hubRate = all.work() / sliceSeconds;
+    const double echoRate = all.echoed / sliceSeconds;
+    const double ratio = echoRate > 0 ? hubRate / echoRate : 0;
+    const double offered = deviceCount * (kPerWindow / std::chrono::duration<double>(kWindow).count());
+
+    std::printf(
+        "%d devices on %d connections, each at most %d requests in %lld s (the hub allows %d); "
+        "%d s of %lld-second slices, hub and echo in turn (%.0f s each)\n",
+        deviceCount, kConnections, kPerWindow, static_cast<long long>(LanRateLimiter::kWindowMs / 1000),
+        LanRateLimiter::kMaxPerWindow, 2 * pairs * static_cast<int>(kSlice.count() / 1000),
+        static_cast<long long>(kSlice.count() / 1000), sliceSeconds);
+    std::printf(
+        "hub  %9.0f answers/s that did the work: %ld pings, %ld cart lists, %ld carts handed in, "
+        "%ld taken back\n",
+        hubRate, all.pings, all.lists, all.handedIn, all.takenBack);
+    std::printf("     not counted: %ld rate-limited (429), %ld other refusals", all.limited, refused);
+    for (const auto& [status, n] : all.refused)
+        std::printf(" [%d x%ld, as %s]", status, n, all.refusedBody[status].constData());
+    std::printf(", %ld bad signatures, %ld lost connections\n", all.badSignatures, all.lostHub);
+    std::printf(
+        "     the devices could send at most %.0f/s: %s\n", offered,
+        hubRate < 0.9 * offered ? "the hub set the rate" : "the pacing set the rate; add devices to load the hub");
+    if (deviceCount > LanAuthenticator::kMaxCachedKeys)
+        std::printf("     (more devices than the %d keys the hub keeps: it derives most keys afresh)\n",
+                    LanAuthenticator::kMaxCachedKeys);
+    std::printf("echo %9.0f round trips/s (%ld lost connections)\n", echoRate, all.lostEcho);
     std::printf("ratio %.2f (goal 0.50): %s\n", ratio, ratio >= 0.5 ? "met" : "NOT met");
-    std::printf("rate limit: at most %d allowed answers in one device's window (limit 120): %s\n", worstWindow,
-                worstWindow <= 120 ? "held" : "BROKEN");
+    const double slice = std::chrono::duration<double>(kSlice).count();
+    std::printf("per slice (/s), hub | echo:");
+    for (size_t k = 0; k < perSlice.size(); k += 2)
+        std::printf(" %.0f | %.0f;", perSlice[k] / slice, k + 1 < perSlice.size() ? perSlice[k + 1] / slice : 0.0);
+    std::printf("\n");
+    std::printf("rate limit: at most %d requests from one device in any %lld s (limit %d): %s\n", busiest,
+                static_cast<long long>(LanRateLimiter::kWindowMs / 1000), LanRateLimiter::kMaxPerWindow,
+                busiest <= LanRateLimiter::kMaxPerWindow && all.limited == 0 ? "held" : "BROKEN");
     std::printf("carts: %zu accepted, %zu stored, %ld lost: %s\n", accepted.size(), stored.size(), lost,
                 lost == 0 && stored.size() == accepted.size() ? "none lost" : "LOST");
     std::printf("hub RSS (KiB) each second:");
@@ -364,7 +509,9 @@ int run(int seconds) {
     const long settled = rss.size() > 4 ? rss[3] : rss.front();
     std::printf("\nRSS from second 3 to the end: %+ld KiB (%+.1f%%)\n", rss.back() - settled,
                 100.0 * (rss.back() - settled) / settled);
-    return (lost == 0 && worstWindow <= 120 && badSignatures == 0 && failures == 0) ? 0 : 1;
+    const bool sound = lost == 0 && all.limited == 0 && refused == 0 && all.badSignatures == 0 && all.lostHub == 0 &&
+                       all.lostEcho == 0 && busiest <= LanRateLimiter::kMaxPerWindow;
+    return sound ? 0 : 1;
 }
 
 }  // namespace
@@ -372,6 +519,8 @@ int run(int seconds) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int seconds = 20;
-    if (argc > 1) seconds = std::max(1, std::atoi(argv[1]));
-    return run(seconds);
+    int devices = kDefaultDevices;
+    if (argc > 1) seconds = std::clamp(std::atoi(argv[1]), 4, 600);
+    if (argc > 2) devices = std::clamp(std::atoi(argv[2]), kConnections, 1000000);
+    return run(seconds, devices);
 }

@@ -1,8 +1,10 @@
+#include "providers/lan_providers.h"
 #include "data/api/io_http_transport.h"
 #include "data/lan/lan_wire.h"
-#include "providers/lan_providers.h"
 #include "providers/session_providers.h"
 #include "providers/sync_providers.h"
+#include "support/container_shutdown.h"
+#include "support/coro_gate.h"
 #include "support/coro_runner.h"
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
@@ -39,17 +41,28 @@ Json setupOf(const DeviceIdentity& identity) {
     return answer;
 }
 
+// The LAN key set's secure entry, empty, with a gate that holds each read.
+class GatedLanSecretStore final : public LanSecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read() override {
+        ++reads;
+        co_await gate;
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> write(QString) override {
+        ++writes;
+        co_return;
+    }
+    QCoro::Task<void> clear() override { co_return; }
+    test::Gate gate;
+    int reads = 0;
+    int writes = 0;
+};
+
 class LanProviders : public ::testing::Test {
 protected:
     LanProviders() {
-        test::overrideDatabaseAndApi(c, folder.path(), server);
-        c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<test::MemoryRefreshTokenStore>());
-        c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
-        c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
-        c.overrideWithValue<LanSecretStore>(lanSecretStoreProvider, secrets);
-        c.overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, advertiser);
-        c.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, discovery);
-        test::overrideListenPorts(c);
+        wire(c, folder.path(), secrets);
         server.route("GET", "/devices/lan", [this](const test::FakeRequest&) {
             return test::FakeResponse::json(200, setupOf(identity));
         });
@@ -61,10 +74,25 @@ protected:
         test::runTask(c.read(appDatabaseProvider).close());
     }
 
-    void signIn(const DeviceIdentity& who) {
+    // A container over the database in `path`, this fixture's server, clock and fakes, and `keys`.
+    void wire(Container& k, const QString& path, std::shared_ptr<LanSecretStore> keys) {
+        test::overrideDatabaseAndApi(k, path, server);
+        k.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider,
+                                               std::make_shared<test::MemoryRefreshTokenStore>());
+        k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
+        k.overrideWithValue<TimerService>(timerServiceProvider,
+                                          std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        k.overrideWithValue<LanSecretStore>(lanSecretStoreProvider, std::move(keys));
+        k.overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, advertiser);
+        k.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, discovery);
+        test::overrideListenPorts(k);
+    }
+
+    void signIn(const DeviceIdentity& who, Container* k = nullptr) {
+        Container& into = k ? *k : c;
         identity = who;
-        test::runTask(c.read(deviceIdentityRepositoryProvider).save(who));
-        test::runTask(c.read(authServiceProvider).keep(TokenPair{"a1", "r1", 900}));
+        test::runTask(into.read(deviceIdentityRepositoryProvider).save(who));
+        test::runTask(into.read(authServiceProvider).keep(TokenPair{"a1", "r1", 900}));
     }
 
     test::TempAppFolder folder;
@@ -158,6 +186,39 @@ TEST_F(LanProviders, TheCoordinatorEntryPublishesItsLinkAndSharesTheLanRepositor
     test::runTask(std::move(running));
     EXPECT_EQ(links, (std::vector<LanLink>{LanLink::searching, LanLink::unreachable}));
     EXPECT_EQ(coordinator.failures(), 1);
+}
+
+TEST_F(LanProviders, AStepStillLoadingTheKeySetWhenTheContainerGoesEndsWithoutTouchingItsEntries) {
+    // The database closes and goes with the container, or other work still holds it open.
+    for (const bool databaseOutlives : {false, true}) {
+        SCOPED_TRACE(databaseOutlives ? "the database outlives the container" : "the database goes with it");
+        test::TempAppFolder otherFolder;
+        auto keys = std::make_shared<GatedLanSecretStore>();
+        auto other = std::make_unique<Container>();
+        wire(*other, otherFolder.path(), keys);
+        signIn(kCashier, other.get());
+        const int fetchesBefore = server.count("GET", "/devices/lan");
+        keys->gate.shut();
+        // As the sync worker runs it: the step keeps the coordinator while it waits.
+        auto running = other->read(syncWorkerPortsProvider).lanStep(0);
+        ASSERT_TRUE(test::waitUntil([&] { return keys->gate.holding(); }));
+
+        std::shared_ptr<db::AppDatabase> held;
+        if (databaseOutlives) {
+            held = other->readShared(appDatabaseProvider);
+            other.reset();
+        } else {
+            test::shutDownContainer(other);
+        }
+        keys->gate.openNow();
+        test::runTask(std::move(running));
+        // With no key set loaded the step would fetch one next, through the identity and the
+        // session of a container that is gone.
+        EXPECT_EQ(keys->reads, 1);
+        EXPECT_EQ(keys->writes, 0);
+        EXPECT_EQ(server.count("GET", "/devices/lan"), fetchesBefore);
+        if (held) test::runTask(held->close());
+    }
 }
 
 TEST_F(LanProviders, TheWorkerHearsEveryChangeOfTheLanQueue) {

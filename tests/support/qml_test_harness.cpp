@@ -5,6 +5,7 @@
 #include "support/coro_runner.h"
 #include "ui/theme/theme.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -143,6 +144,10 @@ bool QmlTestHarness::isShown(const QString& key) const {
 }
 
 bool QmlTestHarness::click(const QString& key) {
+    // Where the element sits as laid out: a layout that something changed (a resize, a new
+    // language) places its items at the window's next polish, and before it the element's
+    // geometry is the old one.
+    waitForLayout();
     QQuickItem* i = item(key);
     if (!i || !i->isVisible()) return false;
     const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
@@ -180,7 +185,14 @@ void QmlTestHarness::clickMouseButton(Qt::MouseButton button) {
 
 void QmlTestHarness::resize(int width, int height) {
     window_->resize(width, height);
+    waitForLayout();
     settle();
+}
+
+bool QmlTestHarness::waitForLayout(int timeoutMs) {
+    // An instant when nothing waits; else as long as the window takes to reach its polish,
+    // which a sanitizer build on a real X server may not do within a short settle.
+    return window_ && QQuickTest::qWaitForPolish(window_.get(), timeoutMs);
 }
 
 void QmlTestHarness::settle(int ms) { drainEvents(ms); }

@@ -60,6 +60,9 @@ public:
     void resize(int width, int height);
     // Lets bindings, animations and queued work settle.
     void settle(int ms = 50);
+    // Waits until every pending layout of the window is done (its items polished); false when
+    // that did not happen in time.
+    bool waitForLayout(int timeoutMs = 5000);
     // Waits for the next frame, before which every pending layout is done; false when none
     // came in time or the window is not exposed.
     bool waitFrame(int timeoutMs = 5000);

@@ -51,6 +51,7 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
     ~Container() {
+        lifetime_.reset();
         // Later entries may use earlier ones: drop them in reverse order of building.
         for (auto it = order_.rbegin(); it != order_.rend(); ++it) entries_.erase(*it);
     }
@@ -107,7 +108,13 @@ public:
         return entries_.count(&p) != 0;
     }
 
+    // Expires as the container begins to go, before any entry is dropped. Work that can
+    // outlive the container (a task still waiting when it goes) keeps this and re-checks it
+    // after every wait, before it touches an entry again.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 private:
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
     std::unordered_map<const void*, std::shared_ptr<void>> entries_;
     std::unordered_map<const void*, std::function<std::shared_ptr<void>(Container&)>> overrides_;
     std::unordered_set<const void*> building_;

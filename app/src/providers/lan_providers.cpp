@@ -75,6 +75,9 @@ const Provider<LanCoordinator> lanCoordinatorProvider{"lanCoordinatorProvider", 
     d.publishLink = [link](LanLink value) {
         if (auto state = link.lock()) state->set(value);
     };
+    // A step that the sync worker started keeps the coordinator; the entries it uses go with
+    // the container.
+    d.alive = whileContainerStands(c);
     return std::make_shared<LanCoordinator>(std::move(d));
 }};
 

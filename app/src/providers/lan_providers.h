@@ -32,6 +32,13 @@ namespace tavelko {
 // identity read that the background work and the shop network are handed.
 std::function<QCoro::Task<std::optional<DeviceIdentity>>()> identityReader(Container& c);
 
+// True while the container stands: what the shop network's waiting tasks re-check before they
+// touch an entry again.
+inline std::function<bool()> whileContainerStands(Container& c) {
+    std::weak_ptr<const void> lifetime = c.lifetime();
+    return [lifetime] { return !lifetime.expired(); };
+}
+
 // The shop network's settings in local_meta: the hub switch, port and address, the notice
 // cursors.
 inline const Provider<LanSettingsRepository> lanSettingsRepositoryProvider{
@@ -54,7 +61,7 @@ inline const Provider<LanKeyService> lanKeyServiceProvider{
         };
         auto mark = std::make_shared<LocalMetaLanClearMark>(&c.read(appDatabaseProvider));
         return std::make_shared<LanKeyService>(std::move(fetch), c.readShared(lanSecretStoreProvider),
-                                               identityReader(c), std::move(mark));
+                                               identityReader(c), std::move(mark), whileContainerStands(c));
     }};
 
 // The hub's mDNS announcement and the counters' search for it.

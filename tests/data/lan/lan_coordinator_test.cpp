@@ -1,11 +1,12 @@
 #include "data/lan/lan_coordinator.h"
-#include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_notes.h"
 #include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_settings_repository.h"
 #include "data/lan/stock_overlay_repository.h"
 #include "data/repositories/records_fixture.h"
+#include "support/coro_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ public:
     qint64 nextToken = 1;
     int closes = 0;
     bool throwOnCarts = false;
+    Gate claimGate;  // holds the answer to a claim
 
     hub::R<LanCartView> cartAnswer(const QString& billId, const QString& state) {
         if (!cartAnswers.empty()) {
@@ -71,6 +73,7 @@ public:
     }
     QCoro::Task<hub::R<LanCartView>> claim(QString id) override {
         h_->calls.push_back(QStringLiteral("claim ") + id);
+        co_await h_->claimGate;
         co_return h_->cartAnswer(id, LanCartState::claimed);
     }
     QCoro::Task<hub::R<LanCartView>> complete(QString id) override {
@@ -127,8 +130,11 @@ protected:
                                                                QStringLiteral("C1"), 3, QString(64, QLatin1Char('a'))};
     std::deque<LanHubFound> finds;
     std::deque<bool> refreshes;
-    int loads = 0, locates = 0, refreshCalls = 0, remotesOpened = 0;
+    int identityReads = 0, loads = 0, locates = 0, refreshCalls = 0, remotesOpened = 0;
     std::vector<LanLink> links;
+    Gate loadGate, locateGate;
+    // False once the collaborators are gone.
+    bool alive = true;
     // When set, the hub device's face (in place of the scripted one).
     std::function<std::unique_ptr<hub::Hub>()> localFace;
 
@@ -145,11 +151,12 @@ protected:
         deps.settings = &settings;
         deps.now = clock.function();
         deps.identity = [this]() -> QCoro::Task<std::optional<DeviceIdentity>> {
+            ++identityReads;
             co_return std::optional<DeviceIdentity>(identity);  // a copy: the member stays
         };
         deps.loadKeys = [this]() -> QCoro::Task<void> {
             ++loads;
-            co_return;
+            co_await loadGate;
         };
         deps.refreshKeys = [this]() -> QCoro::Task<bool> {
             ++refreshCalls;
@@ -164,6 +171,7 @@ protected:
         deps.credentials = [this] { return credentials; };
         deps.locate = [this]() -> QCoro::Task<LanHubFound> {
             ++locates;
+            co_await locateGate;
             LanHubFound found{kHubAt, false};
             if (!finds.empty()) {
                 found = finds.front();
@@ -181,6 +189,7 @@ protected:
             return std::make_unique<ScriptedFace>(hub);
         };
         deps.publishLink = [this](LanLink l) { links.push_back(l); };
+        deps.alive = [this] { return alive; };
         return std::make_unique<LanCoordinator>(std::move(deps));
     }
 
@@ -230,6 +239,10 @@ protected:
             c.status = status;
             tx.insert(database.syncOutboxQueue(), c);
         }));
+    }
+    // Every call the coordinator made on its collaborators so far.
+    size_t portCalls() const {
+        return static_cast<size_t>(identityReads + loads + locates + refreshCalls + remotesOpened) + hub->calls.size();
     }
     qint64 metaInt(const QString& key) { return meta(key).value_or(QStringLiteral("0")).toLongLong(); }
     static QString uuid(int n) { return QStringLiteral("01890a5d-ac96-7ab2-80e2-%1").arg(n, 12, 10, QLatin1Char('0')); }
@@ -733,6 +746,41 @@ TEST_F(Coordinator, AStepAskedForWhileOneRunsDoesNothing) {
     step(2);
     EXPECT_EQ(locates, 1);  // the found address is kept
     EXPECT_EQ(remotesOpened, 2);
+}
+
+TEST_F(Coordinator, AStepResumedAfterItsCollaboratorsWentTouchesNoneOfThemAgain) {
+    // Where the step waits when the container that holds its collaborators goes.
+    struct Case {
+        const char* name;
+        Gate* held;
+    };
+    const Case cases[] = {
+        {"loading the key set", &loadGate},
+        {"searching for the hub", &locateGate},
+        {"waiting for the hub's answer", &hub->claimGate},
+    };
+    queue(kLanClaim, uuid(1));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        alive = true;
+        coordinator = make();
+        k.held->shut();
+        auto running = coordinator->step(2);
+        ASSERT_TRUE(waitUntil([&] { return k.held->holding(); }));
+        const size_t calls = portCalls();
+        const std::vector<LanLink> published = links;
+        const int closes = hub->closes;
+
+        alive = false;
+        k.held->openNow();
+        runTask(std::move(running));
+        EXPECT_EQ(portCalls(), calls);
+        EXPECT_EQ(links, published);
+        // The claim stays queued for the next run, and the step's own client is closed.
+        EXPECT_EQ(queued().size(), 1u);
+        EXPECT_TRUE(notes().empty());
+        if (k.held == &hub->claimGate) EXPECT_EQ(hub->closes, closes + 1);
+    }
 }
 
 TEST_F(Coordinator, OnTheHubDeviceTheStepWorksOnTheHubsOwnStore) {

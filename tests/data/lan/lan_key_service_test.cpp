@@ -30,20 +30,24 @@ public:
     bool failClears = false;
     int writes = 0;
     int clears = 0;
+    int calls = 0;  // operations asked for, held or not
     Gate gate;
 
     QCoro::Task<std::optional<QString>> read() override {
+        ++calls;
         co_await gate;
         if (failReads) throw LanSecretStoreFailure();
         co_return std::optional<QString>(entry);
     }
     QCoro::Task<void> write(QString text) override {
+        ++calls;
         co_await gate;
         ++writes;
         if (failWrites) throw LanSecretStoreFailure();
         entry = text;
     }
     QCoro::Task<void> clear() override {
+        ++calls;
         co_await gate;
         ++clears;
         if (failClears) throw LanSecretStoreFailure();
@@ -54,8 +58,13 @@ public:
 class FlagClearMark : public LanClearMark {
 public:
     bool value = false;
-    QCoro::Task<bool> pending() override { co_return value; }
+    int calls = 0;
+    QCoro::Task<bool> pending() override {
+        ++calls;
+        co_return value;
+    }
     QCoro::Task<void> setPending(bool pending) override {
+        ++calls;
         value = pending;
         co_return;
     }
@@ -96,6 +105,10 @@ protected:
     ApiResult answer = ApiOk{helperAnswer(), {}};
     int fetches = 0;
     Gate fetchGate;
+    int identityReads = 0;
+    Gate identityGate;
+    // False once the container that made the ports is gone.
+    bool alive = true;
 
     LanKeyService service{[this]() -> QCoro::Task<ApiResult> {
                               ++fetches;
@@ -103,7 +116,14 @@ protected:
                               co_return ApiResult(answer);  // a copy: QCoro moves from a named lvalue
                           },
                           store,
-                          [this]() -> QCoro::Task<std::optional<DeviceIdentity>> { co_return std::optional<DeviceIdentity>(identity); }, mark};
+                          [this]() -> QCoro::Task<std::optional<DeviceIdentity>> {
+                              ++identityReads;
+                              co_await identityGate;
+                              co_return std::optional<DeviceIdentity>(identity);
+                          },
+                          mark, [this] { return alive; }};
+
+    int portCalls() const { return fetches + identityReads + store->calls + mark->calls; }
 
     LanKeysResult refresh() { return runTask(service.refresh()); }
     static std::optional<LanKeyProblem> problemOf(const LanKeysResult& r) {
@@ -399,6 +419,47 @@ TEST_F(LanKeyServiceTest, ASetArrivingAfterClearIsNotKeptOrStored) {
     runTask(std::move(clearing));
     EXPECT_EQ(store->entry, std::nullopt);
     EXPECT_EQ(service.stored(), std::nullopt);
+}
+
+TEST_F(LanKeyServiceTest, AnOperationResumedAfterItsPortsWentTouchesNoneOfThemAgain) {
+    using Start = QCoro::Task<void> (*)(LanKeyService&);
+    const Start load = [](LanKeyService& s) -> QCoro::Task<void> { co_await s.load(); };
+    const Start refresh = [](LanKeyService& s) -> QCoro::Task<void> { co_await s.refresh(); };
+    const Start clear = [](LanKeyService& s) -> QCoro::Task<void> { co_await s.clear(); };
+    // Where the operation waits when the container that made its ports goes.
+    struct Case {
+        const char* name;
+        Start start;
+        Gate* held;
+        bool deletionOwed;
+    };
+    const Case cases[] = {
+        {"load, deleting an owed set", load, &store->gate, true},
+        {"load, reading the set", load, &store->gate, false},
+        {"refresh, reading the identity", refresh, &identityGate, false},
+        {"refresh, fetching", refresh, &fetchGate, false},
+        {"refresh, deleting an owed set before the write", refresh, &store->gate, true},
+        {"clear, deleting", clear, &store->gate, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        alive = true;
+        store->entry = helperKeys().toJsonText();
+        mark->value = k.deletionOwed;
+        k.held->shut();
+        auto running = k.start(service);
+        ASSERT_TRUE(k.held->holding());
+        const int calls = portCalls();
+        const int writes = store->writes;
+
+        alive = false;
+        k.held->openNow();
+        runTask(std::move(running));
+        EXPECT_EQ(portCalls(), calls);
+        EXPECT_EQ(store->writes, writes);
+        EXPECT_EQ(mark->value, k.deletionOwed);
+        if (k.start == load) EXPECT_EQ(service.stored(), std::nullopt);
+    }
 }
 
 // The platform store under the LAN store: every failure becomes LanSecretStoreFailure.

@@ -114,24 +114,31 @@ QCoro::Task<void> LanCoordinator::step(int failedServerCalls) {
 
 QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
     const std::optional<DeviceIdentity> identity = co_await d_.identity();
+    if (gone()) co_return;
     if (!identity) {
         publish(LanLink::idle);
         co_return;
     }
     if (!keysLoaded_) {
         co_await d_.loadKeys();
+        if (gone()) co_return;
         keysLoaded_ = true;
     }
-    if (failedServerCalls == 0) co_await fetchMissingKey();
+    if (failedServerCalls == 0) {
+        co_await fetchMissingKey();
+        if (gone()) co_return;
+    }
 
     // On the hub device the work runs every pass, whatever the server does.
     if (std::unique_ptr<hub::Hub> local = d_.openLocal ? d_.openLocal() : nullptr) {
         co_await work(*local, *identity);
+        if (gone()) co_return;
         publish(LanLink::connected);
         co_return;
     }
 
     const bool engage = failedServerCalls >= 2 || co_await businessHeld();
+    if (gone()) co_return;
     if (!engage) {
         publish(LanLink::idle);
         co_return;
@@ -145,9 +152,12 @@ QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
     if (!hubAddress_) {
         publish(LanLink::searching);
         LanHubFound found = co_await d_.locate();
+        if (gone()) co_return;
         if (!found.address && found.keyOutOfDate) {
             const bool fresh = co_await d_.refreshKeys();
+            if (gone()) co_return;
             if (fresh) found = co_await d_.locate();
+            if (gone()) co_return;
         }
         if (!found.address) {
             countFailure(true);
@@ -163,6 +173,7 @@ QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
         ~Closer() { face->close(); }
     } closer{remote.get()};
     const Flow flow = co_await work(*remote, *identity);
+    if (gone()) co_return;
     switch (flow) {
         case Flow::ok:
             failures_ = 0;
@@ -176,12 +187,15 @@ QCoro::Task<void> LanCoordinator::body(int failedServerCalls) {
 
 QCoro::Task<Flow> LanCoordinator::work(hub::Hub& hub, const DeviceIdentity& identity) {
     Flow flow = co_await drain(hub);
+    if (gone()) co_return Flow::down;
     if (flow != Flow::ok) co_return flow;
     if (identity.canCompleteSale()) {
         flow = co_await readCarts(hub, identity);
+        if (gone()) co_return Flow::down;
         if (flow != Flow::ok) co_return flow;
     }
     flow = co_await sendNotices(hub);
+    if (gone()) co_return Flow::down;
     if (flow != Flow::ok) co_return flow;
     flow = co_await readNotices(hub);
     co_return flow;
@@ -198,6 +212,7 @@ QCoro::Task<bool> LanCoordinator::businessHeld() {
 QCoro::Task<void> LanCoordinator::fetchMissingKey() {
     if (d_.holdsKeySet() || waitStillHolds(keyRetryAtMs_, kKeyRetryMs, d_.now())) co_return;
     const bool fresh = co_await d_.refreshKeys();
+    if (gone()) co_return;
     if (!fresh) keyRetryAtMs_ = d_.now() + kKeyRetryMs;
 }
 
@@ -226,6 +241,7 @@ Subscription LanCoordinator::watchQueue(std::function<void(const qint64&)> onCou
 QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
     auto dueTask = d_.actions->due();
     const std::vector<db::LanActionRow> due = co_await std::move(dueTask);
+    if (gone()) co_return Flow::down;
     for (const db::LanActionRow& action : due) {
         Flow flow = Flow::ok;
         const bool known = action.kind == kLanSubmit || action.kind == kLanClaim || action.kind == kLanComplete ||
@@ -236,6 +252,7 @@ QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
             // Only a well-formed id goes to the hub; anything else is dropped with the note
             // of an undelivered action.
             const QString label = co_await labelOf(action.billId);
+            if (gone()) co_return Flow::down;
             co_await removeWithNote(action, lanActionUndeliveredNote(label, lanActionWhat(action.kind)));
         } else if (action.kind == kLanSubmit) {
             flow = co_await handIn(hub, action);
@@ -246,6 +263,7 @@ QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
         } else {
             flow = co_await cancel(hub, action);
         }
+        if (gone()) co_return Flow::down;
         if (flow != Flow::ok) co_return flow;
     }
     co_return Flow::ok;
@@ -254,6 +272,7 @@ QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
 QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& action) {
     auto cartTask = d_.handovers->cart(action.billId);
     const std::optional<db::HandoverCartRow> cart = co_await std::move(cartTask);
+    if (gone()) co_return Flow::down;
     if (!cart || fromWire<HandoverCartState>(cart->state) != HandoverCartState::waiting) {
         co_await removeAction(action.id);
         co_return Flow::ok;
@@ -263,12 +282,14 @@ QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& 
     auto buildTask =
         d_.database->read([billId, billNumber](db::Db& d) { return buildSubmission(d, billId, billNumber); });
     std::optional<LanCartSubmit> submit = co_await std::move(buildTask);
+    if (gone()) co_return Flow::down;
     if (!submit) {
         co_await dropAction(action, billNumber, lanWhyUnreadablePhrase());
         co_return Flow::ok;
     }
     auto submitTask = hub.submit(std::move(*submit));
     hub::R<LanCartView> answer = co_await std::move(submitTask);
+    if (gone()) co_return Flow::down;
     if (auto* ok = std::get_if<hub::Ok<LanCartView>>(&answer)) {
         auto task = d_.handovers->lanSubmitted(action.billId, ok->value.token);
         co_await std::move(task);
@@ -284,6 +305,7 @@ QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& 
 QCoro::Task<Flow> LanCoordinator::claim(hub::Hub& hub, const db::LanActionRow& action) {
     auto task = hub.claim(action.billId);
     const hub::R<LanCartView> answer = co_await std::move(task);
+    if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
     // A refused claim is not tried again.
@@ -294,6 +316,7 @@ QCoro::Task<Flow> LanCoordinator::claim(hub::Hub& hub, const db::LanActionRow& a
 QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow& action) {
     auto task = hub.complete(action.billId);
     const hub::R<LanCartView> answer = co_await std::move(task);
+    if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
     const auto* no = std::get_if<hub::No>(&answer);
@@ -310,6 +333,7 @@ QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow
         cause = lanCauseHubRefusedPhrase(no->reason.value_or(no->error));
     }
     const QString label = co_await labelOf(action.billId);
+    if (gone()) co_return Flow::down;
     co_await removeWithNote(action, lanCartPaidNote(label, cause));
     co_return Flow::ok;
 }
@@ -317,6 +341,7 @@ QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow
 QCoro::Task<Flow> LanCoordinator::cancel(hub::Hub& hub, const db::LanActionRow& action) {
     auto task = hub.cancel(action.billId);
     const hub::R<LanCartView> answer = co_await std::move(task);
+    if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
     const auto* no = std::get_if<hub::No>(&answer);
@@ -330,6 +355,7 @@ QCoro::Task<Flow> LanCoordinator::cancel(hub::Hub& hub, const db::LanActionRow& 
         co_await removeAction(action.id);
     } else if (no->reason == QStringLiteral("closed")) {
         co_await removeAction(action.id);
+        if (gone()) co_return Flow::down;
         auto mark = d_.handovers->markCollected(action.billId);
         co_await std::move(mark);
     } else {
@@ -350,6 +376,7 @@ QCoro::Task<void> LanCoordinator::dropAction(const db::LanActionRow& action, std
         name = *label;
     } else {
         name = co_await labelOf(action.billId);
+        if (gone()) co_return;
     }
     co_await removeWithNote(action, lanActionDroppedNote(name, why));
 }
@@ -423,6 +450,7 @@ std::optional<LanCartSubmit> LanCoordinator::buildSubmission(db::Db& d, const QS
 QCoro::Task<Flow> LanCoordinator::readCarts(hub::Hub& hub, const DeviceIdentity& identity) {
     auto task = hub.carts();
     hub::R<std::vector<LanCartView>> answer = co_await std::move(task);
+    if (gone()) co_return Flow::down;
     if (auto* ok = std::get_if<hub::Ok<std::vector<LanCartView>>>(&answer)) {
         auto apply = d_.incoming->applyLanCarts(identity, std::move(ok->value), d_.now());
         co_await std::move(apply);
@@ -479,11 +507,13 @@ std::optional<LanNoticeSubmit> LanCoordinator::noticeOf(const QString& eventId, 
 QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
     auto markTask = d_.settings->noticeMark();
     const qint64 mark = co_await std::move(markTask);
+    if (gone()) co_return Flow::down;
     auto eventsTask = d_.database->read([mark](db::Db& d) {
         return d.select(kOutbox, QStringLiteral("WHERE device_seq > ? AND event_type IN (?, ?) ORDER BY device_seq"),
                         {mark, wireName(OutboxEventType::saleDelta), wireName(OutboxEventType::stockInBatch)});
     });
     const std::vector<db::OutboxEvent> events = co_await std::move(eventsTask);
+    if (gone()) co_return Flow::down;
     for (const db::OutboxEvent& event : events) {
         // The server has not taken it yet: the other counters should hear of it.
         const bool unsent = event.status == QLatin1String("PENDING") || event.status == QLatin1String("IN_FLIGHT");
@@ -492,11 +522,13 @@ QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
         if (notice) {
             auto task = hub.notice(std::move(*notice));
             const hub::R<LanNotice> answer = co_await std::move(task);
+            if (gone()) co_return Flow::down;
             if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
             if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
         }
         auto save = d_.settings->put(kLanNoticeSeqMarkKey, QString::number(event.deviceSeq));
         co_await std::move(save);
+        if (gone()) co_return Flow::down;
     }
     co_return Flow::ok;
 }
@@ -504,10 +536,12 @@ QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
 QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
     auto afterTask = d_.settings->noticeAfter();
     qint64 after = co_await std::move(afterTask);
+    if (gone()) co_return Flow::down;
     bool reset = false;
     for (int page = 0; page < kNoticePagesPerStep; ++page) {
         auto task = hub.notices(after);
         hub::R<LanNoticeList> answer = co_await std::move(task);
+        if (gone()) co_return Flow::down;
         if (std::holds_alternative<hub::No>(answer)) break;
         if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
         if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
@@ -517,6 +551,7 @@ QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
             if (reset) break;
             auto save = d_.settings->put(kLanNoticeAfterKey, QStringLiteral("0"));
             co_await std::move(save);
+            if (gone()) co_return Flow::down;
             reset = true;
             after = 0;
             continue;
@@ -525,9 +560,11 @@ QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
         const qint64 last = list.notices.back().seq;
         auto apply = d_.overlay->applyNotices(std::move(list.notices));
         co_await std::move(apply);
+        if (gone()) co_return Flow::down;
         after = last;
         auto save = d_.settings->put(kLanNoticeAfterKey, QString::number(after));
         co_await std::move(save);
+        if (gone()) co_return Flow::down;
         if (after >= list.latestSeq) break;
     }
     co_return Flow::ok;

@@ -71,6 +71,10 @@ struct LanCoordinatorDeps {
     std::function<std::unique_ptr<hub::Hub>(const LanHubAddress&)> openRemote;
     // Writes the link state entry.
     std::function<void(LanLink)> publishLink;
+    // Whether the collaborators above still stand: false once the container that holds them
+    // has begun to go. A step still waiting then ends at its next resumption without touching
+    // any of them. Without it they always stand.
+    std::function<bool()> alive;
 
     // Fills the four key ports from the key service, which they keep alive.
     void useKeys(std::shared_ptr<LanKeyService> keys);
@@ -148,6 +152,8 @@ private:
 
     void countFailure(bool forgetAddress);
     void publish(LanLink link);
+    // The collaborators are gone: whatever resumes now returns at once.
+    bool gone() const { return d_.alive && !d_.alive(); }
 
     LanCoordinatorDeps d_;
     LanLink link_ = LanLink::idle;

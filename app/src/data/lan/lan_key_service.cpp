@@ -217,11 +217,12 @@ struct TakeTurn {
 }  // namespace
 
 LanKeyService::LanKeyService(Fetch fetch, std::shared_ptr<LanSecretStore> store, IdentityReader identity,
-                             std::shared_ptr<LanClearMark> clearMark)
+                             std::shared_ptr<LanClearMark> clearMark, std::function<bool()> alive)
     : fetch_(std::move(fetch)),
       store_(std::move(store)),
       identity_(std::move(identity)),
       clearMark_(std::move(clearMark)),
+      alive_(std::move(alive)),
       turns_(std::make_shared<Turns>()) {}
 
 LanKeyService::~LanKeyService() = default;
@@ -233,11 +234,13 @@ std::optional<LanCredentials> LanKeyService::credentials() const {
 
 QCoro::Task<bool> LanKeyService::settleOwedClear() {
     if (!clearMark_ || !co_await clearMark_->pending()) co_return true;
+    if (gone()) co_return false;
     try {
         co_await store_->clear();
     } catch (const LanSecretStoreFailure&) {
         co_return false;
     }
+    if (gone()) co_return false;
     co_await clearMark_->setPending(false);
     co_return true;
 }
@@ -246,12 +249,15 @@ QCoro::Task<void> LanKeyService::load() {
     const auto turns = turns_;
     co_await TakeTurn<Turns>{turns};
     Turn<Turns> turn(turns);
+    if (gone()) co_return;
     const quint64 generation = generation_;
     // A set that a refresh of this run could not store is newer than anything stored.
     if (unsaved_ && keys_) co_return;
 
     // A stale set whose deletion is owed is never read back.
-    if (!co_await settleOwedClear()) {
+    const bool settled = co_await settleOwedClear();
+    if (gone()) co_return;
+    if (!settled) {
         if (generation == generation_) keys_.reset();
         co_return;
     }
@@ -259,9 +265,11 @@ QCoro::Task<void> LanKeyService::load() {
     try {
         text = co_await store_->read();
     } catch (const LanSecretStoreFailure&) {
+        if (gone()) co_return;
         if (generation == generation_ && !unsaved_) keys_.reset();
         co_return;
     }
+    if (gone()) co_return;
     auto keys = LanStoredKeys::fromJsonText(text);
     if (generation == generation_ && !unsaved_) keys_ = std::move(keys);
 }
@@ -269,9 +277,11 @@ QCoro::Task<void> LanKeyService::load() {
 QCoro::Task<LanKeysResult> LanKeyService::refresh() {
     const quint64 generation = generation_;
     const auto identity = co_await identity_();
+    if (gone()) co_return LanKeysFailed{LanKeyProblem::unavailable};
     if (!identity) co_return LanKeysFailed{LanKeyProblem::notAllowed};
 
     const ApiResult answer = co_await fetch_();
+    if (gone()) co_return LanKeysFailed{LanKeyProblem::unavailable};
     const auto failure = std::visit(
         overloaded{
             [](const ApiOk&) -> std::optional<LanKeyProblem> { return std::nullopt; },
@@ -302,9 +312,9 @@ QCoro::Task<LanKeysResult> LanKeyService::refresh() {
     const auto turns = turns_;
     co_await TakeTurn<Turns>{turns};
     Turn<Turns> turn(turns);
-    if (generation != generation_) co_return LanKeysFailed{LanKeyProblem::unavailable};
+    if (generation != generation_ || gone()) co_return LanKeysFailed{LanKeyProblem::unavailable};
     const bool owedSettled = co_await settleOwedClear();
-    if (generation != generation_) co_return LanKeysFailed{LanKeyProblem::unavailable};
+    if (generation != generation_ || gone()) co_return LanKeysFailed{LanKeyProblem::unavailable};
     try {
         co_await store_->write(keys.toJsonText());
     } catch (const LanSecretStoreFailure&) {
@@ -312,7 +322,7 @@ QCoro::Task<LanKeysResult> LanKeyService::refresh() {
     }
     if (generation == generation_ && keys_ == keys) unsaved_ = false;
     // The new set replaced the stale one whole, so no deletion is owed any more.
-    if (!owedSettled) co_await clearMark_->setPending(false);
+    if (!owedSettled && !gone()) co_await clearMark_->setPending(false);
     co_return LanKeysOk{*setup};
 }
 
@@ -323,13 +333,14 @@ QCoro::Task<void> LanKeyService::clear() {
     const auto turns = turns_;
     co_await TakeTurn<Turns>{turns};
     Turn<Turns> turn(turns);
+    if (gone()) co_return;
     bool deleted = true;
     try {
         co_await store_->clear();
     } catch (const LanSecretStoreFailure&) {
         deleted = false;
     }
-    if (clearMark_) co_await clearMark_->setPending(!deleted);
+    if (clearMark_ && !gone()) co_await clearMark_->setPending(!deleted);
 }
 
 }  // namespace tavelko

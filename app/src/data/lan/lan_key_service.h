@@ -121,9 +121,12 @@ public:
     using Fetch = std::function<QCoro::Task<ApiResult>()>;  // GET "/devices/lan", authenticated
     using IdentityReader = std::function<QCoro::Task<std::optional<DeviceIdentity>>()>;
 
-    // Without a clear mark a failed deletion is only forgotten in memory.
+    // Without a clear mark a failed deletion is only forgotten in memory. `alive` tells whether
+    // the fetch, the identity reader and the clear mark still stand (false once the container
+    // that made them has begun to go): a load, refresh or clear still waiting then ends at its
+    // next resumption without touching them. Without it they always stand.
     LanKeyService(Fetch fetch, std::shared_ptr<LanSecretStore> store, IdentityReader identity,
-                  std::shared_ptr<LanClearMark> clearMark = nullptr);
+                  std::shared_ptr<LanClearMark> clearMark = nullptr, std::function<bool()> alive = {});
     ~LanKeyService();
 
     QCoro::Task<void> load();
@@ -139,11 +142,13 @@ private:
     struct Turns;
     // Retries an owed deletion; true when nothing is owed any more.
     QCoro::Task<bool> settleOwedClear();
+    bool gone() const { return alive_ && !alive_(); }
 
     Fetch fetch_;
     std::shared_ptr<LanSecretStore> store_;
     IdentityReader identity_;
     std::shared_ptr<LanClearMark> clearMark_;
+    std::function<bool()> alive_;
     std::optional<LanStoredKeys> keys_;
     // The set in memory came from a refresh of this run that the store did not take: it is
     // newer than anything stored, so load keeps it.
