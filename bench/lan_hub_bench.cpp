@@ -242,6 +242,15 @@ QByteArray signedRequest(const Device& device, quint16 port, const QByteArray& m
 }
 
 // A slice of hub work on this client's connection: its devices in turn, each at its pace.
+// After a lost round trip: a new connection, or none for the rest of the run.
+bool reconnect(std::unique_ptr<Socket>& socket, QByteArray& buffer, quint16 port, long& budget) {
+    buffer.clear();
+    socket = std::make_unique<Socket>(port);
+    if (socket->ok()) return true;
+    budget = 0;
+    return false;
+}
+
 void hubSlice(std::unique_ptr<Socket>& socket, quint16 port, std::vector<Device>& devices, size_t& cursor,
               Uuid7Generator& ids, SteadyClock::time_point end, long& budget, ClientFigures& out) {
     QByteArray buffer;
@@ -284,12 +293,7 @@ void hubSlice(std::unique_ptr<Socket>& socket, quint16 port, std::vector<Device>
         if (!socket->sendAll(request) || !readAnswer(*socket, buffer, answer)) {
             // Try once more on a new connection; give the rest of the run up if that fails.
             ++out.lostHub;
-            buffer.clear();
-            socket = std::make_unique<Socket>(port);
-            if (!socket->ok()) {
-                budget = 0;
-                return;
-            }
+            if (!reconnect(socket, buffer, port, budget)) return;
             continue;
         }
         if (QString::fromLatin1(answer.signature) != signLanResponse(answer.body, device.key, nonce, answer.status))
@@ -331,12 +335,7 @@ void echoSlice(std::unique_ptr<Socket>& socket, quint16 port, const QByteArray& 
         while (whole && buffer.size() < request.size()) whole = socket->receive(buffer);
         if (!whole) {
             ++out.lostEcho;
-            buffer.clear();
-            socket = std::make_unique<Socket>(port);
-            if (!socket->ok()) {
-                budget = 0;
-                return;
-            }
+            if (!reconnect(socket, buffer, port, budget)) return;
             continue;
         }
         buffer.remove(0, request.size());
