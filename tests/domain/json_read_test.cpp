@@ -20,6 +20,7 @@ TEST(JsonRead, TextIsAStringMemberOfAnObjectOnly) {
         {Json{{"k", "abc"}}, QStringLiteral("abc")},
         {Json{{"k", ""}}, QString()},
         {Json{{"k", "नमस्ते"}}, QStringLiteral("नमस्ते")},
+        {Json{{"k", "\xEF\xBB\xBF" "abc"}}, QString(QChar(0xFEFF)) + QStringLiteral("abc")},
         {Json{{"k", 5}}, std::nullopt},
         {Json{{"k", nullptr}}, std::nullopt},
         {Json{{"k", true}}, std::nullopt},

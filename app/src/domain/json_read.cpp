@@ -2,6 +2,8 @@
 
 #include "domain/money.h"
 
+#include <QStringDecoder>
+
 #include <cstdint>
 #include <limits>
 
@@ -17,10 +19,15 @@ const nlohmann::ordered_json* member(const nlohmann::ordered_json& obj, const ch
 
 }  // namespace
 
+QString exactText(const std::string& utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key) {
     const auto* v = member(obj, key);
     if (!v || !v->is_string()) return std::nullopt;
-    return QString::fromStdString(v->get_ref<const std::string&>());
+    return exactText(v->get_ref<const std::string&>());
 }
 
 std::optional<QString> text(const std::optional<nlohmann::ordered_json>& obj, const char* key) {

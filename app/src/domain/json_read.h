@@ -6,8 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
 
 namespace tavelko::json_read {
+
+// A JSON string's text, every character kept: QString::fromStdString would drop an opening
+// U+FEFF, so a text read twice would change.
+QString exactText(const std::string& utf8);
 
 // Readers of one member of a server answer; nothing when it is missing or of another kind.
 // Quantities and money are read only from JSON strings.

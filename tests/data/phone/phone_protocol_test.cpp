@@ -197,6 +197,9 @@ TEST(CleanPhoneName, TrimsAndKeepsOneToFortyCodePointsWithoutControls) {
         {42, std::nullopt},
         {nullptr, std::nullopt},
         {json(R"(["a"])"), std::nullopt},
+        // An opening U+FEFF is a character of the name: read twice, the name stays the same.
+        {"\xEF\xBB\xBF" "Till", QString(QChar(0xFEFF)) + "Till"},
+        {" \xEF\xBB\xBF  2", QString(QChar(0xFEFF)) + "  2"},
     };
     for (const Case& c : cases) EXPECT_EQ(cleanPhoneName(c.value), c.name) << c.value.dump();
 }

@@ -2,6 +2,7 @@
 
 #include "data/lan/lan_wire.h"
 #include "domain/hex_digest.h"
+#include "domain/json_read.h"
 #include "domain/lan_hub_address.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ bool isLowerHex(const QString& text, qsizetype length) {
 
 std::optional<QString> jsonText(const PhoneJson& value) {
     if (!value.is_string()) return std::nullopt;
-    return QString::fromStdString(value.get<std::string>());
+    return json_read::exactText(value.get_ref<const std::string&>());
 }
 
 }  // namespace
