@@ -2,6 +2,7 @@
 // salesperson's photo.
 
 #include "api.h"
+#include "page.h"
 
 #include "domain/iso_instant.h"
 #include "domain/money.h"
@@ -119,30 +120,21 @@ Reply Api::listRestockQuotes(Call& c) {
         if (!ok || limit < 1 || limit > kMaxPage) refuse(400, "INVALID_REQUEST", QStringLiteral("limit: must be 1 to 50"));
     }
     // The cursor is the last quote of the page before: its time and id, newest first.
-    std::optional<std::pair<qint64, QString>> before;
+    std::optional<PageCursor> before;
     if (const auto cursor = c.queryValue("cursor")) {
         const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
         bool ok = false;
         const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
         if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-        before = std::make_pair(at, cursor->mid(cut + 1));
+        before = PageCursor{at, cursor->mid(cut + 1)};
     }
     const auto rows = store_.all(
         "SELECT * FROM restock_quotes WHERE shop_id = ?1 "
         "AND (?2 IS NULL OR created_at_ms < ?2 OR (created_at_ms = ?2 AND id > ?3)) "
         "ORDER BY created_at_ms DESC, id ASC LIMIT ?4",
-        std::vector<SqlValue>{who.shopId, before ? SqlValue(before->first) : SqlValue(nullptr),
-                              before ? SqlValue(before->second) : SqlValue(QString()), limit + 1});
-    Json quotes = Json::array();
-    for (size_t i = 0; i < rows.size() && static_cast<qint64>(i) < limit; ++i) quotes.push_back(quoteJson(rows[i], now()));
-    Json out{{"quotes", quotes}};
-    if (static_cast<qint64>(rows.size()) > limit) {
-        const Row& last = rows[static_cast<size_t>(limit - 1)];
-        out["nextCursor"] = utf8(QString::number(last.integer("created_at_ms")) + QLatin1Char('_') + last.text("id"));
-    } else {
-        out["nextCursor"] = nullptr;
-    }
-    return {200, out};
+        std::vector<SqlValue>{who.shopId, cursorInstant(before), cursorId(before), limit + 1});
+    return {200,
+            pageJson(rows, limit, "quotes", "created_at_ms", [this](const Row& q) { return quoteJson(q, now()); })};
 }
 
 Json Api::applyQuoteAccept(const Caller& caller, const Json& payload) {

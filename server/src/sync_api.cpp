@@ -1,6 +1,7 @@
 // The devices' events (each accepted once by its id), the product pull, the events' status,
 // waiting carts, and the shop's bills and shifts.
 #include "api.h"
+#include "page.h"
 
 #include "domain/catalog.h"
 #include "domain/discount_type.h"
@@ -71,7 +72,7 @@ std::pair<qint64, qint64> dayRange(const Call& c) {
 }
 
 // A page cursor: the instant and id of the last item of the page before.
-std::optional<std::pair<qint64, QString>> cursorOf(const Call& c) {
+std::optional<PageCursor> cursorOf(const Call& c) {
     static const QRegularExpression form(QStringLiteral("\\A(-?\\d{1,19})_([A-Za-z0-9-]{1,64})\\z"));
     const auto text = c.queryValue("before");
     if (!text) return std::nullopt;
@@ -79,7 +80,7 @@ std::optional<std::pair<qint64, QString>> cursorOf(const Call& c) {
     bool ok = false;
     const qint64 at = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
     if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("before: is not a cursor"));
-    return std::pair{at, m.captured(2)};
+    return PageCursor{at, m.captured(2)};
 }
 
 Json billJson(const Row& b) {
@@ -546,18 +547,8 @@ Reply Api::listBills(Call& c) {
         "SELECT * FROM bills WHERE shop_id = ?1 AND created_at_ms >= ?2 AND created_at_ms < ?3 "
         "AND (?4 IS NULL OR created_at_ms < ?4 OR (created_at_ms = ?4 AND id < ?5)) "
         "ORDER BY created_at_ms DESC, id DESC LIMIT ?6",
-        std::vector<SqlValue>{c.who().shopId, start, end, before ? SqlValue(before->first) : SqlValue(nullptr),
-                              before ? SqlValue(before->second) : SqlValue(QString()), limit + 1});
-    Json items = Json::array();
-    for (size_t i = 0; i < rows.size() && static_cast<qint64>(i) < limit; ++i) items.push_back(billJson(rows[i]));
-    Json out{{"items", items}};
-    if (static_cast<qint64>(rows.size()) > limit) {
-        const Row& last = rows[static_cast<size_t>(limit - 1)];
-        out["nextCursor"] = utf8(QString::number(last.integer("created_at_ms")) + QLatin1Char('_') + last.text("id"));
-    } else {
-        out["nextCursor"] = nullptr;
-    }
-    return {200, out};
+        std::vector<SqlValue>{c.who().shopId, start, end, cursorInstant(before), cursorId(before), limit + 1});
+    return {200, pageJson(rows, limit, "items", "created_at_ms", billJson)};
 }
 
 Reply Api::listShifts(Call& c) {
@@ -568,18 +559,8 @@ Reply Api::listShifts(Call& c) {
         "SELECT * FROM shifts WHERE shop_id = ?1 AND opened_at_ms >= ?2 AND opened_at_ms < ?3 "
         "AND (?4 IS NULL OR opened_at_ms < ?4 OR (opened_at_ms = ?4 AND id < ?5)) "
         "ORDER BY opened_at_ms DESC, id DESC LIMIT ?6",
-        std::vector<SqlValue>{c.who().shopId, start, end, before ? SqlValue(before->first) : SqlValue(nullptr),
-                              before ? SqlValue(before->second) : SqlValue(QString()), limit + 1});
-    Json items = Json::array();
-    for (size_t i = 0; i < rows.size() && static_cast<qint64>(i) < limit; ++i) items.push_back(shiftJson(rows[i]));
-    Json out{{"items", items}};
-    if (static_cast<qint64>(rows.size()) > limit) {
-        const Row& last = rows[static_cast<size_t>(limit - 1)];
-        out["nextCursor"] = utf8(QString::number(last.integer("opened_at_ms")) + QLatin1Char('_') + last.text("id"));
-    } else {
-        out["nextCursor"] = nullptr;
-    }
-    return {200, out};
+        std::vector<SqlValue>{c.who().shopId, start, end, cursorInstant(before), cursorId(before), limit + 1});
+    return {200, pageJson(rows, limit, "items", "opened_at_ms", shiftJson)};
 }
 
 }  // namespace tavelko::server
