@@ -150,12 +150,29 @@ std::optional<qint64> shopLocalDayStart(const QString& date) {
 
 // --- the API ---
 
+namespace {
+
+HttpResponse notFound(Api&, const HttpRequest&, std::vector<QString>) {
+    return jsonHttpResponse(404, R"({"code":"NOT_FOUND"})");
+}
+
+HttpResponse methodNotAllowed(Api&, const HttpRequest&, std::vector<QString>) {
+    return jsonHttpResponse(405, R"({"code":"METHOD_NOT_ALLOWED"})");
+}
+
+}  // namespace
+
 Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
-    : store_(store), box_(std::move(box)), clock_(std::move(clock)), codes_(std::move(codes)) {
+    : store_(store),
+      box_(std::move(box)),
+      clock_(std::move(clock)),
+      codes_(std::move(codes)),
+      router_(HttpPathForm::decoded, &notFound, Endpoint(&methodNotAllowed)) {
     const auto r = [this](const char* method, const char* path, Access access, Handler h) {
-        Route route{method, {}, access, h};
-        for (const QString& s : QString::fromLatin1(path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) route.segments.push_back(s);
-        routes_.push_back(std::move(route));
+        router_.add(method, path,
+                    [route = Route{access, h}](Api& api, const HttpRequest& request, std::vector<QString> params) {
+                        return api.serve(route, request, std::move(params));
+                    });
     };
     r("POST", "/auth/otp/request", Access::open, &Api::otpRequest);
     r("POST", "/auth/otp/verify", Access::open, &Api::otpVerify);
@@ -403,36 +420,13 @@ RealtimeAdmission Api::admitRealtime(const QString& accessToken) {
 }
 
 HttpResponse Api::handle(const HttpRequest& request) {
-    std::vector<QString> segments;
-    for (const QByteArray& raw : request.rawPath().split('/')) {
-        if (raw.isEmpty()) continue;
-        const QByteArray bytes = QByteArray::fromPercentEncoding(raw);
-        const QString s = QString::fromUtf8(bytes);
-        if (s.toUtf8() != bytes || s.contains(QLatin1Char('/'))) return jsonHttpResponse(404, R"({"code":"NOT_FOUND"})");
-        segments.push_back(s);
-    }
-    const Route* found = nullptr;
-    bool otherMethod = false;
-    for (const Route& route : routes_) {
-        if (route.segments.size() != segments.size()) continue;
-        bool match = true;
-        for (size_t i = 0; i < segments.size() && match; ++i)
-            match = route.segments[i] == QLatin1String("*") || route.segments[i] == segments[i];
-        if (!match) continue;
-        if (route.method != request.method) {
-            otherMethod = true;
-            continue;
-        }
-        // A fixed path wins over one with a variable segment ("/devices/hub" over "/devices/*").
-        if (!found || std::count(route.segments.begin(), route.segments.end(), QStringLiteral("*")) <
-                          std::count(found->segments.begin(), found->segments.end(), QStringLiteral("*")))
-            found = &route;
-    }
-    if (!found) return jsonHttpResponse(otherMethod ? 405 : 404, otherMethod ? R"({"code":"METHOD_NOT_ALLOWED"})" : R"({"code":"NOT_FOUND"})");
+    auto routed = router_.route(request.method, request.rawPath());
+    return routed.handler(*this, request, std::move(routed.params));
+}
 
+HttpResponse Api::serve(const Route& route, const HttpRequest& request, std::vector<QString> params) {
     Call call{request};
-    for (size_t i = 0; i < segments.size(); ++i)
-        if (found->segments[i] == QLatin1String("*")) call.params.push_back(segments[i]);
+    call.params = std::move(params);
     auto query = request.query();
     if (!query) return jsonHttpResponse(400, R"({"code":"INVALID_REQUEST","message":"query: cannot be read"})");
     call.query = std::move(*query);
@@ -450,7 +444,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
     try {
         pendingNotices_.clear();
         store_.begin();
-        Reply reply = dispatch(*found, call);
+        Reply reply = dispatch(route, call);
         store_.commit();
         tellChanges();
         if (!reply.contentType.isEmpty()) return HttpResponse{reply.status, {{"Content-Type", reply.contentType}, {"Cache-Control", "no-store"}}, reply.raw};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/net/http_router.h"
 #include "data/net/http_server.h"
 #include "domain/outbox_event_type.h"
 #include "domain/wire_code.h"
@@ -147,12 +148,13 @@ private:
     enum class Access { open, session, person, shopDevice, ownerDevice };
     using Handler = Reply (Api::*)(Call&);
     struct Route {
-        QByteArray method;
-        std::vector<QString> segments;  // "*" stands for one variable segment
         Access access;
         Handler handler;
     };
+    // What the router gives a request: a route's work, or the answer to a path it lacks.
+    using Endpoint = std::function<HttpResponse(Api&, const HttpRequest&, std::vector<QString> params)>;
 
+    HttpResponse serve(const Route& route, const HttpRequest& request, std::vector<QString> params);
     Reply dispatch(const Route& route, Call& call);
     Caller authenticate(const HttpRequest& request);
     void requireAccess(Access access, const Caller& caller);
@@ -270,7 +272,7 @@ private:
     SecretBox box_;
     Clock clock_;
     CodeSink codes_;
-    std::vector<Route> routes_;
+    HttpRouter<Endpoint> router_;
     bool pcSignIn_ = true;
     ChangeListener changeListener_;
     std::vector<std::pair<QString, const char*>> pendingNotices_;

@@ -1,8 +1,7 @@
 #include "data/lan/lan_hub_server.h"
 
+#include "data/net/http_router.h"
 #include "domain/uuid7_generator.h"
-
-#include <QList>
 
 #include <exception>
 #include <limits>
@@ -18,7 +17,7 @@ struct LanRouted {
     LanActor actor;
     QByteArray body;
     HttpRequest request;
-    QString pathId;  // the "<id>" segment, when the route has one
+    QString pathId;  // the "*" segment, when the route has one
 };
 
 HttpResponse json(int status, const LanJson& body) { return jsonHttpResponse(status, encodeLanBody(body)); }
@@ -77,18 +76,14 @@ HttpResponse frameRefusal(int status) {
 
 struct LanHubServer::Core {
     using Handler = QCoro::Task<HttpResponse> (*)(std::shared_ptr<Core>, LanRouted);
-    struct Route {
-        QByteArray method;
-        QList<QByteArray> segments;  // "<id>" takes any one segment
-        Handler handler;
-    };
 
     std::shared_ptr<LanKeyring> keyring;
     NowMillis clock;
     std::shared_ptr<LanHubStore> store;
     LanAuthenticator authenticator;
     LanRateLimiter limiter;
-    std::vector<Route> routes;
+    // A path no route has, or has under another method, is not found.
+    HttpRouter<Handler> router{HttpPathForm::raw, &notFound};
 
     Core(std::shared_ptr<LanKeyring> ring, NowMillis now, std::shared_ptr<LanHubStore> hubStore)
         : keyring(std::move(ring)), clock(std::move(now)), store(std::move(hubStore)), authenticator(keyring, clock),
@@ -96,29 +91,7 @@ struct LanHubServer::Core {
         buildRouter();
     }
 
-    void add(const char* method, const char* path, Handler handler) {
-        routes.push_back(Route{QByteArray(method), QByteArray(path).split('/'), handler});
-    }
-
     void buildRouter();
-
-    // The route for the method and raw path, with its "<id>" segment.
-    std::pair<Handler, QString> match(const QByteArray& method, const QByteArray& path) const {
-        const QList<QByteArray> segments = path.split('/');
-        for (const Route& route : routes) {
-            if (route.method != method || route.segments.size() != segments.size()) continue;
-            QString id;
-            bool same = true;
-            for (qsizetype i = 0; i < segments.size() && same; ++i) {
-                if (route.segments[i] == "<id>")
-                    id = QString::fromLatin1(segments[i]);
-                else
-                    same = route.segments[i] == segments[i];
-            }
-            if (same) return {route.handler, id};
-        }
-        return {&notFound, QString()};
-    }
 
     static QCoro::Task<HttpResponse> notFound(std::shared_ptr<Core>, LanRouted) {
         co_return errorAnswer(404, QStringLiteral("not_found"));
@@ -217,14 +190,14 @@ struct LanHubServer::Core {
 };
 
 void LanHubServer::Core::buildRouter() {
-    add("GET", "/lan/v1/ping", &ping);
-    add("POST", "/lan/v1/carts", &submitCart);
-    add("GET", "/lan/v1/carts", &listCarts);
-    add("POST", "/lan/v1/carts/<id>/claim", &claim);
-    add("POST", "/lan/v1/carts/<id>/complete", &complete);
-    add("POST", "/lan/v1/carts/<id>/cancel", &cancel);
-    add("POST", "/lan/v1/notices", &postNotice);
-    add("GET", "/lan/v1/notices", &listNotices);
+    router.add("GET", "/lan/v1/ping", &ping);
+    router.add("POST", "/lan/v1/carts", &submitCart);
+    router.add("GET", "/lan/v1/carts", &listCarts);
+    router.add("POST", "/lan/v1/carts/*/claim", &claim);
+    router.add("POST", "/lan/v1/carts/*/complete", &complete);
+    router.add("POST", "/lan/v1/carts/*/cancel", &cancel);
+    router.add("POST", "/lan/v1/notices", &postNotice);
+    router.add("GET", "/lan/v1/notices", &listNotices);
 }
 
 QCoro::Task<HttpResponse> LanHubServer::Core::pipeline(std::shared_ptr<Core> core, HttpRequest request) {
@@ -262,8 +235,10 @@ QCoro::Task<HttpResponse> LanHubServer::Core::pipeline(std::shared_ptr<Core> cor
     if (!core->limiter.allow(caller.deviceId))
         co_return signedAnswer(rateLimited(), caller);
 
-    const auto [handler, id] = core->match(request.method, path);
-    LanRouted routed{LanActor{caller.deviceId, caller.counterCode, caller.role}, request.body, std::move(request), id};
+    auto [handler, params] = core->router.route(request.method, path);
+    QString id = params.empty() ? QString() : std::move(params.front());
+    LanRouted routed{LanActor{caller.deviceId, caller.counterCode, caller.role}, request.body, std::move(request),
+                     std::move(id)};
     HttpResponse answer;
     bool failed = false;
     try {

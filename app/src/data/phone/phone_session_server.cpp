@@ -1,6 +1,7 @@
 #include "data/phone/phone_session_server.h"
 
 #include "data/lan/lan_rate_limiter.h"
+#include "data/net/http_router.h"
 #include "domain/hex_digest.h"
 
 #include <QHash>
@@ -13,14 +14,6 @@
 namespace tavelko {
 
 namespace {
-
-const QByteArray kJoinCodePath = "/phone/v1/join-code";
-const QByteArray kJoinPath = "/phone/v1/join";
-const QByteArray kJobPath = "/phone/v1/job";
-const QByteArray kDisplayPath = "/phone/v1/display";
-const QByteArray kScanPath = "/phone/v1/scan";
-const QByteArray kPingPath = "/phone/v1/ping";
-const QByteArray kLeavePath = "/phone/v1/leave";
 
 HttpResponse plain(int status, const char* error) {
     return jsonHttpResponse(status, encodePhoneJson(PhoneJson{{"error", error}}));
@@ -155,47 +148,83 @@ struct PhoneSessionServer::Core {
 
 namespace {
 
-// The session routes; `core` is held for the whole request, as the scan path waits.
-QCoro::Task<HttpResponse> sessionRoute(std::shared_ptr<PhoneSessionServer::Core> core, HttpRequest request,
-                                       PhoneSession session, QString nonce) {
-    const QByteArray path = request.rawPath();
-    const QByteArray& method = request.method;
+using Core = PhoneSessionServer::Core;
+
+// A session route's work; `core` is held for the whole request, as the scan path waits.
+using SessionStep = QCoro::Task<HttpResponse> (*)(std::shared_ptr<Core> core, HttpRequest request, PhoneSession session,
+                                                  QString nonce);
+
+QCoro::Task<HttpResponse> chooseJob(std::shared_ptr<Core> core, HttpRequest request, PhoneSession session,
+                                    QString nonce) {
     const QString& key = session.key;
-    if (method == "POST" && path == kJobPath) {
-        if (session.job) co_return signedError(409, "job_set", key, nonce);
-        const auto body = decodePhoneJson(request.body);
-        const auto jobRequest = body ? PhoneJobRequest::fromJson(*body) : std::nullopt;
-        if (!jobRequest) co_return signedError(400, "bad_request", key, nonce);
-        if (!core->registry->setJob(session.id, jobRequest->job)) co_return signedError(409, "job_set", key, nonce);
-        co_return signedAnswer(200, PhoneJson{{"job", phoneJobCode(jobRequest->job).toStdString()}}, key, nonce);
-    }
-    if (method == "GET" && path == kDisplayPath) {
-        if (session.job != PhoneJob::display) co_return signedError(403, "wrong_job", key, nonce);
-        const auto since = phoneDisplaySince(request.rawQuery());
-        if (!since) co_return signedError(400, "bad_request", key, nonce);
-        const DisplaySnapshot snapshot = core->display(session);
-        co_return signedAnswer(200, displayAnswerJson(snapshot, *since), key, nonce);
-    }
-    if (method == "POST" && path == kScanPath) {
-        if (session.job != PhoneJob::scanner) co_return signedError(403, "wrong_job", key, nonce);
-        const auto body = decodePhoneJson(request.body);
-        const auto scanRequest = body ? PhoneScanRequest::fromJson(*body) : std::nullopt;
-        if (!scanRequest) co_return signedError(400, "bad_request", key, nonce);
-        const PhoneScanAnswer answer = co_await core->onScan(session, scanRequest->code);
-        co_return signedAnswer(200, answer.toJson(), key, nonce);
-    }
-    if (method == "GET" && path == kPingPath) {
-        co_return signedAnswer(200, PhoneJson{{"nowMs", core->clock()}, {"testSeq", core->registry->testSeq()}}, key,
-                               nonce);
-    }
-    if (method == "POST" && path == kLeavePath) {
-        core->registry->end(session.id);
-        co_return signedAnswer(200, PhoneJson{{"ok", true}}, key, nonce);
-    }
-    co_return signedError(404, "not_found", key, nonce);
+    if (session.job) co_return signedError(409, "job_set", key, nonce);
+    const auto body = decodePhoneJson(request.body);
+    const auto jobRequest = body ? PhoneJobRequest::fromJson(*body) : std::nullopt;
+    if (!jobRequest) co_return signedError(400, "bad_request", key, nonce);
+    if (!core->registry->setJob(session.id, jobRequest->job)) co_return signedError(409, "job_set", key, nonce);
+    co_return signedAnswer(200, PhoneJson{{"job", phoneJobCode(jobRequest->job).toStdString()}}, key, nonce);
 }
 
-QCoro::Task<HttpResponse> handleRequest(std::shared_ptr<PhoneSessionServer::Core> core, HttpRequest request) {
+QCoro::Task<HttpResponse> showDisplay(std::shared_ptr<Core> core, HttpRequest request, PhoneSession session,
+                                      QString nonce) {
+    const QString& key = session.key;
+    if (session.job != PhoneJob::display) co_return signedError(403, "wrong_job", key, nonce);
+    const auto since = phoneDisplaySince(request.rawQuery());
+    if (!since) co_return signedError(400, "bad_request", key, nonce);
+    const DisplaySnapshot snapshot = core->display(session);
+    co_return signedAnswer(200, displayAnswerJson(snapshot, *since), key, nonce);
+}
+
+QCoro::Task<HttpResponse> takeScan(std::shared_ptr<Core> core, HttpRequest request, PhoneSession session,
+                                   QString nonce) {
+    const QString& key = session.key;
+    if (session.job != PhoneJob::scanner) co_return signedError(403, "wrong_job", key, nonce);
+    const auto body = decodePhoneJson(request.body);
+    const auto scanRequest = body ? PhoneScanRequest::fromJson(*body) : std::nullopt;
+    if (!scanRequest) co_return signedError(400, "bad_request", key, nonce);
+    const PhoneScanAnswer answer = co_await core->onScan(session, scanRequest->code);
+    co_return signedAnswer(200, answer.toJson(), key, nonce);
+}
+
+QCoro::Task<HttpResponse> ping(std::shared_ptr<Core> core, HttpRequest, PhoneSession session, QString nonce) {
+    co_return signedAnswer(200, PhoneJson{{"nowMs", core->clock()}, {"testSeq", core->registry->testSeq()}},
+                           session.key, nonce);
+}
+
+QCoro::Task<HttpResponse> leave(std::shared_ptr<Core> core, HttpRequest, PhoneSession session, QString nonce) {
+    core->registry->end(session.id);
+    co_return signedAnswer(200, PhoneJson{{"ok", true}}, session.key, nonce);
+}
+
+QCoro::Task<HttpResponse> notFound(std::shared_ptr<Core>, HttpRequest, PhoneSession session, QString nonce) {
+    co_return signedError(404, "not_found", session.key, nonce);
+}
+
+// Who may call a route: anyone (the join by code), the live offer (the join), or a session.
+enum class PhoneCaller { anyone, offer, session };
+
+struct PhoneRoute {
+    PhoneCaller caller;
+    SessionStep step = nullptr;  // a session route's work
+};
+
+// Any other path, or method, is a session's and not found.
+const HttpRouter<PhoneRoute>& phoneRoutes() {
+    static const HttpRouter<PhoneRoute> routes = [] {
+        HttpRouter<PhoneRoute> r(HttpPathForm::raw, PhoneRoute{PhoneCaller::session, &notFound});
+        r.add("POST", "/phone/v1/join-code", PhoneRoute{PhoneCaller::anyone});
+        r.add("POST", "/phone/v1/join", PhoneRoute{PhoneCaller::offer});
+        r.add("POST", "/phone/v1/job", PhoneRoute{PhoneCaller::session, &chooseJob});
+        r.add("GET", "/phone/v1/display", PhoneRoute{PhoneCaller::session, &showDisplay});
+        r.add("POST", "/phone/v1/scan", PhoneRoute{PhoneCaller::session, &takeScan});
+        r.add("GET", "/phone/v1/ping", PhoneRoute{PhoneCaller::session, &ping});
+        r.add("POST", "/phone/v1/leave", PhoneRoute{PhoneCaller::session, &leave});
+        return r;
+    }();
+    return routes;
+}
+
+QCoro::Task<HttpResponse> handleRequest(std::shared_ptr<Core> core, HttpRequest request) {
     if ((request.declaredLength && *request.declaredLength > PhoneSessionServer::kMaxBodyBytes) ||
         request.body.size() > PhoneSessionServer::kMaxBodyBytes) {
         co_return plain(413, "too_large");
@@ -203,7 +232,8 @@ QCoro::Task<HttpResponse> handleRequest(std::shared_ptr<PhoneSessionServer::Core
     const QByteArray path = request.rawPath();
     const auto rawQuery = request.rawQuery();
     const QString target = QString::fromUtf8(rawQuery ? path + '?' + *rawQuery : path);
-    if (request.method == "POST" && path == kJoinCodePath) co_return core->joinByCode(request);
+    const PhoneRoute& route = phoneRoutes().route(request.method, path).handler;
+    if (route.caller == PhoneCaller::anyone) co_return core->joinByCode(request);
 
     const auto headers = PhoneAuthHeaders::parse([&request](const QByteArray& name) -> std::optional<QString> {
         const auto value = request.headerValue(name);
@@ -214,7 +244,7 @@ QCoro::Task<HttpResponse> handleRequest(std::shared_ptr<PhoneSessionServer::Core
     const qint64 now = core->clock();
 
     if (const auto* offer = headers->principal.offer()) {
-        if (request.method != "POST" || path != kJoinPath) co_return plain(401, "unauthorized");
+        if (route.caller != PhoneCaller::offer) co_return plain(401, "unauthorized");
         const auto live = core->registry->liveOffer();
         if (!live || live->id != offer->offerId) co_return plain(410, "offer_gone");
         if (auto refused = core->check(request, *headers, live->secret, target, now)) co_return std::move(*refused);
@@ -229,8 +259,10 @@ QCoro::Task<HttpResponse> handleRequest(std::shared_ptr<PhoneSessionServer::Core
     if (!core->nonces.remember(headers->principal.text(), headers->nonce, now)) co_return plain(401, "replayed");
     if (!core->limiter.allow(sessionId)) co_return signedError(429, "rate_limited", session->key, headers->nonce);
     core->registry->touch(sessionId);
+    // The offer's join is no session route.
+    const SessionStep step = route.caller == PhoneCaller::session ? route.step : &notFound;
     try {
-        co_return co_await sessionRoute(core, std::move(request), *session, headers->nonce);
+        co_return co_await step(core, std::move(request), *session, headers->nonce);
     } catch (...) {
     }
     co_return signedError(500, "server_error", session->key, headers->nonce);
