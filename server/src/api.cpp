@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/uuid7_generator.h"
 
@@ -43,11 +44,18 @@ void Fields::bad(const char* key, const char* why) const {
     refuse(400, "INVALID_REQUEST", QString::fromLatin1(key) + QStringLiteral(": ") + QString::fromLatin1(why));
 }
 
-bool Fields::has(const char* key) const { return o_.is_object() && o_.contains(key) && !o_.at(key).is_null(); }
+const Json* Fields::present(const char* key) const {
+    const Json* v = json_read::member(o_, key);
+    return v && !v->is_null() ? v : nullptr;
+}
+
+bool Fields::has(const char* key) const { return present(key) != nullptr; }
 
 QString Fields::text(const char* key, int maxLength) const {
-    if (!has(key) || !o_.at(key).is_string()) bad(key, "must be a text");
-    const QString s = QString::fromStdString(o_.at(key).get<std::string>());
+    const Json* v = present(key);
+    const auto read = v ? json_read::asText(*v) : std::nullopt;
+    if (!read) bad(key, "must be a text");
+    const QString& s = *read;
     if (s.trimmed().isEmpty()) bad(key, "must not be empty");
     if (codePoints(s) > maxLength) bad(key, "is too long");
     return s;
@@ -59,8 +67,10 @@ std::optional<QString> Fields::optText(const char* key, int maxLength) const {
 }
 
 bool Fields::boolean(const char* key) const {
-    if (!has(key) || !o_.at(key).is_boolean()) bad(key, "must be true or false");
-    return o_.at(key).get<bool>();
+    const Json* v = present(key);
+    const auto read = v ? json_read::asBoolean(*v) : std::nullopt;
+    if (!read) bad(key, "must be true or false");
+    return *read;
 }
 
 std::optional<bool> Fields::optBoolean(const char* key) const {
@@ -69,23 +79,25 @@ std::optional<bool> Fields::optBoolean(const char* key) const {
 }
 
 qint64 Fields::integer(const char* key, qint64 min, qint64 max) const {
-    if (!has(key) || !o_.at(key).is_number_integer()) bad(key, "must be a whole number");
-    const Json& v = o_.at(key);
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) bad(key, "is out of range");
-    const qint64 n = v.get<qint64>();
-    if (n < min || n > max) bad(key, "is out of range");
-    return n;
+    const Json* v = present(key);
+    if (!v || !v->is_number_integer()) bad(key, "must be a whole number");
+    // A whole number beyond 64 signed bits is beyond every range.
+    const auto n = json_read::asInteger(*v);
+    if (!n || *n < min || *n > max) bad(key, "is out of range");
+    return *n;
 }
 
 const Json& Fields::array(const char* key, size_t maxItems) const {
-    if (!has(key) || !o_.at(key).is_array()) bad(key, "must be a list");
-    if (o_.at(key).size() > maxItems) bad(key, "has too many items");
-    return o_.at(key);
+    const Json* v = present(key);
+    if (!v || !v->is_array()) bad(key, "must be a list");
+    if (v->size() > maxItems) bad(key, "has too many items");
+    return *v;
 }
 
 const Json& Fields::object(const char* key) const {
-    if (!has(key) || !o_.at(key).is_object()) bad(key, "must be an object");
-    return o_.at(key);
+    const Json* v = present(key);
+    if (!v || !v->is_object()) bad(key, "must be an object");
+    return *v;
 }
 
 QString Fields::id(const char* key) const {

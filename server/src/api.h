@@ -66,7 +66,8 @@ struct Reply {
     QByteArray raw;
 };
 
-// Typed reads of a request body's members; a missing or mistyped member refuses with 400.
+// Typed reads of a request body's members (the json_read family underneath); a missing or
+// mistyped member refuses with 400.
 class Fields {
 public:
     explicit Fields(const Json& object) : o_(object) {}
@@ -97,6 +98,8 @@ public:
     }
 
 private:
+    // The member when it is there and not null.
+    const Json* present(const char* key) const;
     [[noreturn]] void bad(const char* key, const char* why) const;
     const Json& o_;
 };

@@ -61,5 +61,40 @@ TEST(JsonRead, IntegerIsAWholeNumberThatFitsSixtyFourSignedBits) {
     for (const Case& c : cases) EXPECT_EQ(json_read::integer(c.value, "k"), c.integer) << c.value.dump();
 }
 
+TEST(JsonRead, ValueReadersTakeOnlyTheirOwnKind) {
+    const Json bom =
+        "\xEF\xBB\xBF"
+        "12.50";
+    // Money and quantities only from strings; a text keeps an opening U+FEFF, so such a text
+    // is no amount.
+    EXPECT_EQ(json_read::asPaise(Json("12.50")), 1250);
+    EXPECT_EQ(json_read::asPaise(Json(12.5)), std::nullopt);
+    EXPECT_EQ(json_read::asPaise(Json(1250)), std::nullopt);
+    EXPECT_EQ(json_read::asPaise(bom), std::nullopt);
+    EXPECT_EQ(json_read::asPaise(Json("-1.00")), std::nullopt);
+    EXPECT_EQ(json_read::asPaise(Json("-1.00"), true), -100);
+    EXPECT_EQ(json_read::asMilli(Json("-1.5")), std::nullopt);
+    EXPECT_EQ(json_read::asMilli(Json("-1.5"), true), -1500);
+    EXPECT_EQ(json_read::asMilli(Json(2)), std::nullopt);
+    EXPECT_EQ(json_read::asText(bom), QString(QChar(0xFEFF)) + QStringLiteral("12.50"));
+
+    EXPECT_EQ(json_read::asNumber(Json(2.5), 2.5), 2.5);
+    EXPECT_EQ(json_read::asNumber(Json(-3), 3), -3.0);
+    EXPECT_EQ(json_read::asNumber(Json(2.6), 2.5), std::nullopt);
+    EXPECT_EQ(json_read::asNumber(Json("1"), 2.5), std::nullopt);
+
+    const QDateTime utc(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
+    EXPECT_EQ(json_read::asDateTime(Json("2024-05-01T15:30:00+05:30")), utc);
+    EXPECT_EQ(json_read::asDateTime(Json("2024-05-01T10:00:00")), std::nullopt);
+    EXPECT_EQ(json_read::asDateTime(Json("\xEF\xBB\xBF"
+                                         "2024-05-01T10:00:00Z")),
+              std::nullopt);
+    EXPECT_EQ(json_read::asDateTime(Json(0)), std::nullopt);
+
+    EXPECT_EQ(json_read::asBoolean(Json(false)), false);
+    EXPECT_EQ(json_read::asBoolean(Json(0)), std::nullopt);
+    EXPECT_EQ(json_read::member(Json::array({"k"}), "k"), nullptr);
+}
+
 }  // namespace
 }  // namespace tavelko

@@ -4,12 +4,66 @@
 
 #include <QStringDecoder>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace tavelko::json_read {
 
-namespace {
+QString exactText(const std::string& utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+// ---- one value ----
+
+std::optional<QString> asText(const nlohmann::ordered_json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return exactText(value.get_ref<const std::string&>());
+}
+
+std::optional<qint64> asInteger(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
+        return static_cast<qint64>(n);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+std::optional<bool> asBoolean(const nlohmann::ordered_json& value) {
+    if (!value.is_boolean()) return std::nullopt;
+    return value.get<bool>();
+}
+
+std::optional<double> asNumber(const nlohmann::ordered_json& value, double bound) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > bound) return std::nullopt;
+    return d;
+}
+
+std::optional<qint64> asPaise(const nlohmann::ordered_json& value, bool allowNegative) {
+    const auto t = asText(value);
+    return t ? parsePaise(*t, allowNegative) : std::nullopt;
+}
+
+std::optional<qint64> asMilli(const nlohmann::ordered_json& value, bool allowNegative) {
+    const auto t = asText(value);
+    return t ? parseMilli(*t, allowNegative) : std::nullopt;
+}
+
+std::optional<QDateTime> asDateTime(const nlohmann::ordered_json& value) {
+    const auto t = asText(value);
+    if (!t) return std::nullopt;
+    const QDateTime time = QDateTime::fromString(*t, Qt::ISODateWithMs);
+    if (!time.isValid() || time.timeSpec() == Qt::LocalTime) return std::nullopt;
+    return time.toUTC();
+}
+
+// ---- one member of an object ----
 
 const nlohmann::ordered_json* member(const nlohmann::ordered_json& obj, const char* key) {
     if (!obj.is_object()) return nullptr;
@@ -17,17 +71,9 @@ const nlohmann::ordered_json* member(const nlohmann::ordered_json& obj, const ch
     return it == obj.end() ? nullptr : &*it;
 }
 
-}  // namespace
-
-QString exactText(const std::string& utf8) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-
 std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key) {
     const auto* v = member(obj, key);
-    if (!v || !v->is_string()) return std::nullopt;
-    return exactText(v->get_ref<const std::string&>());
+    return v ? asText(*v) : std::nullopt;
 }
 
 std::optional<QString> text(const std::optional<nlohmann::ordered_json>& obj, const char* key) {
@@ -36,30 +82,22 @@ std::optional<QString> text(const std::optional<nlohmann::ordered_json>& obj, co
 
 std::optional<qint64> integer(const nlohmann::ordered_json& obj, const char* key) {
     const auto* v = member(obj, key);
-    if (!v) return std::nullopt;
-    if (v->is_number_unsigned()) {
-        const auto n = v->get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
-        return static_cast<qint64>(n);
-    }
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    return std::nullopt;
+    return v ? asInteger(*v) : std::nullopt;
 }
 
 std::optional<bool> boolean(const nlohmann::ordered_json& obj, const char* key) {
     const auto* v = member(obj, key);
-    if (!v || !v->is_boolean()) return std::nullopt;
-    return v->get<bool>();
+    return v ? asBoolean(*v) : std::nullopt;
 }
 
 std::optional<qint64> milli(const nlohmann::ordered_json& obj, const char* key, bool allowNegative) {
-    const auto t = text(obj, key);
-    return t ? parseMilli(*t, allowNegative) : std::nullopt;
+    const auto* v = member(obj, key);
+    return v ? asMilli(*v, allowNegative) : std::nullopt;
 }
 
 std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key) {
-    const auto t = text(obj, key);
-    return t ? parsePaise(*t) : std::nullopt;
+    const auto* v = member(obj, key);
+    return v ? asPaise(*v) : std::nullopt;
 }
 
 bool isArray(const nlohmann::ordered_json& obj, const char* key) {

@@ -168,5 +168,21 @@ TEST(JsonReader, ReaderOverANonObjectFailsEveryGetter) {
     EXPECT_TRUE(r.unexpected().isEmpty());
 }
 
+TEST(JsonReader, TextsKeepAnOpeningByteOrderMark) {
+    const Json j = Json{{"name",
+                         "\xEF\xBB\xBF"
+                         "Tea"},
+                        {"role",
+                         "\xEF\xBB\xBF"
+                         "OWNER"},
+                        {"mark", "\xEF\xBB\xBF"}};
+    JsonReader r(j);
+    EXPECT_EQ(r.string("name"), QString(QChar(0xFEFF)) + QStringLiteral("Tea"));
+    EXPECT_EQ(r.string("mark"), QString(QChar(0xFEFF)));
+    EXPECT_FALSE(r.failed());
+    EXPECT_EQ(r.oneOf("role", {"OWNER"}), std::nullopt);
+    EXPECT_TRUE(r.failed());
+}
+
 }  // namespace
 }  // namespace tavelko

@@ -1,42 +1,14 @@
 #include "data/api/json_reader.h"
 
-#include "domain/money.h"
-
-#include <cmath>
-#include <limits>
+#include "domain/json_read.h"
 
 namespace tavelko {
-
-namespace {
-
-std::optional<qint64> asInteger(const nlohmann::ordered_json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
-        return static_cast<qint64>(u);
-    }
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    return std::nullopt;
-}
-
-std::optional<QDateTime> asTime(const nlohmann::ordered_json& v) {
-    if (!v.is_string()) return std::nullopt;
-    const QString text = QString::fromStdString(v.get_ref<const std::string&>());
-    const QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-    // A text without a zone designator parses as local time, which is not an instant.
-    if (!t.isValid() || t.timeSpec() == Qt::LocalTime) return std::nullopt;
-    return t.toUTC();
-}
-
-}  // namespace
 
 JsonReader::JsonReader(const Json& map, QString path) : map_(map), path_(std::move(path)) {}
 
 const JsonReader::Json* JsonReader::lookup(const std::string& key) {
     asked_.insert(key);
-    if (!map_.is_object()) return nullptr;
-    const auto it = map_.find(key);
-    return it == map_.end() ? nullptr : &*it;
+    return json_read::member(map_, key.c_str());
 }
 
 void JsonReader::markAsked(const std::string& key) { asked_.insert(key); }
@@ -46,7 +18,7 @@ QStringList JsonReader::unexpected() const {
     if (!map_.is_object()) return out;
     for (const auto& [key, value] : map_.items()) {
         if (asked_.count(key)) continue;
-        const QString name = QString::fromStdString(key);
+        const QString name = json_read::exactText(key);
         out.append(path_.isEmpty() ? name : path_ + QLatin1Char('.') + name);
     }
     return out;
@@ -54,8 +26,9 @@ QStringList JsonReader::unexpected() const {
 
 std::optional<QString> JsonReader::string(const std::string& key) {
     const Json* v = lookup(key);
-    if (!v || !v->is_string() || v->get_ref<const std::string&>().empty()) return fail<QString>();
-    return QString::fromStdString(v->get_ref<const std::string&>());
+    auto text = v ? json_read::asText(*v) : std::nullopt;
+    if (!text || text->isEmpty()) return fail<QString>();
+    return text;
 }
 
 std::optional<QString> JsonReader::stringOrNull(const std::string& key) {
@@ -66,8 +39,7 @@ std::optional<QString> JsonReader::stringOrNull(const std::string& key) {
 
 std::optional<qint64> JsonReader::integer(const std::string& key, qint64 min) {
     const Json* v = lookup(key);
-    if (!v) return fail<qint64>();
-    const auto n = asInteger(*v);
+    const auto n = v ? json_read::asInteger(*v) : std::nullopt;
     if (!n || *n < min) return fail<qint64>();
     return n;
 }
@@ -80,22 +52,21 @@ std::optional<qint64> JsonReader::integerOrNull(const std::string& key, qint64 m
 
 std::optional<double> JsonReader::number(const std::string& key, double bound) {
     const Json* v = lookup(key);
-    if (!v || !v->is_number()) return fail<double>();
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > bound) return fail<double>();
+    const auto d = v ? json_read::asNumber(*v, bound) : std::nullopt;
+    if (!d) return fail<double>();
     return d;
 }
 
 std::optional<bool> JsonReader::boolean(const std::string& key) {
     const Json* v = lookup(key);
-    if (!v || !v->is_boolean()) return fail<bool>();
-    return v->get<bool>();
+    const auto b = v ? json_read::asBoolean(*v) : std::nullopt;
+    if (!b) return fail<bool>();
+    return b;
 }
 
 std::optional<QDateTime> JsonReader::time(const std::string& key) {
     const Json* v = lookup(key);
-    if (!v) return fail<QDateTime>();
-    auto t = asTime(*v);
+    auto t = v ? json_read::asDateTime(*v) : std::nullopt;
     if (!t) return fail<QDateTime>();
     return t;
 }
@@ -108,9 +79,8 @@ std::optional<QDateTime> JsonReader::timeOrNull(const std::string& key) {
 
 std::optional<QString> JsonReader::oneOf(const std::string& key, const std::set<QString>& allowed) {
     const Json* v = lookup(key);
-    if (!v || !v->is_string()) return fail<QString>();
-    const QString text = QString::fromStdString(v->get_ref<const std::string&>());
-    if (!allowed.count(text)) return fail<QString>();
+    auto text = v ? json_read::asText(*v) : std::nullopt;
+    if (!text || !allowed.count(*text)) return fail<QString>();
     return text;
 }
 
@@ -134,16 +104,14 @@ std::optional<JsonReader::Json> JsonReader::list(const std::string& key) {
 
 std::optional<qint64> JsonReader::paise(const std::string& key) {
     const Json* v = lookup(key);
-    if (!v || !v->is_string()) return fail<qint64>();
-    auto n = parsePaise(QString::fromStdString(v->get_ref<const std::string&>()));
+    auto n = v ? json_read::asPaise(*v) : std::nullopt;
     if (!n) return fail<qint64>();
     return n;
 }
 
 std::optional<qint64> JsonReader::milli(const std::string& key) {
     const Json* v = lookup(key);
-    if (!v || !v->is_string()) return fail<qint64>();
-    auto n = parseMilli(QString::fromStdString(v->get_ref<const std::string&>()), true);
+    auto n = v ? json_read::asMilli(*v, true) : std::nullopt;
     if (!n) return fail<qint64>();
     return n;
 }

@@ -52,13 +52,9 @@ std::optional<qint64> plainDecimal(const QString& text) {
     return value;
 }
 
-const LanJson* member(const LanJson& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-std::optional<QString> text(const LanJson& object, const char* key) { return json_read::text(object, key); }
-std::optional<qint64> integer(const LanJson& object, const char* key) { return json_read::integer(object, key); }
+using json_read::integer;
+using json_read::member;
+using json_read::text;
 
 std::string utf8(const QString& value) { return value.toStdString(); }
 
@@ -377,9 +373,8 @@ std::optional<LanCartView> LanCartView::fromJson(const LanJson& value) {
 
     std::optional<QString> claimedBy;
     if (const auto* claim = member(value, "claimedByCounterCode"); claim && !claim->is_null()) {
-        if (!claim->is_string()) return std::nullopt;
-        claimedBy = QString::fromStdString(claim->get_ref<const std::string&>());
-        if (!isLanCounterCode(*claimedBy)) return std::nullopt;
+        claimedBy = json_read::asText(*claim);
+        if (!claimedBy || !isLanCounterCode(*claimedBy)) return std::nullopt;
     }
     std::optional<qint64> leaseUntil;
     if (const auto* lease = member(value, "leaseUntilMs"); lease && !lease->is_null()) {
