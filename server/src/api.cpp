@@ -44,10 +44,7 @@ void Fields::bad(const char* key, const char* why) const {
     refuse(400, "INVALID_REQUEST", QString::fromLatin1(key) + QStringLiteral(": ") + QString::fromLatin1(why));
 }
 
-const Json* Fields::present(const char* key) const {
-    const Json* v = json_read::member(o_, key);
-    return v && !v->is_null() ? v : nullptr;
-}
+const Json* Fields::present(const char* key) const { return json_read::present(o_, key); }
 
 bool Fields::has(const char* key) const { return present(key) != nullptr; }
 

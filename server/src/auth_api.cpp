@@ -3,6 +3,7 @@
 #include "api.h"
 
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 #include "domain/uuid7_generator.h"
 
 #include <QRandomGenerator>
@@ -229,7 +230,7 @@ Reply Api::refresh(Call& c) {
     const qint64 t = now();
     store_.run("DELETE FROM refresh_grace WHERE until_ms <= ?1", {t});
     const auto hashOf = [](const Json& granted, const char* key) {
-        return secretHash(QString::fromStdString(granted[key].get<std::string>()));
+        return secretHash(json_read::exactText(granted[key].get<std::string>()));
     };
     if (const auto row = store_.one(
             "SELECT id FROM sessions WHERE refresh_hash = ?1 AND revoked_at_ms IS NULL AND (expires_at_ms IS NULL OR expires_at_ms > ?2)",

@@ -4,6 +4,7 @@
 
 #include "data/lan/lan_wire.h"
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 
 namespace tavelko::server {
 
@@ -41,7 +42,7 @@ Reply Api::createPairingToken(Call& c) {
     QString name;
     if (f.has("deviceName")) {
         if (!c.body["deviceName"].is_string()) refuse(400, "INVALID_REQUEST", QStringLiteral("deviceName: must be a text"));
-        name = QString::fromStdString(c.body["deviceName"].get<std::string>()).simplified();
+        name = json_read::exactText(c.body["deviceName"].get<std::string>()).simplified();
         if (name.toUcs4().size() > 80) refuse(422, "INVALID_TEXT", QStringLiteral("deviceName"));
         for (const char32_t ch : name.toUcs4())
             if (ch < 32 || (ch >= 127 && ch <= 159) || ch == U'<' || ch == U'>') refuse(422, "INVALID_TEXT", QStringLiteral("deviceName"));

@@ -1,5 +1,7 @@
 #include "realtime_api.h"
 
+#include "domain/json_read.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
@@ -65,7 +67,7 @@ void RealtimeNotices::onMessage(QWebSocket* ws, const QString& text) {
         ws->close(kBadHello);
         return;
     }
-    peer->token = QString::fromStdString(token->get<std::string>());
+    peer->token = json_read::exactText(token->get<std::string>());
     const RealtimeAdmission admission = api_.admitRealtime(peer->token);
     if (admission.closeCode != 0) {
         ws->close(static_cast<QWebSocketProtocol::CloseCode>(admission.closeCode));

@@ -4,6 +4,7 @@
 #include "api.h"
 
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/report_range.h"
 
@@ -64,17 +65,11 @@ std::vector<Line> linesOf(const Row& bill) {
     if (!items.is_array()) return out;
     for (const Json& item : items) {
         if (!item.is_object()) continue;
-        const auto id = item.find("shopProductId");
-        const auto qty = item.find("qtySold");
-        const auto price = item.find("unitSellingPrice");
-        if (id == item.end() || qty == item.end() || price == item.end() || !id->is_string() || !qty->is_string() ||
-            !price->is_string()) {
-            continue;
-        }
-        const auto q = parseMilli(QString::fromStdString(qty->get<std::string>()));
-        const auto p = parsePaise(QString::fromStdString(price->get<std::string>()));
-        if (!q || !p) continue;
-        out.push_back(Line{QString::fromStdString(id->get<std::string>()), *q, lineTotalPaise(*q, *p)});
+        const auto id = json_read::text(item, "shopProductId");
+        const auto q = json_read::milli(item, "qtySold");
+        const auto p = json_read::paise(item, "unitSellingPrice");
+        if (!id || !q || !p) continue;
+        out.push_back(Line{*id, *q, lineTotalPaise(*q, *p)});
     }
     return out;
 }
@@ -142,9 +137,7 @@ Reply Api::reportProfit(Call& c) {
              "AND status = 200 AND received_at_ms >= ?2 AND received_at_ms < ?3",
              {shop, p.start, p.end, wireName(OutboxEventType::stockOutAdjustment)})) {
         const Json answer = Json::parse(e.text("answer_json").toStdString(), nullptr, false);
-        const auto loss = answer.is_object() && answer.contains("lossAmount") && answer["lossAmount"].is_string()
-                              ? parsePaise(QString::fromStdString(answer["lossAmount"].get<std::string>()))
-                              : std::nullopt;
+        const auto loss = json_read::paise(answer, "lossAmount");
         if (loss) days[static_cast<size_t>((e.integer("received_at_ms") - p.start) / kDay)].stockLoss += *loss;
     }
     const auto figuresJson = [](const Figures& f) {

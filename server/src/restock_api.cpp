@@ -5,6 +5,7 @@
 #include "page.h"
 
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/uuid7_generator.h"
 
@@ -162,7 +163,7 @@ Json Api::applyQuoteAccept(const Caller& caller, const Json& payload) {
     Json results = Json::array();
     int added = 0;
     for (auto& l : lines) {
-        const QString productId = QString::fromStdString(l["shopProductId"].get<std::string>());
+        const QString productId = json_read::exactText(l["shopProductId"].get<std::string>());
         const auto p = store_.one("SELECT active FROM products WHERE id = ?1 AND shop_id = ?2", {productId, caller.shopId});
         if (!p || p->integer("active") != 1) {
             l["outcome"] = "SKIPPED";

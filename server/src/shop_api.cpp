@@ -2,6 +2,7 @@
 #include "api.h"
 
 #include "domain/device_identity.h"
+#include "domain/json_read.h"
 #include "domain/upi_intent.h"
 #include "domain/uuid7_generator.h"
 #include "l10n/refusal_code_text.h"
@@ -59,7 +60,10 @@ SqlValue orNull(const std::optional<QString>& v) { return v ? SqlValue(*v) : Sql
 
 QString Api::createShopRecord(const QString& ownerUserId, const QString& name, const Json& s) {
     const QString id = Uuid7Generator(QRandomGenerator::system(), clock_).next();
-    const auto text = [&](const char* k) { return s.contains(k) && s[k].is_string() ? SqlValue(QString::fromStdString(s[k])) : SqlValue(nullptr); };
+    const auto text = [&](const char* k) {
+        return s.contains(k) && s[k].is_string() ? SqlValue(json_read::exactText(s[k].get<std::string>()))
+                                                 : SqlValue(nullptr);
+    };
     const auto number = [&](const char* k) { return s.contains(k) && s[k].is_number() ? SqlValue(s[k].get<double>()) : SqlValue(nullptr); };
     const auto flag = [&](const char* k) { return SqlValue(static_cast<qint64>(s.value(k, false) ? 1 : 0)); };
     store_.run(
@@ -140,7 +144,7 @@ Reply Api::putUpiVpa(Call& c) {
     std::optional<QString> vpa;
     if (!v.is_null()) {
         if (!v.is_string()) refuse(400, "INVALID_REQUEST", QStringLiteral("upiVpa: must be a text or null"));
-        vpa = normalizeVpa(QString::fromStdString(v.get<std::string>()));
+        vpa = normalizeVpa(json_read::exactText(v.get<std::string>()));
         if (!vpa) refuse(422, "INVALID_UPI_VPA");
     }
     store_.run("UPDATE shops SET upi_vpa = ?1 WHERE id = ?2", {orNull(vpa), c.who().shopId});

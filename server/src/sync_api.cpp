@@ -6,6 +6,7 @@
 #include "domain/catalog.h"
 #include "domain/discount_type.h"
 #include "domain/iso_instant.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/payment_method.h"
 
@@ -495,7 +496,7 @@ Reply Api::eventsStatus(Call& c) {
         if (!id.is_string() || id.get<std::string>().size() > 64)
             refuse(400, "INVALID_REQUEST", QStringLiteral("eventIds: each must be an id"));
         const auto row = store_.one("SELECT status FROM events WHERE event_id = ?1 AND shop_id = ?2",
-                                    {QString::fromStdString(id.get<std::string>()).toLower(), c.who().shopId});
+                                    {json_read::exactText(id.get<std::string>()).toLower(), c.who().shopId});
         if (!row) continue;
         (row->integer("status") == 200 ? applied : rejected).push_back(id);
     }

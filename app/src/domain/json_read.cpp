@@ -71,6 +71,11 @@ const nlohmann::ordered_json* member(const nlohmann::ordered_json& obj, const ch
     return it == obj.end() ? nullptr : &*it;
 }
 
+const nlohmann::ordered_json* present(const nlohmann::ordered_json& obj, const char* key) {
+    const auto* v = member(obj, key);
+    return v && !v->is_null() ? v : nullptr;
+}
+
 std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key) {
     const auto* v = member(obj, key);
     return v ? asText(*v) : std::nullopt;
@@ -78,6 +83,12 @@ std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key) 
 
 std::optional<QString> text(const std::optional<nlohmann::ordered_json>& obj, const char* key) {
     return obj ? text(*obj, key) : std::nullopt;
+}
+
+std::optional<QString> nonEmptyText(const nlohmann::ordered_json& obj, const char* key) {
+    auto t = text(obj, key);
+    if (!t || t->isEmpty()) return std::nullopt;
+    return t;
 }
 
 std::optional<qint64> integer(const nlohmann::ordered_json& obj, const char* key) {
@@ -95,9 +106,9 @@ std::optional<qint64> milli(const nlohmann::ordered_json& obj, const char* key, 
     return v ? asMilli(*v, allowNegative) : std::nullopt;
 }
 
-std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key) {
+std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key, bool allowNegative) {
     const auto* v = member(obj, key);
-    return v ? asPaise(*v) : std::nullopt;
+    return v ? asPaise(*v, allowNegative) : std::nullopt;
 }
 
 bool isArray(const nlohmann::ordered_json& obj, const char* key) {

@@ -40,17 +40,21 @@ std::optional<QDateTime> asDateTime(const nlohmann::ordered_json& value);
 
 // The member itself; nothing when `obj` is no object or has no such member.
 const nlohmann::ordered_json* member(const nlohmann::ordered_json& obj, const char* key);
+// The same, with a null member counted as absent.
+const nlohmann::ordered_json* present(const nlohmann::ordered_json& obj, const char* key);
 
 // Readers of one member of a server answer; nothing when it is missing or of another kind.
 // Quantities and money are read only from JSON strings.
 std::optional<QString> text(const nlohmann::ordered_json& obj, const char* key);
 // The same of an object that may be absent.
 std::optional<QString> text(const std::optional<nlohmann::ordered_json>& obj, const char* key);
+// A text with at least one character.
+std::optional<QString> nonEmptyText(const nlohmann::ordered_json& obj, const char* key);
 // A whole number that fits in 64 signed bits; a fraction or a larger number gives nothing.
 std::optional<qint64> integer(const nlohmann::ordered_json& obj, const char* key);
 std::optional<bool> boolean(const nlohmann::ordered_json& obj, const char* key);
 std::optional<qint64> milli(const nlohmann::ordered_json& obj, const char* key, bool allowNegative = false);
-std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key);
+std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key, bool allowNegative = false);
 bool isArray(const nlohmann::ordered_json& obj, const char* key);
 
 }  // namespace tavelko::json_read

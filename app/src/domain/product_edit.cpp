@@ -37,9 +37,8 @@ bool optionalText(const Json& obj, const char* key, std::optional<QString>& out)
         out.reset();
         return true;
     }
-    if (!it->is_string()) return false;
-    out = QString::fromStdString(it->get_ref<const std::string&>());
-    return true;
+    out = jr::asText(*it);
+    return out.has_value();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "domain/product_pull.h"
 
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/upi_intent.h"
 
@@ -15,34 +16,15 @@ using Json = nlohmann::ordered_json;
 
 constexpr qint64 kMaxItemCode = 2147483647;
 
-const Json* member(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-}
+using json_read::member;
 
-std::optional<qint64> integerOf(const Json* v) {
-    if (!v) return std::nullopt;
-    if (v->is_number_unsigned()) {
-        const auto n = v->get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
-        return static_cast<qint64>(n);
-    }
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    return std::nullopt;
-}
-
-const std::string* stringOf(const Json* v) {
-    if (!v || !v->is_string()) return nullptr;
-    return &v->get_ref<const std::string&>();
-}
-
-QString qtext(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::optional<qint64> integerOf(const Json* v) { return v ? json_read::asInteger(*v) : std::nullopt; }
 
 // A required text that is not empty.
 bool requiredText(const Json& obj, const char* key, QString& out) {
-    const std::string* s = stringOf(member(obj, key));
-    if (!s || s->empty()) return false;
-    out = qtext(*s);
+    auto t = json_read::nonEmptyText(obj, key);
+    if (!t) return false;
+    out = std::move(*t);
     return true;
 }
 
@@ -54,9 +36,9 @@ bool optionalText(const Json& obj, const char* key, bool nonEmpty, std::optional
         out.reset();
         return true;
     }
-    const std::string* s = stringOf(v);
-    if (!s || (nonEmpty && s->empty())) return false;
-    out = qtext(*s);
+    auto t = json_read::asText(*v);
+    if (!t || (nonEmpty && t->isEmpty())) return false;
+    out = std::move(t);
     return true;
 }
 
@@ -74,22 +56,19 @@ std::optional<PulledProduct> readProduct(const Json& obj) {
     if (!requiredText(obj, "unitType", p.unitType)) return std::nullopt;
     if (!optionalText(obj, "imageUrl", false, p.imageUrl)) return std::nullopt;
 
-    const std::string* price = stringOf(member(obj, "currentSellingPrice"));
-    const auto paise = price ? parsePaise(qtext(*price)) : std::nullopt;
+    const auto paise = json_read::paise(obj, "currentSellingPrice");
     if (!paise) return std::nullopt;
     p.currentSellingPrice = *paise;
-    const std::string* threshold = stringOf(member(obj, "lowStockThreshold"));
-    const auto thresholdMilli = threshold ? parseMilli(qtext(*threshold)) : std::nullopt;
+    const auto thresholdMilli = json_read::milli(obj, "lowStockThreshold");
     if (!thresholdMilli) return std::nullopt;
     p.lowStockThreshold = *thresholdMilli;
-    const std::string* stock = stringOf(member(obj, "totalAvailableQuantity"));
-    const auto stockMilli = stock ? parseMilli(qtext(*stock), true) : std::nullopt;
+    const auto stockMilli = json_read::milli(obj, "totalAvailableQuantity", true);
     if (!stockMilli) return std::nullopt;
     p.totalAvailableQuantity = *stockMilli;
 
-    const Json* active = member(obj, "isActive");
-    if (!active || !active->is_boolean()) return std::nullopt;
-    p.isActive = active->get<bool>();
+    const auto active = json_read::boolean(obj, "isActive");
+    if (!active) return std::nullopt;
+    p.isActive = *active;
     const auto seq = integerOf(member(obj, "changeSeq"));
     if (!seq || *seq < 1) return std::nullopt;
     p.changeSeq = *seq;
@@ -103,17 +82,13 @@ bool optionalFlag(const Json& obj, const char* key, std::optional<bool>& out) {
         out.reset();
         return true;
     }
-    if (!v->is_boolean()) return false;
-    out = v->get<bool>();
-    return true;
+    out = json_read::asBoolean(*v);
+    return out.has_value();
 }
 
 std::optional<double> finiteNumber(const Json& obj, const char* key) {
     const Json* v = member(obj, key);
-    if (!v || !v->is_number()) return std::nullopt;
-    const double d = v->get<double>();
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
+    return v ? json_read::asNumber(*v, std::numeric_limits<double>::max()) : std::nullopt;
 }
 
 }  // namespace
@@ -147,7 +122,8 @@ std::optional<PullSettings> parsePullSettings(const Json& block) {
     const auto lng = finiteNumber(*place, "lng");
     if (!lat || !lng || std::fabs(*lat) > 90 || std::fabs(*lng) > 180) return std::nullopt;
     // The numbers as the server wrote them, latitude first.
-    const QString text = qtext(place->at("lat").dump()) + QStringLiteral(", ") + qtext(place->at("lng").dump());
+    const QString text = QString::fromStdString(place->at("lat").dump()) + QStringLiteral(", ") +
+                         QString::fromStdString(place->at("lng").dump());
     const LocationParse parsed = parseShopLocation(text);
     if (const ShopLocation* point = parsed.location()) s.location = *point;
     return s;

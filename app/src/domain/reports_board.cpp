@@ -17,33 +17,22 @@ using Json = nlohmann::ordered_json;
 
 // --- readers of single values; nothing when the value breaks its rule ---
 
-const Json* member(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-}
+using json_read::member;
 
-std::optional<QString> text(const Json& obj, const char* key) {
-    auto t = json_read::text(obj, key);
-    if (!t || t->isEmpty()) return std::nullopt;
-    return t;
-}
+std::optional<QString> text(const Json& obj, const char* key) { return json_read::nonEmptyText(obj, key); }
 
 std::optional<qint64> count(const Json& obj, const char* key) {
-    const auto* v = member(obj, key);
-    if (!v || !(v->is_number_integer() || v->is_number_unsigned())) return std::nullopt;
     const auto n = json_read::integer(obj, key);
     if (!n || *n < 0) return std::nullopt;
     return n;
 }
 
 std::optional<qint64> money(const Json& obj, const char* key, bool mayBeNegative) {
-    const auto t = json_read::text(obj, key);
-    return t ? parsePaise(*t, mayBeNegative) : std::nullopt;
+    return json_read::paise(obj, key, mayBeNegative);
 }
 
 std::optional<qint64> quantity(const Json& obj, const char* key, bool mayBeNegative) {
-    const auto t = json_read::text(obj, key);
-    return t ? parseMilli(*t, mayBeNegative) : std::nullopt;
+    return json_read::milli(obj, key, mayBeNegative);
 }
 
 std::optional<bool> flag(const Json& obj, const char* key) { return json_read::boolean(obj, key); }
@@ -71,10 +60,9 @@ template <class Ok>
 std::optional<std::optional<QString>> optionalShaped(const Json& obj, const char* key, Ok ok) {
     const auto* v = member(obj, key);
     if (!v || v->is_null()) return std::optional<QString>{};
-    if (!v->is_string()) return std::nullopt;
-    QString t = QString::fromStdString(v->get_ref<const std::string&>());
-    if (!ok(t)) return std::nullopt;
-    return std::optional<QString>{std::move(t)};
+    auto t = json_read::asText(*v);
+    if (!t || !ok(*t)) return std::nullopt;
+    return std::optional<QString>{std::move(*t)};
 }
 
 bool shopDate(const Json& obj, const char* key) {

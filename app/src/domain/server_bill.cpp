@@ -9,24 +9,6 @@ namespace tavelko {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::optional<QString> nonEmptyText(const Json& o, const char* key) {
-    auto t = json_read::text(o, key);
-    if (!t || t->isEmpty()) return std::nullopt;
-    return t;
-}
-
-std::optional<qint64> amount(const Json& o, const char* key) {
-    const auto t = json_read::text(o, key);
-    return t ? parsePaise(*t) : std::nullopt;
-}
-
-// Absent and null both mean "none"; `ok` turns false for a value of another kind.
-const Json* optionalMember(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
 std::optional<std::vector<PaymentPart>> readPayments(const Json& list, bool& ok) {
     ok = false;
     if (!list.is_array() || list.size() != 2) return std::nullopt;
@@ -35,7 +17,7 @@ std::optional<std::vector<PaymentPart>> readPayments(const Json& list, bool& ok)
         if (!e.is_object()) return std::nullopt;
         const auto methodText = json_read::text(e, "method");
         const auto method = methodText ? splitPartMethod(*methodText) : std::nullopt;
-        const auto paise = amount(e, "amount");
+        const auto paise = json_read::paise(e, "amount");
         if (!method || !paise || *paise < 1) return std::nullopt;
         parts.push_back({*method, *paise});
     }
@@ -47,15 +29,15 @@ std::optional<std::vector<PaymentPart>> readPayments(const Json& list, bool& ok)
 std::optional<ServerBill> readBill(const Json& o) {
     if (!o.is_object()) return std::nullopt;
     ServerBill b;
-    const auto id = nonEmptyText(o, "billId");
-    const auto number = nonEmptyText(o, "billNumber");
+    const auto id = json_read::nonEmptyText(o, "billId");
+    const auto number = json_read::nonEmptyText(o, "billNumber");
     const auto created = o.contains("createdAt") ? parseAnswerTimestamp(o.at("createdAt")) : std::nullopt;
     const auto status = json_read::text(o, "status");
-    const auto counter = nonEmptyText(o, "counterCode");
+    const auto counter = json_read::nonEmptyText(o, "counterCode");
     const auto items = json_read::integer(o, "itemCount");
-    const auto gross = amount(o, "grossAmount");
-    const auto discount = amount(o, "discountAmount");
-    const auto net = amount(o, "netPayable");
+    const auto gross = json_read::paise(o, "grossAmount");
+    const auto discount = json_read::paise(o, "discountAmount");
+    const auto net = json_read::paise(o, "netPayable");
     if (!id || !number || !created || !status || !counter || !items || *items < 0 || !gross || !discount || !net)
         return std::nullopt;
     if (*status != QLatin1String("COMPLETED") && *status != QLatin1String("CANCELLED")) return std::nullopt;
@@ -68,11 +50,12 @@ std::optional<ServerBill> readBill(const Json& o) {
     b.grossPaise = *gross;
     b.discountPaise = *discount;
     b.netPaise = *net;
-    if (const Json* method = optionalMember(o, "paymentMethod")) {
-        if (!method->is_string()) return std::nullopt;
-        b.paymentMethod = QString::fromStdString(method->get<std::string>());
+    // Absent and null both mean "none"; a value of another kind is no bill.
+    if (const Json* method = json_read::present(o, "paymentMethod")) {
+        b.paymentMethod = json_read::asText(*method);
+        if (!b.paymentMethod) return std::nullopt;
     }
-    if (const Json* payments = optionalMember(o, "payments")) {
+    if (const Json* payments = json_read::present(o, "payments")) {
         bool ok = false;
         b.payments = readPayments(*payments, ok);
         if (!ok) return std::nullopt;
@@ -82,10 +65,9 @@ std::optional<ServerBill> readBill(const Json& o) {
 }  // namespace
 
 std::optional<qint64> parseAnswerTimestamp(const Json& value) {
-    if (!value.is_string()) return std::nullopt;
-    const QString text = QString::fromStdString(value.get<std::string>());
-    if (!text.contains(QLatin1Char('T'))) return std::nullopt;
-    return parseIsoInstant(text);
+    const auto text = json_read::asText(value);
+    if (!text || !text->contains(QLatin1Char('T'))) return std::nullopt;
+    return parseIsoInstant(*text);
 }
 
 std::optional<ServerBillsPage> parseServerBillsPage(const Json& body) {
@@ -93,9 +75,9 @@ std::optional<ServerBillsPage> parseServerBillsPage(const Json& body) {
     const auto items = body.find("items");
     if (items == body.end() || !items->is_array()) return std::nullopt;
     ServerBillsPage page;
-    if (const Json* cursor = optionalMember(body, "nextCursor")) {
-        if (!cursor->is_string() || cursor->get_ref<const std::string&>().empty()) return std::nullopt;
-        page.nextCursor = QString::fromStdString(cursor->get<std::string>());
+    if (json_read::present(body, "nextCursor")) {
+        page.nextCursor = json_read::nonEmptyText(body, "nextCursor");
+        if (!page.nextCursor) return std::nullopt;
     }
     page.items.reserve(items->size());
     for (const auto& item : *items) {

@@ -9,17 +9,8 @@ namespace tavelko {
 namespace {
 using Json = nlohmann::ordered_json;
 
-// The member, or nullptr when it is absent or null.
-const Json* present(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-std::optional<qint64> amountOf(const Json& v, bool allowNegative) {
-    if (!v.is_string()) return std::nullopt;
-    return parsePaise(QString::fromStdString(v.get<std::string>()), allowNegative);
-}
+using json_read::asPaise;
+using json_read::present;
 
 std::optional<ServerShift> readShift(const Json& o) {
     if (!o.is_object()) return std::nullopt;
@@ -38,7 +29,7 @@ std::optional<ServerShift> readShift(const Json& o) {
     s.deviceName = *device;
     s.status = *status;
     const auto openedAt = parseAnswerTimestamp(*opened);
-    const auto openingPaise = amountOf(*opening, false);
+    const auto openingPaise = asPaise(*opening, false);
     if (!openedAt || !openingPaise) return std::nullopt;
     s.openedAtMs = *openedAt;
     s.openingPaise = *openingPaise;
@@ -53,7 +44,7 @@ std::optional<ServerShift> readShift(const Json& o) {
             return true;
         }
         any = true;
-        slot = amountOf(*v, allowNegative);
+        slot = asPaise(*v, allowNegative);
         return slot.has_value();
     };
     if (const Json* v = present(o, "closedAt")) {
@@ -87,9 +78,10 @@ std::optional<ServerShiftsPage> parseServerShiftsPage(const Json& body) {
     if (items == body.end() || !items->is_array()) return std::nullopt;
     ServerShiftsPage page;
     if (const Json* cursor = present(body, "nextCursor")) {
-        if (!cursor->is_string()) return std::nullopt;
+        const auto text = json_read::asText(*cursor);
+        if (!text) return std::nullopt;
         // An empty cursor names no further page.
-        if (!cursor->get_ref<const std::string&>().empty()) page.nextCursor = QString::fromStdString(cursor->get<std::string>());
+        if (!text->isEmpty()) page.nextCursor = text;
     }
     page.items.reserve(items->size());
     for (const auto& item : *items) {

@@ -1,5 +1,6 @@
 #include "domain/shop_device.h"
 
+#include "domain/json_read.h"
 #include "domain/server_bill.h"
 
 namespace tavelko {
@@ -7,11 +8,7 @@ namespace tavelko {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::optional<QString> text(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
+using json_read::text;
 
 std::optional<QString> oneOf(const Json& o, const char* key, std::initializer_list<const char*> allowed) {
     auto t = text(o, key);
@@ -40,9 +37,9 @@ std::optional<std::vector<ShopDevice>> ShopDevice::parseList(const Json& body) {
         const auto counter = text(item, "counterCode");
         const auto role = oneOf(item, "role", {"OWNER", "CASHIER", "HELPER"});
         const auto name = text(item, "name");
-        const auto active = item.find("active");
-        if (!id || !counter || !role || !name || active == item.end() || !active->is_boolean()) return std::nullopt;
-        ShopDevice d{*id, *counter, *role, *name, active->get<bool>(), std::nullopt};
+        const auto active = json_read::boolean(item, "active");
+        if (!id || !counter || !role || !name || !active) return std::nullopt;
+        ShopDevice d{*id, *counter, *role, *name, *active, std::nullopt};
         // Anything but a readable timestamp means the device was never seen.
         if (const auto seen = item.find("lastSeenAt"); seen != item.end()) {
             if (const auto ms = parseAnswerTimestamp(*seen)) d.lastSeenAt = QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);

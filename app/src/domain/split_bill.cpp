@@ -1,5 +1,7 @@
 #include "domain/split_bill.h"
 
+#include "domain/json_read.h"
+
 #include <limits>
 
 namespace tavelko {
@@ -40,22 +42,12 @@ nlohmann::ordered_json PaymentPart::toJson() const {
 
 std::optional<PaymentPart> PaymentPart::fromJson(const nlohmann::ordered_json& value) {
     if (!value.is_object()) return std::nullopt;
-    const auto m = value.find("m");
-    const auto p = value.find("p");
-    if (m == value.end() || p == value.end() || !m->is_string() || !p->is_number_integer())
-        return std::nullopt;
-    const auto method = splitPartMethod(QString::fromStdString(m->get_ref<const std::string&>()));
-    if (!method) return std::nullopt;
-    qint64 paise = 0;
-    if (p->is_number_unsigned()) {
-        const auto u = p->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return std::nullopt;
-        paise = static_cast<qint64>(u);
-    } else {
-        paise = p->get<std::int64_t>();
-    }
-    if (paise <= 0) return std::nullopt;
-    return PaymentPart{*method, paise};
+    const auto m = json_read::text(value, "m");
+    const auto paise = json_read::integer(value, "p");
+    if (!m || !paise) return std::nullopt;
+    const auto method = splitPartMethod(*m);
+    if (!method || *paise <= 0) return std::nullopt;
+    return PaymentPart{*method, *paise};
 }
 
 }  // namespace tavelko

@@ -1,5 +1,6 @@
 #include "domain/upi_intent.h"
 
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/split_bill.h"
 
@@ -82,8 +83,8 @@ std::optional<QString> normalizeVpa(const QVariant& value) {
 }
 
 std::optional<QString> normalizeVpa(const nlohmann::ordered_json& value) {
-    if (!value.is_string()) return std::nullopt;
-    return normalizeVpa(QString::fromStdString(value.get_ref<const std::string&>()));
+    const auto text = json_read::asText(value);
+    return text ? normalizeVpa(*text) : std::nullopt;
 }
 
 QString buildUpiIntentUri(qint64 amountPaise, const QString& payeeName, const QString& transactionRef,
