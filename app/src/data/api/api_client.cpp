@@ -1,5 +1,7 @@
 #include "data/api/api_client.h"
 
+#include "domain/json_read.h"
+
 #include <stdexcept>
 
 namespace tavelko {
@@ -13,13 +15,7 @@ std::optional<nlohmann::ordered_json> parseJson(const QString& text) {
     return value;
 }
 
-std::optional<QString> nonEmptyText(const nlohmann::ordered_json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return std::nullopt;
-    const auto& s = it->get_ref<const std::string&>();
-    if (s.empty()) return std::nullopt;
-    return QString::fromStdString(s);
-}
+using json_read::nonEmptyText;
 
 QString headerOf(const HttpResponseData& r, const QString& name) {
     const auto it = r.headers.find(name);

@@ -1,5 +1,7 @@
 #include "data/devices/device_admin_service.h"
 
+#include "domain/json_read.h"
+
 #include <QRegularExpression>
 
 namespace tavelko {
@@ -8,11 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using OptJson = std::optional<Json>;
 
-std::optional<QString> text(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
+using json_read::text;
 }  // namespace
 
 QCoro::Task<AdminResult<std::vector<ShopDevice>>> DeviceAdminService::listDevices() {

@@ -13,6 +13,7 @@
 #include "data/repositories/handover_repository.h"
 #include "data/repositories/incoming_handover_repository.h"
 #include "domain/cart_state.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/outbox_event_type.h"
 #include "domain/uuid7_generator.h"
@@ -42,11 +43,7 @@ std::optional<Json> payloadObject(const QString& payloadJson) {
     return value;
 }
 
-std::optional<QString> textAt(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
+std::optional<QString> textAt(const Json& object, const char* key) { return json_read::text(object, key); }
 
 // A quantity of at most three places, no sign, above 0.
 std::optional<qint64> positiveMilli(const Json& object, const char* key) {

@@ -1,6 +1,7 @@
 #include "data/realtime/realtime_client.h"
 
 #include "core/async.h"
+#include "domain/json_read.h"
 
 #include <QPointer>
 
@@ -44,9 +45,7 @@ std::optional<Message> readMessage(const QString& text) {
     else if (t == "handover.changed") m.kind = MessageKind::handoverChanged;
     else if (t == "restock.changed") m.kind = MessageKind::restockChanged;
     else return std::nullopt;
-    if (const auto shop = json.find("shopId"); shop != json.end() && shop->is_string()) {
-        m.shopId = QString::fromStdString(shop->get<std::string>());
-    }
+    if (auto shop = json_read::text(json, "shopId")) m.shopId = std::move(*shop);
     return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/lan/stock_overlay_repository.h"
 #include "data/repositories/local_meta_store.h"
+#include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/outbox_event_type.h"
 
@@ -42,16 +43,11 @@ qint64 checkedAdd(qint64 a, qint64 b) {
 
 // A quantity text of an outbox payload: at most three decimals, no sign.
 std::optional<qint64> quantityOf(const Json& obj, const char* key) {
-    const auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string()) return std::nullopt;
-    return parseDecimal(QString::fromStdString(it->get_ref<const std::string&>()), 3, false);
+    const auto text = json_read::text(obj, key);
+    return text ? parseDecimal(*text, 3, false) : std::nullopt;
 }
 
-std::optional<QString> idOf(const Json& obj) {
-    const auto it = obj.find("shopProductId");
-    if (it == obj.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get_ref<const std::string&>());
-}
+std::optional<QString> idOf(const Json& obj) { return json_read::text(obj, "shopProductId"); }
 
 QString placeholders(size_t n) {
     QString out;

@@ -1,17 +1,13 @@
 #include "data/session/me.h"
 
+#include "domain/json_read.h"
+
 namespace tavelko {
 
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::optional<QString> nonEmptyText(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_string()) return std::nullopt;
-    QString s = QString::fromStdString(it->get<std::string>());
-    if (s.isEmpty()) return std::nullopt;
-    return s;
-}
+using json_read::nonEmptyText;
 }  // namespace
 
 std::optional<ProfileState> Profiles::state(const Json& member) {

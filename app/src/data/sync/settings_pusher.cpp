@@ -1,5 +1,7 @@
 #include "data/sync/settings_pusher.h"
 
+#include "domain/json_read.h"
+
 #include <QLocale>
 
 #include <memory>
@@ -120,11 +122,7 @@ QCoro::Task<std::optional<SettingsPushStop>> SettingsPusher::pushPending() {
             const ReplyVerdict verdict = co_await std::move(sending);
             if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
                 std::optional<QString> serverName;
-                if (accepted->body && accepted->body->is_object()) {
-                    const auto it = accepted->body->find("shopName");
-                    if (it != accepted->body->end() && it->is_string())
-                        serverName = QString::fromStdString(it->get<std::string>());
-                }
+                if (accepted->body) serverName = json_read::text(*accepted->body, "shopName");
                 auto marking = payments->markNamePushed(sent, serverName);
                 co_await std::move(marking);
             } else if (const auto* refusal = std::get_if<Refused>(&verdict)) {
