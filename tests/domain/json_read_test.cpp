@@ -96,5 +96,14 @@ TEST(JsonRead, ValueReadersTakeOnlyTheirOwnKind) {
     EXPECT_EQ(json_read::member(Json::array({"k"}), "k"), nullptr);
 }
 
+TEST(JsonRead, HasExactlyTakesAnObjectOfTheNamedMembersOnly) {
+    EXPECT_TRUE(json_read::hasExactly(Json{{"a", 1}, {"b", nullptr}}, {"a", "b"}));
+    EXPECT_TRUE(json_read::hasExactly(Json::object(), {}));
+    EXPECT_FALSE(json_read::hasExactly(Json{{"a", 1}}, {"a", "b"}));
+    EXPECT_FALSE(json_read::hasExactly(Json{{"a", 1}, {"b", 2}, {"c", 3}}, {"a", "b"}));
+    EXPECT_FALSE(json_read::hasExactly(Json{{"a", 1}, {"c", 2}}, {"a", "b"}));
+    EXPECT_FALSE(json_read::hasExactly(Json::array({"a", "b"}), {"a", "b"}));
+}
+
 }  // namespace
 }  // namespace tavelko

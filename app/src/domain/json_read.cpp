@@ -116,4 +116,11 @@ bool isArray(const nlohmann::ordered_json& obj, const char* key) {
     return v && v->is_array();
 }
 
+bool hasExactly(const nlohmann::ordered_json& obj, std::initializer_list<const char*> names) {
+    if (!obj.is_object() || obj.size() != names.size()) return false;
+    for (const char* name : names)
+        if (!obj.contains(name)) return false;
+    return true;
+}
+
 }  // namespace tavelko::json_read

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -56,5 +57,7 @@ std::optional<bool> boolean(const nlohmann::ordered_json& obj, const char* key);
 std::optional<qint64> milli(const nlohmann::ordered_json& obj, const char* key, bool allowNegative = false);
 std::optional<qint64> paise(const nlohmann::ordered_json& obj, const char* key, bool allowNegative = false);
 bool isArray(const nlohmann::ordered_json& obj, const char* key);
+// An object of exactly these members, no more and no fewer.
+bool hasExactly(const nlohmann::ordered_json& obj, std::initializer_list<const char*> names);
 
 }  // namespace tavelko::json_read

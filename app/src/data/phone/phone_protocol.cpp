@@ -29,10 +29,7 @@ bool isLowerHex(const QString& text, qsizetype length) {
     return true;
 }
 
-std::optional<QString> jsonText(const PhoneJson& value) {
-    if (!value.is_string()) return std::nullopt;
-    return json_read::exactText(value.get_ref<const std::string&>());
-}
+using json_read::hasExactly;
 
 }  // namespace
 
@@ -57,15 +54,6 @@ std::optional<qint64> parsePhoneInteger(const QString& text) {
 
 namespace {
 
-// The object's member names, when it is an object of exactly these members.
-bool hasExactly(const PhoneJson& value, std::initializer_list<const char*> names) {
-    if (!value.is_object() || value.size() != names.size()) return false;
-    for (const char* name : names) {
-        if (!value.contains(name)) return false;
-    }
-    return true;
-}
-
 PhoneJson optionalText(const std::optional<QString>& text) {
     return text ? PhoneJson(text->toStdString()) : PhoneJson(nullptr);
 }
@@ -81,7 +69,7 @@ QString phoneJobCode(PhoneJob job) {
 }
 
 std::optional<PhoneJob> phoneJobFromCode(const PhoneJson& value) {
-    const auto text = jsonText(value);
+    const auto text = json_read::asText(value);
     if (!text) return std::nullopt;
     for (const PhoneJob job : {PhoneJob::scanner, PhoneJob::display}) {
         if (*text == phoneJobCode(job)) return job;
@@ -164,7 +152,7 @@ bool PhoneNonceMemory::remember(const QString& principal, const QString& nonce, 
 }
 
 std::optional<QString> cleanPhoneName(const PhoneJson& value) {
-    const auto text = jsonText(value);
+    const auto text = json_read::asText(value);
     if (!text) return std::nullopt;
     const QString trimmed = text->trimmed();
     const QList<uint> codePoints = trimmed.toUcs4();
@@ -226,7 +214,7 @@ PhoneJson PhoneJoinRequest::toJson() const { return PhoneJson{{"name", name.toSt
 
 std::optional<PhoneJoinCodeRequest> PhoneJoinCodeRequest::fromJson(const PhoneJson& value) {
     if (!hasExactly(value, {"code", "name"})) return std::nullopt;
-    const auto code = jsonText(value["code"]);
+    const auto code = json_read::asText(value["code"]);
     auto name = cleanPhoneName(value["name"]);
     if (!code || !isPhoneCode(*code) || !name) return std::nullopt;
     return PhoneJoinCodeRequest{*code, std::move(*name)};
@@ -247,7 +235,7 @@ PhoneJson PhoneJobRequest::toJson() const { return PhoneJson{{"job", phoneJobCod
 
 std::optional<PhoneScanRequest> PhoneScanRequest::fromJson(const PhoneJson& value) {
     if (!hasExactly(value, {"code"})) return std::nullopt;
-    const auto code = jsonText(value["code"]);
+    const auto code = json_read::asText(value["code"]);
     if (!code || !isPhoneScanCode(*code)) return std::nullopt;
     return PhoneScanRequest{*code};
 }
