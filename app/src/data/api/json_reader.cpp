@@ -24,11 +24,20 @@ QStringList JsonReader::unexpected() const {
     return out;
 }
 
-std::optional<QString> JsonReader::string(const std::string& key) {
+template <class Read>
+auto JsonReader::readWith(const std::string& key, Read read) {
     const Json* v = lookup(key);
-    auto text = v ? json_read::asText(*v) : std::nullopt;
-    if (!text || text->isEmpty()) return fail<QString>();
-    return text;
+    decltype(read(*v)) out;
+    if (v) out = read(*v);
+    if (!out) failed_ = true;
+    return out;
+}
+
+std::optional<QString> JsonReader::string(const std::string& key) {
+    return readWith(key, [](const Json& v) {
+        auto text = json_read::asText(v);
+        return text && !text->isEmpty() ? text : std::nullopt;
+    });
 }
 
 std::optional<QString> JsonReader::stringOrNull(const std::string& key) {
@@ -38,10 +47,10 @@ std::optional<QString> JsonReader::stringOrNull(const std::string& key) {
 }
 
 std::optional<qint64> JsonReader::integer(const std::string& key, qint64 min) {
-    const Json* v = lookup(key);
-    const auto n = v ? json_read::asInteger(*v) : std::nullopt;
-    if (!n || *n < min) return fail<qint64>();
-    return n;
+    return readWith(key, [min](const Json& v) {
+        const auto n = json_read::asInteger(v);
+        return n && *n >= min ? n : std::nullopt;
+    });
 }
 
 std::optional<qint64> JsonReader::integerOrNull(const std::string& key, qint64 min) {
@@ -51,25 +60,12 @@ std::optional<qint64> JsonReader::integerOrNull(const std::string& key, qint64 m
 }
 
 std::optional<double> JsonReader::number(const std::string& key, double bound) {
-    const Json* v = lookup(key);
-    const auto d = v ? json_read::asNumber(*v, bound) : std::nullopt;
-    if (!d) return fail<double>();
-    return d;
+    return readWith(key, [bound](const Json& v) { return json_read::asNumber(v, bound); });
 }
 
-std::optional<bool> JsonReader::boolean(const std::string& key) {
-    const Json* v = lookup(key);
-    const auto b = v ? json_read::asBoolean(*v) : std::nullopt;
-    if (!b) return fail<bool>();
-    return b;
-}
+std::optional<bool> JsonReader::boolean(const std::string& key) { return readWith(key, &json_read::asBoolean); }
 
-std::optional<QDateTime> JsonReader::time(const std::string& key) {
-    const Json* v = lookup(key);
-    auto t = v ? json_read::asDateTime(*v) : std::nullopt;
-    if (!t) return fail<QDateTime>();
-    return t;
-}
+std::optional<QDateTime> JsonReader::time(const std::string& key) { return readWith(key, &json_read::asDateTime); }
 
 std::optional<QDateTime> JsonReader::timeOrNull(const std::string& key) {
     const Json* v = lookup(key);
@@ -78,10 +74,10 @@ std::optional<QDateTime> JsonReader::timeOrNull(const std::string& key) {
 }
 
 std::optional<QString> JsonReader::oneOf(const std::string& key, const std::set<QString>& allowed) {
-    const Json* v = lookup(key);
-    auto text = v ? json_read::asText(*v) : std::nullopt;
-    if (!text || !allowed.count(*text)) return fail<QString>();
-    return text;
+    return readWith(key, [&allowed](const Json& v) {
+        auto text = json_read::asText(v);
+        return text && allowed.count(*text) ? text : std::nullopt;
+    });
 }
 
 std::optional<QString> JsonReader::oneOfOrNull(const std::string& key, const std::set<QString>& allowed) {
@@ -91,29 +87,19 @@ std::optional<QString> JsonReader::oneOfOrNull(const std::string& key, const std
 }
 
 std::optional<JsonReader::Json> JsonReader::object(const std::string& key) {
-    const Json* v = lookup(key);
-    if (!v || !v->is_object()) return fail<Json>();
-    return *v;
+    return readWith(key, [](const Json& v) { return v.is_object() ? std::optional<Json>(v) : std::nullopt; });
 }
 
 std::optional<JsonReader::Json> JsonReader::list(const std::string& key) {
-    const Json* v = lookup(key);
-    if (!v || !v->is_array()) return fail<Json>();
-    return *v;
+    return readWith(key, [](const Json& v) { return v.is_array() ? std::optional<Json>(v) : std::nullopt; });
 }
 
 std::optional<qint64> JsonReader::paise(const std::string& key) {
-    const Json* v = lookup(key);
-    auto n = v ? json_read::asPaise(*v) : std::nullopt;
-    if (!n) return fail<qint64>();
-    return n;
+    return readWith(key, [](const Json& v) { return json_read::asPaise(v); });
 }
 
 std::optional<qint64> JsonReader::milli(const std::string& key) {
-    const Json* v = lookup(key);
-    auto n = v ? json_read::asMilli(*v, true) : std::nullopt;
-    if (!n) return fail<qint64>();
-    return n;
+    return readWith(key, [](const Json& v) { return json_read::asMilli(v, true); });
 }
 
 }  // namespace tavelko

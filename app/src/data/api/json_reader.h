@@ -54,11 +54,10 @@ public:
 private:
     // The value of `key`, or nullptr when absent; records the key as asked.
     const Json* lookup(const std::string& key);
-    template <class T>
-    std::optional<T> fail() {
-        failed_ = true;
-        return std::nullopt;
-    }
+    // The value of `key` as `read` gives it; nothing, and failed for good, when the key is
+    // absent or `read` gives nothing.
+    template <class Read>
+    auto readWith(const std::string& key, Read read);
 
     const Json& map_;
     QString path_;
