@@ -38,6 +38,21 @@ std::optional<QString> Call::queryValue(const char* name) const {
     return std::nullopt;
 }
 
+qint64 Call::queryInteger(const char* name, qint64 min, qint64 max, std::optional<qint64> fallback,
+                          const char* outOfRange) const {
+    const auto text = queryValue(name);
+    if (!text) {
+        if (fallback) return *fallback;
+        refuse(400, "INVALID_REQUEST", QString::fromLatin1(name) + QStringLiteral(": is required"));
+    }
+    bool ok = false;
+    const qint64 v = text->toLongLong(&ok);
+    if (!ok || v < min || v > max)
+        refuse(400, "INVALID_REQUEST",
+               QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLatin1(outOfRange));
+    return v;
+}
+
 // --- Fields ---
 
 void Fields::bad(const char* key, const char* why) const {

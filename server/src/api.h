@@ -55,6 +55,10 @@ struct Call {
     std::optional<Caller> caller;
 
     std::optional<QString> queryValue(const char* name) const;
+    // A whole-number query parameter in [min, max]; `fallback` when absent (refused when there
+    // is none). Refused as "<name>: <outOfRange>" when it does not read or is out of range.
+    qint64 queryInteger(const char* name, qint64 min, qint64 max, std::optional<qint64> fallback,
+                        const char* outOfRange = "is out of range") const;
     const Caller& who() const { return *caller; }
 };
 

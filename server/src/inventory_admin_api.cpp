@@ -203,9 +203,7 @@ Reply Api::listBatches(Call& call) {
     if (finishedText != QLatin1String("true") && finishedText != QLatin1String("false"))
         refuse(400, "INVALID_REQUEST", QStringLiteral("finished: must be true or false"));
     const bool finished = finishedText == QLatin1String("true");
-    bool ok = true;
-    const qint64 limit = call.queryValue("limit") ? call.queryValue("limit")->toLongLong(&ok) : 10;
-    if (!ok || limit < 1 || limit > kMaxBatchesAsked) refuse(400, "INVALID_REQUEST", QStringLiteral("limit: 1 to 50"));
+    const qint64 limit = call.queryInteger("limit", 1, kMaxBatchesAsked, 10, "1 to 50");
 
     settleBatches(productId);
     const auto rows = store_.all(finished ? "SELECT * FROM stock_batches WHERE product_id = ?1 "

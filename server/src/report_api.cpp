@@ -179,12 +179,7 @@ Reply Api::reportProducts(Call& c) {
     const QString sort = c.queryValue("sort").value_or(QStringLiteral("profit"));
     if (sort != QLatin1String("profit") && sort != QLatin1String("revenue") && sort != QLatin1String("quantity"))
         refuse(400, "INVALID_REQUEST", QStringLiteral("sort: is not a ranking"));
-    qint64 limit = 50;
-    if (const auto text = c.queryValue("limit")) {
-        bool ok = false;
-        limit = text->toLongLong(&ok);
-        if (!ok || limit < 1 || limit > 200) refuse(400, "INVALID_REQUEST", QStringLiteral("limit: is out of range"));
-    }
+    const qint64 limit = c.queryInteger("limit", 1, 200, 50);
     const QString shop = c.who().shopId;
     Products products;
     for (Row& r : store_.all("SELECT * FROM products WHERE shop_id = ?1", {shop})) products.byId.emplace(r.text("id"), r);

@@ -114,12 +114,7 @@ CREATE TABLE IF NOT EXISTS files (id TEXT PRIMARY KEY, content_type TEXT NOT NUL
 
 Reply Api::listRestockQuotes(Call& c) {
     const Caller& who = c.who();
-    qint64 limit = kMaxPage;
-    if (const auto text = c.queryValue("limit")) {
-        bool ok = false;
-        limit = text->toLongLong(&ok);
-        if (!ok || limit < 1 || limit > kMaxPage) refuse(400, "INVALID_REQUEST", QStringLiteral("limit: must be 1 to 50"));
-    }
+    const qint64 limit = c.queryInteger("limit", 1, kMaxPage, kMaxPage, "must be 1 to 50");
     // The cursor is the last quote of the page before: its time and id, newest first.
     std::optional<PageCursor> before;
     if (const auto cursor = c.queryValue("cursor")) {

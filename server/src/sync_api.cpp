@@ -44,18 +44,6 @@ qint64 price(const Fields& f, const char* key) {
     return p;
 }
 
-qint64 queryInteger(const Call& c, const char* name, qint64 min, qint64 max, std::optional<qint64> fallback) {
-    const auto text = c.queryValue(name);
-    if (!text) {
-        if (fallback) return *fallback;
-        refuse(400, "INVALID_REQUEST", QString::fromLatin1(name) + QStringLiteral(": is required"));
-    }
-    bool ok = false;
-    const qint64 v = text->toLongLong(&ok);
-    if (!ok || v < min || v > max) refuse(400, "INVALID_REQUEST", QString::fromLatin1(name) + QStringLiteral(": is out of range"));
-    return v;
-}
-
 // The range of a listing: from the first instant of "from" to the end of "to", shop-local.
 std::pair<qint64, qint64> dayRange(const Call& c) {
     qint64 start = std::numeric_limits<qint64>::min(), end = std::numeric_limits<qint64>::max();
@@ -506,8 +494,8 @@ Reply Api::eventsStatus(Call& c) {
 // --- reading the shop ---
 
 Reply Api::pull(Call& c) {
-    const qint64 since = queryInteger(c, "since", 0, std::numeric_limits<qint64>::max() - 1, std::nullopt);
-    const qint64 limit = queryInteger(c, "limit", 1, 500, 500);
+    const qint64 since = c.queryInteger("since", 0, std::numeric_limits<qint64>::max() - 1, std::nullopt);
+    const qint64 limit = c.queryInteger("limit", 1, 500, 500);
     const QString shopId = c.who().shopId;
     const auto rows = store_.all("SELECT * FROM products WHERE shop_id = ?1 AND change_seq > ?2 ORDER BY change_seq LIMIT ?3",
                                  {shopId, since, limit + 1});
@@ -541,7 +529,7 @@ Reply Api::listHandovers(Call& c) {
 
 Reply Api::listBills(Call& c) {
     requireRole(c.who(), {"OWNER", "CASHIER"});
-    const qint64 limit = queryInteger(c, "limit", 1, 200, 50);
+    const qint64 limit = c.queryInteger("limit", 1, 200, 50);
     const auto [start, end] = dayRange(c);
     const auto before = cursorOf(c);
     const auto rows = store_.all(
@@ -553,7 +541,7 @@ Reply Api::listBills(Call& c) {
 }
 
 Reply Api::listShifts(Call& c) {
-    const qint64 limit = queryInteger(c, "limit", 1, 200, 50);
+    const qint64 limit = c.queryInteger("limit", 1, 200, 50);
     const auto [start, end] = dayRange(c);
     const auto before = cursorOf(c);
     const auto rows = store_.all(
