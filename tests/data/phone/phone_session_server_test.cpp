@@ -466,6 +466,34 @@ TEST_F(PhoneSessionServerTest, SessionRoutesRefuseSignedByTheirRules) {
     EXPECT_TRUE(scans.empty());
 }
 
+TEST_F(PhoneSessionServerTest, EachRouteHearsOnlyItsOwnKindOfCaller) {
+    PhoneTestClient scanner = joined("Scanner", PhoneJob::scanner, 1);
+    // A session on the offer's join, or on the join by code, is a session path not found.
+    for (const QByteArray& target : {QByteArray("/phone/v1/join"), QByteArray("/phone/v1/join?x=1")}) {
+        const PhoneReply reply = scanner.call("POST", target, jsonBytes(R"({"name":"Till"})"));
+        EXPECT_EQ(reply.status, 404) << target.constData();
+        EXPECT_EQ(reply.error(), "not_found") << target.constData();
+        EXPECT_TRUE(reply.signedWith(scanner.sessionKey())) << target.constData();
+    }
+    const size_t sessions = registry->sessions().size();
+
+    // The offer's secret opens its join only: anywhere else, or by another method, unauthorized.
+    const PhoneOffer offer = registry->openOffer();
+    PhoneTestClient client = phone(500);
+    for (const auto& [method, target] : std::vector<std::pair<QByteArray, QByteArray>>{{"GET", "/phone/v1/ping"},
+                                                                                       {"POST", "/phone/v1/leave"},
+                                                                                       {"GET", "/phone/v1/join"},
+                                                                                       {"POST", "/phone/v1/nowhere"}}) {
+        const PhoneReply reply = client.signedRequest(method, target, jsonBytes(R"({"name":"Till"})"),
+                                                      {"o." + offer.id, offer.secret, {}, {}, {}});
+        EXPECT_EQ(reply.status, 401) << method.constData() << ' ' << target.constData();
+        EXPECT_EQ(reply.error(), "unauthorized") << method.constData() << ' ' << target.constData();
+        EXPECT_FALSE(reply.isSigned()) << method.constData() << ' ' << target.constData();
+    }
+    EXPECT_EQ(registry->sessions().size(), sessions);
+    EXPECT_TRUE(registry->liveOffer());
+}
+
 TEST_F(PhoneSessionServerTest, AFailingScanPathGivesASignedServerErrorAndTheSessionStays) {
     PhoneTestClient client = joined("Till", PhoneJob::scanner);
     scanThrows = true;
