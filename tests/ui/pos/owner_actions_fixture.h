@@ -154,6 +154,18 @@ public:
         return n;
     }
 
+    // A sale change in the outbox with its status ("PENDING", "REJECTED").
+    void addOutboxEvent(const QString& id, const char* status) {
+        const QString s = QString::fromLatin1(status);
+        write([id, s](db::Tx& tx) {
+            tx.rawUpdate(
+                QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                               "created_at_ms, status) VALUES (?, 'SALE_DELTA', '{}', "
+                               "(SELECT COUNT(*) + 1 FROM sync_outbox_queue), 1, ?)"),
+                {id, s}, {QStringLiteral("sync_outbox_queue")});
+        });
+    }
+
     db::ShopProductRow product(qint64 code, const QString& name, const QString& unit, qint64 stockMilli) {
         db::ShopProductRow row;
         row.id = QStringLiteral("p%1").arg(code);
