@@ -48,7 +48,7 @@ public:
     // Stores a product row as it is given; changes one product's row.
     void insertProduct(const db::ShopProductsCompanion& row);
     void updateProduct(const QString& id, const db::ShopProductsCompanion& change);
-    // The unsent events, oldest first, and the body of one.
+    // The outbox's events, oldest first, and the body of one.
     std::vector<db::OutboxEvent> events();
     static nlohmann::ordered_json payload(const db::OutboxEvent& e);
 
@@ -72,7 +72,7 @@ public:
     bool waitShown(const QString& key, int ms = 15000);
     bool waitGone(const QString& key, int ms = 15000);
     // Presses a shown, enabled button the way a click does (Qt 6.4's Button has no click());
-    // false when there is none.
+    // false, pressing nothing, when it is hidden or disabled.
     bool press(const QString& key);
     // Empties a text field by selecting all of it and pressing Backspace; then types `text`.
     void clear(const QString& key);
