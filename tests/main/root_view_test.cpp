@@ -120,9 +120,9 @@ TEST(RootWindow, CarriesTheLocaleOfTheLanguageInUseAndFadesThemeChanges) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ground->setProperty("color", QColor(Qt::black));
-    d.h->settle(60);
+    d.h.settle(60);
     EXPECT_NE(ground->property("color").value<QColor>(), QColor(Qt::black));
-    d.h->settle(300);
+    d.h.settle(300);
     EXPECT_EQ(ground->property("color").value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(Theme::changeDuration(), 200);
     QmlTestHarness::releaseImageTextures(*window);

@@ -49,12 +49,23 @@ LanguageController& QmlTestHarness::language() {
     return *controller;
 }
 
-QmlTestHarness::QmlTestHarness() : container_(std::make_unique<Container>()) {
+QmlTestHarness::QmlTestHarness() { open(); }
+
+QmlTestHarness::~QmlTestHarness() { close(); }
+
+void QmlTestHarness::open() {
+    container_ = std::make_unique<Container>();
     setUiContainer(container_.get());
     runTask(language().choose(AppLanguage::En));
 }
 
-QmlTestHarness::~QmlTestHarness() {
+void QmlTestHarness::restart() {
+    close();
+    open();
+}
+
+void QmlTestHarness::close() {
+    if (!container_) return;
     // Images outside the visual tree (a closed menu's rows, a page taken off a stack and not
     // yet deleted) let go of their pictures too.
     if (root_) {
@@ -66,9 +77,11 @@ QmlTestHarness::~QmlTestHarness() {
             if (item->inherits("QQuickImage")) item->setProperty("source", QUrl());
         releaseImageTextures(*window_);
     }
-    if (root_) delete root_;
+    delete root_;
+    root_ = nullptr;
     window_.reset();
     engine_.reset();
+    errors_.clear();
     setUiContainer(nullptr);
     shutDownContainer(container_);
 }

@@ -24,6 +24,12 @@ public:
     QmlTestHarness(const QmlTestHarness&) = delete;
     QmlTestHarness& operator=(const QmlTestHarness&) = delete;
 
+    // Takes the view down and drops the container the way the destructor does, while the
+    // test's own objects that the views reach still exist; nothing more loads until restart().
+    void close();
+    // A fresh container, in English, and no view: the same as a new harness.
+    void restart();
+
     // The container the view models read; override entries before loading.
     Container& container() { return *container_; }
     // The L10n singleton; English at the start of every harness.
@@ -69,6 +75,7 @@ public:
     QImage grab();
 
 private:
+    void open();
     bool finishLoad(QQmlComponent& component, const QVariantMap& properties, QSize size);
 
     std::unique_ptr<Container> container_;

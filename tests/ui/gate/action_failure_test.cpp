@@ -34,30 +34,30 @@ TEST(ActionFailure, SendingAndCheckingTheCodeEndNotBusyWithTheGeneralSentence) {
     GateDevice d;
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-use-code"));
-    ASSERT_TRUE(d.h->click("pcs-use-code"));
+    ASSERT_TRUE(d.h.click("pcs-use-code"));
     ASSERT_TRUE(d.waitShown("phone-field"));
-    d.h->typeText("phone-field", "9876543210");
+    d.h.typeText("phone-field", "9876543210");
 
     d.faults.outright = true;
-    ASSERT_TRUE(d.h->click("send-code"));
-    ASSERT_TRUE(waitUntil([&] { return d.h->isShown("sign-in-problem"); }));
-    EXPECT_EQ(d.h->text("sign-in-problem"), kGeneral);
-    EXPECT_TRUE(d.h->property("send-code", "enabled").toBool());
-    EXPECT_EQ(d.h->text("send-code"), "Send code");
-    EXPECT_TRUE(d.h->property("sign-in-back", "enabled").toBool());
+    ASSERT_TRUE(d.h.click("send-code"));
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("sign-in-problem"); }));
+    EXPECT_EQ(d.h.text("sign-in-problem"), kGeneral);
+    EXPECT_TRUE(d.h.property("send-code", "enabled").toBool());
+    EXPECT_EQ(d.h.text("send-code"), "Send code");
+    EXPECT_TRUE(d.h.property("sign-in-back", "enabled").toBool());
 
     d.faults.outright = false;
-    ASSERT_TRUE(d.h->click("send-code"));
+    ASSERT_TRUE(d.h.click("send-code"));
     ASSERT_TRUE(d.waitShown("otp-field"));
     d.faults.outright = true;
-    d.h->typeText("otp-field", "123456");
-    ASSERT_TRUE(waitUntil([&] { return d.h->isShown("sign-in-problem"); }));
-    EXPECT_EQ(d.h->text("sign-in-problem"), kGeneral);
-    EXPECT_FALSE(d.h->isShown("sign-in-status"));
-    EXPECT_TRUE(d.h->property("otp-field", "enabled").toBool());
-    EXPECT_TRUE(d.h->property("change-number", "enabled").toBool());
+    d.h.typeText("otp-field", "123456");
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("sign-in-problem"); }));
+    EXPECT_EQ(d.h.text("sign-in-problem"), kGeneral);
+    EXPECT_FALSE(d.h.isShown("sign-in-status"));
+    EXPECT_TRUE(d.h.property("otp-field", "enabled").toBool());
+    EXPECT_TRUE(d.h.property("change-number", "enabled").toBool());
 }
 
 TEST(ActionFailure, TheQrSignInsStartAndPollEndInTheProblemWithTheGeneralSentence) {
@@ -66,25 +66,25 @@ TEST(ActionFailure, TheQrSignInsStartAndPollEndInTheProblemWithTheGeneralSentenc
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
     d.faults.outright = true;
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-problem"));
-    EXPECT_EQ(d.h->text("pcs-problem"), kGeneral);
-    EXPECT_TRUE(d.h->isShown("pcs-use-code"));
-    EXPECT_FALSE(d.h->isShown("pcs-starting"));
+    EXPECT_EQ(d.h.text("pcs-problem"), kGeneral);
+    EXPECT_TRUE(d.h.isShown("pcs-use-code"));
+    EXPECT_FALSE(d.h.isShown("pcs-starting"));
 
     // Try again starts anew once the fault is gone; a failed poll then keeps the code.
     d.faults.outright = false;
-    ASSERT_TRUE(d.h->click("pcs-retry"));
+    ASSERT_TRUE(d.h.click("pcs-retry"));
     ASSERT_TRUE(d.waitShown("pcs-qr"));
     d.faults.outright = true;
     d.timers.advance(2000);
     ASSERT_TRUE(d.waitShown("pcs-problem"));
-    EXPECT_EQ(d.h->text("pcs-problem"), kGeneral);
-    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    EXPECT_EQ(d.h.text("pcs-problem"), kGeneral);
+    EXPECT_TRUE(d.h.isShown("pcs-qr"));
     // Polling goes on, and the next answer clears the problem.
     d.faults.outright = false;
     d.timers.advance(2000);
-    EXPECT_TRUE(waitUntil([&] { return !d.h->isShown("pcs-problem") && d.h->isShown("pcs-waiting"); }));
+    EXPECT_TRUE(waitUntil([&] { return !d.h.isShown("pcs-problem") && d.h.isShown("pcs-waiting"); }));
 }
 
 TEST(ActionFailure, ContinuingFromTheLandingEndsNotBusyWithTheGeneralSentence) {
@@ -94,11 +94,11 @@ TEST(ActionFailure, ContinuingFromTheLandingEndsNotBusyWithTheGeneralSentence) {
     runTask(d.ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Seller));
     ASSERT_TRUE(d.waitShown("landing-continue"));
     d.faults.outright = true;
-    ASSERT_TRUE(d.h->click("landing-continue"));
-    ASSERT_TRUE(waitUntil([&] { return d.h->isShown("landing-problem"); }));
-    EXPECT_EQ(d.h->text("landing-problem"), kGeneral);
-    EXPECT_TRUE(d.h->property("landing-continue", "enabled").toBool());
-    EXPECT_TRUE(d.h->property("landing-use-different", "enabled").toBool());
+    ASSERT_TRUE(d.h.click("landing-continue"));
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("landing-problem"); }));
+    EXPECT_EQ(d.h.text("landing-problem"), kGeneral);
+    EXPECT_TRUE(d.h.property("landing-continue", "enabled").toBool());
+    EXPECT_TRUE(d.h.property("landing-use-different", "enabled").toBool());
 }
 
 TEST(ActionFailure, CreatingTheShopEndsNotCreatingWithTheGeneralSentenceAndTheFormKept) {
@@ -107,20 +107,20 @@ TEST(ActionFailure, CreatingTheShopEndsNotCreatingWithTheGeneralSentenceAndTheFo
     d.me = FakeResponse::json(200, Json::object());
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("shop-name-field"));
-    d.h->typeText("shop-name-field", "Ravi Stores");
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h->click("wizard-next"));
+    d.h.typeText("shop-name-field", "Ravi Stores");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h.click("wizard-next"));
     ASSERT_TRUE(d.waitShown("create-shop"));
     d.faults.outright = true;
-    ASSERT_TRUE(d.h->click("create-shop"));
-    ASSERT_TRUE(waitUntil([&] { return d.h->isShown("create-shop-problem"); }));
-    EXPECT_EQ(d.h->text("create-shop-problem"), kGeneral);
-    EXPECT_EQ(d.h->text("create-shop"), "Create shop");
-    EXPECT_TRUE(d.h->property("create-shop", "enabled").toBool());
-    EXPECT_TRUE(d.h->property("shop-visible-switch", "enabled").toBool());
-    ASSERT_TRUE(d.h->click("wizard-back"));
-    ASSERT_TRUE(d.h->click("wizard-back"));
-    ASSERT_TRUE(d.h->click("wizard-back"));
-    EXPECT_EQ(d.h->text("shop-name-field"), "Ravi Stores");
+    ASSERT_TRUE(d.h.click("create-shop"));
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("create-shop-problem"); }));
+    EXPECT_EQ(d.h.text("create-shop-problem"), kGeneral);
+    EXPECT_EQ(d.h.text("create-shop"), "Create shop");
+    EXPECT_TRUE(d.h.property("create-shop", "enabled").toBool());
+    EXPECT_TRUE(d.h.property("shop-visible-switch", "enabled").toBool());
+    ASSERT_TRUE(d.h.click("wizard-back"));
+    ASSERT_TRUE(d.h.click("wizard-back"));
+    ASSERT_TRUE(d.h.click("wizard-back"));
+    EXPECT_EQ(d.h.text("shop-name-field"), "Ravi Stores");
 }
 
 TEST(ActionFailure, RetryingTheFinishEndsNotBusyWithTheGeneralSentence) {
@@ -129,13 +129,13 @@ TEST(ActionFailure, RetryingTheFinishEndsNotBusyWithTheGeneralSentence) {
     d.faults.offline = true;
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("finishing"));
-    ASSERT_EQ(d.h->text("finishing-problem"), "No internet connection. Connect and try again.");
+    ASSERT_EQ(d.h.text("finishing-problem"), "No internet connection. Connect and try again.");
     d.faults = {.outright = true};
-    ASSERT_TRUE(d.h->click("finish-retry"));
-    EXPECT_TRUE(waitUntil([&] { return d.h->property("finish-retry", "enabled").toBool(); }));
-    EXPECT_TRUE(d.h->isShown("finishing"));
-    EXPECT_EQ(d.h->text("finishing-problem"), kGeneral);
-    EXPECT_TRUE(d.h->property("finish-abandon", "enabled").toBool());
+    ASSERT_TRUE(d.h.click("finish-retry"));
+    EXPECT_TRUE(waitUntil([&] { return d.h.property("finish-retry", "enabled").toBool(); }));
+    EXPECT_TRUE(d.h.isShown("finishing"));
+    EXPECT_EQ(d.h.text("finishing-problem"), kGeneral);
+    EXPECT_TRUE(d.h.property("finish-abandon", "enabled").toBool());
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 #include "providers/language_providers.h"
 #include "providers/realtime_providers.h"
 #include "providers/session_providers.h"
-#include "support/coro_runner.h"
 #include "support/fake_api_server.h"
-#include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
-#include "support/qml_test_harness.h"
-#include "support/temp_app_folder.h"
 #include "support/test_data.h"
+#include "support/ui_fixture.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace tavelko::test {
 
@@ -27,37 +23,9 @@ inline FakeResponse shopDevice(const char* role) {
     return FakeResponse::json(200, {{"shop_id", "shop-1"}, {"role", role}, {"device_id", "dev-1"}, {"counter_code", "C1"}});
 }
 
-// What the transport below the app does instead of asking the server.
-struct TransportFaults {
-    // Fails outright, the way a fault below the screens would (not as a lost connection,
-    // which the client turns into an answer of its own).
-    bool outright = false;
-    // No connection.
-    bool offline = false;
-};
-
-// Hands requests to the real transport unless a fault is set.
-class FaultyTransport final : public HttpTransport {
-public:
-    FaultyTransport(std::shared_ptr<HttpTransport> inner, const TransportFaults* faults)
-        : inner_(std::move(inner)), faults_(faults) {}
-    QCoro::Task<HttpResponseData> send(HttpRequestData request) override {
-        if (faults_->outright) throw std::runtime_error("transport: fault");
-        if (faults_->offline) throw TransportFailure();
-        auto inner = inner_;
-        HttpResponseData response = co_await inner->send(std::move(request));
-        co_return response;
-    }
-    void close() override { inner_->close(); }
-
-private:
-    std::shared_ptr<HttpTransport> inner_;
-    const TransportFaults* faults_;
-};
-
 // One device running the real gate: a database folder, a token store and a fake API server
 // that outlive the views, so `restart` brings the app up again over the same device.
-class GateDevice {
+class GateDevice : public UiFixture {
 public:
     GateDevice() {
         server.route("POST", "/auth/refresh", [](const FakeRequest&) { return tokens(); });
@@ -67,29 +35,29 @@ public:
         server.route("POST", "/auth/pc-sign-in", [](const FakeRequest&) { return FakeResponse::json(503, Json::object()); });
         server.route("POST", "/auth/otp/request", [](const FakeRequest&) { return FakeResponse::json(200, Json::object()); });
         server.route("POST", "/auth/otp/verify", [this](const FakeRequest&) { return verify; });
-        fresh();
+        prepare();
     }
-    ~GateDevice() { h.reset(); }
+    ~GateDevice() {
+        h.close();
+        // A change-notice connection still opening when its client went waits for these
+        // timers to end its attempt: it ends now, and not on a later test's server, reaching
+        // timers that are gone by then.
+        timers.advance(IoRealtimeConnectorOptions{}.connectTimeoutMs);
+    }
 
-    // A new harness (a new container) over this device; nothing started yet.
-    void fresh() {
-        h.reset();
-        h = std::make_unique<QmlTestHarness>();
-        Container& k = h->container();
-        const QString path = folder.path();
-        k.overrideWith(appDatabaseProvider,
-                       [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
-        k.overrideWith(httpTransportProvider, [this](Container&) -> std::shared_ptr<HttpTransport> {
-            return std::make_shared<FaultyTransport>(
-                std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}), &faults);
-        });
-        k.overrideWith(apiClientProvider, [this](Container& cc) {
-            return std::make_shared<ApiClient>(cc.readShared(httpTransportProvider),
-                                               ApiConfig::resolve(server.baseUrl()).config);
-        });
+    // A new container over this device; nothing started yet.
+    void restart() {
+        UiFixture::restart();
+        prepare();
+    }
+
+    // The container asks the fake server and keeps its session in `store`, on fake time.
+    void prepare() {
+        Container& k = container();
+        useApiServer(server, faults);
         k.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
-        k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
-        k.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        useFakeClock();
+        useFakeTimers();
         // The change notices come from the fake server too.
         k.overrideWith(apiConfigProvider,
                        [this](Container&) { return std::make_shared<ApiConfigResult>(ApiConfig::resolve(server.baseUrl())); });
@@ -107,30 +75,18 @@ public:
     // Start-up as the app runs it: the stored session, then the gate.
     bool startGate(bool startSession = true) {
         if (startSession) runTask(ctl().start());
-        return h->loadView(QStringLiteral("src/ui/gate/AppGate.qml"));
-    }
-
-    void restart() {
-        fresh();
+        return h.loadView(QStringLiteral("src/ui/gate/AppGate.qml"));
     }
 
     static QCoro::Task<void> done() { co_return; }
 
-    SessionController& ctl() { return h->container().read(sessionControllerProvider); }
-    Container& container() { return h->container(); }
-    bool waitShown(const QString& key, int ms = 15000) {
-        return waitUntil([&] { return h->isShown(key); }, ms);
-    }
+    SessionController& ctl() { return container().read(sessionControllerProvider); }
 
-    TempAppFolder folder;
     FakeApiServer server;
-    FakeClock clock;
-    FakeTimerService timers{&clock};
     std::shared_ptr<MemoryRefreshTokenStore> store = std::make_shared<MemoryRefreshTokenStore>();
     FakeResponse me = FakeResponse::json(503, Json::object());
     FakeResponse verify = tokens();
     TransportFaults faults;
-    std::unique_ptr<QmlTestHarness> h;
 };
 
 }  // namespace tavelko::test

@@ -34,22 +34,22 @@ void goRound(GateDevice& d, const QString& page, const std::vector<Probe>& probe
         if (chip.isEmpty()) {
             runTask(QmlTestHarness::language().choose(language));
         } else {
-            ASSERT_TRUE(d.h->click(chip));
-            d.h->settle(300);
-            ASSERT_TRUE(d.h->click("language-" + code));
-            d.h->settle(300);
+            ASSERT_TRUE(d.h.click(chip));
+            d.h.settle(300);
+            ASSERT_TRUE(d.h.click("language-" + code));
+            d.h.settle(300);
         }
-        d.h->settle(100);
+        d.h.settle(100);
         ASSERT_EQ(QmlTestHarness::language().languageCode(), code);
-        ASSERT_TRUE(d.h->isShown(page));
+        ASSERT_TRUE(d.h.isShown(page));
         const AppLocalizations& t = lookupAppLocalizations(language);
-        for (const auto& p : probes) EXPECT_EQ(d.h->text(p.key), p.expected(t)) << p.key.toStdString();
+        for (const auto& p : probes) EXPECT_EQ(d.h.text(p.key), p.expected(t)) << p.key.toStdString();
     }
 }
 
 TEST(LanguageSwitch, WelcomeQrSignInAndBothPhoneSignInPagesSurviveEachSwitchAndFollowIt) {
     GateDevice d;
-    ASSERT_TRUE(d.startGate()) << d.h->errors().toStdString();
+    ASSERT_TRUE(d.startGate()) << d.h.errors().toStdString();
     ASSERT_TRUE(d.waitShown("welcome-screen"));
     goRound(d, "welcome-screen",
             {{"welcome-heading", [](const AppLocalizations& t) { return t.welcomeHeading(); }},
@@ -59,7 +59,7 @@ TEST(LanguageSwitch, WelcomeQrSignInAndBothPhoneSignInPagesSurviveEachSwitchAndF
 
     // The service cannot start a QR request: the page shows its problem, the steps and the
     // lifetimes, and offers the code by SMS.
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-use-code"));
     goRound(d, "pc-sign-in",
             {{"step-1", [](const AppLocalizations& t) { return boldMarkup(t.pcsStep1Owner()); }},
@@ -69,15 +69,15 @@ TEST(LanguageSwitch, WelcomeQrSignInAndBothPhoneSignInPagesSurviveEachSwitchAndF
              {"pcs-use-code", [](const AppLocalizations& t) { return t.pcsUseCode(); }}},
             "pcs-language");
 
-    ASSERT_TRUE(d.h->click("pcs-use-code"));
+    ASSERT_TRUE(d.h.click("pcs-use-code"));
     ASSERT_TRUE(d.waitShown("phone-field"));
     goRound(d, "sign-in-flow",
             {{"sign-in-title", [](const AppLocalizations& t) { return t.signInPhoneTitle(); }},
              {"sign-in-help", [](const AppLocalizations& t) { return t.signInHelp(); }},
              {"send-code", [](const AppLocalizations& t) { return t.signInSendCode(); }}});
 
-    d.h->typeText("phone-field", "9876543210");
-    ASSERT_TRUE(d.h->click("send-code"));
+    d.h.typeText("phone-field", "9876543210");
+    ASSERT_TRUE(d.h.click("send-code"));
     ASSERT_TRUE(d.waitShown("otp-field"));
     goRound(d, "otp-field",
             {{"sign-in-title", [](const AppLocalizations& t) { return t.signInCodeTitle(); }},
@@ -114,18 +114,18 @@ TEST(LanguageSwitch, EveryStepOfCreatingAShopFollowsEachSwitch) {
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
         if (step == 1) {
-            d.h->typeText("shop-name-field", "Ravi Stores");
-            d.h->typeText("shop-upi-field", "ravi@okaxis");
+            d.h.typeText("shop-name-field", "Ravi Stores");
+            d.h.typeText("shop-upi-field", "ravi@okaxis");
         }
-        if (step == 2) d.h->typeText("shop-location-field", "12.97, 77.59");
+        if (step == 2) d.h.typeText("shop-location-field", "12.97, 77.59");
         const QString button = step < 4 ? "wizard-next" : "create-shop";
         goRound(d, "create-shop-screen",
                 {{"wizard-progress", [step](const AppLocalizations& t) { return t.csProgress(step); }},
                  {"wizard-heading", headings[step - 1]},
                  {button, [step](const AppLocalizations& t) { return step < 4 ? t.csNext() : t.csCreate(); }}});
         // What was typed stays through the switches.
-        ASSERT_TRUE(d.h->property(button, "enabled").toBool());
-        if (step < 4) ASSERT_TRUE(d.h->click(button));
+        ASSERT_TRUE(d.h.property(button, "enabled").toBool());
+        if (step < 4) ASSERT_TRUE(d.h.click(button));
     }
 }
 
@@ -144,7 +144,7 @@ TEST(LanguageSwitch, EveryTabOfEachRolesHomeShellFollowsEachSwitchWithTheRailAnd
         runTask(d.container().read(deviceIdentityRepositoryProvider).save(DeviceIdentity{"shop-1", "dev-1", "C1", c.role}));
         ASSERT_TRUE(d.startGate());
         ASSERT_TRUE(d.waitShown("home-shell"));
-        d.h->resize(c.size.width(), c.size.height());
+        d.h.resize(c.size.width(), c.size.height());
         const auto tabs = tabsForRole(QString(c.role), c.size.width() >= 900);
         ASSERT_FALSE(tabs.empty());
         std::vector<Probe> labels;
@@ -153,7 +153,7 @@ TEST(LanguageSwitch, EveryTabOfEachRolesHomeShellFollowsEachSwitchWithTheRailAnd
                               [tab](const AppLocalizations& t) { return homeTabLabel(tab, t); }});
         }
         for (const HomeTab tab : tabs) {
-            ASSERT_TRUE(d.h->click("tab-" + homeTabName(tab))) << homeTabName(tab).toStdString();
+            ASSERT_TRUE(d.h.click("tab-" + homeTabName(tab))) << homeTabName(tab).toStdString();
             ASSERT_TRUE(d.waitShown("tab-body-" + homeTabName(tab)));
             goRound(d, "tab-body-" + homeTabName(tab), labels);
         }

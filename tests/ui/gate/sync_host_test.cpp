@@ -29,16 +29,16 @@ TEST(SyncHost, AReadySessionStartsTheWorkerAndTheRealtimeClientOnceAndSigningOut
     EXPECT_TRUE(worker.running());
     EXPECT_TRUE(realtime.started());
     ASSERT_TRUE(waitUntil([&] { return connected.get(); }));
-    d.h->settle(100);
+    d.h.settle(100);
     EXPECT_EQ(d.server.realtime().sessions().size(), 1u);
     EXPECT_EQ(d.server.realtime().last().received().at(0), R"({"type":"hello","accessToken":"a1"})");
 
     // Back in the foreground while connected: no second connection. After the server sent the
     // client away for a minute: a new connection at once.
-    auto* host = d.h->root()->findChild<SyncHostModel*>();
+    auto* host = d.h.root()->findChild<SyncHostModel*>();
     ASSERT_TRUE(host);
     host->returnedToForeground();
-    d.h->settle(50);
+    d.h.settle(50);
     EXPECT_EQ(d.server.realtime().sessions().size(), 1u);
     d.server.realtime().last().close(4429);
     ASSERT_TRUE(waitUntil([&] { return !connected.get() && realtime.retryPending(); }));
@@ -48,14 +48,14 @@ TEST(SyncHost, AReadySessionStartsTheWorkerAndTheRealtimeClientOnceAndSigningOut
 
     runTask(d.ctl().signOut());
     ASSERT_TRUE(d.waitShown("welcome-screen"));
-    EXPECT_FALSE(d.h->isShown("sync-host"));
+    EXPECT_FALSE(d.h.isShown("sync-host"));
     // The host goes with the view it wrapped, at the end of the event that replaced it.
     ASSERT_TRUE(waitUntil([&] { return !worker.running(); }));
     EXPECT_FALSE(realtime.started());
     EXPECT_FALSE(connected.get());
     ASSERT_TRUE(waitUntil([&] { return d.server.realtime().openCount() == 0; }));
     d.timers.advance(120'000);
-    d.h->settle(50);
+    d.h.settle(50);
     EXPECT_EQ(d.server.realtime().sessions().size(), 2u);
 }
 

@@ -33,8 +33,8 @@ protected:
     }
     // A whole valid form.
     void fill(const QString& name, const QString& price) {
-        d.typeInto("item-name", name);
-        d.typeInto("item-selling", price);
+        d.retype("item-name", name);
+        d.retype("item-selling", price);
         if (d.h.text("item-category-value").isEmpty()) chooseCategory(QStringLiteral("grocery_kirana"));
     }
     bool closedWith(AddItemOutcome::Kind kind) {
@@ -51,12 +51,12 @@ protected:
 };
 
 TEST_F(AddItemSheetTest, TheOwnerAddsAnUnknownScannedItemOfflineAndSellsIt) {
-    d.offline = true;
+    d.faults.offline = true;
     d.addProduct(6, QStringLiteral("Sugar"), 10000);
     ASSERT_TRUE(d.loadBillingScreen());
     ASSERT_TRUE(d.waitShown("omni-search-field"));
     // A USB scanner reads a code the shop does not have.
-    d.typeInto("omni-search-field", "8901234567897");
+    d.retype("omni-search-field", "8901234567897");
     d.h.pressKey(Qt::Key_Return);
     ASSERT_TRUE(d.waitShown("add-item-sheet"));
     EXPECT_EQ(d.h.text("item-barcode"), "8901234567897");
@@ -66,8 +66,8 @@ TEST_F(AddItemSheetTest, TheOwnerAddsAnUnknownScannedItemOfflineAndSellsIt) {
     EXPECT_EQ(d.h.text("item-threshold"), "5");
 
     fill(QStringLiteral("Moong   Dal  1kg"), QStringLiteral("120"));
-    d.typeInto("item-qty", "10");
-    d.typeInto("item-purchase", "95.50");
+    d.retype("item-qty", "10");
+    d.retype("item-purchase", "95.50");
     ASSERT_TRUE(d.press("item-save"));
     ASSERT_TRUE(d.waitGone("add-item-sheet"));
 
@@ -107,11 +107,11 @@ TEST_F(AddItemSheetTest, FieldErrorsShowOnlyAfterTheFirstSaveAndThenFollowTheTyp
     ASSERT_TRUE(d.loadHost());
     open();
     EXPECT_TRUE(waitUntil([&] { return d.h.item("item-barcode")->hasActiveFocus(); }));
-    d.typeInto("item-barcode", "1234");
-    d.typeInto("item-selling", "12.");
-    d.typeInto("item-threshold", "1.2345");
-    d.typeInto("item-qty", "0.0001");
-    d.typeInto("item-purchase", ".");
+    d.retype("item-barcode", "1234");
+    d.retype("item-selling", "12.");
+    d.retype("item-threshold", "1.2345");
+    d.retype("item-qty", "0.0001");
+    d.retype("item-purchase", ".");
     // Wrong, but nothing is said before Save is pressed.
     for (const char* key : {"item-barcode-error", "item-name-error", "item-selling-error", "item-threshold-error",
                             "item-qty-error", "item-purchase-error", "item-category-error"})
@@ -135,15 +135,15 @@ TEST_F(AddItemSheetTest, FieldErrorsShowOnlyAfterTheFirstSaveAndThenFollowTheTyp
     EXPECT_TRUE(d.events().empty());
 
     // From now on the messages follow the typing.
-    d.typeInto("item-barcode", "");
+    d.retype("item-barcode", "");
     EXPECT_FALSE(d.h.isShown("item-barcode-error"));
-    d.typeInto("item-selling", ".5");
+    d.retype("item-selling", ".5");
     EXPECT_FALSE(d.h.isShown("item-selling-error"));
-    d.typeInto("item-selling", "0");
+    d.retype("item-selling", "0");
     EXPECT_EQ(d.h.text("item-selling-error"), "The selling price must be more than 0");
-    d.typeInto("item-plu", "");
+    d.retype("item-plu", "");
     EXPECT_EQ(d.h.text("item-plu-error"), "Enter the item number, for example 14");
-    d.typeInto("item-plu", "0");
+    d.retype("item-plu", "0");
     EXPECT_EQ(d.h.text("item-plu-error"), "The item number must be 1 or more");
 
     // In Kannada the same rule speaks Kannada.
@@ -158,14 +158,14 @@ TEST_F(AddItemSheetTest, AZeroOpeningQuantityIsNoneAndAPriceBelowCostIsOnlyAWarn
     ASSERT_TRUE(d.loadHost());
     open();
     fill(QStringLiteral("Salt"), QStringLiteral("20"));
-    d.typeInto("item-qty", "5");
-    d.typeInto("item-purchase", "25");
+    d.retype("item-qty", "5");
+    d.retype("item-purchase", "25");
     EXPECT_TRUE(d.h.isShown("below-cost"));
     // A quantity of zero is no opening stock: no warning, no price needed, none sent.
-    d.typeInto("item-qty", "0.000");
+    d.retype("item-qty", "0.000");
     EXPECT_FALSE(d.h.isShown("below-cost"));
-    d.typeInto("item-purchase", "");
-    d.typeInto("item-threshold", "");
+    d.retype("item-purchase", "");
+    d.retype("item-threshold", "");
     ASSERT_TRUE(d.press("item-save"));
     ASSERT_TRUE(closedWith(AddItemOutcome::Kind::added));
     EXPECT_EQ(d.outcome->product.lowStockThresholdMilli, 5000);
@@ -269,7 +269,7 @@ TEST_F(AddItemSheetTest, ABarcodeOfARemovedItemBringsItBackOnlineAndNeverWhileIt
     d.clearOutbox();
 
     // Offline: the sentence in Kannada, the item still removed, the button back.
-    d.offline = true;
+    d.faults.offline = true;
     runTask(test::QmlTestHarness::language().choose(AppLanguage::Kn));
     ASSERT_TRUE(d.press("bring-back-existing"));
     EXPECT_TRUE(waitUntil([&] {
@@ -279,7 +279,7 @@ TEST_F(AddItemSheetTest, ABarcodeOfARemovedItemBringsItBackOnlineAndNeverWhileIt
     EXPECT_FALSE(d.row(removed)->isActive);
     EXPECT_TRUE(d.waitShown("bring-back-existing"));
 
-    d.offline = false;
+    d.faults.offline = false;
     ASSERT_TRUE(d.press("bring-back-existing"));
     ASSERT_TRUE(closedWith(AddItemOutcome::Kind::broughtBack));
     EXPECT_EQ(reactivations, 1);
@@ -294,7 +294,7 @@ TEST_F(AddItemSheetTest, ASecondSaveOfTheSameSheetUsesTheSameProductId) {
     ASSERT_TRUE(d.loadHost());
     open();
     fill(QStringLiteral("Jeera"), QStringLiteral("40"));
-    d.typeInto("item-plu", "8");
+    d.retype("item-plu", "8");
     ASSERT_TRUE(d.press("item-save"));
     EXPECT_TRUE(waitUntil([&] { return d.h.text("form-error") == "Item number #8 is already used by Rice"; }));
     AddItemSheetModel* sheet = model();
@@ -302,7 +302,7 @@ TEST_F(AddItemSheetTest, ASecondSaveOfTheSameSheetUsesTheSameProductId) {
     const std::optional<QString> first = sheet->productId();
     ASSERT_TRUE(first);
 
-    d.typeInto("item-plu", "9");
+    d.retype("item-plu", "9");
     ASSERT_TRUE(d.press("item-save"));
     ASSERT_TRUE(closedWith(AddItemOutcome::Kind::added));
     EXPECT_EQ(d.outcome->product.id, *first);

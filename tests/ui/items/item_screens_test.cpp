@@ -2,9 +2,6 @@
 
 #include "l10n/language_controller.h"
 
-#include <QDir>
-#include <QImage>
-
 #include <algorithm>
 #include <string>
 
@@ -24,14 +21,12 @@ class ItemScreens : public ::testing::TestWithParam<std::tuple<std::string, std:
 protected:
     ~ItemScreens() override { test::QmlTestHarness::language().chooseCode(QStringLiteral("en")); }
 
-    static QString folder() { return qEnvironmentVariable("TAVELKO_SCREENS_DIR"); }
+    static QString folder() { return ItemsDevice::screensDir(); }
     static QSize sizeOf(const QString& layout) { return layout == "wide" ? QSize(1280, 768) : QSize(412, 760); }
 
     void save(const QString& name) {
         d.h.settle(300);
-        const QImage picture = d.h.grab();
-        ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QDir(folder()).filePath(name)));
+        ASSERT_TRUE(d.keepScreen(name));
     }
 
     ItemsDevice d;
@@ -48,10 +43,10 @@ TEST_P(ItemScreens, ItemPage) {
     ASSERT_TRUE(d.loadHost(sizeOf(layout)));
     d.openPage(id);
     ASSERT_TRUE(d.waitShown("product-details-card"));
-    save(QStringLiteral("item-page-%1-%2.png").arg(layout, language));
+    save(QStringLiteral("item-page-%1-%2").arg(layout, language));
     ASSERT_TRUE(d.press("product-edit"));
     ASSERT_TRUE(d.waitShown("product-edit-card"));
-    save(QStringLiteral("item-edit-%1-%2.png").arg(layout, language));
+    save(QStringLiteral("item-edit-%1-%2").arg(layout, language));
 }
 
 TEST_P(ItemScreens, AddItemSheet) {
@@ -64,11 +59,11 @@ TEST_P(ItemScreens, AddItemSheet) {
     d.openAddSheet(QStringLiteral("8901000000028"));
     ASSERT_TRUE(d.waitShown("item-save"));
     ASSERT_TRUE(waitUntil([&] { return d.h.text("item-plu") == "22"; }));
-    d.typeInto("item-name", "Toor Dal Premium");
-    d.typeInto("item-selling", "135");
-    d.typeInto("item-qty", "10");
-    d.typeInto("item-purchase", "140");
-    save(QStringLiteral("add-item-%1-%2.png").arg(layout, language));
+    d.retype("item-name", "Toor Dal Premium");
+    d.retype("item-selling", "135");
+    d.retype("item-qty", "10");
+    d.retype("item-purchase", "140");
+    save(QStringLiteral("add-item-%1-%2").arg(layout, language));
     // Saved without a category, over a barcode another item holds.
     ASSERT_TRUE(d.press("item-save"));
     ASSERT_TRUE(d.h.click("item-category"));
@@ -78,7 +73,7 @@ TEST_P(ItemScreens, AddItemSheet) {
     ASSERT_TRUE(d.waitShown("stock-in-existing"));
     QQuickItem* scroll = d.h.item("add-item-scroll");
     scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
-    save(QStringLiteral("add-item-clash-%1-%2.png").arg(layout, language));
+    save(QStringLiteral("add-item-clash-%1-%2").arg(layout, language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ItemScreens,

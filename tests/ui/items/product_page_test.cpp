@@ -120,17 +120,17 @@ TEST_F(ProductPageTest, AnEditSendsOnlyTheChangedFieldsAndAValueTypedBackIsNoCha
     EXPECT_EQ(d.h.text("edit-selling"), "90.00");
     EXPECT_EQ(d.h.text("edit-threshold"), "5.000");
     // The name changed and typed back, the threshold written another way: no change.
-    d.typeInto("edit-name", "Basmati");
-    d.typeInto("edit-name", "  Basmati   Rice ");
-    d.typeInto("edit-threshold", "5");
+    d.retype("edit-name", "Basmati");
+    d.retype("edit-name", "  Basmati   Rice ");
+    d.retype("edit-threshold", "5");
     ASSERT_TRUE(d.press("product-save"));
     ASSERT_TRUE(d.waitGone("product-edit-card"));
     EXPECT_TRUE(sent.empty());
 
     // Now only the price and the barcode's removal go to the server.
     startEdit();
-    d.typeInto("edit-selling", "92.5");
-    d.typeInto("edit-barcode", "");
+    d.retype("edit-selling", "92.5");
+    d.retype("edit-barcode", "");
     ASSERT_TRUE(d.press("product-save"));
     ASSERT_TRUE(d.waitGone("product-edit-card"));
     ASSERT_EQ(sent.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(ProductPageTest, ChoosingAnotherCategoryDropsTheOthersTextAndAnEmptiedThr
     ASSERT_TRUE(d.h.click("category-option-medical_pharmacy"));
     ASSERT_TRUE(d.waitGone("category-sheet"));
     EXPECT_FALSE(d.h.isShown("edit-category-other"));
-    d.typeInto("edit-threshold", "");
+    d.retype("edit-threshold", "");
     ASSERT_TRUE(d.press("product-save"));
     ASSERT_TRUE(d.waitGone("product-edit-card"));
     ASSERT_EQ(sent.size(), 1u);
@@ -177,16 +177,16 @@ TEST_F(ProductPageTest, ChoosingAnotherCategoryDropsTheOthersTextAndAnEmptiedThr
 TEST_F(ProductPageTest, FieldErrorsShowAfterTheFirstSaveAndNoCallIsMadeUntilTheFormReads) {
     open();
     startEdit();
-    d.typeInto("edit-name", "");
-    d.typeInto("edit-selling", "0");
-    d.typeInto("edit-barcode", "123");
+    d.retype("edit-name", "");
+    d.retype("edit-selling", "0");
+    d.retype("edit-barcode", "123");
     EXPECT_FALSE(d.h.isShown("edit-name-error"));
     EXPECT_FALSE(d.h.isShown("edit-selling-error"));
     ASSERT_TRUE(d.press("product-save"));
     EXPECT_EQ(d.h.text("edit-name-error"), "Enter the product name");
     EXPECT_EQ(d.h.text("edit-selling-error"), "The selling price must be more than 0");
     EXPECT_EQ(d.h.text("edit-barcode-error"), "A barcode has 8 to 14 digits (or leave it blank)");
-    d.typeInto("edit-name", "Rice");
+    d.retype("edit-name", "Rice");
     EXPECT_FALSE(d.h.isShown("edit-name-error"));
     EXPECT_TRUE(d.h.isShown("product-edit-card"));
     EXPECT_TRUE(sent.empty());
@@ -246,7 +246,7 @@ TEST_F(ProductPageTest, ARefusalOrNoConnectionShowsTheTranslatedSentenceAndChang
     editAnswer = FakeResponse::json(409, Json{{"code", "DUPLICATE_BARCODE"}});
     open();
     startEdit();
-    d.typeInto("edit-barcode", "8901000000028");
+    d.retype("edit-barcode", "8901000000028");
     ASSERT_TRUE(d.press("product-save"));
     EXPECT_TRUE(waitUntil([&] {
         return d.h.text("edit-error") == "This barcode is already used by Toor Dal (#2).";
@@ -255,7 +255,7 @@ TEST_F(ProductPageTest, ARefusalOrNoConnectionShowsTheTranslatedSentenceAndChang
     EXPECT_EQ(d.row(rice)->barcodeEan, std::optional<QString>("8901000000011"));
 
     // Offline, in Kannada.
-    d.offline = true;
+    d.faults.offline = true;
     runTask(test::QmlTestHarness::language().choose(AppLanguage::Kn));
     ASSERT_TRUE(d.press("product-save"));
     EXPECT_TRUE(waitUntil([&] {
@@ -285,7 +285,7 @@ TEST_F(ProductPageTest, BackWaitsWhileTheServerIsAskedAndAsksBeforeDroppingChang
     auto hold = std::make_shared<FakeHold>();
     open();
     startEdit();
-    d.typeInto("edit-selling", "95");
+    d.retype("edit-selling", "95");
     // Dirty: Back asks, and "Keep editing" keeps the form.
     d.h.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(d.waitShown("discard-dialog"));
@@ -369,7 +369,7 @@ TEST_F(ProductPageTest, ACountAboveTheBooksGoesOnToStockInAndItsAnswerIsSaidAsAf
         d.said.clear();
         ASSERT_TRUE(d.press("stock-correct"));
         ASSERT_TRUE(d.waitShown("correct-stock-sheet"));
-        d.typeInto("correct-qty", QStringLiteral("2"));
+        d.retype("correct-qty", QStringLiteral("2"));
         ASSERT_TRUE(d.press("correct-save"));
         ASSERT_TRUE(d.waitGone("correct-stock-sheet"));
         ASSERT_TRUE(waitUntil([&] { return flows->prefills.size() == (answers ? 1u : 2u); }));

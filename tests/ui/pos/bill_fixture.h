@@ -1,68 +1,48 @@
 #pragma once
 
 #include "data/repositories/draft_bill_repository.h"
-#include "providers/core_providers.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
-#include "providers/session_state_providers.h"
-#include "support/coro_runner.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <QStringList>
-
-#include <functional>
-#include <memory>
 
 namespace tavelko::test {
 
 // A billing device over a real database file: products in the catalogue, lines on the
 // active draft, and the device's role.
-class BillFixture : public ::testing::Test {
+class BillFixture : public ::testing::Test, public UiFixture {
 protected:
     BillFixture() {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
         setRole(QStringLiteral("CASHIER"));
-        QObject::connect(&messages(), &PosMessages::shown, [this](const QString& text) { said << text; });
+        hearMessages();
     }
-    ~BillFixture() override { runTask(database().close()); }
 
-    Container& c() { return h.container(); }
-    db::AppDatabase& database() { return c().read(appDatabaseProvider); }
+    Container& c() { return container(); }
     DraftBillRepository& drafts() { return c().read(draftBillRepositoryProvider); }
     PosMessages& messages() { return c().read(posMessagesProvider); }
 
     void setRole(const QString& role) {
-        c().read(activeShopIdProvider).set(QStringLiteral("shop-1"));
-        c().read(deviceIdentityProvider)
-            .set(DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("dev-1"), QStringLiteral("C2"), role});
+        setActiveShop();
+        setDevice(role, QStringLiteral("C2"));
     }
-
-    void write(std::function<void(db::Tx&)> body) { runTask(database().transaction(std::move(body))); }
 
     // A product "p<code>" of the shop with its stock.
     QString addProduct(qint64 code, const QString& name, qint64 pricePaise, qint64 stockMilli,
                        const QString& unit = QStringLiteral("PCS")) {
         const QString id = QStringLiteral("p%1").arg(code);
-        auto row = db::ShopProductsCompanion::insert(id, QStringLiteral("shop-1"), code, name, QStringLiteral("staples"),
-                                                     unit, pricePaise, 0, 100);
+        auto row = db::ShopProductsCompanion::insert(id, kUiShop, code, name, QStringLiteral("staples"), unit,
+                                                     pricePaise, 0, 100);
         row.isActive = true;
         row.totalAvailableMilli = stockMilli;
-        write([this, row](db::Tx& tx) { tx.insert(database().shopProducts(), row); });
+        insertProduct(row);
         return id;
     }
     void setStock(const QString& productId, qint64 stockMilli) {
         db::ShopProductsCompanion change;
         change.totalAvailableMilli = stockMilli;
-        write([this, change, productId](db::Tx& tx) {
-            tx.update(database().shopProducts(), change, "id = ?", {productId});
-        });
+        updateProduct(productId, change);
     }
     // Puts the product on the active draft at its price; the draft's id.
     QString addLine(const QString& productId, qint64 qtyMilli, qint64 pricePaise) {
@@ -82,10 +62,6 @@ protected:
         write([this, productId](db::Tx& tx) { tx.deleteWhere(database().shopProducts(), "id = ?", {productId}); });
         runTask(database().read([](db::Db& d) { d.rawExecute(QStringLiteral("PRAGMA foreign_keys = ON")); }));
     }
-
-    TempAppFolder folder;
-    QmlTestHarness h;
-    QStringList said;
 };
 
 }  // namespace tavelko::test

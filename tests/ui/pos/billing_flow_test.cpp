@@ -36,7 +36,7 @@ public:
 class BillingFlowTest : public test::PosScreenTest {
 protected:
     BillingFlowTest() {
-        h->container().overrideWithValue<ScanFeedback>(scanFeedbackProvider, feedback);
+        h.container().overrideWithValue<ScanFeedback>(scanFeedbackProvider, feedback);
         signIn("OWNER");
         rice = addProduct(1, "Basmati Rice", 10000, 9000, QStringLiteral("8901000000011"));
         dal = addProduct(2, "Toor Dal", 10000, 12000, QStringLiteral("8901000000028"));
@@ -44,26 +44,26 @@ protected:
     }
 
     void typeInto(const QString& key, const QString& text) {
-        h->item(key)->forceActiveFocus();
-        h->pressKey(Qt::Key_A, Qt::ControlModifier);
-        h->pressKey(Qt::Key_Backspace);
-        h->typeText(key, text);
-        h->settle(100);
+        h.item(key)->forceActiveFocus();
+        h.pressKey(Qt::Key_A, Qt::ControlModifier);
+        h.pressKey(Qt::Key_Backspace);
+        h.typeText(key, text);
+        h.settle(100);
     }
     // A USB scanner: the code's digits into the focused field, then Enter.
     void scan(const QString& code) {
         typeInto(QStringLiteral("omni-search-field"), code);
-        h->pressKey(Qt::Key_Return);
-        h->settle(100);
+        h.pressKey(Qt::Key_Return);
+        h.settle(100);
     }
     bool waitInBill(const QString& productId, qint64 milli) {
         return waitUntil([&] {
-            auto q = watchLive(h->container(), cartQuantitiesProvider)->valueOr({});
+            auto q = watchLive(h.container(), cartQuantitiesProvider)->valueOr({});
             return q[productId] == milli;
         });
     }
     qint64 stockOf(const QString& productId) {
-        return runTask(h->container().read(productRepositoryProvider).byId(productId))->totalAvailableMilli;
+        return runTask(h.container().read(productRepositoryProvider).byId(productId))->totalAvailableMilli;
     }
     std::vector<db::OutboxEvent> events() {
         auto& database = this->database();
@@ -77,8 +77,8 @@ protected:
     void buildTheBill() {
         typeInto(QStringLiteral("omni-search-field"), QStringLiteral("basmati"));
         ASSERT_TRUE(waitShown("product-card-" + rice));
-        EXPECT_FALSE(h->isShown("product-card-" + dal));
-        ASSERT_TRUE(h->click("add-" + rice));
+        EXPECT_FALSE(h.isShown("product-card-" + dal));
+        ASSERT_TRUE(h.click("add-" + rice));
         ASSERT_TRUE(waitInBill(rice, 1000));
 
         scan(QStringLiteral("8901000000028"));
@@ -89,26 +89,26 @@ protected:
         EXPECT_EQ(feedback->unknowns, 0);
 
         ASSERT_TRUE(waitShown("qty-" + dal));
-        ASSERT_TRUE(h->click("qty-" + dal));
+        ASSERT_TRUE(h.click("qty-" + dal));
         ASSERT_TRUE(waitShown("quantity-pad-field"));
         typeInto(QStringLiteral("quantity-pad-field"), QStringLiteral("3"));
-        ASSERT_TRUE(h->click("quantity-pad-add"));
+        ASSERT_TRUE(h.click("quantity-pad-add"));
         ASSERT_TRUE(waitInBill(dal, 3000));
-        EXPECT_TRUE(waitUntil([&] { return !h->isShown("quantity-pad-field"); }));
+        EXPECT_TRUE(waitUntil([&] { return !h.isShown("quantity-pad-field"); }));
 
-        ASSERT_TRUE(h->click("discount-mode-PERCENT"));
+        ASSERT_TRUE(h.click("discount-mode-PERCENT"));
         typeInto(QStringLiteral("discount-value"), QStringLiteral("10"));
         typeInto(QStringLiteral("customer-phone"), QStringLiteral("9876543210"));
-        ASSERT_TRUE(waitUntil([&] { return h->text("bill-total") == QStringLiteral("₹486"); }))
-            << h->text("bill-total").toStdString();
+        ASSERT_TRUE(waitUntil([&] { return h.text("bill-total") == QStringLiteral("₹486"); }))
+            << h.text("bill-total").toStdString();
     }
 
     void completeByCashAndCheck() {
-        ASSERT_TRUE(h->click("complete-sale"));
+        ASSERT_TRUE(h.click("complete-sale"));
         ASSERT_TRUE(waitShown("complete-bill-yes"));
-        ASSERT_TRUE(h->click("complete-bill-yes"));
+        ASSERT_TRUE(h.click("complete-bill-yes"));
         ASSERT_TRUE(waitShown("pos-message"));
-        EXPECT_EQ(h->text("pos-message-text"),
+        EXPECT_EQ(h.text("pos-message-text"),
                   QStringLiteral("Sale complete · C1-0001 · ₹486 · Number saved with this bill: 9876543210"));
 
         // The stock and the outbox hold the sale.
@@ -120,7 +120,7 @@ protected:
         EXPECT_EQ(body["billNumber"], "C1-0001");
         EXPECT_EQ(body["customerPhone"], "9876543210");
         EXPECT_EQ(body["items"].size(), 2u);
-        EXPECT_TRUE(waitUntil([&] { return watchLive(h->container(), cartQuantitiesProvider)->valueOr({}).empty(); }));
+        EXPECT_TRUE(waitUntil([&] { return watchLive(h.container(), cartQuantitiesProvider)->valueOr({}).empty(); }));
     }
 
     std::shared_ptr<CountingFeedback> feedback = std::make_shared<CountingFeedback>();
@@ -130,7 +130,7 @@ protected:
 TEST_F(BillingFlowTest, ACashierBillsByNameScansPadDiscountAndPhoneAndCompletesByCash) {
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("omni-search-field"));
-    EXPECT_TRUE(waitUntil([&] { return h->item("omni-search-field")->hasActiveFocus(); }));
+    EXPECT_TRUE(waitUntil([&] { return h.item("omni-search-field")->hasActiveFocus(); }));
     buildTheBill();
     if (HasFatalFailure()) return;
     completeByCashAndCheck();
@@ -141,7 +141,7 @@ TEST_F(BillingFlowTest, TheSameSaleOnAPhoneGoesThroughTheBillDrawer) {
     ASSERT_TRUE(waitShown("bill-drawer"));
     typeInto(QStringLiteral("omni-search-field"), QStringLiteral("basmati"));
     ASSERT_TRUE(waitShown("product-card-" + rice));
-    ASSERT_TRUE(h->click("add-" + rice));
+    ASSERT_TRUE(h.click("add-" + rice));
     ASSERT_TRUE(waitInBill(rice, 1000));
     scan(QStringLiteral("8901000000028"));
     ASSERT_TRUE(waitInBill(dal, 1000));
@@ -149,23 +149,23 @@ TEST_F(BillingFlowTest, TheSameSaleOnAPhoneGoesThroughTheBillDrawer) {
     ASSERT_TRUE(waitInBill(rice, 2000));
 
     // The drawer slides up to show the lines and the form.
-    ASSERT_TRUE(h->click("drawer-header"));
-    ASSERT_TRUE(waitUntil([&] { return h->property("bill-drawer", "open").toBool(); }));
-    h->settle(400);
+    ASSERT_TRUE(h.click("drawer-header"));
+    ASSERT_TRUE(waitUntil([&] { return h.property("bill-drawer", "open").toBool(); }));
+    h.settle(400);
     ASSERT_TRUE(waitShown("qty-" + dal));
-    ASSERT_TRUE(h->click("qty-" + dal));
+    ASSERT_TRUE(h.click("qty-" + dal));
     ASSERT_TRUE(waitShown("quantity-pad-field"));
     typeInto(QStringLiteral("quantity-pad-field"), QStringLiteral("3"));
-    ASSERT_TRUE(h->click("quantity-pad-add"));
+    ASSERT_TRUE(h.click("quantity-pad-add"));
     ASSERT_TRUE(waitInBill(dal, 3000));
-    ASSERT_TRUE(h->click("discount-mode-PERCENT"));
+    ASSERT_TRUE(h.click("discount-mode-PERCENT"));
     typeInto(QStringLiteral("discount-value"), QStringLiteral("10"));
     typeInto(QStringLiteral("customer-phone"), QStringLiteral("9876543210"));
-    ASSERT_TRUE(waitUntil([&] { return h->text("drawer-total") == QStringLiteral("₹486"); }))
-        << h->text("drawer-total").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return h.text("drawer-total") == QStringLiteral("₹486"); }))
+        << h.text("drawer-total").toStdString();
     completeByCashAndCheck();
     // A sold bill collapses the drawer.
-    EXPECT_TRUE(waitUntil([&] { return !h->property("bill-drawer", "open").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.property("bill-drawer", "open").toBool(); }));
 }
 
 TEST_F(BillingFlowTest, ASplitSaleShowsItsPartsBarAndNotes) {
@@ -173,34 +173,35 @@ TEST_F(BillingFlowTest, ASplitSaleShowsItsPartsBarAndNotes) {
     scan(QStringLiteral("8901000000028"));
     ASSERT_TRUE(waitInBill(dal, 1000));
     ASSERT_TRUE(waitShown("payment-method-SPLIT"));
-    ASSERT_TRUE(h->click("payment-method-SPLIT"));
+    ASSERT_TRUE(h.click("payment-method-SPLIT"));
     ASSERT_TRUE(waitShown("split-cash"));
-    EXPECT_TRUE(h->isShown("split-note"));
+    EXPECT_TRUE(h.isShown("split-note"));
     typeInto(QStringLiteral("split-cash"), QStringLiteral("20"));
     ASSERT_TRUE(waitShown("split-bar"));
-    EXPECT_TRUE(waitUntil([&] { return h->text("split-legend-cash").contains(QStringLiteral("₹20")); }));
-    EXPECT_TRUE(h->text("split-legend-upi").contains(QStringLiteral("₹100")));
-    EXPECT_EQ(h->text("split-note"),
-              QStringLiteral("One cash part and one UPI part. Take the cash first, then show the QR for the UPI part."));
-    EXPECT_TRUE(h->isShown("show-upi-qr"));
+    EXPECT_TRUE(waitUntil([&] { return h.text("split-legend-cash").contains(QStringLiteral("₹20")); }));
+    EXPECT_TRUE(h.text("split-legend-upi").contains(QStringLiteral("₹100")));
+    EXPECT_EQ(
+        h.text("split-note"),
+        QStringLiteral("One cash part and one UPI part. Take the cash first, then show the QR for the UPI part."));
+    EXPECT_TRUE(h.isShown("show-upi-qr"));
 }
 
 TEST_F(BillingFlowTest, AnUnknownCodeSaysSoWithItsSoundAndAShortStockAddOpensTheDialog) {
     ASSERT_TRUE(load({1280, 800}));
     scan(QStringLiteral("8909999999999"));
     ASSERT_TRUE(waitShown("omni-search-error"));
-    EXPECT_TRUE(h->text("omni-search-error").contains(QStringLiteral("8909999999999")));
+    EXPECT_TRUE(h.text("omni-search-error").contains(QStringLiteral("8909999999999")));
     EXPECT_EQ(feedback->unknowns, 1);
-    EXPECT_TRUE(watchLive(h->container(), cartQuantitiesProvider)->valueOr({}).empty());
+    EXPECT_TRUE(watchLive(h.container(), cartQuantitiesProvider)->valueOr({}).empty());
 
     typeInto(QStringLiteral("omni-search-field"), QStringLiteral("sugar"));
     ASSERT_TRUE(waitShown("add-" + sugar));
-    ASSERT_TRUE(h->click("add-" + sugar));
+    ASSERT_TRUE(h.click("add-" + sugar));
     ASSERT_TRUE(waitShown("not-enough-stock-ok"));
-    ASSERT_TRUE(h->click("not-enough-stock-ok"));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("not-enough-stock-ok"); }));
+    ASSERT_TRUE(h.click("not-enough-stock-ok"));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("not-enough-stock-ok"); }));
     // The dialog gone, the counter is ready to scan again.
-    EXPECT_TRUE(waitUntil([&] { return h->item("omni-search-field")->hasActiveFocus(); }));
+    EXPECT_TRUE(waitUntil([&] { return h.item("omni-search-field")->hasActiveFocus(); }));
     EXPECT_EQ(stockOf(sugar), 0);
 }
 

@@ -2,61 +2,40 @@
 
 #include "data/repositories/draft_bill_repository.h"
 #include "providers/checkout_providers.h"
-#include "providers/core_providers.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
-#include "providers/session_state_providers.h"
-#include "support/coro_runner.h"
-#include "support/qml_test_harness.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 
 #include <QSignalSpy>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace tavelko::test {
 
 // The checkout views over a real database file, with one draft bill of one product and a
 // signed-in device of the given role.
-class CheckoutFixture {
+class CheckoutFixture : public UiFixture {
 public:
     explicit CheckoutFixture(const QString& role = QStringLiteral("OWNER")) {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
         setRole(role);
-        QObject::connect(&messages(), &PosMessages::shown, [this](const QString& text) { said << text; });
-    }
-    ~CheckoutFixture() { runTask(database().close()); }
-
-    db::AppDatabase& database() { return h.container().read(appDatabaseProvider); }
-    DraftBillRepository& drafts() { return h.container().read(draftBillRepositoryProvider); }
-    PosMessages& messages() { return h.container().read(posMessagesProvider); }
-    PosPrompt& completePrompt() { return h.container().read(completeBillPromptProvider); }
-    PosPrompt& clearPrompt() { return h.container().read(clearBillPromptProvider); }
-
-    void setRole(const QString& role) {
-        auto& identity = h.container().read(deviceIdentityProvider);
-        if (role.isEmpty()) {
-            identity.set(std::nullopt);
-            return;
-        }
-        identity.set(DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("device-1"), QStringLiteral("C1"), role});
+        hearMessages();
     }
 
-    void write(std::function<void(db::Tx&)> body) { runTask(database().transaction(std::move(body))); }
+    DraftBillRepository& drafts() { return container().read(draftBillRepositoryProvider); }
+    PosMessages& messages() { return container().read(posMessagesProvider); }
+    PosPrompt& completePrompt() { return container().read(completeBillPromptProvider); }
+    PosPrompt& clearPrompt() { return container().read(clearBillPromptProvider); }
+
+    void setRole(const QString& role) { setDevice(role, QStringLiteral("C1"), QStringLiteral("device-1")); }
 
     // A product of the shop with `stockMilli` on hand.
     QString addProduct(qint64 code, const QString& name, qint64 pricePaise, qint64 stockMilli = 1'000'000'000) {
         const QString id = QStringLiteral("p-%1").arg(code);
-        auto c = db::ShopProductsCompanion::insert(id, QStringLiteral("shop-1"), code, name, QStringLiteral("staples"),
+        auto c = db::ShopProductsCompanion::insert(id, kUiShop, code, name, QStringLiteral("staples"),
                                                    QStringLiteral("PCS"), pricePaise, 0, 100);
         c.totalAvailableMilli = stockMilli;
-        write([this, c](db::Tx& tx) { tx.insert(database().shopProducts(), c); });
+        insertProduct(c);
         return id;
     }
 
@@ -118,10 +97,7 @@ Item {
         return waitUntil([&] { return h.text(key) == text; }, 5000);
     }
 
-    TempAppFolder folder;
-    QmlTestHarness h;
     QString draftId;
-    QStringList said;
 
 private:
     qint64 lastCode_ = 0;

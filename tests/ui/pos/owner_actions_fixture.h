@@ -117,12 +117,12 @@ private:
 class OwnerActionsFixture : public PosViewsFixture {
 public:
     OwnerActionsFixture() {
-        Container& c = h.container();
+        Container& c = container();
         catalogue = std::make_shared<FakeCatalogueFlows>(calls, faults);
         c.overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, catalogue);
         c.overrideWithValue<DeviceScreens>(deviceScreensProvider, std::make_shared<FakeDeviceScreens>(calls, faults));
         c.overrideWithValue<ShiftScreens>(shiftScreensProvider, std::make_shared<FakeShiftScreens>(calls, faults));
-        c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        useFakeTimers();
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<MemoryRefreshTokenStore>());
         c.overrideWithValue(customerSearchSheetOpenerProvider,
                             std::make_shared<SettingsSheetOpener>([this](Container&) -> QCoro::Task<bool> {
@@ -136,19 +136,11 @@ public:
                                 faults.check("upiSettings");
                                 co_return false;
                             }));
-        auto& messages = c.read(posMessagesProvider);
-        QObject::connect(&messages, &PosMessages::shown, &messages, [this](const QString& t) { said.append(t); });
-        QObject::connect(&messages, &PosMessages::cleared, &messages, [this] { said.append(QString()); });
+        hearMessages(true);
     }
+    ~OwnerActionsFixture() { closeViews(); }
 
-    void setRole(const char* role) {
-        if (!role) {
-            h.container().read(deviceIdentityProvider).set(std::nullopt);
-            return;
-        }
-        h.container().read(deviceIdentityProvider).set(
-            DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("dev-1"), QStringLiteral("C2"), QString::fromLatin1(role)});
-    }
+    void setRole(const char* role) { setDevice(QString::fromLatin1(role ? role : ""), QStringLiteral("C2")); }
     // Said messages without the clears.
     QStringList shown() const {
         QStringList out;
@@ -162,10 +154,22 @@ public:
         return n;
     }
 
+    // A sale change in the outbox with its status ("PENDING", "REJECTED").
+    void addOutboxEvent(const QString& id, const char* status) {
+        const QString s = QString::fromLatin1(status);
+        write([id, s](db::Tx& tx) {
+            tx.rawUpdate(
+                QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                               "created_at_ms, status) VALUES (?, 'SALE_DELTA', '{}', "
+                               "(SELECT COUNT(*) + 1 FROM sync_outbox_queue), 1, ?)"),
+                {id, s}, {QStringLiteral("sync_outbox_queue")});
+        });
+    }
+
     db::ShopProductRow product(qint64 code, const QString& name, const QString& unit, qint64 stockMilli) {
         db::ShopProductRow row;
         row.id = QStringLiteral("p%1").arg(code);
-        row.shopId = QStringLiteral("shop-1");
+        row.shopId = kUiShop;
         row.shopItemCode = code;
         row.productName = name;
         row.categoryCode = QStringLiteral("GROCERY_STAPLES");
@@ -178,10 +182,8 @@ public:
 
     Calls calls;
     Faults faults;
-    FakeTimerService timers;
     std::shared_ptr<FakeCatalogueFlows> catalogue;
     bool customerSearchSaves = true;
-    QStringList said;
 };
 
 }  // namespace tavelko::test

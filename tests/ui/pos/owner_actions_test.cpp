@@ -46,15 +46,6 @@ protected:
         const QString k = QString::fromLatin1(key), v = QString::fromLatin1(value);
         write([k, v](db::Tx& tx) { meta::put(tx, k, v); });
     }
-    void addOutboxEvent(const QString& id, const char* status) {
-        const QString s = QString::fromLatin1(status);
-        write([id, s](db::Tx& tx) {
-            tx.rawUpdate(QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
-                                        "created_at_ms, status) VALUES (?, 'SALE_DELTA', '{}', "
-                                        "(SELECT COUNT(*) + 1 FROM sync_outbox_queue), 1, ?)"),
-                         {id, s}, {QStringLiteral("sync_outbox_queue")});
-        });
-    }
     // Answers every dialog the page stack is asked to show with `answer`, recording its
     // view and properties.
     void answerDialogs(QVariant answer) {

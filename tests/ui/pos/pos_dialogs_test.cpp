@@ -2,11 +2,8 @@
 
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
-#include "providers/session_state_providers.h"
-#include "support/coro_runner.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +16,7 @@ namespace {
 
 using test::QmlTestHarness;
 
-const QString kShop = QStringLiteral("shop-1");
+const QString kShop = test::kUiShop;
 
 const QByteArray kHost = R"(
 import QtQuick
@@ -31,38 +28,26 @@ Item {
 )";
 
 // Both dialogs hosted as the billing screen hosts them, over a real database file.
-class PosDialogs : public ::testing::Test {
+class PosDialogs : public ::testing::Test, public test::UiFixture {
 protected:
-    PosDialogs() {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
-        h.container().read(activeShopIdProvider).set(kShop);
-    }
-    ~PosDialogs() override { test::runTask(h.container().read(appDatabaseProvider).close()); }
+    PosDialogs() { setActiveShop(); }
 
     void load(const char* role = "CASHIER") {
-        h.container().read(deviceIdentityProvider)
-            .set(DeviceIdentity{kShop, QStringLiteral("device-1"), QStringLiteral("C1"), QString::fromUtf8(role)});
+        setDevice(QString::fromUtf8(role), QStringLiteral("C1"), QStringLiteral("device-1"));
         ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     }
     db::ShopProductRow addProduct(qint64 stockMilli) {
-        auto& d = h.container().read(appDatabaseProvider);
         auto row = db::ShopProductsCompanion::insert(QStringLiteral("p-1"), kShop, 1, QStringLiteral("Basmati <b>Rice</b>"),
                                                      QStringLiteral("staples"), QStringLiteral("PCS"), 9000, 0, 1);
         row.totalAvailableMilli = stockMilli;
         row.isActive = true;
-        test::runTask(d.transaction([&d, row](db::Tx& tx) { tx.insert(d.shopProducts(), row); }));
-        return *test::runTask(h.container().read(productRepositoryProvider).byId(QStringLiteral("p-1")));
+        insertProduct(row);
+        return *test::runTask(container().read(productRepositoryProvider).byId(QStringLiteral("p-1")));
     }
     StockShort shortOf(const db::ShopProductRow& p) {
         return StockShort{p.id, p.productName, p.unitType, p.totalAvailableMilli, 0, p.totalAvailableMilli + 1000};
     }
     bool dialogOpen(const char* key) { return h.find(QString::fromUtf8(key))->property("opened").toBool(); }
-
-    test::TempAppFolder folder;
-    QmlTestHarness h;
 };
 
 TEST_F(PosDialogs, ACashBillShowsTheTotalInBoldAndClosingWithoutAButtonIsNo) {

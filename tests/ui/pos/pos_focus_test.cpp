@@ -22,7 +22,7 @@ class PosFocusTest : public test::PosScreenTest {
 protected:
     // The billing tab of the home shell under the page host, as the app shows it.
     bool loadInShell(QSize size, const char* role) {
-        const bool ok = h->loadSource(QByteArray(R"(
+        const bool ok = h.loadSource(QByteArray(R"(
 import QtQuick
 import Tavelko.App
 FocusScope {
@@ -33,9 +33,9 @@ FocusScope {
     }
 }
 )")
-                                          .replace("%1", role),
-                                      size);
-        EXPECT_TRUE(ok) << h->errors().toStdString();
+                                         .replace("%1", role),
+                                     size);
+        EXPECT_TRUE(ok) << h.errors().toStdString();
         return ok;
     }
     void setUpi() {
@@ -47,20 +47,20 @@ FocusScope {
         }));
     }
     qint64 onBill(const QString& productId) {
-        if (!cart) cart = watchLive(h->container(), cartQuantitiesProvider);
+        if (!cart) cart = watchLive(h.container(), cartQuantitiesProvider);
         const auto q = cart->valueOr({});
         const auto it = q.find(productId);
         return it == q.end() ? 0 : it->second;
     }
-    int openViews() { return h->container().read(pageStackProvider).openCount(); }
+    int openViews() { return h.container().read(pageStackProvider).openCount(); }
     // The scanner: the code's digits to the focused item, then Enter. Nothing is focused first.
     void scan(const QString& code) {
-        h->typeIntoFocus(code);
-        h->pressKey(Qt::Key_Return);
-        h->settle(100);
+        h.typeIntoFocus(code);
+        h.pressKey(Qt::Key_Return);
+        h.settle(100);
     }
     std::string focusName() {
-        QQuickItem* f = h->window()->activeFocusItem();
+        QQuickItem* f = h.window()->activeFocusItem();
         if (!f) return "nothing";
         return f->objectName().isEmpty() ? f->metaObject()->className() : f->objectName().toStdString();
     }
@@ -86,39 +86,39 @@ FocusScope {
             ASSERT_TRUE(waitUntil(o.shown));
             o.close();
             ASSERT_TRUE(waitUntil([&] { return !o.shown() && openViews() == 0; }));
-            h->settle(100);
+            h.settle(100);
             scanLandsOnTheBill();
         }
     }
 
     // A popup up by its key: a menu, or a dialog or sheet of the screen.
     std::function<bool()> shownKey(const QString& key) {
-        return [this, key] { return h->isShown(key) || h->property(key, "opened").toBool(); };
+        return [this, key] { return h.isShown(key) || h.property(key, "opened").toBool(); };
     }
     std::function<bool()> aViewOpen() {
         return [this] { return openViews() > 0; };
     }
     std::function<bool()> clicking(const QString& key) {
-        return [this, key] { return h->click(key); };
+        return [this, key] { return h.click(key); };
     }
     // Opens a menu and chooses one of its rows.
     std::function<bool()> choosing(const QString& face, const QString& row) {
         return [this, face, row] {
-            if (!h->click(face)) return false;
-            h->settle(300);
-            return h->click(row);
+            if (!h.click(face)) return false;
+            h.settle(300);
+            return h.click(row);
         };
     }
     // The card's secondary action: the quantity pad.
     std::function<bool()> asking(const QString& productId) {
         return [this, productId] {
-            QObject* screen = h->find(QStringLiteral("tab-body-pos"));
+            QObject* screen = h.find(QStringLiteral("tab-body-pos"));
             return screen && QMetaObject::invokeMethod(screen->property("model").value<QObject*>(), "exactQuantity",
                                                        Q_ARG(QString, productId));
         };
     }
     std::function<void()> escape() {
-        return [this] { h->pressKey(Qt::Key_Escape); };
+        return [this] { h.pressKey(Qt::Key_Escape); };
     }
 
     std::shared_ptr<Live<std::map<QString, qint64>>> cart;
@@ -141,7 +141,7 @@ TEST_F(PosFocusTest, EveryOverlayOfTheWideOwnersScreenGivesTheScannerTheSearchFi
         {"the profile menu", clicking("owner-menu"), shownKey("owner-menu-list"), escape()},
         {"the categories menu", clicking("categories-button"), shownKey("categories-menu"), escape()},
         {"a category chosen", clicking("categories-button"), shownKey("categories-menu"),
-         [this] { h->click("categories-option-all"); }},
+         [this] { h.click("categories-option-all"); }},
         {"the add-item button", clicking("top-add-item"), aViewOpen(), escape()},
         // The code stays in the field with its error; the cashier clears it.
         {"an unknown barcode",
@@ -151,33 +151,33 @@ TEST_F(PosFocusTest, EveryOverlayOfTheWideOwnersScreenGivesTheScannerTheSearchFi
          },
          aViewOpen(),
          [this] {
-             h->pressKey(Qt::Key_Escape);
-             h->click("omni-search-clear");
+             h.pressKey(Qt::Key_Escape);
+             h.click("omni-search-clear");
          }},
         {"the item page", clicking("details-" + rice), aViewOpen(), escape()},
         {"the quantity pad", asking(rice), shownKey("quantity-pad"), escape()},
         {"the short-stock dialog", clicking("add-" + salt), shownKey("not-enough-stock-dialog"), escape()},
         {"stock in from the short-stock dialog",
          [this, salt] {
-             return h->click("add-" + salt) && waitUntil([&] { return h->isShown("not-enough-stock-in"); }) &&
-                    h->click("not-enough-stock-in");
+             return h.click("add-" + salt) && waitUntil([&] { return h.isShown("not-enough-stock-in"); }) &&
+                    h.click("not-enough-stock-in");
          },
          aViewOpen(), escape()},
         {"the completion dialog", clicking("complete-sale"), shownKey("complete-bill-dialog"), escape()},
         {"the clear-bill dialog", clicking("clear-bill"), shownKey("clear-bill-dialog"), escape()},
         {"the UPI payment window",
          [this] {
-             return h->click("payment-method-UPI_DIRECT") && waitUntil([&] { return h->isShown("show-upi-qr"); }) &&
-                    h->click("show-upi-qr");
+             return h.click("payment-method-UPI_DIRECT") && waitUntil([&] { return h.isShown("show-upi-qr"); }) &&
+                    h.click("show-upi-qr");
          },
          aViewOpen(), escape()},
         // Over the whole shell: Back on Billing asks before the app closes.
         {"the exit dialog",
          [this] {
-             h->pressKey(Qt::Key_Escape);
+             h.pressKey(Qt::Key_Escape);
              return true;
          },
-         shownKey("exit-dialog"), [this] { h->click("exit-cancel"); }},
+         shownKey("exit-dialog"), [this] { h.click("exit-cancel"); }},
     };
     for (const char* entry : {"add-item", "upi-settings", "customer-search", "low-stock-sharing", "counters", "lan-hub",
                               "connect-devices", "shift", "tallies", "sign-in-devices", "language", "sign-out"}) {
@@ -201,8 +201,8 @@ TEST_F(PosFocusTest, EveryOverlayOfACashiersPhoneScreenGivesTheScannerTheSearchF
         {"a view chosen", clicking("billing-view"), shownKey("view-sheet"),
          [this] {
              // Once the sheet has risen into place.
-             h->settle(300);
-             ASSERT_TRUE(h->click("view-option-cards"));
+             h.settle(300);
+             ASSERT_TRUE(h.click("view-option-cards"));
              EXPECT_TRUE(waitShown("product-cards"));
          }},
     };

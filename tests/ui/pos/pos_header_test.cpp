@@ -59,8 +59,8 @@ public:
 class PosHeaderUiTest : public PosScreenTest {
 protected:
     PosHeaderUiTest() {
-        h->container().overrideWithValue<ShiftScreens>(shiftScreensProvider, shifts);
-        h->container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, catalogue);
+        h.container().overrideWithValue<ShiftScreens>(shiftScreensProvider, shifts);
+        h.container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, catalogue);
     }
 
     PosHeaderModel* header() { return qobject_cast<PosScreenModel*>(screenModel())->header(); }
@@ -102,18 +102,18 @@ protected:
     }
 
     bool waitPopup(const QString& text) {
-        return waitUntil([&] { return h->isShown("handover-popup") && h->text("handover-popup-text") == text; });
+        return waitUntil([&] { return h.isShown("handover-popup") && h.text("handover-popup-text") == text; });
     }
     bool openMenu(const QString& face) {
-        if (!h->click(face)) return false;
-        h->settle(300);
+        if (!h.click(face)) return false;
+        h.settle(300);
         return true;
     }
-    QColor colorOf(const QString& key) { return h->property(key, "color").value<QColor>(); }
+    QColor colorOf(const QString& key) { return h.property(key, "color").value<QColor>(); }
     // The keys of an open menu's rows, top to bottom, each checked 48 high.
     QStringList menuKeys(const QString& menuKey) {
         QStringList keys;
-        QObject* menu = h->find(menuKey);
+        QObject* menu = h.find(menuKey);
         if (!menu) return keys;
         const int count = menu->property("count").toInt();
         for (int i = 0; i < count; ++i) {
@@ -130,7 +130,7 @@ protected:
             [&db = database(), id](db::Db& d) { return d.selectOne(db.shopProducts(), QStringLiteral("WHERE id = ?"), {id}); }));
     }
     qint64 onBill(const QString& productId) {
-        if (!cart) cart = watchLive(h->container(), cartQuantitiesProvider);
+        if (!cart) cart = watchLive(h.container(), cartQuantitiesProvider);
         const auto q = cart->valueOr({});
         const auto it = q.find(productId);
         return it == q.end() ? 0 : it->second;
@@ -146,15 +146,15 @@ TEST_F(PosHeaderUiTest, TheOwnersBandShowsTheCounterAndTheNextBillNumberOfAtLeas
     putMeta(QStringLiteral("next_bill_number"), QStringLiteral("7"));
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("green-header"));
-    EXPECT_TRUE(waitUntil([&] { return h->text("header-subtitle") == QStringLiteral("Counter C1 · Bill C1-0007"); }))
-        << h->text("header-subtitle").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return h.text("header-subtitle") == QStringLiteral("Counter C1 · Bill C1-0007"); }))
+        << h.text("header-subtitle").toStdString();
     // The number follows the stored value while the band shows.
     putMeta(QStringLiteral("next_bill_number"), QStringLiteral("12345"));
-    EXPECT_TRUE(waitUntil([&] { return h->text("header-subtitle") == QStringLiteral("Counter C1 · Bill C1-12345"); }))
-        << h->text("header-subtitle").toStdString();
-    EXPECT_TRUE(h->isShown("owner-menu"));
-    EXPECT_FALSE(h->isShown("device-menu"));
-    EXPECT_TRUE(h->isShown("pos-bell"));
+    EXPECT_TRUE(waitUntil([&] { return h.text("header-subtitle") == QStringLiteral("Counter C1 · Bill C1-12345"); }))
+        << h.text("header-subtitle").toStdString();
+    EXPECT_TRUE(h.isShown("owner-menu"));
+    EXPECT_FALSE(h.isShown("device-menu"));
+    EXPECT_TRUE(h.isShown("pos-bell"));
 }
 
 TEST_F(PosHeaderUiTest, ACashiersBandShowsItsRoleAndNoBillNumberAndItsBellOffersCartsOnly) {
@@ -162,56 +162,56 @@ TEST_F(PosHeaderUiTest, ACashiersBandShowsItsRoleAndNoBillNumberAndItsBellOffers
     putMeta(QStringLiteral("next_bill_number"), QStringLiteral("7"));
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("green-header"));
-    EXPECT_EQ(h->text("header-subtitle"), QStringLiteral("Counter C2 · Cashier"));
-    EXPECT_FALSE(h->isShown("owner-menu"));
-    EXPECT_TRUE(h->isShown("device-menu"));
-    EXPECT_FALSE(h->isShown("billing-add-item"));
-    ASSERT_TRUE(h->isShown("pos-bell"));
+    EXPECT_EQ(h.text("header-subtitle"), QStringLiteral("Counter C2 · Cashier"));
+    EXPECT_FALSE(h.isShown("owner-menu"));
+    EXPECT_TRUE(h.isShown("device-menu"));
+    EXPECT_FALSE(h.isShown("billing-add-item"));
+    ASSERT_TRUE(h.isShown("pos-bell"));
     ASSERT_TRUE(openMenu("pos-bell"));
-    EXPECT_TRUE(h->isShown("bell-carts"));
-    EXPECT_FALSE(h->isShown("bell-offers"));
+    EXPECT_TRUE(h.isShown("bell-carts"));
+    EXPECT_FALSE(h.isShown("bell-offers"));
 }
 
 TEST_F(PosHeaderUiTest, AHelperHasNoBellAndItsBandNamesItsRole) {
     signIn("HELPER", "C5");
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("green-header"));
-    EXPECT_EQ(h->text("header-subtitle"), QStringLiteral("Counter C5 · Helper"));
-    EXPECT_FALSE(h->isShown("pos-bell"));
-    EXPECT_EQ(h->item("pos-bell")->width(), 0);
-    EXPECT_TRUE(h->isShown("device-menu"));
-    EXPECT_FALSE(h->isShown("owner-menu"));
+    EXPECT_EQ(h.text("header-subtitle"), QStringLiteral("Counter C5 · Helper"));
+    EXPECT_FALSE(h.isShown("pos-bell"));
+    EXPECT_EQ(h.item("pos-bell")->width(), 0);
+    EXPECT_TRUE(h.isShown("device-menu"));
+    EXPECT_FALSE(h.isShown("owner-menu"));
 }
 
 TEST_F(PosHeaderUiTest, TheTitleIsTheTrimmedShopNameOrTavelko) {
     signIn();
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("green-header"));
-    EXPECT_EQ(h->text("header-title"), QStringLiteral("Tavelko"));
+    EXPECT_EQ(h.text("header-title"), QStringLiteral("Tavelko"));
     putMeta(QStringLiteral("shop_payee_name"), QStringLiteral("  Ravi Stores "));
-    EXPECT_TRUE(waitUntil([&] { return h->text("header-title") == QStringLiteral("Ravi Stores"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.text("header-title") == QStringLiteral("Ravi Stores"); }));
     putMeta(QStringLiteral("shop_payee_name"), QStringLiteral("    "));
-    EXPECT_TRUE(waitUntil([&] { return h->text("header-title") == QStringLiteral("Tavelko"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.text("header-title") == QStringLiteral("Tavelko"); }));
 }
 
 TEST_F(PosHeaderUiTest, OneCartFromTheHubIsAnnouncedWithItsWifiTokenCounterAndAmount) {
     signIn("CASHIER", "C2");
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("pos-top-bar"));
-    EXPECT_FALSE(h->isShown("handover-popup"));
+    EXPECT_FALSE(h.isShown("handover-popup"));
     addCart(QStringLiteral("b-1"), 12, QStringLiteral("C3"), 25000, QStringLiteral("LAN"));
     const QString english = QStringLiteral("Wi-Fi Token #12 from C3 · ") + formatRupees(25000) + QStringLiteral(" is waiting");
-    ASSERT_TRUE(waitPopup(english)) << h->text("handover-popup-text").toStdString();
+    ASSERT_TRUE(waitPopup(english)) << h.text("handover-popup-text").toStdString();
     EXPECT_TRUE(waitUntil([&] { return unseenIds().empty(); }));
     // The sending counter comes first in Hindi and Kannada; the text follows the language.
     runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
-    EXPECT_TRUE(waitPopup(QStringLiteral("C3 से वाई-फ़ाई टोकन #12 · ") + formatRupees(25000) +
-                          QStringLiteral(" इंतज़ार में है")))
-        << h->text("handover-popup-text").toStdString();
+    EXPECT_TRUE(
+        waitPopup(QStringLiteral("C3 से वाई-फ़ाई टोकन #12 · ") + formatRupees(25000) + QStringLiteral(" इंतज़ार में है")))
+        << h.text("handover-popup-text").toStdString();
     runTask(QmlTestHarness::language().choose(AppLanguage::Kn));
-    EXPECT_TRUE(waitPopup(QStringLiteral("C3 ನಿಂದ ವೈ-ಫೈ ಟೋಕನ್ #12 · ") + formatRupees(25000) +
-                          QStringLiteral(" ಕಾಯುತ್ತಿದೆ")))
-        << h->text("handover-popup-text").toStdString();
+    EXPECT_TRUE(
+        waitPopup(QStringLiteral("C3 ನಿಂದ ವೈ-ಫೈ ಟೋಕನ್ #12 · ") + formatRupees(25000) + QStringLiteral(" ಕಾಯುತ್ತಿದೆ")))
+        << h.text("handover-popup-text").toStdString();
     runTask(QmlTestHarness::language().choose(AppLanguage::En));
 }
 
@@ -221,11 +221,11 @@ TEST_F(PosHeaderUiTest, TwoCartsArrivingTogetherAreCountedAndBothMarkedSeen) {
     ASSERT_TRUE(waitShown("pos-top-bar"));
     addTwoCarts();
     ASSERT_TRUE(waitPopup(QStringLiteral("2 carts are waiting at the counter")))
-        << h->text("handover-popup-text").toStdString();
+        << h.text("handover-popup-text").toStdString();
     EXPECT_TRUE(waitUntil([&] { return unseenIds().empty(); }));
     // Marking them seen is no new announcement: the banner stays as it was.
-    h->settle(200);
-    EXPECT_EQ(h->text("handover-popup-text"), QStringLiteral("2 carts are waiting at the counter"));
+    h.settle(200);
+    EXPECT_EQ(h.text("handover-popup-text"), QStringLiteral("2 carts are waiting at the counter"));
     runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
     EXPECT_TRUE(waitPopup(QStringLiteral("काउंटर पर 2 कार्ट इंतज़ार में हैं")));
     runTask(QmlTestHarness::language().choose(AppLanguage::En));
@@ -238,17 +238,17 @@ TEST_F(PosHeaderUiTest, ASecondAnnouncementReplacesTheBannerAndRestartsTheFiftee
     addCart(QStringLiteral("b-1"), 1, QStringLiteral("C3"), 10000);
     ASSERT_TRUE(waitPopup(QStringLiteral("Token #1 from C3 · ") + formatRupees(10000) + QStringLiteral(" is waiting")));
     timers.advance(10000);
-    h->settle();
-    EXPECT_TRUE(h->isShown("handover-popup"));
+    h.settle();
+    EXPECT_TRUE(h.isShown("handover-popup"));
     addCart(QStringLiteral("b-2"), 2, QStringLiteral("C4"), 20000, QStringLiteral("CLOUD"), 2000);
     ASSERT_TRUE(waitPopup(QStringLiteral("Token #2 from C4 · ") + formatRupees(20000) + QStringLiteral(" is waiting")));
     // 10 s after the second: still there (the first timer would have fired at 15 s).
     timers.advance(10000);
-    h->settle();
-    EXPECT_TRUE(h->isShown("handover-popup"));
+    h.settle();
+    EXPECT_TRUE(h.isShown("handover-popup"));
     EXPECT_TRUE(header()->popupTimerRunning());
     timers.advance(5000);
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("handover-popup"); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("handover-popup"); }));
     EXPECT_FALSE(header()->popupTimerRunning());
 }
 
@@ -257,24 +257,24 @@ TEST_F(PosHeaderUiTest, DismissHidesThePopupAndOpenOpensTheInboxAndHidesIt) {
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("pos-top-bar"));
     addCart(QStringLiteral("b-1"), 1, QStringLiteral("C3"), 10000);
-    ASSERT_TRUE(waitUntil([&] { return h->isShown("handover-popup"); }));
-    ASSERT_TRUE(h->click("handover-popup-dismiss"));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("handover-popup"); }));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("handover-popup"); }));
+    ASSERT_TRUE(h.click("handover-popup-dismiss"));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("handover-popup"); }));
     EXPECT_FALSE(header()->popupTimerRunning());
     EXPECT_EQ(shifts->inboxOpened, 0);
 
     addCart(QStringLiteral("b-2"), 2, QStringLiteral("C3"), 10000, QStringLiteral("CLOUD"), 2000);
-    ASSERT_TRUE(waitUntil([&] { return h->isShown("handover-popup"); }));
-    ASSERT_TRUE(h->click("handover-popup-open"));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("handover-popup"); }));
+    ASSERT_TRUE(h.click("handover-popup-open"));
     EXPECT_TRUE(waitUntil([&] { return shifts->inboxOpened == 1; }));
-    EXPECT_FALSE(h->isShown("handover-popup"));
+    EXPECT_FALSE(h.isShown("handover-popup"));
     EXPECT_FALSE(header()->popupTimerRunning());
     // The inbox's cards hide a popup shown meanwhile.
     addCart(QStringLiteral("b-3"), 3, QStringLiteral("C3"), 10000, QStringLiteral("CLOUD"), 3000);
-    ASSERT_TRUE(waitUntil([&] { return h->isShown("handover-popup"); }));
+    ASSERT_TRUE(waitUntil([&] { return h.isShown("handover-popup"); }));
     ASSERT_TRUE(shifts->lastOnCart);
     shifts->lastOnCart();
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("handover-popup"); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("handover-popup"); }));
 }
 
 TEST_F(PosHeaderUiTest, AHelperIsNeverAnnouncedCartsAndTheyStayUnseen) {
@@ -282,8 +282,8 @@ TEST_F(PosHeaderUiTest, AHelperIsNeverAnnouncedCartsAndTheyStayUnseen) {
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("pos-top-bar"));
     addCart(QStringLiteral("b-1"), 1, QStringLiteral("C3"), 10000);
-    h->settle(300);
-    EXPECT_FALSE(h->isShown("handover-popup"));
+    h.settle(300);
+    EXPECT_FALSE(h.isShown("handover-popup"));
     EXPECT_EQ(unseenIds().size(), 1u);
 }
 
@@ -299,18 +299,18 @@ TEST_F(PosHeaderUiTest, TheTopBarIsCompactUnder1100WideOrAboveTextScale1Point1) 
     ASSERT_TRUE(waitShown("pos-top-bar"));
     for (const auto& c : cases) {
         header()->setTextScale(c.scale);
-        h->resize(c.width, 800);
-        h->settle(100);
+        h.resize(c.width, 800);
+        h.settle(100);
         const QString where = QStringLiteral("%1 at %2").arg(c.width).arg(c.scale);
-        EXPECT_EQ(h->property("pos-top-bar", "compact").toBool(), c.compact) << where.toStdString();
+        EXPECT_EQ(h.property("pos-top-bar", "compact").toBool(), c.compact) << where.toStdString();
         // Compact: no "Add Item" label (its tooltip carries it) and the scanner's text only
         // as the mark's tooltip.
-        EXPECT_EQ(h->property("top-add-item", "label").toString(), c.compact ? QString() : QStringLiteral("Add Item"))
+        EXPECT_EQ(h.property("top-add-item", "label").toString(), c.compact ? QString() : QStringLiteral("Add Item"))
             << where.toStdString();
-        EXPECT_EQ(h->property("top-add-item", "tooltip").toString(), c.compact ? QStringLiteral("Add Item") : QString())
+        EXPECT_EQ(h.property("top-add-item", "tooltip").toString(), c.compact ? QStringLiteral("Add Item") : QString())
             << where.toStdString();
-        EXPECT_EQ(h->isShown("scanner-text"), !c.compact) << where.toStdString();
-        EXPECT_TRUE(h->isShown("scanner-ready")) << where.toStdString();
+        EXPECT_EQ(h.isShown("scanner-text"), !c.compact) << where.toStdString();
+        EXPECT_TRUE(h.isShown("scanner-ready")) << where.toStdString();
     }
 }
 
@@ -334,41 +334,41 @@ TEST_F(PosHeaderUiTest, TheScannerMarkIsReadyWhileTheFieldHasTheFocusAndATapGive
     signIn("OWNER", "C1");
     ASSERT_TRUE(load({1300, 800}));
     ASSERT_TRUE(waitShown("scanner-ready"));
-    EXPECT_TRUE(waitUntil([&] { return h->text("scanner-text") == QStringLiteral("Scanner ready"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.text("scanner-text") == QStringLiteral("Scanner ready"); }));
     // The bell takes the focus away when clicked; the mark then asks to be clicked.
-    h->item("pos-bell")->forceActiveFocus();
-    EXPECT_TRUE(waitUntil([&] { return h->text("scanner-text") == QStringLiteral("Click here to scan"); }));
-    ASSERT_TRUE(h->click("scanner-ready"));
-    EXPECT_TRUE(waitUntil([&] { return h->text("scanner-text") == QStringLiteral("Scanner ready"); }));
-    EXPECT_TRUE(h->item("omni-search-field")->hasActiveFocus());
-    h->item("pos-bell")->forceActiveFocus();
-    ASSERT_TRUE(h->click("top-scan"));
-    EXPECT_TRUE(waitUntil([&] { return h->item("omni-search-field")->hasActiveFocus(); }));
+    h.item("pos-bell")->forceActiveFocus();
+    EXPECT_TRUE(waitUntil([&] { return h.text("scanner-text") == QStringLiteral("Click here to scan"); }));
+    ASSERT_TRUE(h.click("scanner-ready"));
+    EXPECT_TRUE(waitUntil([&] { return h.text("scanner-text") == QStringLiteral("Scanner ready"); }));
+    EXPECT_TRUE(h.item("omni-search-field")->hasActiveFocus());
+    h.item("pos-bell")->forceActiveFocus();
+    ASSERT_TRUE(h.click("top-scan"));
+    EXPECT_TRUE(waitUntil([&] { return h.item("omni-search-field")->hasActiveFocus(); }));
 }
 
 TEST_F(PosHeaderUiTest, TheOwnersBellWithTwoOffersAndNoCartsShowsTheDotAndTheCountsColours) {
     // Two restock offers wait for the owner.
     auto offers = std::make_shared<Live<int>>();
     offers->emit(2);
-    auto& registry = h->container().read(liveRegistryProvider);
+    auto& registry = h.container().read(liveRegistryProvider);
     registry.built[{&restockWaitingCountProvider, QString()}] = offers;
     registry.kept.push_back(offers);
 
     signIn("OWNER", "C1");
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("pos-bell"));
-    EXPECT_TRUE(waitUntil([&] { return h->isShown("pos-bell-dot"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.isShown("pos-bell-dot"); }));
     ASSERT_TRUE(openMenu("pos-bell"));
-    ASSERT_TRUE(h->isShown("bell-offers"));
-    ASSERT_TRUE(h->isShown("bell-carts"));
-    EXPECT_EQ(h->text("bell-offers-count"), QStringLiteral("2 waiting"));
+    ASSERT_TRUE(h.isShown("bell-offers"));
+    ASSERT_TRUE(h.isShown("bell-carts"));
+    EXPECT_EQ(h.text("bell-offers-count"), QStringLiteral("2 waiting"));
     EXPECT_EQ(colorOf("bell-offers-count"), QColor::fromRgba(0xFFB91C1C));
-    EXPECT_EQ(h->text("bell-carts-count"), QStringLiteral("0 waiting"));
+    EXPECT_EQ(h.text("bell-carts-count"), QStringLiteral("0 waiting"));
     EXPECT_EQ(colorOf("bell-carts-count"), QColor::fromRgba(0xFF6B7280));
     EXPECT_EQ(header()->bellTitle(), QStringLiteral("Waiting for you"));
 
     // Choosing the offers opens the owner's restock inbox.
-    ASSERT_TRUE(h->click("bell-offers"));
+    ASSERT_TRUE(h.click("bell-offers"));
     EXPECT_TRUE(waitUntil([&] { return catalogue->restockOpened == 1; }));
 }
 
@@ -376,18 +376,18 @@ TEST_F(PosHeaderUiTest, TheBellCountsCartsAsTheyArriveAndOpensTheInbox) {
     signIn("OWNER", "C1");
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("pos-bell"));
-    h->settle(200);
-    EXPECT_FALSE(h->isShown("pos-bell-dot"));
+    h.settle(200);
+    EXPECT_FALSE(h.isShown("pos-bell-dot"));
     EXPECT_EQ(header()->bellTitle(), QStringLiteral("Nothing is waiting"));
     addCart(QStringLiteral("b-1"), 1, QStringLiteral("C3"), 10000);
-    EXPECT_TRUE(waitUntil([&] { return h->isShown("pos-bell-dot"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.isShown("pos-bell-dot"); }));
     addCart(QStringLiteral("b-2"), 2, QStringLiteral("C3"), 10000, QStringLiteral("CLOUD"), 2000);
     EXPECT_TRUE(waitUntil([&] { return header()->cartsCount() == 2; }));
     ASSERT_TRUE(openMenu("pos-bell"));
-    EXPECT_EQ(h->text("bell-carts-count"), QStringLiteral("2 waiting"));
+    EXPECT_EQ(h.text("bell-carts-count"), QStringLiteral("2 waiting"));
     EXPECT_EQ(colorOf("bell-carts-count"), QColor::fromRgba(0xFFB91C1C));
-    EXPECT_EQ(h->text("bell-offers-count"), QStringLiteral("0 waiting"));
-    ASSERT_TRUE(h->click("bell-carts"));
+    EXPECT_EQ(h.text("bell-offers-count"), QStringLiteral("0 waiting"));
+    ASSERT_TRUE(h.click("bell-carts"));
     EXPECT_TRUE(waitUntil([&] { return shifts->inboxOpened == 1; }));
 }
 
@@ -397,7 +397,7 @@ TEST_F(PosHeaderUiTest, OnlyTheOwnerReachesTheRestockOffers) {
     ASSERT_TRUE(waitShown("pos-bell"));
     header()->offers();
     header()->chooseBell(QStringLiteral("offers"));
-    h->settle(100);
+    h.settle(100);
     EXPECT_EQ(catalogue->restockOpened, 0);
 }
 
@@ -409,20 +409,20 @@ TEST_F(PosHeaderUiTest, TheOwnerMenuListsTheOwnerEntriesInOrderOnBothLayouts) {
                                "owner-menu-sign-in-devices", "owner-menu-language",   "owner-menu-sign-out"};
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("owner-menu"));
-    EXPECT_FALSE(h->isShown("profile-chip"));
+    EXPECT_FALSE(h.isShown("profile-chip"));
     ASSERT_TRUE(openMenu("owner-menu"));
     EXPECT_EQ(menuKeys("owner-menu-list"), expected);
-    EXPECT_EQ(h->text("owner-menu-counters"), QStringLiteral("Counters"));
-    h->pressKey(Qt::Key_Escape);
-    h->settle(300);
+    EXPECT_EQ(h.text("owner-menu-counters"), QStringLiteral("Counters"));
+    h.pressKey(Qt::Key_Escape);
+    h.settle(300);
 
-    h->resize(1300, 800);
+    h.resize(1300, 800);
     ASSERT_TRUE(waitShown("profile-chip"));
     ASSERT_TRUE(openMenu("owner-menu"));
     EXPECT_EQ(menuKeys("owner-menu-list"), expected);
     // The wide face is the profile chip: the counter code in its circle.
-    h->pressKey(Qt::Key_Escape);
-    h->settle(300);
+    h.pressKey(Qt::Key_Escape);
+    h.settle(300);
 }
 
 TEST_F(PosHeaderUiTest, ChoosingAddItemRunsTheScreensAddItemAndOtherEntriesRunTheOwnerActions) {
@@ -430,14 +430,14 @@ TEST_F(PosHeaderUiTest, ChoosingAddItemRunsTheScreensAddItemAndOtherEntriesRunTh
     ASSERT_TRUE(load({1300, 800}));
     ASSERT_TRUE(waitShown("owner-menu"));
     ASSERT_TRUE(openMenu("owner-menu"));
-    ASSERT_TRUE(h->click("owner-menu-add-item"));
+    ASSERT_TRUE(h.click("owner-menu-add-item"));
     ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 1; }));
     EXPECT_EQ(catalogue->sheetBarcodes[0], std::nullopt);
     ASSERT_TRUE(openMenu("owner-menu"));
-    ASSERT_TRUE(h->click("owner-menu-tallies"));
+    ASSERT_TRUE(h.click("owner-menu-tallies"));
     EXPECT_TRUE(waitUntil([&] { return shifts->talliesOpened == 1; }));
     // The top bar's button opens the same sheet.
-    ASSERT_TRUE(h->click("top-add-item"));
+    ASSERT_TRUE(h.click("top-add-item"));
     ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 2; }));
     EXPECT_EQ(catalogue->sheetBarcodes[1], std::nullopt);
 }
@@ -458,21 +458,20 @@ TEST_F(PosHeaderUiTest, TheDeviceMenuListsTheRowsOfEachPairedRole) {
     };
     for (const auto& c : cases) {
         // A fresh screen and container for each role; the old one goes first.
-        h.reset();
-        h = std::make_unique<QmlTestHarness>();
+        restart();
         prepare();
-        h->container().overrideWithValue<ShiftScreens>(shiftScreensProvider, shifts);
+        h.container().overrideWithValue<ShiftScreens>(shiftScreensProvider, shifts);
         signIn(c.role, "C2");
         ASSERT_TRUE(load({1300, 800})) << c.role;
         ASSERT_TRUE(waitShown("device-menu")) << c.role;
-        EXPECT_FALSE(h->isShown("owner-menu")) << c.role;
-        EXPECT_TRUE(h->isShown("profile-chip")) << c.role;
+        EXPECT_FALSE(h.isShown("owner-menu")) << c.role;
+        EXPECT_TRUE(h.isShown("profile-chip")) << c.role;
         ASSERT_TRUE(openMenu("device-menu")) << c.role;
         EXPECT_EQ(menuKeys("device-menu-list"), c.keys) << c.role;
-        EXPECT_EQ(h->text("device-menu-info"), QString::fromUtf8(c.info)) << c.role;
-        EXPECT_FALSE(h->property("device-menu-info", "enabled").toBool()) << c.role;
-        h->pressKey(Qt::Key_Escape);
-        h->settle(300);
+        EXPECT_EQ(h.text("device-menu-info"), QString::fromUtf8(c.info)) << c.role;
+        EXPECT_FALSE(h.property("device-menu-info", "enabled").toBool()) << c.role;
+        h.pressKey(Qt::Key_Escape);
+        h.settle(300);
     }
 }
 
@@ -482,10 +481,10 @@ TEST_F(PosHeaderUiTest, TheOwnersUnknownBarcodeOpensAddItemWithItAndPutsTheNewIt
     catalogue->nextOutcome = AddItemOutcome{AddItemOutcome::Kind::added, *productRow(id)};
     ASSERT_TRUE(load({1300, 800}));
     ASSERT_TRUE(waitShown("omni-search-field"));
-    h->item(QStringLiteral("omni-search-field"))->forceActiveFocus();
-    h->typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
-    h->settle(100);
-    h->pressKey(Qt::Key_Return);
+    h.item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
+    h.settle(100);
+    h.pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return catalogue->sheetBarcodes.size() == 1; }));
     EXPECT_EQ(catalogue->sheetBarcodes[0], std::optional<QString>(QStringLiteral("8901234567897")));
     EXPECT_TRUE(waitUntil([&] { return onBill(id) == 1000; }));
@@ -495,13 +494,13 @@ TEST_F(PosHeaderUiTest, ACashiersUnknownBarcodeOpensNoAddItemSheet) {
     signIn("CASHIER", "C2");
     ASSERT_TRUE(load({1300, 800}));
     ASSERT_TRUE(waitShown("omni-search-field"));
-    EXPECT_FALSE(h->isShown("top-add-item"));
-    h->item(QStringLiteral("omni-search-field"))->forceActiveFocus();
-    h->typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
-    h->settle(100);
-    h->pressKey(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return h->isShown("omni-search-error"); }));
-    h->settle(200);
+    EXPECT_FALSE(h.isShown("top-add-item"));
+    h.item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+    h.typeText(QStringLiteral("omni-search-field"), QStringLiteral("8901234567897"));
+    h.settle(100);
+    h.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return h.isShown("omni-search-error"); }));
+    h.settle(200);
     EXPECT_TRUE(catalogue->sheetBarcodes.empty());
 }
 
@@ -510,10 +509,11 @@ TEST_F(PosHeaderUiTest, TheDiscoveryDotShowsUntilTheOwnerHasSeenTheNotice) {
     ASSERT_TRUE(load({1300, 800}));
     ASSERT_TRUE(waitShown("owner-menu"));
     // No stored notice mark: not seen yet.
-    EXPECT_TRUE(waitUntil([&] { return h->isShown("owner-menu-dot"); }));
-    runTask(h->container().read(shopDiscoverySettingsRepositoryProvider).acknowledgeNotice(
-        h->container().read(deviceIdentityProvider).get().value()));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("owner-menu-dot"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.isShown("owner-menu-dot"); }));
+    runTask(h.container()
+                .read(shopDiscoverySettingsRepositoryProvider)
+                .acknowledgeNotice(h.container().read(deviceIdentityProvider).get().value()));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("owner-menu-dot"); }));
 }
 
 }  // namespace

@@ -1,58 +1,41 @@
 #pragma once
 
-#include "data/db/app_database.h"
 #include "data/repositories/product_repository.h"
 #include "domain/device_identity.h"
-#include "providers/core_providers.h"
-#include "providers/session_state_providers.h"
-#include "support/coro_runner.h"
-#include "support/fake_clock.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 namespace tavelko::test {
 
-inline const QString kPosShop = QStringLiteral("shop-1");
+inline const QString kPosShop = kUiShop;
 
 // The billing screen over a real database file with a seeded catalogue, signed in as a
-// device of the shop; elements are found by their keys.
-class PosScreenTest : public ::testing::Test {
+// device of the shop, on fake time; elements are found by their keys.
+class PosScreenTest : public ::testing::Test, public UiFixture {
 protected:
     PosScreenTest() { prepare(); }
     // A sound or message still waiting on the fake timers ends with the test, not after it.
     ~PosScreenTest() override {
         timers.advance(1000);
-        if (h) h->settle();
+        h.settle();
     }
 
     void prepare() {
-        Container& k = h->container();
-        const QString path = folder.path();
-        k.overrideWith(appDatabaseProvider,
-                       [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
-        k.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
-        k.overrideWithValue<TimerService>(timerServiceProvider,
-                                          std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        useFakeClock();
+        useFakeTimers();
     }
 
     void signIn(const char* role = "OWNER", const char* counter = "C1") {
-        Container& k = h->container();
-        k.read(deviceIdentityProvider)
-            .set(DeviceIdentity{kPosShop, QStringLiteral("dev-1"), QString::fromUtf8(counter), QString::fromUtf8(role)});
-        k.read(activeShopIdProvider).set(kPosShop);
+        setDevice(QString::fromUtf8(role), QString::fromUtf8(counter));
+        setActiveShop();
     }
-
-    db::AppDatabase& database() { return h->container().read(appDatabaseProvider); }
 
     // An active product of the shop; answers its id ("p-<item number>").
     QString addProduct(qint64 plu, const QString& name, qint64 stockMilli, qint64 pricePaise = 1000,
@@ -64,31 +47,16 @@ protected:
         c.isActive = true;
         c.barcodeEan = barcode;
         c.lowStockThresholdMilli = lowAlertMilli;
-        runTask(database().transaction([&database = database(), c](db::Tx& tx) { tx.insert(database.shopProducts(), c); }));
+        insertProduct(c);
         return id;
     }
 
     bool load(QSize size = {1280, 800}) {
-        const bool ok = h->loadView(QStringLiteral("src/ui/pos/PosScreen.qml"), {}, size);
-        EXPECT_TRUE(ok) << h->errors().toStdString();
+        const bool ok = h.loadView(QStringLiteral("src/ui/pos/PosScreen.qml"), {}, size);
+        EXPECT_TRUE(ok) << h.errors().toStdString();
         return ok;
     }
-    bool waitShown(const QString& key, int ms = 10000) {
-        return waitUntil([&] { return h->isShown(key); }, ms);
-    }
-    QObject* screenModel() { return h->root()->property("model").value<QObject*>(); }
-    // Writes a picture of the window when TAVELKO_SHOT_DIR names a folder.
-    void shot(const QString& name) {
-        const QByteArray dir = qgetenv("TAVELKO_SHOT_DIR");
-        if (dir.isEmpty()) return;
-        h->settle(100);
-        h->grab().save(QDir(QString::fromUtf8(dir)).filePath(name + QStringLiteral(".png")));
-    }
-
-    TempAppFolder folder;
-    FakeClock clock;
-    FakeTimerService timers{&clock};
-    std::unique_ptr<QmlTestHarness> h = std::make_unique<QmlTestHarness>();
+    QObject* screenModel() { return h.root()->property("model").value<QObject*>(); }
 };
 
 }  // namespace tavelko::test

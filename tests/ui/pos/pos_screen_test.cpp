@@ -22,23 +22,23 @@ using test::waitUntil;
 class PosScreenLayoutUiTest : public PosScreenTest {
 protected:
     PosScreenModel* model() { return qobject_cast<PosScreenModel*>(screenModel()); }
-    qint64 limit() { return h->container().read(browseLimitProvider).get(); }
+    qint64 limit() { return h.container().read(browseLimitProvider).get(); }
     // Scrolls a product area to its end, as a cashier's wheel or flick would.
     void scrollToEnd(const QString& key) {
-        QQuickItem* area = h->item(key);
+        QQuickItem* area = h.item(key);
         ASSERT_NE(area, nullptr) << key.toStdString();
         const qreal end = area->property("contentHeight").toReal() - area->height() +
                           area->property("originY").toReal();
         area->setProperty("contentY", std::max<qreal>(0, end));
-        h->settle();
+        h.settle();
     }
     // Replaces the search field's text as a cashier would: select all, delete, type.
     void typeQuery(const QString& text) {
-        h->item(QStringLiteral("omni-search-field"))->forceActiveFocus();
-        h->pressKey(Qt::Key_A, Qt::ControlModifier);
-        h->pressKey(Qt::Key_Backspace);
-        h->typeText(QStringLiteral("omni-search-field"), text);
-        h->settle(100);
+        h.item(QStringLiteral("omni-search-field"))->forceActiveFocus();
+        h.pressKey(Qt::Key_A, Qt::ControlModifier);
+        h.pressKey(Qt::Key_Backspace);
+        h.typeText(QStringLiteral("omni-search-field"), text);
+        h.settle(100);
     }
     int shownCount() { return model()->products()->count(); }
 };
@@ -50,25 +50,25 @@ TEST_F(PosScreenLayoutUiTest, WithoutAShopOnlyTheSignInTextShowsAndNoCartsAreHea
                                                        4, QStringLiteral("C3"), 1000, 10000, QStringLiteral("[]"), 0);
     runTask(database().transaction([&db = database(), cart](db::Tx& tx) { tx.insert(db.incomingHandovers(), cart); }));
     ASSERT_TRUE(load());
-    EXPECT_TRUE(h->isShown("pos-sign-in"));
-    EXPECT_EQ(h->text("pos-sign-in"), QStringLiteral("Sign in to start billing"));
-    EXPECT_FALSE(h->isShown("omni-search-field"));
-    EXPECT_FALSE(h->isShown("product-grid"));
-    h->settle(200);
-    EXPECT_FALSE(h->isShown("handover-popup"));
+    EXPECT_TRUE(h.isShown("pos-sign-in"));
+    EXPECT_EQ(h.text("pos-sign-in"), QStringLiteral("Sign in to start billing"));
+    EXPECT_FALSE(h.isShown("omni-search-field"));
+    EXPECT_FALSE(h.isShown("product-grid"));
+    h.settle(200);
+    EXPECT_FALSE(h.isShown("handover-popup"));
 
     // Signing in brings the screen up in place, and the waiting cart is announced.
     signIn();
     EXPECT_TRUE(waitShown("product-card-p-1"));
-    EXPECT_FALSE(h->isShown("pos-sign-in"));
+    EXPECT_FALSE(h.isShown("pos-sign-in"));
     ASSERT_TRUE(waitShown("handover-popup"));
-    ASSERT_TRUE(h->click("handover-popup-dismiss"));
-    ASSERT_TRUE(waitUntil([&] { return !h->isShown("handover-popup"); }));
+    ASSERT_TRUE(h.click("handover-popup-dismiss"));
+    ASSERT_TRUE(waitUntil([&] { return !h.isShown("handover-popup"); }));
     // Switching lists or layouts is no new value of the waiting carts.
-    h->container().read(billingLowStockOnlyProvider).set(true);
-    h->resize(400, 800);
-    h->settle(100);
-    EXPECT_FALSE(h->isShown("handover-popup"));
+    h.container().read(billingLowStockOnlyProvider).set(true);
+    h.resize(400, 800);
+    h.settle(100);
+    EXPECT_FALSE(h.isShown("handover-popup"));
 }
 
 TEST_F(PosScreenLayoutUiTest, TheWideLayoutShowsTilesInAGridBesideTheBillPane) {
@@ -76,14 +76,14 @@ TEST_F(PosScreenLayoutUiTest, TheWideLayoutShowsTilesInAGridBesideTheBillPane) {
     for (int i = 1; i <= 5; ++i) addProduct(i, QStringLiteral("Item %1").arg(i), 5000);
     ASSERT_TRUE(load({1100, 800}));
     ASSERT_TRUE(waitShown("product-grid"));
-    EXPECT_TRUE(h->isShown("product-card-p-5"));
-    EXPECT_EQ(h->item("product-card-p-1")->height(), 206);
+    EXPECT_TRUE(h.isShown("product-card-p-5"));
+    EXPECT_EQ(h.item("product-card-p-1")->height(), 206);
     // 1100 less the 400 pane and the margins leaves a grid area of 668 + 32: three columns.
-    EXPECT_EQ(h->property("product-grid", "columns").toInt(), 3);
-    const qreal x1 = h->item("product-card-p-1")->mapToScene({0, 0}).x();
-    const qreal x2 = h->item("product-card-p-2")->mapToScene({0, 0}).x();
-    EXPECT_EQ(x2 - x1, h->item("product-card-p-1")->width() + 16);
-    EXPECT_EQ(h->item("product-card-p-4")->mapToScene({0, 0}).y() - h->item("product-card-p-1")->mapToScene({0, 0}).y(),
+    EXPECT_EQ(h.property("product-grid", "columns").toInt(), 3);
+    const qreal x1 = h.item("product-card-p-1")->mapToScene({0, 0}).x();
+    const qreal x2 = h.item("product-card-p-2")->mapToScene({0, 0}).x();
+    EXPECT_EQ(x2 - x1, h.item("product-card-p-1")->width() + 16);
+    EXPECT_EQ(h.item("product-card-p-4")->mapToScene({0, 0}).y() - h.item("product-card-p-1")->mapToScene({0, 0}).y(),
               206 + 16);
 }
 
@@ -92,10 +92,10 @@ TEST_F(PosScreenLayoutUiTest, TheBillPaneIsAThirdOfTheRowHeldBetween400And540) {
     const std::pair<int, qreal> cases[] = {{1000, 400}, {1250, 450}, {2000, 540}};
     ASSERT_TRUE(load({1000, 800}));
     for (const auto& [width, pane] : cases) {
-        h->resize(width, 800);
-        h->settle();
+        h.resize(width, 800);
+        h.settle();
         ASSERT_TRUE(waitShown("bill-pane")) << width;
-        EXPECT_EQ(h->item("bill-pane")->width(), pane) << width;
+        EXPECT_EQ(h.item("bill-pane")->width(), pane) << width;
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(PosScreenLayoutUiTest, TheFinishButtonStaysInViewInEveryPaymentModeDownTo
                          {QString::fromUtf8(key), QString::fromUtf8(value)}, meta);
         }
     }));
-    auto& drafts = h->container().read(draftBillRepositoryProvider);
+    auto& drafts = h.container().read(draftBillRepositoryProvider);
     QString draft;
     for (int i = 1; i <= 4; ++i) {
         draft =
@@ -127,17 +127,17 @@ TEST_F(PosScreenLayoutUiTest, TheFinishButtonStaysInViewInEveryPaymentModeDownTo
     // The wide layout's smallest window, and a common counter screen.
     ASSERT_TRUE(load({900, 480}));
     for (const QSize size : {QSize(900, 480), QSize(1280, 768)}) {
-        h->resize(size.width(), size.height());
+        h.resize(size.width(), size.height());
         for (const Mode& mode : modes) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << mode.method);
             runTask(drafts.setPaymentMethod(draft, QString::fromUtf8(mode.method)));
             if (std::string(mode.method) == "SPLIT") runTask(drafts.setCashPart(draft, 5000));
             const bool invalid = *mode.discountTyped != 0;
             auto typeDiscount = [&](const QString& text) {
-                h->item(QStringLiteral("discount-value"))->forceActiveFocus();
-                h->pressKey(Qt::Key_A, Qt::ControlModifier);
-                h->pressKey(Qt::Key_Backspace);
-                h->typeText(QStringLiteral("discount-value"), text);
+                h.item(QStringLiteral("discount-value"))->forceActiveFocus();
+                h.pressKey(Qt::Key_A, Qt::ControlModifier);
+                h.pressKey(Qt::Key_Backspace);
+                h.typeText(QStringLiteral("discount-value"), text);
             };
             if (invalid) {
                 typeDiscount(QString::fromUtf8(mode.discountTyped));
@@ -146,10 +146,10 @@ TEST_F(PosScreenLayoutUiTest, TheFinishButtonStaysInViewInEveryPaymentModeDownTo
             ASSERT_TRUE(waitShown(QString::fromUtf8(mode.finishKey)));
             // In view inside the pane and the window, and live unless the discount holds it back.
             ASSERT_TRUE(waitUntil(
-                [&] { return h->property(QString::fromUtf8(mode.finishKey), "active").toBool() == !invalid; }));
-            h->settle(100);
+                [&] { return h.property(QString::fromUtf8(mode.finishKey), "active").toBool() == !invalid; }));
+            h.settle(100);
             auto sceneRect = [&](const QString& key) {
-                QQuickItem* it = h->item(key);
+                QQuickItem* it = h.item(key);
                 return QRectF(it->mapToScene({0, 0}), it->size());
             };
             const QRectF button = sceneRect(QString::fromUtf8(mode.finishKey));
@@ -159,14 +159,14 @@ TEST_F(PosScreenLayoutUiTest, TheFinishButtonStaysInViewInEveryPaymentModeDownTo
             if (std::string(mode.method) == "SPLIT") {
                 // The split's editor is reached by scrolling (the form's own box, or the lines
                 // and the form together), the button staying put.
-                const QString scroller = h->isShown(QStringLiteral("bill-pane-form-box"))
+                const QString scroller = h.isShown(QStringLiteral("bill-pane-form-box"))
                                              ? QStringLiteral("bill-pane-form-box")
                                              : QStringLiteral("bill-pane-lines");
-                QQuickItem* box = h->item(scroller);
+                QQuickItem* box = h.item(scroller);
                 const qreal end =
                     box->property("contentHeight").toReal() - box->height() + box->property("originY").toReal();
                 box->setProperty("contentY", std::max<qreal>(0, end));
-                h->settle(100);
+                h.settle(100);
                 EXPECT_TRUE(sceneRect(scroller).contains(sceneRect(QStringLiteral("split-legend"))));
                 EXPECT_EQ(sceneRect(QString::fromUtf8(mode.finishKey)), button);
                 if (size == QSize(1280, 768)) shot("billing-en-split-1280x768");
@@ -183,17 +183,17 @@ TEST_F(PosScreenLayoutUiTest, ResizingAcrossTheThresholdSwitchesLayoutsAndKeepsT
     addProduct(1, "Rice", 5000);
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("product-grid"));
-    h->resize(400, 800);
+    h.resize(400, 800);
     ASSERT_TRUE(waitShown("product-list"));
-    EXPECT_TRUE(h->isShown("green-header"));
-    EXPECT_TRUE(h->isShown("product-card-p-1"));
-    EXPECT_EQ(h->item("product-card-p-1")->height(), 80);
-    h->resize(600, 800);
+    EXPECT_TRUE(h.isShown("green-header"));
+    EXPECT_TRUE(h.isShown("product-card-p-1"));
+    EXPECT_EQ(h.item("product-card-p-1")->height(), 80);
+    h.resize(600, 800);
     // Two columns of rows from 560.
     ASSERT_TRUE(waitShown("product-grid"));
-    runTask(h->container().read(billingViewProvider).choose(BillingView::cards));
+    runTask(h.container().read(billingViewProvider).choose(BillingView::cards));
     ASSERT_TRUE(waitShown("product-cards"));
-    EXPECT_EQ(h->item("product-card-p-1")->height(), 184);
+    EXPECT_EQ(h.item("product-card-p-1")->height(), 184);
 }
 
 TEST_F(PosScreenLayoutUiTest, PhoneColumnsSitSideBySideInsideTheWindow) {
@@ -209,12 +209,12 @@ TEST_F(PosScreenLayoutUiTest, PhoneColumnsSitSideBySideInsideTheWindow) {
                           {412, true, "product-cards", 10}, {600, true, "product-cards", 10}};
     ASSERT_TRUE(load({412, 800}));
     for (const Case& c : cases) {
-        runTask(h->container().read(billingViewProvider).choose(c.cards ? BillingView::cards : BillingView::list));
-        h->resize(c.width, 800);
-        h->settle(100);
+        runTask(h.container().read(billingViewProvider).choose(c.cards ? BillingView::cards : BillingView::list));
+        h.resize(c.width, 800);
+        h.settle(100);
         ASSERT_TRUE(waitShown(c.area)) << c.width;
-        const QRectF first = h->item("product-card-p-1")->mapRectToScene(h->item("product-card-p-1")->boundingRect());
-        const QRectF second = h->item("product-card-p-2")->mapRectToScene(h->item("product-card-p-2")->boundingRect());
+        const QRectF first = h.item("product-card-p-1")->mapRectToScene(h.item("product-card-p-1")->boundingRect());
+        const QRectF second = h.item("product-card-p-2")->mapRectToScene(h.item("product-card-p-2")->boundingRect());
         if (c.gap > 0) {
             EXPECT_EQ(second.top(), first.top()) << c.width << " cards " << c.cards;
             EXPECT_EQ(second.left() - first.right(), c.gap) << c.width << " cards " << c.cards;
@@ -255,20 +255,20 @@ TEST_F(PosScreenLayoutUiTest, WideSearchResultsBeatTheChosenCategoryAndDoNotPage
     addProduct(1, "Basmati Rice", 5000, 9000, std::nullopt, 0, "staples");
     addProduct(2, "Paracetamol", 5000, 3000, std::nullopt, 0, "medical_pharmacy");
     addProduct(3, "Bandage", 5000, 2500, std::nullopt, 0, "medical_pharmacy");
-    h->container().read(posCategoryProvider).set(QStringLiteral("medical_pharmacy"));
+    h.container().read(posCategoryProvider).set(QStringLiteral("medical_pharmacy"));
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("product-card-p-2"));
-    EXPECT_FALSE(h->isShown("product-card-p-1"));
+    EXPECT_FALSE(h.isShown("product-card-p-1"));
     typeQuery("basmati");
     ASSERT_TRUE(waitShown("product-card-p-1"));
-    EXPECT_FALSE(h->isShown("product-card-p-2"));
+    EXPECT_FALSE(h.isShown("product-card-p-2"));
     EXPECT_TRUE(model()->showingSearch());
     model()->scrolled(0, 0);
     EXPECT_EQ(limit(), 50);
 
     typeQuery("zzzq");
     ASSERT_TRUE(waitShown("pos-empty"));
-    EXPECT_EQ(h->text("pos-empty"), QStringLiteral("No products match \"zzzq\""));
+    EXPECT_EQ(h.text("pos-empty"), QStringLiteral("No products match \"zzzq\""));
 }
 
 TEST_F(PosScreenLayoutUiTest, PhoneLowStockShowsOnlyLowProductsAndSaysWhenNoneIs) {
@@ -278,42 +278,42 @@ TEST_F(PosScreenLayoutUiTest, PhoneLowStockShowsOnlyLowProductsAndSaysWhenNoneIs
     addProduct(3, "Salt", 9000, 2000, std::nullopt, 1000);
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("product-card-p-3"));
-    h->container().read(billingLowStockOnlyProvider).set(true);
+    h.container().read(billingLowStockOnlyProvider).set(true);
     ASSERT_TRUE(waitUntil([&] { return shownCount() == 1; }));
-    EXPECT_TRUE(h->isShown("product-card-p-1"));
+    EXPECT_TRUE(h.isShown("product-card-p-1"));
 
     typeQuery("sugar");
     ASSERT_TRUE(waitUntil([&] { return model()->showingSearch(); }));
-    h->settle(100);
-    EXPECT_TRUE(h->isShown("product-card-p-1"));
-    EXPECT_FALSE(h->isShown("product-card-p-2"));
+    h.settle(100);
+    EXPECT_TRUE(h.isShown("product-card-p-1"));
+    EXPECT_FALSE(h.isShown("product-card-p-2"));
 
     typeQuery("salt");
     ASSERT_TRUE(waitShown("pos-empty"));
-    EXPECT_EQ(h->text("pos-empty"), QStringLiteral("No products match \"salt\""));
+    EXPECT_EQ(h.text("pos-empty"), QStringLiteral("No products match \"salt\""));
 
     // No query and nothing low any more.
     typeQuery("");
-    runTask(h->container().read(productRepositoryProvider).applyStockIn(QStringLiteral("p-1"), 5000));
-    ASSERT_TRUE(waitUntil([&] { return h->text("pos-empty") == QStringLiteral("No item is low on stock."); }));
+    runTask(h.container().read(productRepositoryProvider).applyStockIn(QStringLiteral("p-1"), 5000));
+    ASSERT_TRUE(waitUntil([&] { return h.text("pos-empty") == QStringLiteral("No item is low on stock."); }));
 }
 
 TEST_F(PosScreenLayoutUiTest, AnEmptyCatalogueSaysSoAndAnUnknownCodeSaysNothing) {
     signIn();
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("pos-empty"));
-    EXPECT_EQ(h->text("pos-empty"), QStringLiteral("No products yet"));
+    EXPECT_EQ(h.text("pos-empty"), QStringLiteral("No products yet"));
     typeQuery("8901234567890");
-    h->pressKey(Qt::Key_Return);
+    h.pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] {
-        const auto& o = h->container().read(omniSearchProvider).state().get().outcome;
+        const auto& o = h.container().read(omniSearchProvider).state().get().outcome;
         return o && std::holds_alternative<BarcodeNotFound>(*o);
     }));
-    h->settle();
+    h.settle();
     EXPECT_EQ(model()->emptyText(), QString());
     // The unknown-code sound beeps again 160 ms later; let it end with the test.
     timers.advance(200);
-    h->settle();
+    h.settle();
 }
 
 TEST_F(PosScreenLayoutUiTest, AddingFromACardPutsOneUnitOnTheBillAndRefocusesTheSearch) {
@@ -321,11 +321,11 @@ TEST_F(PosScreenLayoutUiTest, AddingFromACardPutsOneUnitOnTheBillAndRefocusesThe
     addProduct(1, "Rice", 5000, 9000);
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("add-p-1"));
-    ASSERT_TRUE(h->click("add-p-1"));
+    ASSERT_TRUE(h.click("add-p-1"));
     ASSERT_TRUE(waitUntil([&] { return model()->products()->rows().at(0).inBillMilli == 1000; }));
-    EXPECT_TRUE(waitUntil([&] { return h->item("omni-search-field")->hasActiveFocus(); }));
+    EXPECT_TRUE(waitUntil([&] { return h.item("omni-search-field")->hasActiveFocus(); }));
     ASSERT_TRUE(waitShown("card-minus-p-1"));
-    ASSERT_TRUE(h->click("card-minus-p-1"));
+    ASSERT_TRUE(h.click("card-minus-p-1"));
     EXPECT_TRUE(waitUntil([&] { return model()->products()->rows().at(0).inBillMilli == 0; }));
 }
 
@@ -342,12 +342,12 @@ public:
 
 TEST_F(PosScreenLayoutUiTest, ACardsDetailsButtonOpensThatProductsItemPage) {
     auto flows = std::make_shared<RecordingCatalogueFlows>();
-    h->container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows);
+    h.container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows);
     signIn();
     addProduct(1, "Rice", 5000, 9000);
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("details-p-1"));
-    ASSERT_TRUE(h->click("details-p-1"));
+    ASSERT_TRUE(h.click("details-p-1"));
     ASSERT_TRUE(waitUntil([&] { return flows->opened.size() == 1; }));
     EXPECT_EQ(flows->opened.front(), QStringLiteral("p-1"));
 }
@@ -370,37 +370,38 @@ TEST_F(PosScreenLayoutUiTest, ASheetClosedOverThePhoneLayoutGivesTheSearchFieldT
     addProduct(1, "Rice", 5000);
     ASSERT_TRUE(load({400, 800}));
     ASSERT_TRUE(waitShown("product-list"));
-    ASSERT_TRUE(h->click("billing-view"));
+    ASSERT_TRUE(h.click("billing-view"));
     ASSERT_TRUE(waitShown("view-option-cards"));
-    EXPECT_FALSE(h->item("omni-search-field")->hasActiveFocus());
-    ASSERT_TRUE(h->click("view-option-cards"));
+    EXPECT_FALSE(h.item("omni-search-field")->hasActiveFocus());
+    ASSERT_TRUE(h.click("view-option-cards"));
     ASSERT_TRUE(waitShown("product-cards"));
-    EXPECT_TRUE(waitUntil([&] { return h->item("omni-search-field")->hasActiveFocus(); }));
+    EXPECT_TRUE(waitUntil([&] { return h.item("omni-search-field")->hasActiveFocus(); }));
 }
 
 TEST_F(PosScreenLayoutUiTest, AFailedCardActionSaysTheShortMessageAndLeavesTheScreenUsable) {
-    h->container().overrideWithValue(takeOneOffCartProvider, std::make_shared<TakeOneOff>([](QString) -> QCoro::Task<void> {
-        throw std::runtime_error("draft: write failed");
-        co_return;
-    }));
+    h.container().overrideWithValue(takeOneOffCartProvider,
+                                    std::make_shared<TakeOneOff>([](QString) -> QCoro::Task<void> {
+                                        throw std::runtime_error("draft: write failed");
+                                        co_return;
+                                    }));
     signIn();
     addProduct(1, "Rice", 5000);
     ASSERT_TRUE(load({1280, 800}));
     ASSERT_TRUE(waitShown("product-card-p-1"));
     model()->removeOne(QStringLiteral("p-1"));
     ASSERT_TRUE(waitShown("pos-message"));
-    EXPECT_EQ(h->text("pos-message-text"), QStringLiteral("That did not work. Please try again."));
-    EXPECT_TRUE(h->isShown("add-p-1"));
+    EXPECT_EQ(h.text("pos-message-text"), QStringLiteral("That did not work. Please try again."));
+    EXPECT_TRUE(h.isShown("add-p-1"));
 }
 
 TEST_F(PosScreenLayoutUiTest, TheMessageBarShowsWhatTheScreenIsToldForAFewSeconds) {
     signIn();
     ASSERT_TRUE(load({1280, 800}));
-    h->container().read(posMessagesProvider).say(QStringLiteral("Saved"));
-    h->settle();
-    EXPECT_TRUE(h->isShown("pos-message"));
-    EXPECT_EQ(h->text("pos-message-text"), QStringLiteral("Saved"));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("pos-message"); }, 6000));
+    h.container().read(posMessagesProvider).say(QStringLiteral("Saved"));
+    h.settle();
+    EXPECT_TRUE(h.isShown("pos-message"));
+    EXPECT_EQ(h.text("pos-message-text"), QStringLiteral("Saved"));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("pos-message"); }, 6000));
 }
 
 }  // namespace
@@ -414,7 +415,7 @@ class PosShellBackTest : public test::PosScreenTest {};
 TEST_F(PosShellBackTest, TheShellsBackKeyReadsTheOpenDrawersAndTheBillsLines) {
     signIn();
     const QString rice = addProduct(1, "Rice", 5000);
-    Container& k = h->container();
+    Container& k = h.container();
     auto& back = k.read(homeShellBackProvider);
     EXPECT_FALSE(back.collapseBillDrawer());
 

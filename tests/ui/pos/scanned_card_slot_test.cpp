@@ -54,11 +54,11 @@ public:
 
 class ScannedCardSlotUiTest : public PosScreenTest {
 protected:
-    ScannedCardSlotUiTest() { h->container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows); }
+    ScannedCardSlotUiTest() { h.container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider, flows); }
 
     // The slot of the layout on screen; the keys of its card repeat on the product cards, so
     // the card's elements are looked for inside it.
-    QQuickItem* slotItem() { return h->item(QStringLiteral("scanned-card-slot")); }
+    QQuickItem* slotItem() { return h.item(QStringLiteral("scanned-card-slot")); }
     QQuickItem* inSlot(const QString& key) {
         QQuickItem* slot = slotItem();
         if (!slot) return nullptr;
@@ -78,15 +78,15 @@ protected:
     // Shown, and laid out: positioners place what just became visible at the next frame.
     bool waitInSlot(const QString& key) {
         if (!waitUntil([&] { return shownInSlot(key); }, 10000)) return false;
-        h->settle(100);
+        h.settle(100);
         return true;
     }
     bool clickInSlot(const QString& key) {
         QQuickItem* i = inSlot(key);
         if (!i || !i->isVisible()) return false;
         const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(h->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        h->settle();
+        QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        h.settle();
         return true;
     }
     QString slotText(const QString& key) {
@@ -97,12 +97,12 @@ protected:
     PhoneScanAnswer scan(const QString& code, const QString& phone = kCounterPhone) {
         return runTask(phones.scan(phone, code));
     }
-    std::optional<ScannedCard> card() { return h->container().read(scannedCardProvider).card(); }
+    std::optional<ScannedCard> card() { return h.container().read(scannedCardProvider).card(); }
     void expectUnknownCard(const char* role, bool addItem);
 
     // The active bill: product id → milli-units.
     std::map<QString, qint64> bill() {
-        auto& drafts = h->container().read(draftBillRepositoryProvider);
+        auto& drafts = h.container().read(draftBillRepositoryProvider);
         std::map<QString, qint64> out;
         const auto draft = runTask(drafts.activeDraft());
         if (!draft) return out;
@@ -114,7 +114,7 @@ protected:
     }
 
     std::shared_ptr<FakeCatalogueFlows> flows = std::make_shared<FakeCatalogueFlows>();
-    FakePhoneHost phones{h->container()};
+    FakePhoneHost phones{h.container()};
 };
 
 TEST_F(ScannedCardSlotUiTest, APhoneScanShowsTheProductCardFromThatPhoneAndThePhoneHearsItsName) {
@@ -123,7 +123,7 @@ TEST_F(ScannedCardSlotUiTest, APhoneScanShowsTheProductCardFromThatPhoneAndThePh
                                   QStringLiteral("KG"));
     ASSERT_TRUE(load());
     ASSERT_TRUE(waitShown("product-card-" + id));
-    EXPECT_FALSE(h->isShown("scanned-card-slot"));
+    EXPECT_FALSE(h.isShown("scanned-card-slot"));
     EXPECT_EQ(slotItem()->height(), 0);
 
     phones.connectPhone(kCounterPhone);
@@ -142,7 +142,7 @@ TEST_F(ScannedCardSlotUiTest, APhoneScanShowsTheProductCardFromThatPhoneAndThePh
     EXPECT_TRUE(clickInSlot("details-" + id));
     EXPECT_EQ(flows->pagesOpened, std::vector<QString>{id});
     EXPECT_TRUE(clickInSlot("scanned-dismiss"));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("scanned-card-slot"); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("scanned-card-slot"); }));
     EXPECT_FALSE(card());
 }
 
@@ -177,11 +177,12 @@ TEST_F(ScannedCardSlotUiTest, AddItemOnTheUnknownCardPutsTheNewItemOnTheCardWith
 
     // The sheet adds the item; the card shows it with the code and phone it came from.
     const QString id = addProduct(12, QStringLiteral("Jaggery"), 3000, 6000, kStrangeCode);
-    flows->addItemAnswer = AddItemOutcome{AddItemOutcome::Kind::added, *runTask(h->container().read(productRepositoryProvider).byId(id))};
+    flows->addItemAnswer =
+        AddItemOutcome{AddItemOutcome::Kind::added, *runTask(h.container().read(productRepositoryProvider).byId(id))};
     EXPECT_TRUE(clickInSlot("scanned-add-item"));
     EXPECT_EQ(flows->addItemBarcodes, std::vector<QString>{kStrangeCode});
     ASSERT_TRUE(waitInSlot("scanned-" + id));
-    EXPECT_EQ(h->text("pos-message-text"), QStringLiteral("Added Jaggery (#12)"));
+    EXPECT_EQ(h.text("pos-message-text"), QStringLiteral("Added Jaggery (#12)"));
     EXPECT_EQ(card(), (ScannedCard{kStrangeCode, id, QStringLiteral("Jaggery"), kCounterPhone}));
 }
 
@@ -198,7 +199,7 @@ TEST_F(ScannedCardSlotUiTest, AddPutsOneUnitOnTheBillAndClosesTheCard) {
     EXPECT_TRUE(clickInSlot("add-" + id));
     EXPECT_TRUE(waitBill(id, 1000));
     EXPECT_TRUE(waitUntil([&] { return !card(); }));
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("scanned-card-slot"); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("scanned-card-slot"); }));
 }
 
 TEST_F(ScannedCardSlotUiTest, TheStepperOfAProductOnTheBillAddsOneMoreAndKeepsTheCard) {
@@ -209,8 +210,8 @@ TEST_F(ScannedCardSlotUiTest, TheStepperOfAProductOnTheBillAddsOneMoreAndKeepsTh
     scan(kSugarCode);
     ASSERT_TRUE(waitInSlot("add-" + id));
     // On the bill already (from the list): the card turns to the stepper.
-    auto add = h->container().read(addToCartProvider);
-    auto product = runTask(h->container().read(productRepositoryProvider).byId(id));
+    auto add = h.container().read(addToCartProvider);
+    auto product = runTask(h.container().read(productRepositoryProvider).byId(id));
     ASSERT_FALSE(runTask(add(*product, 1000)));
     ASSERT_TRUE(waitInSlot("card-qty-" + id));
     EXPECT_EQ(slotText("card-qty-" + id), QStringLiteral("1"));
@@ -241,14 +242,14 @@ TEST_F(ScannedCardSlotUiTest, ASecondaryClickOnTheCardAsksAQuantityThenAddsItAnd
     // A click outside the buttons does nothing; the secondary button asks the quantity.
     QQuickItem* band = inSlot("scanned-card");
     const QPoint spot = band->mapToScene({band->width() * 0.45, band->height() - 6}).toPoint();
-    QTest::mouseClick(h->window(), Qt::LeftButton, Qt::NoModifier, spot);
-    h->settle();
-    EXPECT_FALSE(h->isShown("quantity-pad-field"));
-    QTest::mouseClick(h->window(), Qt::RightButton, Qt::NoModifier, spot);
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, spot);
+    h.settle();
+    EXPECT_FALSE(h.isShown("quantity-pad-field"));
+    QTest::mouseClick(h.window(), Qt::RightButton, Qt::NoModifier, spot);
     ASSERT_TRUE(waitShown("quantity-pad-field"));
-    EXPECT_EQ(h->text("quantity-pad-title"), QStringLiteral("#7 Sugar"));
-    h->typeText("quantity-pad-field", "2.5");
-    ASSERT_TRUE(h->click("quantity-pad-add"));
+    EXPECT_EQ(h.text("quantity-pad-title"), QStringLiteral("#7 Sugar"));
+    h.typeText("quantity-pad-field", "2.5");
+    ASSERT_TRUE(h.click("quantity-pad-add"));
     EXPECT_TRUE(waitBill(id, 2500));
     EXPECT_TRUE(waitUntil([&] { return !card(); }));
 }
@@ -261,12 +262,12 @@ TEST_F(ScannedCardSlotUiTest, StockInFromTheCardSaysTheNewStock) {
     phones.connectPhone(kCounterPhone);
     scan(kSugarCode);
     ASSERT_TRUE(waitInSlot("scanned-stock-in"));
-    auto updated = *runTask(h->container().read(productRepositoryProvider).byId(id));
+    auto updated = *runTask(h.container().read(productRepositoryProvider).byId(id));
     updated.totalAvailableMilli = 12500;
     flows->stockInAnswer = updated;
     EXPECT_TRUE(clickInSlot("scanned-stock-in"));
     EXPECT_EQ(flows->stockInFor, std::vector<QString>{id});
-    EXPECT_TRUE(waitUntil([&] { return h->text("pos-message-text") == QStringLiteral("Sugar: 12.5 kg in stock"); }));
+    EXPECT_TRUE(waitUntil([&] { return h.text("pos-message-text") == QStringLiteral("Sugar: 12.5 kg in stock"); }));
     EXPECT_TRUE(card());
 }
 
@@ -276,20 +277,21 @@ TEST_F(ScannedCardSlotUiTest, AScannerPhoneThatStoppedAnsweringIsNamedInTheRedBa
     phones.connectPhone(QStringLiteral("Shelf phone"));
     phones.connectPhone(QStringLiteral("Display phone"), PhoneJob::display);
     phones.connectPhone(kCounterPhone);
-    h->settle();
-    EXPECT_FALSE(h->isShown("scanned-lost"));
+    h.settle();
+    EXPECT_FALSE(h.isShown("scanned-lost"));
 
     // A lost display phone is no scanner.
     phones.setLost(QStringLiteral("Display phone"));
     phones.setLost(QStringLiteral("Shelf phone"));
     phones.setLost(kCounterPhone);
     ASSERT_TRUE(waitShown("scanned-lost"));
-    EXPECT_EQ(h->text("scanned-lost-text"), QStringLiteral("<b>Phone scanner not answering: </b>Shelf phone, Counter phone"));
+    EXPECT_EQ(h.text("scanned-lost-text"),
+              QStringLiteral("<b>Phone scanner not answering: </b>Shelf phone, Counter phone"));
     EXPECT_FALSE(shownInSlot("scanned-card"));
 
     phones.setLost(QStringLiteral("Shelf phone"), false);
     phones.disconnectPhone(kCounterPhone);
-    EXPECT_TRUE(waitUntil([&] { return !h->isShown("scanned-card-slot"); }));
+    EXPECT_TRUE(waitUntil([&] { return !h.isShown("scanned-card-slot"); }));
 }
 
 TEST_F(ScannedCardSlotUiTest, HindiNamesThePhoneFirst) {

@@ -9,7 +9,6 @@
 #include "support/scripted_phone_host.h"
 #include "support/qstring_printer.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTimer>
 #include <QQuickItem>
@@ -155,18 +154,6 @@ PageHost {
         return decodeQr(window.copy(area));
     }
 
-    // Writes a picture of the window when TAVELKO_SHOT_DIR names a folder.
-    void shot(const QString& name) {
-        const QByteArray dir = qgetenv("TAVELKO_SHOT_DIR");
-        if (dir.isEmpty()) return;
-        h.settle(100);
-        h.grab().save(QDir(QString::fromUtf8(dir)).filePath(name + QStringLiteral(".png")));
-    }
-
-    std::vector<db::OutboxEvent> events() {
-        auto& d = database();
-        return runTask(d.read([&d](db::Db& db) { return db.select(d.syncOutboxQueue(), QStringLiteral("ORDER BY device_seq")); }));
-    }
     int finishedCount() const { return h.root()->property("finishedCount").toInt(); }
 
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();

@@ -40,24 +40,15 @@ const QString kFace = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 // The sheet opened through showUpiSettingsSheet in a page host, over a real database file,
 // on a device of the given role.
-class SheetFixture {
+class SheetFixture : public test::UiFixture {
 public:
-    explicit SheetFixture(const QString& role = QStringLiteral("OWNER")) {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
-        setRole(role);
-    }
-    ~SheetFixture() { runTask(h.container().read(appDatabaseProvider).close()); }
+    explicit SheetFixture(const QString& role = QStringLiteral("OWNER")) { setRole(role); }
+    ~SheetFixture() { closeViews(); }
 
-    ShopPaymentSettingsRepository& settings() { return h.container().read(shopPaymentSettingsRepositoryProvider); }
+    ShopPaymentSettingsRepository& settings() { return container().read(shopPaymentSettingsRepositoryProvider); }
     ShopPaymentSettings stored() { return runTask(settings().read()); }
 
-    void setRole(const QString& role) {
-        h.container().read(deviceIdentityProvider)
-            .set(DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("device-1"), QStringLiteral("C1"), role});
-    }
+    void setRole(const QString& role) { setDevice(role, QStringLiteral("C1"), QStringLiteral("device-1")); }
 
     bool loadHost(QSize size = {1280, 800}) { return h.loadSource(kHost, size); }
 
@@ -74,20 +65,13 @@ public:
 
     QString field(const QString& key) { return h.text(key); }
     bool saveEnabled() { return h.property("upi-save", "enabled").toBool(); }
-    void clear(const QString& key) {
-        h.item(key)->forceActiveFocus();
-        QMetaObject::invokeMethod(h.find(key), "selectAll");
-        h.pressKey(Qt::Key_Backspace);
-    }
     bool save() { return h.click("upi-save"); }
     bool closedWith(bool saved) {
         return waitUntil([&] { return result.has_value(); }, 5000) && *result == saved;
     }
 
-    test::TempAppFolder folder;
-    // Outlives the harness: a sheet still open at the end answers while the harness goes.
+    // Outlives the views: a sheet still open at the end answers while they go.
     std::optional<bool> result;
-    QmlTestHarness h;
 };
 
 TEST(UpiSettingsSheet, FieldsAndSaveWaitForTheStoredValuesWhichFillTheFields) {

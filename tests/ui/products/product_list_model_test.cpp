@@ -1,15 +1,10 @@
 #include "ui/products/product_list_model.h"
 
-#include "providers/core_providers.h"
-#include "support/coro_runner.h"
 #include "support/model_checker.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tavelko {
 namespace {
@@ -18,30 +13,16 @@ using test::runTask;
 using test::waitUntil;
 
 // A view model over a real database file, as a screen would hold it.
-class ProductListModelTest : public ::testing::Test {
+class ProductListModelTest : public ::testing::Test, public test::UiFixture {
 protected:
-    ProductListModelTest() {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
-    }
-    ~ProductListModelTest() override { runTask(database().close()); }
-
-    db::AppDatabase& database() { return h.container().read(appDatabaseProvider); }
-
-    void write(std::function<void(db::Tx&)> body) { runTask(database().transaction(std::move(body))); }
-
     void add(const QString& shop, qint64 code, const QString& name, qint64 pricePaise = 1000, bool active = true) {
         auto c = db::ShopProductsCompanion::insert(id(shop, code), shop, code, name, QStringLiteral("staples"),
                                                    QStringLiteral("PCS"), pricePaise, 0, 100);
         c.isActive = active;
         c.totalAvailableMilli = 5000;
-        write([this, c](db::Tx& tx) { tx.insert(database().shopProducts(), c); });
+        insertProduct(c);
     }
-    void change(const QString& productId, db::ShopProductsCompanion c) {
-        write([this, c, productId](db::Tx& tx) { tx.update(database().shopProducts(), c, "id = ?", {productId}); });
-    }
+    void change(const QString& productId, db::ShopProductsCompanion c) { updateProduct(productId, c); }
     static QString id(const QString& shop, qint64 code) { return QStringLiteral("%1-%2").arg(shop).arg(code); }
 
     // The names the model shows, in order.
@@ -56,8 +37,6 @@ protected:
         return waitUntil([&] { return names() == expected; });
     }
 
-    test::TempAppFolder folder;
-    test::QmlTestHarness h;
     ProductListModel model;
 };
 

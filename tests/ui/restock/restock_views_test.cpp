@@ -14,9 +14,8 @@
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
 #include "support/model_checker.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
-#include "support/temp_app_folder.h"
+#include "support/ui_fixture.h"
 #include "ui/restock/restock_inbox_model.h"
 #include "ui/restock/seller_photo_image_provider.h"
 
@@ -86,22 +85,18 @@ QByteArray pngBytes() {
 
 // The restock views in a page host over a real database file, the photo from the fake
 // HTTPS server, on an owner's device unless a test says otherwise.
-class RestockViews : public ::testing::Test {
+class RestockViews : public ::testing::Test, public test::UiFixture {
 protected:
     RestockViews() {
-        const QString path = folder.path();
-        h.container().overrideWith(appDatabaseProvider, [path](Container&) {
-            return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path));
-        });
-        h.container().overrideWith(nowMillisProvider,
-                                   [this](Container&) { return std::make_shared<NowMillis>(clock.function()); });
-        h.container().overrideWith(restockQuoteRepositoryProvider, [this](Container& c) {
+        clock.set(1767258000000 + 3 * 3600000LL);  // 2026-01-01 12:00 UTC
+        useFakeClock();
+        container().overrideWith(restockQuoteRepositoryProvider, [this](Container& c) {
             return std::make_shared<RestockQuoteRepository>(
                 &c.read(appDatabaseProvider), &c.read(syncOutboxRepositoryProvider), &c.read(uuid7Provider),
                 [this] { return readyIdentity(identity); }, clock.function());
         });
         auto api = client;
-        h.container().overrideWith(sellerSelfieFetcherProvider, [api](Container&) {
+        container().overrideWith(sellerSelfieFetcherProvider, [api](Container&) {
             auto f = std::make_shared<SellerSelfieFetcher>();
             f->fetch = [api](QString fileId) { return api->getBytes(QStringLiteral("/files/") + fileId, QStringLiteral("token")); };
             return f;
@@ -113,13 +108,13 @@ protected:
     }
     ~RestockViews() override {
         if (h.window()) QmlTestHarness::releaseImageTextures(*h.window());
-        runTask(h.container().read(appDatabaseProvider).close());
+        closeViews();
     }
 
     void setRole(const char* role) {
-        identity = DeviceIdentity{QStringLiteral("shop-1"), QStringLiteral("device-1"), QStringLiteral("C1"),
-                                  QString::fromLatin1(role)};
-        h.container().read(deviceIdentityProvider).set(identity);
+        identity =
+            DeviceIdentity{test::kUiShop, QStringLiteral("device-1"), QStringLiteral("C1"), QString::fromLatin1(role)};
+        container().read(deviceIdentityProvider).set(identity);
     }
     RestockQuoteRepository& quotes() { return h.container().read(restockQuoteRepositoryProvider); }
     void storeOffers(std::vector<Json> offers) {
@@ -132,19 +127,15 @@ protected:
             if (r.quoteId == id) return r;
         return std::nullopt;
     }
-    bool shownSoon(const QString& key) { return waitUntil([&] { return h.isShown(key); }, 5000); }
     bool textSoon(const QString& key, const QString& text) {
         return waitUntil([&] { return h.text(key) == text; }, 5000);
     }
 
-    test::TempAppFolder folder;
-    test::FakeClock clock{1767258000000 + 3 * 3600000LL};  // 2026-01-01 12:00 UTC
     test::FakeApiServer server;
     std::shared_ptr<ApiClient> client = std::make_shared<ApiClient>(
         std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
         ApiConfig::resolve(server.baseUrl()).config);
     std::optional<DeviceIdentity> identity;
-    QmlTestHarness h;
 };
 
 const qint64 kTwoHoursAgo = 1767258000000 + 3600000LL;
@@ -153,14 +144,14 @@ TEST_F(RestockViews, TheOwnerOpensAnOfferFromTheBannerSeesTheSellerAndAcceptsIt)
     storeOffers({offerJson("q-1", "SENT", kTwoHoursAgo, true),
                  offerJson("q-0", "ACCEPTED", kTwoHoursAgo - 24 * 3600000LL, false)});
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
-    ASSERT_TRUE(shownSoon("restock-banner"));
+    ASSERT_TRUE(waitShown("restock-banner"));
     EXPECT_TRUE(textSoon("restock-banner-text", "1 restock offer waiting"));
     EXPECT_EQ(h.text("restock-banner-subtitle"), "Salespersons offered to restock your low items");
     EXPECT_EQ(h.text("restock-banner-open"), "Open Restock quotes ›");
 
     ASSERT_TRUE(h.click("restock-banner"));
-    ASSERT_TRUE(shownSoon("restock-inbox"));
-    ASSERT_TRUE(shownSoon("offer-q-1"));
+    ASSERT_TRUE(waitShown("restock-inbox"));
+    ASSERT_TRUE(waitShown("offer-q-1"));
     EXPECT_EQ(h.text("offer-from-q-1"), "Lakshmi <i>Traders</i>");
     EXPECT_EQ(h.property("offer-from-q-1", "textFormat").toInt(), Qt::PlainText);
     EXPECT_EQ(h.text("offer-items-q-1"), QString::fromUtf8("2 items · ₹147.50"));
@@ -171,8 +162,8 @@ TEST_F(RestockViews, TheOwnerOpensAnOfferFromTheBannerSeesTheSellerAndAcceptsIt)
     EXPECT_LT(h.item("offer-q-1")->mapToScene({0, 0}).y(), h.item("offer-q-0")->mapToScene({0, 0}).y());
 
     ASSERT_TRUE(h.click("offer-q-1"));
-    ASSERT_TRUE(shownSoon("restock-offer-page"));
-    ASSERT_TRUE(shownSoon("offer-seller-card"));
+    ASSERT_TRUE(waitShown("restock-offer-page"));
+    ASSERT_TRUE(waitShown("offer-seller-card"));
     EXPECT_EQ(h.text("offer-seller-name"), "Ravi Kumar");
     EXPECT_TRUE(h.isShown("offer-seller-company"));
     EXPECT_EQ(h.text("offer-seller-company"), "Lakshmi <i>Traders</i>");
@@ -190,23 +181,23 @@ TEST_F(RestockViews, TheOwnerOpensAnOfferFromTheBannerSeesTheSellerAndAcceptsIt)
     // The photo only on request, from the server, into memory.
     EXPECT_FALSE(h.isShown("offer-seller-photo"));
     ASSERT_TRUE(h.click("offer-seller-show-photo"));
-    ASSERT_TRUE(shownSoon("offer-seller-photo"));
+    ASSERT_TRUE(waitShown("offer-seller-photo"));
     EXPECT_EQ(server.count("GET", QStringLiteral("/files/") + QString::fromLatin1(kPhotoId)), 1);
     EXPECT_TRUE(waitUntil([&] { return h.property("offer-seller-photo-image", "status").toInt() == 1; }, 5000));
     EXPECT_FALSE(h.property("offer-seller-photo-image", "cache").toBool());
     EXPECT_TRUE(h.isShown("offer-seller-photo-note"));
     EXPECT_EQ(SellerPhotoStore::instance().size(), 1);
     ASSERT_TRUE(h.click("offer-seller-hide-photo"));
-    ASSERT_TRUE(shownSoon("offer-seller-show-photo"));
+    ASSERT_TRUE(waitShown("offer-seller-show-photo"));
     EXPECT_EQ(SellerPhotoStore::instance().size(), 0);
 
     // Accept: the dialog, then the notice and the pending answer.
     ASSERT_TRUE(h.click("offer-accept"));
-    ASSERT_TRUE(shownSoon("offer-accept-dialog"));
+    ASSERT_TRUE(waitShown("offer-accept-dialog"));
     EXPECT_EQ(h.text("offer-accept-title"), "Accept this stock?");
     EXPECT_TRUE(h.text("offer-accept-text").startsWith(QString::fromUtf8("2 items worth ₹147.50 will be added")));
     ASSERT_TRUE(h.click("offer-confirm-yes"));
-    ASSERT_TRUE(shownSoon("offer-notice"));
+    ASSERT_TRUE(waitShown("offer-notice"));
     EXPECT_EQ(h.text("offer-notice-text"), "Saved. It goes to the server as soon as this phone is online.");
     EXPECT_TRUE(waitUntil([&] { return h.property("offer-status", "text").toString() == "Waiting to sync"; }, 5000));
     EXPECT_TRUE(textSoon("offer-decision",
@@ -231,13 +222,13 @@ TEST_F(RestockViews, ADeclineNeedsAReasonCarriesItAndTheSettledDeclineShowsWhyIt
     storeOffers({offerJson("q-1", "SENT", kTwoHoursAgo, false)});
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     launchDetached(h.container().read(catalogueFlowsProvider).openRestockOffer(QStringLiteral("q-1")));
-    ASSERT_TRUE(shownSoon("offer-decline"));
+    ASSERT_TRUE(waitShown("offer-decline"));
     // No phone stored: no seller card.
     EXPECT_FALSE(h.isShown("offer-seller-card"));
 
     // Leaving the dialog without a reason writes nothing.
     ASSERT_TRUE(h.click("offer-decline"));
-    ASSERT_TRUE(shownSoon("decline-dialog"));
+    ASSERT_TRUE(waitShown("decline-dialog"));
     EXPECT_EQ(h.text("decline-summary"), QString::fromUtf8("Decline the offer of ₹147.50 from Lakshmi <i>Traders</i>?"));
     EXPECT_FALSE(h.property("offer-confirm-yes", "enabled").toBool());
     ASSERT_TRUE(h.click("offer-confirm-cancel"));
@@ -245,7 +236,7 @@ TEST_F(RestockViews, ADeclineNeedsAReasonCarriesItAndTheSettledDeclineShowsWhyIt
     EXPECT_FALSE(row("q-1")->decisionState);
 
     ASSERT_TRUE(h.click("offer-decline"));
-    ASSERT_TRUE(shownSoon("decline-choice-OUT_OF_BUDGET"));
+    ASSERT_TRUE(waitShown("decline-choice-OUT_OF_BUDGET"));
     EXPECT_TRUE(h.isShown("decline-privacy"));
     ASSERT_TRUE(h.click("decline-choice-OUT_OF_BUDGET"));
     EXPECT_TRUE(waitUntil([&] { return h.property("offer-confirm-yes", "enabled").toBool(); }, 5000));
@@ -277,7 +268,7 @@ TEST_F(RestockViews, AnotherDeviceSeesNoBannerAndAnOfferWithoutButtons) {
     h.settle(200);
     EXPECT_FALSE(h.isShown("restock-banner"));
     launchDetached(h.container().read(catalogueFlowsProvider).openRestockOffer(QStringLiteral("q-1")));
-    ASSERT_TRUE(shownSoon("offer-summary"));
+    ASSERT_TRUE(waitShown("offer-summary"));
     EXPECT_FALSE(h.isShown("offer-accept"));
     EXPECT_FALSE(h.isShown("offer-decline"));
 }
@@ -287,12 +278,12 @@ TEST_F(RestockViews, TheBannerShowsPastOffersWhenNoneWaitsAndTheInboxSaysWhenThe
     h.settle(200);
     EXPECT_FALSE(h.isShown("restock-banner"));
     launchDetached(h.container().read(catalogueFlowsProvider).openRestockInbox());
-    ASSERT_TRUE(shownSoon("restock-empty"));
+    ASSERT_TRUE(waitShown("restock-empty"));
     EXPECT_EQ(h.text("restock-empty"), "No restock offers");
 
     Json expired = offerJson("q-2", "SENT", clock.now() - 72 * 3600000LL, false);
     storeOffers({offerJson("q-1", "CANCELLED", kTwoHoursAgo, false), expired});
-    ASSERT_TRUE(shownSoon("offer-q-1"));
+    ASSERT_TRUE(waitShown("offer-q-1"));
     EXPECT_EQ(h.property("offer-chip-q-1", "text").toString(), "Withdrawn");
     EXPECT_EQ(h.property("offer-chip-q-2", "text").toString(), "Expired");
     EXPECT_TRUE(textSoon("restock-banner-text", "Restock offers"));
@@ -303,7 +294,7 @@ TEST_F(RestockViews, TheBannerShowsPastOffersWhenNoneWaitsAndTheInboxSaysWhenThe
 
     // The expired one without answer says so and offers nothing.
     ASSERT_TRUE(h.click("offer-q-2"));
-    ASSERT_TRUE(shownSoon("offer-expired"));
+    ASSERT_TRUE(waitShown("offer-expired"));
     EXPECT_EQ(h.text("offer-expired"), "This offer has expired.");
     EXPECT_EQ(h.text("offer-time"), "Offered 3 days ago");
     EXPECT_FALSE(h.isShown("offer-accept"));

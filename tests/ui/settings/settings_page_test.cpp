@@ -39,15 +39,6 @@ protected:
         QQuickItem* item = h.item(key);
         return item ? item->mapToScene(QPointF(0, 0)).y() : -1;
     }
-    void addOutboxEvent(const QString& id, const char* status) {
-        const QString s = QString::fromLatin1(status);
-        write([id, s](db::Tx& tx) {
-            tx.rawUpdate(QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
-                                        "created_at_ms, status) VALUES (?, 'SALE_DELTA', '{}', "
-                                        "(SELECT COUNT(*) + 1 FROM sync_outbox_queue), 1, ?)"),
-                         {id, s}, {QStringLiteral("sync_outbox_queue")});
-        });
-    }
 };
 
 TEST_F(SettingsPageTest, ListsTheTwelveRowsInOrderUnderItsTitle) {

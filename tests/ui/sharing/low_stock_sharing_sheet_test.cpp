@@ -8,10 +8,9 @@
 #include "providers/page_stack.h"
 #include "support/coro_runner.h"
 #include "support/fake_api_server.h"
-#include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
+#include "support/ui_fixture.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -32,7 +31,7 @@ PageHost {}
 
 // The sheet opened through the catalogue flows in a page host, asking the fake API server
 // over HTTPS, on a device of the given role.
-class SharingSheet {
+class SharingSheet : public UiFixture {
 public:
     explicit SharingSheet(const char* role = "OWNER")
         : auth(std::make_shared<AuthService>(
@@ -40,8 +39,8 @@ public:
                                           ApiConfig::resolve(server.baseUrl()).config),
               std::make_shared<MemoryRefreshTokenStore>(), clock.function(), nullptr, nullptr)) {
         runTask(auth->keep(TokenPair{"a1", "r1", 900}));
-        h.container().overrideWithValue(authServiceProvider, auth);
-        h.container().read(deviceIdentityProvider).set(DeviceIdentity{"shop-1", "device-1", "C1", QString::fromUtf8(role)});
+        container().overrideWithValue(authServiceProvider, auth);
+        setDevice(QString::fromUtf8(role), QStringLiteral("C1"), QStringLiteral("device-1"));
         server.route("POST", "/auth/refresh", [](const FakeRequest&) { return FakeResponse::json(401, Json::object()); });
         answerGet(FakeResponse::json(200, sharing(true, true)));
         answerPut(std::nullopt);
@@ -51,6 +50,7 @@ public:
         closeSheet();
         waitUntil([&] { return closed; }, 5000);
         runTask(QmlTestHarness::language().choose(AppLanguage::En));
+        closeViews();
     }
 
     static Json sharing(bool on, bool location) { return Json{{"shareLowStock", on}, {"locationSet", location}}; }
@@ -82,15 +82,12 @@ public:
     bool switchOn() { return h.property("sharing-switch", "checked").toBool(); }
     bool switchEnabled() { return h.property("sharing-switch", "enabled").toBool(); }
     void closeSheet() {
-        auto& pages = h.container().read(pageStackProvider);
-        for (int id : pages.openPages()) pages.close(id);
+        for (int id : pages().openPages()) pages().close(id);
     }
 
     FakeApiServer server;
-    FakeClock clock;
     std::shared_ptr<AuthService> auth;
     bool closed = true;
-    QmlTestHarness h;
 };
 
 TEST(LowStockSharingSheet, ExplainsSharingShowsTheSpinnerThenTheSwitchAndTheMissingLocation) {
@@ -323,8 +320,7 @@ TEST(LowStockSharingSheet, FitsTheWideAndTheNarrowWindowInEnglishAndKannada) {
         ASSERT_TRUE(scroll);
         // The whole column can be reached.
         EXPECT_GE(scroll->property("contentHeight").toReal(), s.h.item("sharing-problem")->y()) << c.name;
-        if (const QByteArray dir = qgetenv("TAVELKO_SCREENS_DIR"); !dir.isEmpty())
-            s.h.grab().save(QString::fromUtf8(dir) + QStringLiteral("/low-stock-sharing-%1.png").arg(QString::fromLatin1(c.name)));
+        s.keepScreen(QStringLiteral("low-stock-sharing-%1").arg(QString::fromLatin1(c.name)));
         s.closeSheet();
         ASSERT_TRUE(waitUntil([&] { return s.closed; }, 5000)) << c.name;
     }

@@ -2,8 +2,8 @@
 #include "ui/shell/home_shell_model.h"
 
 #include "support/coro_runner.h"
-#include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
+#include "support/ui_fixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using test::QmlTestHarness;
 
-class HomeShellTest : public ::testing::Test {
+class HomeShellTest : public ::testing::Test, public test::UiFixture {
 protected:
     // Billing's part of the Back key, as the billing screen will give it.
     struct Billing {
@@ -25,7 +25,6 @@ protected:
 
     bool load(DeviceRole::Value role, QSize size = {1280, 800}) {
         auto billing = billing_;
-        QmlTestHarness& h = *hp;
         h.container().overrideWithValue(homeShellBackProvider,
                                         std::make_shared<HomeShellBack>(HomeShellBack{
                                             [billing] {
@@ -38,24 +37,16 @@ protected:
         EXPECT_TRUE(ok) << h.errors().toStdString();
         return ok;
     }
-    HomeShellModel* model() { return hp->root()->property("model").value<HomeShellModel*>(); }
+    HomeShellModel* model() { return h.root()->property("model").value<HomeShellModel*>(); }
     QStringList shownTabs() {
         QStringList shown;
         for (const auto& name : {"pos", "reports", "history", "restock", "settings"}) {
-            if (hp->isShown(QString("tab-") + name)) shown << name;
+            if (h.isShown(QString("tab-") + name)) shown << name;
         }
         return shown;
     }
-    void selectTab(const QString& name) { ASSERT_TRUE(hp->click("tab-" + name)) << name.toStdString(); }
+    void selectTab(const QString& name) { ASSERT_TRUE(h.click("tab-" + name)) << name.toStdString(); }
 
-    // A fresh harness: a new container and a new view.
-    void restart() {
-        hp.reset();
-        hp = std::make_unique<QmlTestHarness>();
-    }
-
-    std::unique_ptr<QmlTestHarness> hp = std::make_unique<QmlTestHarness>();
-    QmlTestHarness& h = *hp;
     std::shared_ptr<Billing> billing_ = std::make_shared<Billing>();
 };
 
@@ -78,7 +69,6 @@ TEST_F(HomeShellTest, ShowsTheTabsOfEachRoleInTheRailOrTheBottomBar) {
     };
     for (const auto& c : cases) {
         restart();
-        QmlTestHarness& h = *hp;
         ASSERT_TRUE(load(c.role, c.size));
         SCOPED_TRACE(deviceRoleCode(c.role).toStdString() + " " + std::to_string(c.size.width()) + "x" +
                      std::to_string(c.size.height()));
@@ -238,7 +228,6 @@ TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithT
     };
     for (const auto& c : cases) {
         restart();
-        QmlTestHarness& h = *hp;
         ASSERT_TRUE(load(c.role, c.size));
         SCOPED_TRACE(std::string(c.tab) + " " + std::to_string(c.size.width()));
         selectTab(c.tab);

@@ -1,7 +1,5 @@
 #include "ui/stock/stock_fixture.h"
 
-
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace tavelko {
@@ -9,14 +7,6 @@ namespace {
 
 using test::StockFixture;
 using test::waitUntil;
-
-// Writes a picture of the window when TAVELKO_SHOT_DIR names a folder.
-void shot(StockFixture& f, const QString& name) {
-    const QByteArray dir = qgetenv("TAVELKO_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    f.h.settle(150);
-    f.h.grab().save(QDir(QString::fromUtf8(dir)).filePath(name + QStringLiteral(".png")));
-}
 
 void stockShop(StockFixture& f) {
     f.add(101, "Aashirvaad Shudh Chakki Atta 5 kg family pack", 28500, 0, 2000);
@@ -65,7 +55,7 @@ TEST(StockScreens, TheLowStockListFitsInBothLayoutsInEnglishAndKannada) {
                 EXPECT_LE(end.x(), l.size.width() + 0.5) << id;
             }
             const QString suffix = language == AppLanguage::En ? QStringLiteral("en") : QStringLiteral("kn");
-            shot(f, QStringLiteral("low-stock-%1-%2").arg(QString::fromLatin1(l.name), suffix));
+            f.shot(QStringLiteral("low-stock-%1-%2").arg(QString::fromLatin1(l.name), suffix));
         }
     }
     test::runTask(test::QmlTestHarness::language().choose(AppLanguage::En));
@@ -82,12 +72,12 @@ TEST(StockScreens, TheSheetsAndThePriceQuestion) {
         f.retype("stockin-selling", "0");
         f.press("stockin-save");
         f.h.settle();
-        shot(f, QStringLiteral("stock-in-sheet-%1").arg(suffix));
+        f.shot(QStringLiteral("stock-in-sheet-%1").arg(suffix));
         f.retype("stockin-purchase", "150");
         f.retype("stockin-selling", "160");
         f.press("stockin-save");
         ASSERT_TRUE(waitUntil([&] { return f.shown("price-apply-dialog"); }, 5000));
-        shot(f, QStringLiteral("stock-in-price-%1").arg(suffix));
+        f.shot(QStringLiteral("stock-in-price-%1").arg(suffix));
         f.press("price-cancel");
         f.h.pressKey(Qt::Key_Escape);
         ASSERT_TRUE(f.closed());
@@ -96,7 +86,7 @@ TEST(StockScreens, TheSheetsAndThePriceQuestion) {
         f.press("reduce-reason-OTHER");
         f.press("reduce-save");
         f.h.settle();
-        shot(f, QStringLiteral("reduce-stock-sheet-%1").arg(suffix));
+        f.shot(QStringLiteral("reduce-stock-sheet-%1").arg(suffix));
         f.h.pressKey(Qt::Key_Escape);
         ASSERT_TRUE(f.closed());
     }

@@ -202,7 +202,7 @@ TEST_F(Batches, OnlyTheLatestLoadIsShownAndTheRowsStayWhileALoadRuns) {
 
 TEST_F(Batches, AProblemClearsTheRowsAndSaysWhyWithTryAgain) {
     ASSERT_TRUE(openWith(batchPage(2, false)));
-    d.offline = true;
+    d.faults.offline = true;
     section()->load();
     ASSERT_TRUE(waitLoaded());
     ASSERT_TRUE(d.h.isShown("batches-error"));
@@ -211,7 +211,7 @@ TEST_F(Batches, AProblemClearsTheRowsAndSaysWhyWithTryAgain) {
     EXPECT_EQ(section()->batches()->rowCount(), 0);
     EXPECT_FALSE(d.h.isShown("batches-empty"));
 
-    d.offline = false;
+    d.faults.offline = false;
     d.answer("GET", kBatchesPath, FakeResponse::json(403, Json::object()));
     ASSERT_TRUE(d.h.click("batches-retry"));
     ASSERT_TRUE(waitLoaded());
@@ -223,7 +223,7 @@ TEST_F(Batches, AProblemClearsTheRowsAndSaysWhyWithTryAgain) {
     EXPECT_FALSE(d.h.isShown("batches-error"));
     EXPECT_TRUE(d.h.isShown("batch-b0"));
 
-    d.offline = true;
+    d.faults.offline = true;
     runTask(d.h.language().choose(AppLanguage::Kn));
     section()->load();
     ASSERT_TRUE(waitLoaded());
@@ -353,14 +353,14 @@ TEST_F(BuyPrice, ARefusalOrNoInternetStaysInsideWithTheTypedPriceAndBackWaitsFor
     EXPECT_TRUE(d.h.isShown("batch-price-dialog"));
     EXPECT_EQ(loads(), 1) << "the list is not touched";
 
-    d.offline = true;
+    d.faults.offline = true;
     ASSERT_TRUE(save());
     ASSERT_TRUE(waitUntil([&] { return d.h.text("batch-price-error") == "Connect to the internet to change a buy price."; }));
     runTask(d.h.language().choose(AppLanguage::Kn));
     ASSERT_TRUE(save());
     ASSERT_TRUE(waitUntil(
         [&] { return d.h.text("batch-price-error") == QString::fromUtf8("ಖರೀದಿ ಬೆಲೆ ಬದಲಿಸಲು ಇಂಟರ್ನೆಟ್ಗೆ ಸಂಪರ್ಕಿಸಿ."); }));
-    d.offline = false;
+    d.faults.offline = false;
 
     // While the change is on its way the buttons are shut and Back does nothing.
     auto hold = std::make_shared<FakeHold>();

@@ -231,7 +231,7 @@ TEST_F(CorrectStock, UnsentChangesOfTheItemHoldTheCountBack) {
 
 TEST_F(CorrectStock, NoInternetOrARefusalKeepsTheSheetOpenWithTheCountAndChangesNothing) {
     ASSERT_TRUE(open());
-    d.offline = true;
+    d.faults.offline = true;
     ASSERT_TRUE(count("3"));
     ASSERT_TRUE(waitUntil([&] { return d.h.isShown("correct-error"); }));
     EXPECT_EQ(d.h.text("correct-error"), "Connect to the internet to correct stock. It is checked against the server.");
@@ -244,7 +244,7 @@ TEST_F(CorrectStock, NoInternetOrARefusalKeepsTheSheetOpenWithTheCountAndChanges
                QString::fromUtf8("ಸ್ಟಾಕ್ ತಿದ್ದಲು ಇಂಟರ್ನೆಟ್ಗೆ ಸಂಪರ್ಕಿಸಿ. ಇದನ್ನು ಸರ್ವರ್ನೊಂದಿಗೆ ಹೋಲಿಸಿ ಪರಿಶೀಲಿಸಲಾಗುತ್ತದೆ.");
     }));
     runTask(d.h.language().choose(AppLanguage::En));
-    d.offline = false;
+    d.faults.offline = false;
 
     struct Case {
         FakeResponse answer;

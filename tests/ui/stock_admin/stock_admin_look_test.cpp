@@ -4,7 +4,6 @@
 #include "domain/iso_instant.h"
 #include "providers/catalogue_flows.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -62,13 +61,6 @@ void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where)
     for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
 }
 
-void saveShot(test::QmlTestHarness& h, const QString& name) {
-    const QString dir = qEnvironmentVariable("TAVELKO_SCREENS_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    h.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 struct Layout {
     const char* name;
     QSize size;
@@ -93,7 +85,7 @@ TEST(StockAdminLook, TheSectionDialogAndSheetFitWideAndNarrowInEnglishAndKannada
             ASSERT_TRUE(d.waitShown("batch-b3"));
             d.h.settle(200);
             expectTextsFit(d.h.root(), layout.size.width(), where + " batches");
-            saveShot(d.h, "batches-" + suffix);
+            d.keepScreen("batches-" + suffix);
 
             ASSERT_TRUE(d.h.click("batch-edit-b1"));
             ASSERT_TRUE(d.waitShown("batch-price-dialog"));
@@ -101,7 +93,7 @@ TEST(StockAdminLook, TheSectionDialogAndSheetFitWideAndNarrowInEnglishAndKannada
             d.h.click("batch-price-save");
             d.h.settle(200);
             expectTextsFit(d.h.root(), layout.size.width(), where + " buy price");
-            saveShot(d.h, "batch-price-" + suffix);
+            d.keepScreen("batch-price-" + suffix);
             d.h.click("batch-price-cancel");
             ASSERT_TRUE(d.waitGone("batch-price-dialog"));
 
@@ -110,13 +102,13 @@ TEST(StockAdminLook, TheSectionDialogAndSheetFitWideAndNarrowInEnglishAndKannada
                 closed = true;
             });
             ASSERT_TRUE(d.waitShown("correct-stock-sheet"));
-            d.offline = true;
+            d.faults.offline = true;
             d.retype("correct-qty", "3");
             d.h.click("correct-save");
             ASSERT_TRUE(waitUntil([&] { return d.h.isShown("correct-error"); }));
             d.h.settle(200);
             expectTextsFit(d.h.root(), layout.size.width(), where + " correct stock");
-            saveShot(d.h, "correct-stock-" + suffix);
+            d.keepScreen("correct-stock-" + suffix);
             d.h.pressKey(Qt::Key_Escape);
             ASSERT_TRUE(waitUntil([&] { return closed; }));
             runTask(d.h.language().choose(AppLanguage::En));

@@ -36,9 +36,9 @@ void servePcRequests(GateDevice& d, FakeResponse poll) {
 // Welcome -> QR sign-in (the service cannot start one) -> phone number.
 void openPhoneSignIn(GateDevice& d) {
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-use-code"));
-    ASSERT_TRUE(d.h->click("pcs-use-code"));
+    ASSERT_TRUE(d.h.click("pcs-use-code"));
     ASSERT_TRUE(d.waitShown("phone-field"));
 }
 
@@ -48,16 +48,16 @@ TEST(BackKeys, OnThePhoneSignInTheyLeaveTheCodePageThenTheScreen) {
         GateDevice d;
         ASSERT_TRUE(d.startGate());
         openPhoneSignIn(d);
-        d.h->typeText("phone-field", "9876543210");
-        ASSERT_TRUE(d.h->click("send-code"));
+        d.h.typeText("phone-field", "9876543210");
+        ASSERT_TRUE(d.h.click("send-code"));
         ASSERT_TRUE(d.waitShown("otp-field"));
-        key.press(*d.h);
+        key.press(d.h);
         ASSERT_TRUE(d.waitShown("send-code"));
-        EXPECT_FALSE(d.h->isShown("otp-field"));
-        EXPECT_EQ(d.h->text("sign-in-title"), "Enter your mobile number");
-        key.press(*d.h);
+        EXPECT_FALSE(d.h.isShown("otp-field"));
+        EXPECT_EQ(d.h.text("sign-in-title"), "Enter your mobile number");
+        key.press(d.h);
         EXPECT_TRUE(d.waitShown("welcome-screen"));
-        EXPECT_FALSE(d.h->isShown("pc-sign-in"));
+        EXPECT_FALSE(d.h.isShown("pc-sign-in"));
     }
 }
 
@@ -66,18 +66,18 @@ TEST(BackKeys, WhileACodeIsSentThePhoneSignInsArrowIsGreyedAndTheKeysStay) {
     d.server.route("POST", "/auth/otp/request", [](const FakeRequest&) { return FakeResponse::never(); });
     ASSERT_TRUE(d.startGate());
     openPhoneSignIn(d);
-    EXPECT_TRUE(d.h->property("sign-in-back", "enabled").toBool());
-    d.h->typeText("phone-field", "9876543210");
-    ASSERT_TRUE(d.h->click("send-code"));
+    EXPECT_TRUE(d.h.property("sign-in-back", "enabled").toBool());
+    d.h.typeText("phone-field", "9876543210");
+    ASSERT_TRUE(d.h.click("send-code"));
     ASSERT_TRUE(waitUntil([&] { return d.server.count("POST", QStringLiteral("/auth/otp/request")) == 1; }));
-    EXPECT_EQ(d.h->text("send-code"), "Sending…");
-    EXPECT_TRUE(d.h->isShown("sign-in-back"));
-    EXPECT_FALSE(d.h->property("sign-in-back", "enabled").toBool());
+    EXPECT_EQ(d.h.text("send-code"), "Sending…");
+    EXPECT_TRUE(d.h.isShown("sign-in-back"));
+    EXPECT_FALSE(d.h.property("sign-in-back", "enabled").toBool());
     for (const auto& key : kBackKeys) {
         SCOPED_TRACE(key.name);
-        key.press(*d.h);
-        EXPECT_TRUE(d.h->isShown("sign-in-flow"));
-        EXPECT_FALSE(d.h->isShown("welcome-screen"));
+        key.press(d.h);
+        EXPECT_TRUE(d.h.isShown("sign-in-flow"));
+        EXPECT_FALSE(d.h.isShown("welcome-screen"));
     }
 }
 
@@ -88,11 +88,11 @@ TEST(BackKeys, OnTheQrSignInTheyReturnToTheWelcomeScreen) {
         servePcRequests(d, FakeResponse::json(200, {{"status", "PENDING"}}));
         ASSERT_TRUE(d.startGate());
         ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-        ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+        ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
         ASSERT_TRUE(d.waitShown("pcs-qr"));
-        key.press(*d.h);
+        key.press(d.h);
         EXPECT_TRUE(d.waitShown("welcome-screen"));
-        EXPECT_FALSE(d.h->isShown("pc-sign-in"));
+        EXPECT_FALSE(d.h.isShown("pc-sign-in"));
     }
 }
 
@@ -103,17 +103,17 @@ TEST(BackKeys, WhileTheQrSignInFinishesItsArrowIsGreyedAndTheKeysStay) {
     d.server.route("GET", "/auth/me", [](const FakeRequest&) { return FakeResponse::never(); });
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-qr"));
-    EXPECT_TRUE(d.h->property("pcs-back", "enabled").toBool());
+    EXPECT_TRUE(d.h.property("pcs-back", "enabled").toBool());
     d.timers.advance(2000);
     ASSERT_TRUE(d.waitShown("pcs-finishing"));
-    EXPECT_FALSE(d.h->property("pcs-back", "enabled").toBool());
+    EXPECT_FALSE(d.h.property("pcs-back", "enabled").toBool());
     for (const auto& key : kBackKeys) {
         SCOPED_TRACE(key.name);
-        key.press(*d.h);
-        EXPECT_TRUE(d.h->isShown("pcs-finishing"));
-        EXPECT_FALSE(d.h->isShown("welcome-screen"));
+        key.press(d.h);
+        EXPECT_TRUE(d.h.isShown("pcs-finishing"));
+        EXPECT_FALSE(d.h.isShown("welcome-screen"));
     }
 }
 
@@ -122,14 +122,14 @@ TEST(BackKeys, WhileTheLanguageSheetIsOpenEscapeOnlyClosesTheSheet) {
     servePcRequests(d, FakeResponse::json(200, {{"status", "PENDING"}}));
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-    ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-qr"));
-    ASSERT_TRUE(d.h->click("pcs-language"));
-    ASSERT_TRUE(waitUntil([&] { return d.h->isShown("language-hi"); }));
-    d.h->pressKey(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !d.h->isShown("language-hi"); }));
-    EXPECT_TRUE(d.h->isShown("pc-sign-in"));
-    d.h->pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(d.h.click("pcs-language"));
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("language-hi"); }));
+    d.h.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !d.h.isShown("language-hi"); }));
+    EXPECT_TRUE(d.h.isShown("pc-sign-in"));
+    d.h.pressKey(Qt::Key_Escape);
     EXPECT_TRUE(d.waitShown("welcome-screen"));
 }
 
@@ -139,7 +139,7 @@ void openCreateShop(GateDevice& d) {
     d.me = FakeResponse::json(200, Json::object());
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("shop-name-field"));
-    d.h->typeText("shop-name-field", "Ravi Stores");
+    d.h.typeText("shop-name-field", "Ravi Stores");
 }
 
 TEST(BackKeys, OnCreateShopTheyGoToTheEarlierStepAndOnTheFirstStepThereIsNoArrowToFollow) {
@@ -147,19 +147,19 @@ TEST(BackKeys, OnCreateShopTheyGoToTheEarlierStepAndOnTheFirstStepThereIsNoArrow
         SCOPED_TRACE(key.name);
         GateDevice d;
         openCreateShop(d);
-        EXPECT_FALSE(d.h->isShown("app-bar-back"));
-        key.press(*d.h);
-        EXPECT_EQ(d.h->text("wizard-progress"), "Step 1 of 4");
-        EXPECT_TRUE(d.h->isShown("create-shop-screen"));
-        ASSERT_TRUE(d.h->click("wizard-next"));
-        ASSERT_TRUE(d.h->click("wizard-next"));
-        EXPECT_EQ(d.h->text("wizard-progress"), "Step 3 of 4");
-        EXPECT_TRUE(d.h->isShown("app-bar-back"));
-        key.press(*d.h);
-        EXPECT_EQ(d.h->text("wizard-progress"), "Step 2 of 4");
-        ASSERT_TRUE(d.h->click("app-bar-back"));
-        EXPECT_EQ(d.h->text("wizard-progress"), "Step 1 of 4");
-        EXPECT_EQ(d.h->text("shop-name-field"), "Ravi Stores");
+        EXPECT_FALSE(d.h.isShown("app-bar-back"));
+        key.press(d.h);
+        EXPECT_EQ(d.h.text("wizard-progress"), "Step 1 of 4");
+        EXPECT_TRUE(d.h.isShown("create-shop-screen"));
+        ASSERT_TRUE(d.h.click("wizard-next"));
+        ASSERT_TRUE(d.h.click("wizard-next"));
+        EXPECT_EQ(d.h.text("wizard-progress"), "Step 3 of 4");
+        EXPECT_TRUE(d.h.isShown("app-bar-back"));
+        key.press(d.h);
+        EXPECT_EQ(d.h.text("wizard-progress"), "Step 2 of 4");
+        ASSERT_TRUE(d.h.click("app-bar-back"));
+        EXPECT_EQ(d.h.text("wizard-progress"), "Step 1 of 4");
+        EXPECT_EQ(d.h.text("shop-name-field"), "Ravi Stores");
     }
 }
 
@@ -167,16 +167,16 @@ TEST(BackKeys, WhileTheShopIsCreatedTheArrowIsGreyedAndTheKeysStay) {
     GateDevice d;
     d.server.route("POST", "/shops", [](const FakeRequest&) { return FakeResponse::never(); });
     openCreateShop(d);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h->click("wizard-next"));
-    ASSERT_TRUE(d.h->click("create-shop"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h.click("wizard-next"));
+    ASSERT_TRUE(d.h.click("create-shop"));
     ASSERT_TRUE(waitUntil([&] { return d.server.count("POST", QStringLiteral("/shops")) == 1; }));
-    EXPECT_EQ(d.h->text("create-shop"), "Creating…");
-    EXPECT_TRUE(d.h->isShown("app-bar-back"));
-    EXPECT_FALSE(d.h->property("app-bar-back", "enabled").toBool());
+    EXPECT_EQ(d.h.text("create-shop"), "Creating…");
+    EXPECT_TRUE(d.h.isShown("app-bar-back"));
+    EXPECT_FALSE(d.h.property("app-bar-back", "enabled").toBool());
     for (const auto& key : kBackKeys) {
         SCOPED_TRACE(key.name);
-        key.press(*d.h);
-        EXPECT_EQ(d.h->text("wizard-progress"), "Step 4 of 4");
+        key.press(d.h);
+        EXPECT_EQ(d.h.text("wizard-progress"), "Step 4 of 4");
     }
 }
 
@@ -186,12 +186,12 @@ TEST(BackKeys, OnCreateShopsFirstStepTheyReturnToTheLandingItCameFrom) {
     ASSERT_TRUE(d.startGate());
     runTask(d.ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Shopkeeper));
     ASSERT_TRUE(d.waitShown("landing-create-shop"));
-    ASSERT_TRUE(d.h->click("landing-create-shop"));
+    ASSERT_TRUE(d.h.click("landing-create-shop"));
     ASSERT_TRUE(d.waitShown("create-shop-screen"));
-    EXPECT_TRUE(d.h->isShown("app-bar-back"));
-    d.h->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(d.h.isShown("app-bar-back"));
+    d.h.pressKey(Qt::Key_Escape);
     EXPECT_TRUE(d.waitShown("sign-in-landing"));
-    EXPECT_EQ(d.h->text("landing-title"), "No shop on this number yet");
+    EXPECT_EQ(d.h.text("landing-title"), "No shop on this number yet");
 }
 
 TEST(PairingLater, TheWelcomeLinkOpensAPageThatSaysPairingComesLaterAndBackClosesIt) {
@@ -200,20 +200,21 @@ TEST(PairingLater, TheWelcomeLinkOpensAPageThatSaysPairingComesLaterAndBackClose
     ASSERT_TRUE(d.waitShown("pair-device"));
     for (const auto& key : kBackKeys) {
         SCOPED_TRACE(key.name);
-        ASSERT_TRUE(d.h->click("pair-device"));
+        ASSERT_TRUE(d.h.click("pair-device"));
         ASSERT_TRUE(d.waitShown("pair-device-page"));
-        EXPECT_EQ(d.h->text("header-title"), "Pair this device");
-        EXPECT_EQ(d.h->text("pair-later-text"), "Pairing this device with a shop comes with a later version of the app.");
+        EXPECT_EQ(d.h.text("header-title"), "Pair this device");
+        EXPECT_EQ(d.h.text("pair-later-text"),
+                  "Pairing this device with a shop comes with a later version of the app.");
         // The welcome screen waits under the page and takes no input meanwhile.
-        EXPECT_FALSE(d.h->isShown("welcome-screen"));
-        key.press(*d.h);
-        EXPECT_TRUE(waitUntil([&] { return !d.h->isShown("pair-device-page"); }));
-        EXPECT_TRUE(d.h->isShown("welcome-screen"));
+        EXPECT_FALSE(d.h.isShown("welcome-screen"));
+        key.press(d.h);
+        EXPECT_TRUE(waitUntil([&] { return !d.h.isShown("pair-device-page"); }));
+        EXPECT_TRUE(d.h.isShown("welcome-screen"));
     }
-    ASSERT_TRUE(d.h->click("pair-device"));
+    ASSERT_TRUE(d.h.click("pair-device"));
     ASSERT_TRUE(d.waitShown("app-bar-back"));
-    ASSERT_TRUE(d.h->click("app-bar-back"));
-    EXPECT_TRUE(waitUntil([&] { return !d.h->isShown("pair-device-page"); }));
+    ASSERT_TRUE(d.h.click("app-bar-back"));
+    EXPECT_TRUE(waitUntil([&] { return !d.h.isShown("pair-device-page"); }));
 }
 
 TEST(PairingLater, ThePageSpeaksTheLanguageChosenOnIt) {
@@ -232,15 +233,15 @@ TEST(PairingLater, ThePageSpeaksTheLanguageChosenOnIt) {
         GateDevice d;
         ASSERT_TRUE(d.startGate());
         ASSERT_TRUE(d.waitShown("pair-device"));
-        ASSERT_TRUE(d.h->click("pair-device"));
+        ASSERT_TRUE(d.h.click("pair-device"));
         ASSERT_TRUE(d.waitShown("pair-language"));
-        ASSERT_TRUE(d.h->click("pair-language"));
-        ASSERT_TRUE(waitUntil([&] { return d.h->isShown("language-" + c.code); }));
-        ASSERT_TRUE(d.h->click("language-" + c.code));
-        d.h->settle(300);
-        EXPECT_EQ(d.h->text("header-title"), c.title);
-        EXPECT_EQ(d.h->text("pair-later-text"), c.text);
-        EXPECT_TRUE(d.h->isShown("pair-device-page"));
+        ASSERT_TRUE(d.h.click("pair-language"));
+        ASSERT_TRUE(waitUntil([&] { return d.h.isShown("language-" + c.code); }));
+        ASSERT_TRUE(d.h.click("language-" + c.code));
+        d.h.settle(300);
+        EXPECT_EQ(d.h.text("header-title"), c.title);
+        EXPECT_EQ(d.h.text("pair-later-text"), c.text);
+        EXPECT_TRUE(d.h.isShown("pair-device-page"));
     }
 }
 

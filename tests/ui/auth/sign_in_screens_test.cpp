@@ -30,9 +30,9 @@ public:
     }
 
     void open() {
-        ASSERT_TRUE(d.startGate()) << d.h->errors().toStdString();
+        ASSERT_TRUE(d.startGate()) << d.h.errors().toStdString();
         ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
-        ASSERT_TRUE(d.h->click("welcome-role-shopkeeper"));
+        ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
         ASSERT_TRUE(d.waitShown("pcs-qr"));
     }
     // Moves time on by one poll and waits for its answer.
@@ -40,7 +40,7 @@ public:
         const int before = polls;
         d.timers.advance(2000);
         ASSERT_TRUE(waitUntil([&] { return polls > before; }));
-        d.h->settle(100);
+        d.h.settle(100);
     }
     static FakeResponse status(const char* s) { return FakeResponse::json(200, {{"status", s}}); }
     static FakeResponse approved() {
@@ -55,14 +55,14 @@ public:
 
 TEST_F(PcSignIn, ShowsTheRequestAsAQrCodeWithItsCountdownAndPollsEveryTwoSeconds) {
     open();
-    EXPECT_EQ(d.h->property("pcs-qr", "text").toString(), QStringLiteral("tavelko://pc-sign-in/") + kRequestId);
-    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 5:00");
-    EXPECT_EQ(d.h->text("pcs-waiting"), "Waiting for your phone to approve…");
+    EXPECT_EQ(d.h.property("pcs-qr", "text").toString(), QStringLiteral("tavelko://pc-sign-in/") + kRequestId);
+    EXPECT_EQ(d.h.text("pcs-countdown"), "This code works for 5:00");
+    EXPECT_EQ(d.h.text("pcs-waiting"), "Waiting for your phone to approve…");
     EXPECT_EQ(polls, 0);
     nextPoll();
     EXPECT_EQ(polls, 1);
-    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 4:58");
-    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    EXPECT_EQ(d.h.text("pcs-countdown"), "This code works for 4:58");
+    EXPECT_TRUE(d.h.isShown("pcs-qr"));
     // The poll secret travels in the poll's body (compared without printing it).
     EXPECT_TRUE(d.server.requests().back().json()["pollSecret"] == "poll-secret");
 }
@@ -73,7 +73,7 @@ TEST_F(PcSignIn, AnApprovalOnThePhoneSignsTheComputerInToTheHomeShell) {
     poll = approved();
     nextPoll();
     EXPECT_TRUE(d.waitShown("home-shell"));
-    EXPECT_TRUE(d.h->isShown("tab-restock"));
+    EXPECT_TRUE(d.h.isShown("tab-restock"));
 }
 
 TEST_F(PcSignIn, AnExpiredRequestIsReplacedByANewCodeWithoutAsking) {
@@ -82,7 +82,7 @@ TEST_F(PcSignIn, AnExpiredRequestIsReplacedByANewCodeWithoutAsking) {
     nextPoll();
     EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
     EXPECT_TRUE(d.waitShown("pcs-qr"));
-    EXPECT_EQ(d.h->text("pcs-countdown"), "This code works for 5:00");
+    EXPECT_EQ(d.h.text("pcs-countdown"), "This code works for 5:00");
 }
 
 TEST_F(PcSignIn, ARefusalOnThePhoneStopsPollingUntilANewCodeIsAskedFor) {
@@ -90,12 +90,12 @@ TEST_F(PcSignIn, ARefusalOnThePhoneStopsPollingUntilANewCodeIsAskedFor) {
     poll = status("DENIED");
     nextPoll();
     ASSERT_TRUE(d.waitShown("pcs-denied"));
-    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    EXPECT_FALSE(d.h.isShown("pcs-qr"));
     const int before = polls;
     d.timers.advance(10000);
-    d.h->settle(200);
+    d.h.settle(200);
     EXPECT_EQ(polls, before);
-    ASSERT_TRUE(d.h->click("pcs-new-code"));
+    ASSERT_TRUE(d.h.click("pcs-new-code"));
     EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
     EXPECT_TRUE(d.waitShown("pcs-qr"));
 }
@@ -105,11 +105,11 @@ TEST_F(PcSignIn, AFinishThatFailsKeepsTheApprovalAndTryAgainFinishesWithoutANewC
     poll = approved();
     nextPoll();
     ASSERT_TRUE(d.waitShown("pcs-problem"));
-    EXPECT_EQ(d.h->text("pcs-problem"), "Approved, but the service did not answer. Wait a moment, then tap Try again.");
-    EXPECT_EQ(d.h->text("pcs-retry"), "Try again");
-    EXPECT_FALSE(d.h->isShown("pcs-qr"));
+    EXPECT_EQ(d.h.text("pcs-problem"), "Approved, but the service did not answer. Wait a moment, then tap Try again.");
+    EXPECT_EQ(d.h.text("pcs-retry"), "Try again");
+    EXPECT_FALSE(d.h.isShown("pcs-qr"));
     d.me = shopDevice("CASHIER");
-    ASSERT_TRUE(d.h->click("pcs-retry"));
+    ASSERT_TRUE(d.h.click("pcs-retry"));
     EXPECT_TRUE(d.waitShown("home-shell"));
     EXPECT_EQ(starts, 1);
 }
@@ -119,15 +119,16 @@ TEST_F(PcSignIn, ADeviceLimitHidesTheCodeAndTryAgainPollsTheSameRequest) {
     poll = FakeResponse::json(409, {{"code", "DEVICE_LIMIT"}});
     nextPoll();
     ASSERT_TRUE(d.waitShown("pcs-problem"));
-    EXPECT_TRUE(d.h->text("pcs-problem").startsWith("This shop already has the most devices it can have, so this computer"));
-    EXPECT_FALSE(d.h->isShown("pcs-qr"));
-    EXPECT_EQ(d.h->text("pcs-retry"), "Try again");
+    EXPECT_TRUE(
+        d.h.text("pcs-problem").startsWith("This shop already has the most devices it can have, so this computer"));
+    EXPECT_FALSE(d.h.isShown("pcs-qr"));
+    EXPECT_EQ(d.h.text("pcs-retry"), "Try again");
     const int before = polls;
     d.timers.advance(10000);
-    d.h->settle(100);
+    d.h.settle(100);
     EXPECT_EQ(polls, before);
     poll = status("PENDING");
-    ASSERT_TRUE(d.h->click("pcs-retry"));
+    ASSERT_TRUE(d.h.click("pcs-retry"));
     EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
     EXPECT_TRUE(d.waitShown("pcs-qr"));
     EXPECT_EQ(starts, 1);
@@ -140,20 +141,20 @@ TEST_F(PcSignIn, TooManyPollsPauseForThirtySecondsWhileTheCodeStays) {
     poll = status("PENDING");
     const int before = polls;
     for (int i = 0; i < 14; ++i) d.timers.advance(2000);
-    d.h->settle(100);
+    d.h.settle(100);
     EXPECT_EQ(polls, before);
-    EXPECT_TRUE(d.h->isShown("pcs-qr"));
+    EXPECT_TRUE(d.h.isShown("pcs-qr"));
     d.timers.advance(2000);
     EXPECT_TRUE(waitUntil([&] { return polls == before + 1; }));
 }
 
 TEST_F(PcSignIn, SwitchingTheLifetimeStartsANewRequestWithIt) {
     open();
-    ASSERT_TRUE(d.h->click("pcs-remember-shared"));
+    ASSERT_TRUE(d.h.click("pcs-remember-shared"));
     EXPECT_TRUE(waitUntil([&] { return starts == 2; }));
     EXPECT_EQ(d.server.requests().back().json()["remember"], "SHARED");
-    EXPECT_TRUE(d.h->property("pcs-remember-shared", "checked").toBool());
-    EXPECT_FALSE(d.h->property("pcs-remember-device", "checked").toBool());
+    EXPECT_TRUE(d.h.property("pcs-remember-shared", "checked").toBool());
+    EXPECT_FALSE(d.h.property("pcs-remember-device", "checked").toBool());
 }
 
 TEST(SignInLanding, AnAccountThatCannotSignInOffersOnlyAnotherNumber) {
@@ -163,11 +164,11 @@ TEST(SignInLanding, AnAccountThatCannotSignInOffersOnlyAnotherNumber) {
     ASSERT_TRUE(d.startGate());
     runTask(d.ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Shopkeeper));
     ASSERT_TRUE(d.waitShown("sign-in-landing"));
-    EXPECT_EQ(d.h->text("landing-title"), "This account cannot sign in");
-    EXPECT_FALSE(d.h->isShown("landing-continue"));
-    EXPECT_FALSE(d.h->isShown("landing-create-shop"));
-    EXPECT_FALSE(d.h->isShown("landing-add-seller"));
-    ASSERT_TRUE(d.h->click("landing-use-different"));
+    EXPECT_EQ(d.h.text("landing-title"), "This account cannot sign in");
+    EXPECT_FALSE(d.h.isShown("landing-continue"));
+    EXPECT_FALSE(d.h.isShown("landing-create-shop"));
+    EXPECT_FALSE(d.h.isShown("landing-add-seller"));
+    ASSERT_TRUE(d.h.click("landing-use-different"));
     EXPECT_TRUE(d.waitShown("welcome-screen"));
 }
 
@@ -182,39 +183,40 @@ TEST(CreateShop, ChecksEachStepAndCreatesTheShopIntoTheOwnersHome) {
     });
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("shop-name-field"));
-    EXPECT_EQ(d.h->text("wizard-heading"), "About your shop");
-    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
+    EXPECT_EQ(d.h.text("wizard-heading"), "About your shop");
+    EXPECT_FALSE(d.h.property("wizard-next", "enabled").toBool());
 
-    d.h->typeText("shop-name-field", "   ");
-    EXPECT_EQ(d.h->text("shop-name-field-error"), "Enter the name of your shop");
-    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
-    d.h->typeText("shop-name-field", "Ravi <Stores>");
-    EXPECT_EQ(d.h->text("shop-name-field-error"), "Use letters, numbers and common punctuation only");
-    for (int i = 0; i < 8; ++i) d.h->pressKey(Qt::Key_Backspace);
-    d.h->typeText("shop-name-field", "Stores");
-    EXPECT_FALSE(d.h->isShown("shop-name-field-error"));
-    d.h->typeText("shop-upi-field", "abc");
-    EXPECT_EQ(d.h->text("shop-upi-field-error"), "Enter a UPI ID like name@bank");
-    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
-    d.h->typeText("shop-upi-field", "@okaxis");
-    EXPECT_FALSE(d.h->isShown("shop-upi-field-error"));
-    ASSERT_TRUE(d.h->click("wizard-next"));
+    d.h.typeText("shop-name-field", "   ");
+    EXPECT_EQ(d.h.text("shop-name-field-error"), "Enter the name of your shop");
+    EXPECT_FALSE(d.h.property("wizard-next", "enabled").toBool());
+    d.h.typeText("shop-name-field", "Ravi <Stores>");
+    EXPECT_EQ(d.h.text("shop-name-field-error"), "Use letters, numbers and common punctuation only");
+    for (int i = 0; i < 8; ++i) d.h.pressKey(Qt::Key_Backspace);
+    d.h.typeText("shop-name-field", "Stores");
+    EXPECT_FALSE(d.h.isShown("shop-name-field-error"));
+    d.h.typeText("shop-upi-field", "abc");
+    EXPECT_EQ(d.h.text("shop-upi-field-error"), "Enter a UPI ID like name@bank");
+    EXPECT_FALSE(d.h.property("wizard-next", "enabled").toBool());
+    d.h.typeText("shop-upi-field", "@okaxis");
+    EXPECT_FALSE(d.h.isShown("shop-upi-field-error"));
+    ASSERT_TRUE(d.h.click("wizard-next"));
 
-    EXPECT_EQ(d.h->text("wizard-progress"), "Step 2 of 4");
-    d.h->typeText("shop-location-field", "51.5, 0.1");
-    EXPECT_EQ(d.h->text("shop-location-field-error"),
-              "This point is outside India. Check that latitude (about 8 to 37) comes first, then longitude (about 68 to 97).");
-    EXPECT_FALSE(d.h->property("wizard-next", "enabled").toBool());
-    for (int i = 0; i < 9; ++i) d.h->pressKey(Qt::Key_Backspace);
-    d.h->typeText("shop-location-field", "12.97, 77.59");
-    EXPECT_FALSE(d.h->isShown("shop-location-field-error"));
-    ASSERT_TRUE(d.h->click("wizard-next"));
-    EXPECT_TRUE(d.h->isShown("photos-no-camera"));
-    ASSERT_TRUE(d.h->click("wizard-next"));
-    EXPECT_EQ(d.h->text("wizard-heading"), "Who can see your shop?");
-    EXPECT_TRUE(d.h->property("shop-visible-switch", "checked").toBool());
-    ASSERT_TRUE(d.h->click("create-shop"));
-    ASSERT_TRUE(d.waitShown("home-shell")) << d.h->text("create-shop-problem").toStdString();
+    EXPECT_EQ(d.h.text("wizard-progress"), "Step 2 of 4");
+    d.h.typeText("shop-location-field", "51.5, 0.1");
+    EXPECT_EQ(
+        d.h.text("shop-location-field-error"),
+        "This point is outside India. Check that latitude (about 8 to 37) comes first, then longitude (about 68 to 97).");
+    EXPECT_FALSE(d.h.property("wizard-next", "enabled").toBool());
+    for (int i = 0; i < 9; ++i) d.h.pressKey(Qt::Key_Backspace);
+    d.h.typeText("shop-location-field", "12.97, 77.59");
+    EXPECT_FALSE(d.h.isShown("shop-location-field-error"));
+    ASSERT_TRUE(d.h.click("wizard-next"));
+    EXPECT_TRUE(d.h.isShown("photos-no-camera"));
+    ASSERT_TRUE(d.h.click("wizard-next"));
+    EXPECT_EQ(d.h.text("wizard-heading"), "Who can see your shop?");
+    EXPECT_TRUE(d.h.property("shop-visible-switch", "checked").toBool());
+    ASSERT_TRUE(d.h.click("create-shop"));
+    ASSERT_TRUE(d.waitShown("home-shell")) << d.h.text("create-shop-problem").toStdString();
     EXPECT_EQ(sent["shopName"], "Ravi Stores");
     EXPECT_EQ(sent["upiVpa"], "abc@okaxis");
     EXPECT_EQ(sent["locationSource"], "TYPED");
@@ -227,19 +229,19 @@ TEST(CreateShop, TheShopNameShowsItsCountNearTheLimitAndKeepsItsFirst120Characte
     d.me = FakeResponse::json(200, Json::object());
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("shop-name-field"));
-    d.h->typeText("shop-name-field", QString(99, QLatin1Char('a')));
-    EXPECT_FALSE(d.h->isShown("shop-name-field-count"));
-    d.h->typeText("shop-name-field", "b");
-    ASSERT_TRUE(d.h->isShown("shop-name-field-count"));
-    EXPECT_EQ(d.h->text("shop-name-field-count"), "100/120");
+    d.h.typeText("shop-name-field", QString(99, QLatin1Char('a')));
+    EXPECT_FALSE(d.h.isShown("shop-name-field-count"));
+    d.h.typeText("shop-name-field", "b");
+    ASSERT_TRUE(d.h.isShown("shop-name-field-count"));
+    EXPECT_EQ(d.h.text("shop-name-field-count"), "100/120");
     // Typing on past the limit keeps the first 120 and says where the limit is.
-    d.h->typeText("shop-name-field", QString(25, QLatin1Char('c')));
-    EXPECT_EQ(d.h->text("shop-name-field"), QString(99, QLatin1Char('a')) + "b" + QString(20, QLatin1Char('c')));
-    EXPECT_EQ(d.h->text("shop-name-field-count"), "120/120");
-    EXPECT_FALSE(d.h->isShown("shop-name-field-error"));
-    EXPECT_TRUE(d.h->property("wizard-next", "enabled").toBool());
-    d.h->pressKey(Qt::Key_Backspace);
-    EXPECT_EQ(d.h->text("shop-name-field-count"), "119/120");
+    d.h.typeText("shop-name-field", QString(25, QLatin1Char('c')));
+    EXPECT_EQ(d.h.text("shop-name-field"), QString(99, QLatin1Char('a')) + "b" + QString(20, QLatin1Char('c')));
+    EXPECT_EQ(d.h.text("shop-name-field-count"), "120/120");
+    EXPECT_FALSE(d.h.isShown("shop-name-field-error"));
+    EXPECT_TRUE(d.h.property("wizard-next", "enabled").toBool());
+    d.h.pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(d.h.text("shop-name-field-count"), "119/120");
 }
 
 TEST(CreateShop, OnANarrowWindowInHindiTheSwitchesStayInsideTheirCardsAndAreBrandGreenWhenOn) {
@@ -248,15 +250,15 @@ TEST(CreateShop, OnANarrowWindowInHindiTheSwitchesStayInsideTheirCardsAndAreBran
     d.me = FakeResponse::json(200, Json::object());
     ASSERT_TRUE(d.startGate());
     runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
-    d.h->resize(412, 900);
+    d.h.resize(412, 900);
     ASSERT_TRUE(d.waitShown("shop-name-field"));
-    d.h->typeText("shop-name-field", "Ravi Stores");
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h->click("wizard-next"));
+    d.h.typeText("shop-name-field", "Ravi Stores");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.h.click("wizard-next"));
     ASSERT_TRUE(d.waitShown("shop-sellers-switch"));
     for (const auto& [key, card] : {std::pair{"shop-visible-switch", "visibility-card"}, std::pair{"shop-sellers-switch", "sellers-card"}}) {
         SCOPED_TRACE(key);
-        QQuickItem* control = d.h->item(key);
-        QQuickItem* box = d.h->item(card);
+        QQuickItem* control = d.h.item(key);
+        QQuickItem* box = d.h.item(card);
         ASSERT_TRUE(control && box);
         const QRectF inCard = control->mapRectToItem(box, QRectF(0, 0, control->width(), control->height()));
         EXPECT_GE(inCard.left(), 0);
@@ -267,13 +269,13 @@ TEST(CreateShop, OnANarrowWindowInHindiTheSwitchesStayInsideTheirCardsAndAreBran
         auto* indicator = control->property("indicator").value<QQuickItem*>();
         ASSERT_TRUE(indicator);
         EXPECT_EQ(indicator->property("color").value<QColor>(), Theme::brand());
-        ASSERT_TRUE(d.h->click(key));
-        d.h->settle(200);
+        ASSERT_TRUE(d.h.click(key));
+        d.h.settle(200);
         EXPECT_FALSE(control->property("checked").toBool());
         EXPECT_EQ(indicator->property("color").value<QColor>(), Theme::border());
     }
     // The sellers' label is too long for one line beside its switch: it wraps.
-    auto* label = d.h->item("shop-sellers-switch")->property("contentItem").value<QQuickItem*>();
+    auto* label = d.h.item("shop-sellers-switch")->property("contentItem").value<QQuickItem*>();
     EXPECT_GT(label->property("lineCount").toInt(), 1);
 }
 
@@ -286,39 +288,6 @@ TEST(CreateShop, LimitsCountCharactersOutsideTheBasicPlaneAsOne) {
     EXPECT_EQ(CreateShopModel::countText(QString(99, QLatin1Char('a')), 120), "");
     EXPECT_EQ(CreateShopModel::countText(QString(280, QLatin1Char('a')), 300), "280/300");
     EXPECT_EQ(CreateShopModel::cutToLimit(QStringLiteral("Ravi"), 120), "Ravi");
-}
-
-}  // namespace
-}  // namespace tavelko
-
-namespace tavelko {
-namespace {
-
-using namespace test;
-
-TEST(RoleSwitch, AnOwnerInSalespersonModeSeesTheWaitingSalesAndSwitchesBackToTheShop) {
-    GateDevice d;
-    const DeviceIdentity owner{"shop-1", "dev-1", "C1", "OWNER"};
-    auto& ids = d.container().read(deviceIdentityRepositoryProvider);
-    runTask(ids.save(owner));
-    runTask(ids.setHasSellerProfile(true));
-    runTask(ids.setSalespersonMode(true));
-    d.store->token = "r1";
-    runTask(d.container().read(appDatabaseProvider).transaction([](db::Tx& tx) {
-        tx.rawUpdate(QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
-                                    "created_at_ms, status) VALUES ('e1', 'SALE_DELTA', '{}', 1, 1, 'PENDING')"),
-                     {}, {QStringLiteral("sync_outbox_queue")});
-    }));
-    ASSERT_TRUE(d.startGate());
-    ASSERT_TRUE(d.waitShown("salesperson-shell"));
-    ASSERT_TRUE(d.waitShown("waiting-sales-banner"));
-    EXPECT_EQ(d.h->text("waiting-sales-text"), "1 sale is waiting to be sent. Switch to Shopkeeper to send it.");
-    ASSERT_TRUE(d.h->click("waiting-sales-banner"));
-    d.h->settle(300);
-    ASSERT_TRUE(d.h->isShown("role-shopkeeper"));
-    ASSERT_TRUE(d.h->click("role-shopkeeper"));
-    EXPECT_TRUE(d.waitShown("home-shell"));
-    EXPECT_FALSE(runTask(ids.salespersonMode()));
 }
 
 }  // namespace
