@@ -31,7 +31,7 @@ public:
     }
 };
 
-// The UPI payment page ("src/ui/pos/UpiPaymentPage.qml") through the page stack.
+// The UPI payment page (`views::upiPaymentPage`) through the page stack.
 class PageStackUpiPaymentPagePort : public UpiPaymentPagePort {
 public:
     explicit PageStackUpiPaymentPagePort(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
@@ -50,7 +50,7 @@ public:
     virtual QCoro::Task<bool> open() { co_return false; }
 };
 
-// The UPI settings sheet ("src/ui/pos/UpiSettingsSheet.qml") as a bottom sheet of the page
+// The UPI settings sheet (`views::upiSettingsSheet`) as a bottom sheet of the page
 // stack: true after a save; false when it was dismissed or no page host is on screen.
 QCoro::Task<bool> showUpiSettingsSheetOn(std::shared_ptr<PageStack> pages);
 
