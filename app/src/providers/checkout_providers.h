@@ -2,7 +2,6 @@
 
 #include "providers/container.h"
 #include "providers/page_stack.h"
-#include "providers/pos_prompt.h"
 #include "providers/shop_network_ports.h"
 
 #include <QCoro/QCoroTask>
@@ -62,11 +61,6 @@ public:
 private:
     std::shared_ptr<PageStack> pages_;
 };
-
-// The question of the bill's "Clear" buttons (ClearBillDialog); payload {"isCart": bool},
-// answered true for "Clear".
-inline const Provider<PosPrompt> clearBillPromptProvider{
-    "clearBillPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
 
 inline const Provider<UpiPaymentPagePort> upiPaymentPagePortProvider{
     "upiPaymentPagePortProvider",

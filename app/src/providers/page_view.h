@@ -33,7 +33,19 @@ inline constexpr PageView posScreen{"src/ui/pos/PosScreen.qml", PageKind::page};
 inline constexpr PageView settingsPage{"src/ui/settings/SettingsPage.qml", PageKind::page};
 inline constexpr PageView placeholderPage{"src/ui/common/PlaceholderPage.qml", PageKind::page};
 
-// The billing screen.
+// The billing screen. The completion question: {"kind": "cash" | "upi" | "split", "total",
+// "cash", "upi" in paise}, answered true for "Yes, complete bill". The short-stock dialog:
+// the shortfall and {"owner": bool}, answered true for "Stock IN". The quantity pad:
+// {"title", "unitLabel"}, answered with the typed quantity in milli-units (a qint64). The
+// clear-bill question: {"isCart": bool}, answered true for "Clear". The category sheet:
+// {"current": code} (absent: no current code), answered with the chosen group's code. The
+// "Show items as" sheet answers the chosen view's name. Dismissed, each answers nothing.
+inline constexpr PageView completeBillDialog{"src/ui/pos/CompleteBillDialog.qml", PageKind::dialog, true};
+inline constexpr PageView notEnoughStockDialog{"src/ui/pos/NotEnoughStockDialog.qml", PageKind::dialog, true};
+inline constexpr PageView quantityPadDialog{"src/ui/pos/QuantityPadDialog.qml", PageKind::dialog, true};
+inline constexpr PageView clearBillDialog{"src/ui/pos/ClearBillDialog.qml", PageKind::dialog, true};
+inline constexpr PageView categorySheet{"src/ui/pos/CategorySheet.qml", PageKind::sheet, true};
+inline constexpr PageView viewSheet{"src/ui/pos/ViewSheet.qml", PageKind::sheet, true};
 inline constexpr PageView signOutDialog{"src/ui/pos/SignOutDialog.qml", PageKind::dialog};
 inline constexpr PageView customerSearchSheet{"src/ui/pos/CustomerSearchSheet.qml", PageKind::sheet};
 inline constexpr PageView upiPaymentPage{"src/ui/pos/UpiPaymentPage.qml", PageKind::page};

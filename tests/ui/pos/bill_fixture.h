@@ -2,9 +2,11 @@
 
 #include "data/repositories/draft_bill_repository.h"
 #include "providers/core_providers.h"
+#include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
+#include "providers/shown_page.h"
 #include "support/coro_runner.h"
 #include "support/qml_test_harness.h"
 #include "support/qstring_printer.h"
@@ -37,6 +39,10 @@ protected:
     db::AppDatabase& database() { return c().read(appDatabaseProvider); }
     DraftBillRepository& drafts() { return c().read(draftBillRepositoryProvider); }
     PosMessages& messages() { return c().read(posMessagesProvider); }
+    // The billing screen's dialogs as they stand on the page stack.
+    ShownPage& shortStockPrompt() { return shown(shortStock_, views::notEnoughStockDialog); }
+    ShownPage& padPrompt() { return shown(pad_, views::quantityPadDialog); }
+    ShownPage& clearPrompt() { return shown(clear_, views::clearBillDialog); }
 
     void setRole(const QString& role) {
         c().read(activeShopIdProvider).set(QStringLiteral("shop-1"));
@@ -86,6 +92,15 @@ protected:
     TempAppFolder folder;
     QmlTestHarness h;
     QStringList said;
+
+private:
+    ShownPage& shown(std::unique_ptr<ShownPage>& page, PageView view) {
+        if (!page) page = std::make_unique<ShownPage>(c().read(pageStackProvider), view);
+        return *page;
+    }
+    std::unique_ptr<ShownPage> shortStock_;
+    std::unique_ptr<ShownPage> pad_;
+    std::unique_ptr<ShownPage> clear_;
 };
 
 }  // namespace tavelko::test

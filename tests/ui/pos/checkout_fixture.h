@@ -3,9 +3,11 @@
 #include "data/repositories/draft_bill_repository.h"
 #include "providers/checkout_providers.h"
 #include "providers/core_providers.h"
+#include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
+#include "providers/shown_page.h"
 #include "support/coro_runner.h"
 #include "support/qml_test_harness.h"
 #include "support/temp_app_folder.h"
@@ -36,8 +38,9 @@ public:
     db::AppDatabase& database() { return h.container().read(appDatabaseProvider); }
     DraftBillRepository& drafts() { return h.container().read(draftBillRepositoryProvider); }
     PosMessages& messages() { return h.container().read(posMessagesProvider); }
-    PosPrompt& completePrompt() { return h.container().read(completeBillPromptProvider); }
-    PosPrompt& clearPrompt() { return h.container().read(clearBillPromptProvider); }
+    // The billing screen's dialogs as they stand on the page stack.
+    ShownPage& completePrompt() { return shown(complete_, views::completeBillDialog); }
+    ShownPage& clearPrompt() { return shown(clear_, views::clearBillDialog); }
 
     void setRole(const QString& role) {
         auto& identity = h.container().read(deviceIdentityProvider);
@@ -98,12 +101,13 @@ Item {
     BillCheckoutForm {
         objectName: "checkout-form"
         width: parent.width
-        draftId: ")") + draftId.toUtf8() + R"("
-        inDrawer: )" + (inDrawer ? "true" : "false") + R"(
+        draftId: ")") + draftId.toUtf8() +
+                               R"("
+        inDrawer: )" + (inDrawer ? "true" : "false") +
+                               R"(
         onFinished: host.finishedCount += 1
     }
-    ClearBillDialog {}
-    CompleteBillDialog {}
+    PageHost { anchors.fill: parent }
 }
 )";
         return h.loadSource(qml, {width, 1400});
@@ -124,7 +128,14 @@ Item {
     QStringList said;
 
 private:
+    ShownPage& shown(std::unique_ptr<ShownPage>& page, PageView view) {
+        if (!page) page = std::make_unique<ShownPage>(h.container().read(pageStackProvider), view);
+        return *page;
+    }
+
     qint64 lastCode_ = 0;
+    std::unique_ptr<ShownPage> complete_;
+    std::unique_ptr<ShownPage> clear_;
 };
 
 }  // namespace tavelko::test
