@@ -1,5 +1,7 @@
 #include "providers/pos_providers.h"
+#include "providers/page_stack.h"
 #include "providers/shell_providers.h"
+#include "providers/shown_page.h"
 
 #include "data/repositories/bill_numbers.h"
 #include "data/repositories/local_meta_store.h"
@@ -454,60 +456,80 @@ TEST(SettingsSentWait, IsSixSeconds) {
     EXPECT_EQ(c.read(settingsSentWaitProvider), std::chrono::milliseconds(6000));
 }
 
-// --- the prompt ----------------------------------------------------------------------
+// --- the billing screen's questions on the page stack ---------------------------------
 
-TEST(PosPromptTest, AnswersTheAskerFromTheEventLoop) {
-    PosPrompt prompt;
-    auto asked = prompt.ask({{QStringLiteral("kind"), QStringLiteral("cash")}});
-    EXPECT_TRUE(prompt.isOpen());
-    EXPECT_EQ(prompt.payload().value(QStringLiteral("kind")), QStringLiteral("cash"));
-    prompt.answer(true);
-    EXPECT_FALSE(prompt.isOpen());
+TEST(PosQuestionTest, TheOpenPageIsFollowedAndItsAnswerReachesTheFlowFromTheEventLoop) {
+    PageStack stack;
+    stack.attachHost();
+    ShownPage page(stack, views::completeBillDialog);
+    auto asked = stack.show(views::completeBillDialog, {{QStringLiteral("kind"), QStringLiteral("cash")}});
+    EXPECT_TRUE(page.isOpen());
+    EXPECT_EQ(page.payload().value(QStringLiteral("kind")), QStringLiteral("cash"));
+    page.answer(true);
+    EXPECT_FALSE(page.isOpen());
     EXPECT_EQ(test::runTask(std::move(asked)), QVariant(true));
-    prompt.answer(false);  // not open: nothing
+    page.answer(false);  // not open: nothing
+    EXPECT_EQ(stack.openCount(), 0);
 }
 
-TEST(PosPromptTest, ASecondQuestionDismissesTheFirst) {
-    PosPrompt prompt;
-    auto first = prompt.ask({{QStringLiteral("n"), 1}});
-    auto second = prompt.ask({{QStringLiteral("n"), 2}});
-    EXPECT_TRUE(prompt.isOpen());
-    EXPECT_EQ(prompt.payload().value(QStringLiteral("n")), 2);
+TEST(PosQuestionTest, ASecondQuestionDismissesTheFirstWhileOtherViewsStack) {
+    PageStack stack;
+    stack.attachHost();
+    ShownPage page(stack, views::quantityPadDialog);
+    auto first = stack.show(views::quantityPadDialog, {{QStringLiteral("n"), 1}});
+    auto second = stack.show(views::quantityPadDialog, {{QStringLiteral("n"), 2}});
+    EXPECT_TRUE(page.isOpen());
+    EXPECT_EQ(stack.openCount(), 1);
+    EXPECT_EQ(page.payload().value(QStringLiteral("n")), 2);
     EXPECT_FALSE(test::runTask(std::move(first)).isValid());
-    prompt.answer(QStringLiteral("x"));
+    page.answer(QStringLiteral("x"));
     EXPECT_EQ(test::runTask(std::move(second)), QVariant(QStringLiteral("x")));
+
+    // A view shown more than once at a time keeps each.
+    auto one = stack.show(views::placeholderPage);
+    auto two = stack.show(views::placeholderPage);
+    EXPECT_EQ(stack.openCount(), 2);
+    for (int id : stack.openPages()) stack.close(id);
+    test::runTask(std::move(one));
+    test::runTask(std::move(two));
 }
 
-TEST(PosPromptTest, DismissedWhenDismissedDestroyedOrItsLastViewLeaves) {
+TEST(PosQuestionTest, DismissedWhenDismissedWhenTheStackGoesOrWhenItsLastHostLeaves) {
     {
-        PosPrompt prompt;
-        auto asked = prompt.ask({});
-        prompt.dismiss();
+        PageStack stack;
+        stack.attachHost();
+        ShownPage page(stack, views::clearBillDialog);
+        auto asked = stack.show(views::clearBillDialog);
+        page.dismiss();
         EXPECT_FALSE(test::runTask(std::move(asked)).isValid());
     }
     {
-        auto prompt = std::make_unique<PosPrompt>();
-        auto asked = prompt->ask({});
-        prompt.reset();
+        auto stack = std::make_unique<PageStack>();
+        stack->attachHost();
+        ShownPage page(*stack, views::clearBillDialog);
+        auto asked = stack->show(views::clearBillDialog);
+        stack.reset();
+        EXPECT_FALSE(page.isOpen());
         EXPECT_FALSE(test::runTask(std::move(asked)).isValid());
     }
     {
-        // Answered, but gone before the answer reached the asker.
-        auto prompt = std::make_unique<PosPrompt>();
-        auto asked = prompt->ask({});
-        prompt->answer(true);
-        prompt.reset();
+        PageStack stack;
+        stack.attachHost();
+        stack.attachHost();
+        ShownPage page(stack, views::clearBillDialog);
+        auto asked = stack.show(views::clearBillDialog);
+        stack.detachHost();
+        EXPECT_TRUE(page.isOpen());
+        stack.detachHost();
+        EXPECT_FALSE(page.isOpen());
         EXPECT_FALSE(test::runTask(std::move(asked)).isValid());
     }
     {
-        PosPrompt prompt;
-        prompt.attachView();
-        prompt.attachView();
-        auto asked = prompt.ask({});
-        prompt.detachView();
-        EXPECT_TRUE(prompt.isOpen());
-        prompt.detachView();
-        EXPECT_FALSE(prompt.isOpen());
+        // No host: nobody could answer, so nothing opens.
+        PageStack stack;
+        ShownPage page(stack, views::clearBillDialog);
+        auto asked = stack.show(views::clearBillDialog);
+        EXPECT_FALSE(page.isOpen());
         EXPECT_FALSE(test::runTask(std::move(asked)).isValid());
     }
 }

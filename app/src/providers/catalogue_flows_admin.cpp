@@ -10,8 +10,7 @@ namespace tavelko {
 QCoro::Task<std::optional<CorrectStockOutcome>> AppCatalogueFlows::showCorrectStockSheet(db::ShopProductRow product) {
     const std::shared_ptr<PageStack> pages = pages_;
     const QVariantMap properties{{QStringLiteral("productId"), product.id}};
-    const QVariant result =
-        co_await pages->show(QStringLiteral("src/ui/stock_admin/CorrectStockSheet.qml"), properties, PageKind::sheet);
+    const QVariant result = co_await pages->show(views::correctStockSheet, properties);
     // Only the sheet's own close after the server's answer carries a map; dismissing it gives nothing.
     if (result.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
     const QVariantMap map = result.toMap();

@@ -9,8 +9,7 @@ QCoro::Task<std::optional<AddItemOutcome>> AppCatalogueFlows::showAddItemSheet(s
     const std::shared_ptr<PageStack> pages = pages_;
     QVariantMap properties;
     if (barcode) properties[QStringLiteral("barcode")] = *barcode;
-    const QVariant result =
-        co_await pages->show(QStringLiteral("src/ui/items/AddItemSheet.qml"), std::move(properties), PageKind::sheet);
+    const QVariant result = co_await pages->show(views::addItemSheet, std::move(properties));
     // Only the sheet's own actions close it with an outcome; a drag or a tap outside gives none.
     if (result.metaType() != QMetaType::fromType<AddItemOutcome>()) co_return std::nullopt;
     co_return result.value<AddItemOutcome>();
@@ -19,7 +18,7 @@ QCoro::Task<std::optional<AddItemOutcome>> AppCatalogueFlows::showAddItemSheet(s
 QCoro::Task<void> AppCatalogueFlows::openProductPage(QString productId) {
     const std::shared_ptr<PageStack> pages = pages_;
     QVariantMap properties{{QStringLiteral("productId"), productId}};
-    co_await pages->show(QStringLiteral("src/ui/items/ProductPage.qml"), std::move(properties), PageKind::page);
+    co_await pages->show(views::productPage, std::move(properties));
 }
 
 }  // namespace tavelko

@@ -8,7 +8,7 @@ namespace tavelko {
 
 QCoro::Task<void> AppCatalogueFlows::showLowStockSharingSheet() {
     auto pages = pages_;
-    auto shown = pages->show(QStringLiteral("src/ui/sharing/LowStockSharingSheet.qml"), QVariantMap(), PageKind::sheet);
+    auto shown = pages->show(views::lowStockSharingSheet);
     co_await std::move(shown);
 }
 

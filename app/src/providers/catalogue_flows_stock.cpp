@@ -12,8 +12,7 @@ QCoro::Task<std::optional<db::ShopProductRow>> AppCatalogueFlows::showStockInShe
     QVariantMap properties{{QStringLiteral("product"), productRowToVariant(product)}};
     if (prefill.quantityMilli) properties[QStringLiteral("initialQuantityMilli")] = *prefill.quantityMilli;
     if (prefill.notice) properties[QStringLiteral("notice")] = *prefill.notice;
-    const QVariant result =
-        co_await pages->show(QStringLiteral("src/ui/stock/StockInSheet.qml"), std::move(properties), PageKind::sheet);
+    const QVariant result = co_await pages->show(views::stockInSheet, std::move(properties));
     // The sheet closes with the row read back after the save; a dismissal gives nothing.
     co_return productRowFromVariant(result);
 }
@@ -21,14 +20,13 @@ QCoro::Task<std::optional<db::ShopProductRow>> AppCatalogueFlows::showStockInShe
 QCoro::Task<std::optional<db::ShopProductRow>> AppCatalogueFlows::showReduceStockSheet(db::ShopProductRow product) {
     const std::shared_ptr<PageStack> pages = pages_;
     QVariantMap properties{{QStringLiteral("product"), productRowToVariant(product)}};
-    const QVariant result = co_await pages->show(QStringLiteral("src/ui/stock/ReduceStockSheet.qml"),
-                                                 std::move(properties), PageKind::sheet);
+    const QVariant result = co_await pages->show(views::reduceStockSheet, std::move(properties));
     co_return productRowFromVariant(result);
 }
 
 QCoro::Task<void> AppCatalogueFlows::openLowStockList() {
     const std::shared_ptr<PageStack> pages = pages_;
-    co_await pages->show(QStringLiteral("src/ui/stock/LowStockPage.qml"), QVariantMap(), PageKind::page);
+    co_await pages->show(views::lowStockPage);
 }
 
 }  // namespace tavelko

@@ -2,7 +2,6 @@
 
 #include "providers/container.h"
 #include "providers/page_stack.h"
-#include "providers/pos_prompt.h"
 #include "providers/shop_network_ports.h"
 
 #include <QCoro/QCoroTask>
@@ -31,7 +30,7 @@ public:
     }
 };
 
-// The UPI payment page ("src/ui/pos/UpiPaymentPage.qml") through the page stack.
+// The UPI payment page (`views::upiPaymentPage`) through the page stack.
 class PageStackUpiPaymentPagePort : public UpiPaymentPagePort {
 public:
     explicit PageStackUpiPaymentPagePort(std::shared_ptr<PageStack> pages) : pages_(std::move(pages)) {}
@@ -50,7 +49,7 @@ public:
     virtual QCoro::Task<bool> open() { co_return false; }
 };
 
-// The UPI settings sheet ("src/ui/pos/UpiSettingsSheet.qml") as a bottom sheet of the page
+// The UPI settings sheet (`views::upiSettingsSheet`) as a bottom sheet of the page
 // stack: true after a save; false when it was dismissed or no page host is on screen.
 QCoro::Task<bool> showUpiSettingsSheetOn(std::shared_ptr<PageStack> pages);
 
@@ -62,11 +61,6 @@ public:
 private:
     std::shared_ptr<PageStack> pages_;
 };
-
-// The question of the bill's "Clear" buttons (ClearBillDialog); payload {"isCart": bool},
-// answered true for "Clear".
-inline const Provider<PosPrompt> clearBillPromptProvider{
-    "clearBillPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
 
 inline const Provider<UpiPaymentPagePort> upiPaymentPagePortProvider{
     "upiPaymentPagePortProvider",

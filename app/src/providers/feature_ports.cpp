@@ -5,7 +5,7 @@ namespace tavelko {
 QCoro::Task<void> openPlaceholderPage(std::shared_ptr<PageStack> pages, QString textName) {
     if (!pages) co_return;
     QVariantMap properties{{QStringLiteral("textName"), textName}};
-    co_await pages->show(QStringLiteral("src/ui/common/PlaceholderPage.qml"), std::move(properties), PageKind::page);
+    co_await pages->show(views::placeholderPage, std::move(properties));
 }
 
 QCoro::Task<std::optional<AddItemOutcome>> CatalogueFlows::showAddItemSheet(std::optional<QString>) {

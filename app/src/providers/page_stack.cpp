@@ -27,22 +27,26 @@ PageStack::PageStack(QObject* parent) : QObject(parent) {
     });
 }
 
-QCoro::Task<QVariant> PageStack::show(QString qmlFile, QVariantMap properties, PageKind kind) {
+QCoro::Task<QVariant> PageStack::show(PageView view, QVariantMap properties) {
     if (!hasHost()) co_return QVariant();
+    const QString file = view.path();
+    if (view.oneAtATime) {
+        for (int earlier = openPageOf(view); earlier != 0; earlier = openPageOf(view)) close(earlier);
+    }
     const int id = nextId_++;
-    open_.push_back(id);
+    open_.push_back(Open{id, file, properties});
     Q_EMIT openCountChanged();
-    Q_EMIT showRequested(id, qmlFile, properties, static_cast<int>(kind));
+    Q_EMIT showRequested(id, file, properties, static_cast<int>(view.kind));
     QVariant result;
     // A host that closed it at once (a view that failed to load) has already answered.
-    if (std::find(open_.begin(), open_.end(), id) == open_.end()) co_return result;
+    if (find(id) == open_.end()) co_return result;
     Wait wait{waiting_, id, &result};
     co_await wait;
     co_return result;
 }
 
 void PageStack::close(int pageId, const QVariant& result) {
-    auto it = std::find(open_.begin(), open_.end(), pageId);
+    auto it = find(pageId);
     if (it == open_.end()) return;
     open_.erase(it);
     auto w = waiting_->open.find(pageId);
@@ -56,12 +60,33 @@ void PageStack::close(int pageId, const QVariant& result) {
     resumeLater();
 }
 
-std::vector<int> PageStack::openPages() const { return open_; }
+std::vector<int> PageStack::openPages() const {
+    std::vector<int> ids;
+    for (const Open& o : open_) ids.push_back(o.id);
+    return ids;
+}
+
+std::vector<PageStack::Open>::const_iterator PageStack::find(int pageId) const {
+    return std::find_if(open_.begin(), open_.end(), [pageId](const Open& o) { return o.id == pageId; });
+}
+
+int PageStack::openPageOf(const PageView& view) const {
+    const QString file = view.path();
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+        if (it->file == file) return it->id;
+    }
+    return 0;
+}
+
+QVariantMap PageStack::propertiesOf(int pageId) const {
+    auto it = find(pageId);
+    return it == open_.end() ? QVariantMap() : it->properties;
+}
 
 void PageStack::detachHost() {
     if (hosts_ > 0) --hosts_;
     if (hosts_ > 0) return;
-    for (int id : std::vector<int>(open_)) close(id);
+    for (int id : openPages()) close(id);
 }
 
 void PageStack::resumeLater() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/container.h"
+#include "providers/page_view.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -15,9 +16,6 @@
 
 namespace tavelko {
 
-// How a shown view sits on screen.
-enum class PageKind { page = 0, dialog = 1, sheet = 2 };
-
 // Pages, dialogs and sheets that C++ flows open and await. A page host on screen (the QML
 // PageHost) draws them; `show` answers the value the view closed with, or an invalid
 // QVariant for Back, a tap outside a sheet, or when no host is there to show it. Views
@@ -29,14 +27,17 @@ class PageStack : public QObject {
 public:
     explicit PageStack(QObject* parent = nullptr);
 
-    // `qmlFile` is a path inside the app's QML module ("src/ui/pos/UpiPaymentPage.qml").
-    QCoro::Task<QVariant> show(QString qmlFile, QVariantMap properties, PageKind kind = PageKind::page);
+    // `view` is one of `views::…`; a view shown one at a time ends its open one first.
+    QCoro::Task<QVariant> show(PageView view, QVariantMap properties = {});
     // Ends a shown view with `result`; nothing for a view that is not open.
     Q_INVOKABLE void close(int pageId, const QVariant& result = QVariant());
 
     int openCount() const { return static_cast<int>(open_.size()); }
     // Open views, oldest first.
     std::vector<int> openPages() const;
+    // The newest open page of `view`, or 0 when none is open; and what it was shown with.
+    int openPageOf(const PageView& view) const;
+    QVariantMap propertiesOf(int pageId) const;
 
     // The host views. The last one leaving closes every open view without a result.
     void attachHost() { ++hosts_; }
@@ -63,7 +64,14 @@ private:
     void resumeLater();
 
     std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
-    std::vector<int> open_;
+    struct Open {
+        int id;
+        QString file;
+        QVariantMap properties;
+    };
+    std::vector<Open>::const_iterator find(int pageId) const;
+
+    std::vector<Open> open_;
     int nextId_ = 1;
     int hosts_ = 0;
 };

@@ -12,7 +12,6 @@
 #include "providers/core_providers.h"
 #include "providers/live_entry.h"
 #include "providers/pos_messages.h"
-#include "providers/pos_prompt.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
 
@@ -205,15 +204,10 @@ private:
     bool subscribing_ = false;
 };
 
-// --- dialogs and messages ------------------------------------------------------------
+// --- messages ------------------------------------------------------------------------
 
 // The billing screen's transient message.
 inline const Provider<PosMessages> posMessagesProvider{
     "posMessagesProvider", [](Container&) { return std::make_shared<PosMessages>(); }};
-
-inline const Provider<PosPrompt> completeBillPromptProvider{
-    "completeBillPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
-inline const Provider<PosPrompt> notEnoughStockPromptProvider{
-    "notEnoughStockPromptProvider", [](Container&) { return std::make_shared<PosPrompt>(); }};
 
 }  // namespace tavelko

@@ -11,8 +11,8 @@ QCoro::Task<bool> PageStackUpiPaymentPagePort::open(QString draftId, qint64 tota
                            {QStringLiteral("draftId"), draftId},
                            {QStringLiteral("netPaise"), totalPaise}};
     if (cashPaise) properties[QStringLiteral("cashPaise")] = *cashPaise;
-    const PageKind kind = asDialog ? PageKind::dialog : PageKind::page;
-    const QVariant result = co_await pages->show(QStringLiteral("src/ui/pos/UpiPaymentPage.qml"), properties, kind);
+    const PageView view = views::upiPaymentPage.as(asDialog ? PageKind::dialog : PageKind::page);
+    const QVariant result = co_await pages->show(view, properties);
     // The page closes with the sale's map; Back, or no page host, gives nothing.
     co_return result.typeId() == QMetaType::QVariantMap && result.toMap().contains(QStringLiteral("billNumber"));
 }

@@ -6,8 +6,7 @@
 namespace tavelko {
 
 QCoro::Task<bool> showUpiSettingsSheetOn(std::shared_ptr<PageStack> pages) {
-    const QVariant result =
-        co_await pages->show(QStringLiteral("src/ui/pos/UpiSettingsSheet.qml"), QVariantMap(), PageKind::sheet);
+    const QVariant result = co_await pages->show(views::upiSettingsSheet);
     // Only the sheet's own close after a save answers true; Back and a tap outside answer nothing.
     co_return result.typeId() == QMetaType::Bool && result.toBool();
 }

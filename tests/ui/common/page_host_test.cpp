@@ -34,9 +34,9 @@ struct Shown {
     std::optional<QVariant> result;
 };
 
-void showInto(PageStack& stack, QString file, QVariantMap props, PageKind kind, Shown& out) {
-    launchDetachedFn([&stack, file, props, kind, &out]() -> QCoro::Task<void> {
-        QVariant r = co_await stack.show(file, props, kind);
+void showInto(PageStack& stack, PageView view, QVariantMap props, PageKind kind, Shown& out) {
+    launchDetachedFn([&stack, view, props, kind, &out]() -> QCoro::Task<void> {
+        QVariant r = co_await stack.show(view.as(kind), props);
         out.result = r;
     });
 }
@@ -44,7 +44,7 @@ void showInto(PageStack& stack, QString file, QVariantMap props, PageKind kind, 
 TEST(PageHost, WithoutAHostAFlowHearsNothingAtOnce) {
     QmlTestHarness h;
     Shown shown;
-    showInto(h.container().read(pageStackProvider), "src/ui/common/PlaceholderPage.qml", {}, PageKind::page, shown);
+    showInto(h.container().read(pageStackProvider), views::placeholderPage, {}, PageKind::page, shown);
     h.settle();
     ASSERT_TRUE(shown.result.has_value());
     EXPECT_FALSE(shown.result->isValid());
@@ -55,7 +55,7 @@ TEST(PageHost, APageCoversTheContentAndBackClosesItWithoutAResult) {
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     auto& stack = h.container().read(pageStackProvider);
     Shown shown;
-    showInto(stack, "src/ui/common/PlaceholderPage.qml", {{"textName", "pgCounters"}}, PageKind::page, shown);
+    showInto(stack, views::placeholderPage, {{"textName", "pgCounters"}}, PageKind::page, shown);
     h.settle();
     ASSERT_TRUE(h.isShown("placeholder-page"));
     EXPECT_EQ(h.property("placeholder-page", "textName").toString(), "pgCounters");
@@ -79,9 +79,9 @@ TEST(PageHost, AViewClosesWithItsResultAndTheNewestClosesFirstOnBack) {
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     auto& stack = h.container().read(pageStackProvider);
     Shown page, sheet;
-    showInto(stack, "src/ui/common/PlaceholderPage.qml", {}, PageKind::page, page);
+    showInto(stack, views::placeholderPage, {}, PageKind::page, page);
     h.settle();
-    showInto(stack, "src/ui/common/PlaceholderPage.qml", {}, PageKind::sheet, sheet);
+    showInto(stack, views::placeholderPage, {}, PageKind::sheet, sheet);
     h.settle();
     ASSERT_EQ(stack.openPages().size(), 2u);
     EXPECT_TRUE(h.isShown("sheet-handle"));
@@ -105,7 +105,7 @@ TEST(PageHost, AViewThatCannotLoadAnswersNothingAndLeavesNothingOpen) {
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     auto& stack = h.container().read(pageStackProvider);
     Shown shown;
-    showInto(stack, "src/ui/common/NoSuchPage.qml", {}, PageKind::dialog, shown);
+    showInto(stack, PageView{"src/ui/common/NoSuchPage.qml", PageKind::dialog}, {}, PageKind::dialog, shown);
     h.settle();
     ASSERT_TRUE(shown.result.has_value());
     EXPECT_FALSE(shown.result->isValid());
@@ -119,7 +119,7 @@ TEST(PageHost, EnterPressesTheDialogsDefaultButtonAndEscapeClosesWithoutAnAnswer
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     auto& stack = h.container().read(pageStackProvider);
     struct Case {
-        const char* file;
+        PageView view;
         QVariantMap props;
         Qt::Key key;
         std::optional<QVariant> want;  // nothing: the dialog stays open
@@ -127,20 +127,17 @@ TEST(PageHost, EnterPressesTheDialogsDefaultButtonAndEscapeClosesWithoutAnAnswer
     const QVariantMap itemDialog{{"key", "discard-dialog"},  {"title", "Discard changes?"}, {"noKey", "keep"},
                                  {"noText", "Keep editing"}, {"yesKey", "discard"},         {"yesText", "Discard"}};
     const std::vector<Case> cases{
-        {"src/ui/pos/SignOutDialog.qml", {}, Qt::Key_Return, QVariant(true)},
-        {"src/ui/pos/SignOutDialog.qml", {{"paired", true}}, Qt::Key_Escape, QVariant()},
-        {"src/ui/items/ItemDialog.qml", itemDialog, Qt::Key_Enter, QVariant(true)},
-        {"src/ui/restock/RestockAcceptDialog.qml",
-         {{"itemCount", 2}, {"amount", "₹500"}},
-         Qt::Key_Return,
-         QVariant(true)},
+        {views::signOutDialog, {}, Qt::Key_Return, QVariant(true)},
+        {views::signOutDialog, {{"paired", true}}, Qt::Key_Escape, QVariant()},
+        {views::itemDialog, itemDialog, Qt::Key_Enter, QVariant(true)},
+        {views::restockAcceptDialog, {{"itemCount", 2}, {"amount", "₹500"}}, Qt::Key_Return, QVariant(true)},
         // Decline waits for a reason: Enter does nothing yet.
-        {"src/ui/restock/DeclineReasonDialog.qml", {{"amount", "₹500"}}, Qt::Key_Return, std::nullopt},
+        {views::declineReasonDialog, {{"amount", "₹500"}}, Qt::Key_Return, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.key));
+        SCOPED_TRACE(std::string(c.view.file) + " " + std::to_string(c.key));
         Shown shown;
-        showInto(stack, c.file, c.props, PageKind::dialog, shown);
+        showInto(stack, c.view, c.props, PageKind::dialog, shown);
         h.settle();
         ASSERT_EQ(stack.openCount(), 1);
         h.pressKey(c.key);

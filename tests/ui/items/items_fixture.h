@@ -94,12 +94,12 @@ public:
         return out;
     }
 
-    // A page host with the category sheet, or the real billing screen inside a page host.
+    // A page host, or the real billing screen inside a page host.
     bool loadHost(QSize size = {1280, 768}) {
         const bool ok = h.loadSource(R"(
 import QtQuick
 import Tavelko.App
-PageHost { anchors.fill: parent; CategorySheet {} }
+PageHost { anchors.fill: parent }
 )",
                                      size);
         EXPECT_TRUE(ok) << h.errors().toStdString();

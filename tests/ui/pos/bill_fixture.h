@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/repositories/draft_bill_repository.h"
+#include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/shown_page.h"
 #include "support/qstring_printer.h"
 #include "support/ui_fixture.h"
 
@@ -22,6 +24,10 @@ protected:
     Container& c() { return container(); }
     DraftBillRepository& drafts() { return c().read(draftBillRepositoryProvider); }
     PosMessages& messages() { return c().read(posMessagesProvider); }
+    // The billing screen's dialogs as they stand on the page stack.
+    ShownPage& shortStockPrompt() { return shown(shortStock_, views::notEnoughStockDialog); }
+    ShownPage& padPrompt() { return shown(pad_, views::quantityPadDialog); }
+    ShownPage& clearPrompt() { return shown(clear_, views::clearBillDialog); }
 
     void setRole(const QString& role) {
         setActiveShop();
@@ -62,6 +68,15 @@ protected:
         write([this, productId](db::Tx& tx) { tx.deleteWhere(database().shopProducts(), "id = ?", {productId}); });
         runTask(database().read([](db::Db& d) { d.rawExecute(QStringLiteral("PRAGMA foreign_keys = ON")); }));
     }
+
+private:
+    ShownPage& shown(std::unique_ptr<ShownPage>& page, PageView view) {
+        if (!page) page = std::make_unique<ShownPage>(c().read(pageStackProvider), view);
+        return *page;
+    }
+    std::unique_ptr<ShownPage> shortStock_;
+    std::unique_ptr<ShownPage> pad_;
+    std::unique_ptr<ShownPage> clear_;
 };
 
 }  // namespace tavelko::test

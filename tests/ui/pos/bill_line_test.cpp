@@ -2,7 +2,6 @@
 
 #include "core/async.h"
 
-#include "providers/bill_providers.h"
 #include "ui/pos/bill_line_model.h"
 #include "ui/pos/quantity_pad.h"
 
@@ -31,9 +30,8 @@ protected:
             if (line.shopProductId == productId) m.setUnitPricePaise(line.unitPricePaise);
         }
     }
-    BillLineTest() { shortStockPrompt().attachView(); }
-    PosPrompt& shortStockPrompt() { return c().read(notEnoughStockPromptProvider); }
-    PosPrompt& padPrompt() { return c().read(quantityPadPromptProvider); }
+    // Stands for the page host that puts the dialogs up.
+    BillLineTest() { c().read(pageStackProvider).attachHost(); }
 };
 
 TEST_F(BillLineTest, MinusIsOffAtOneUnitAndTakesExactlyOneUnitOffAbove) {

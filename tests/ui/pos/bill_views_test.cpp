@@ -2,7 +2,6 @@
 
 #include "data/repositories/handover_repository.h"
 #include "data/repositories/product_repository.h"
-#include "providers/bill_providers.h"
 #include "providers/checkout_providers.h"
 #include "ui/pos/quantity_pad.h"
 
@@ -22,12 +21,9 @@ protected:
             import QtQuick
             import Tavelko.App
             Item {
-                BillPane { x: 0; y: 0; width: )") + QByteArray::number(width) + R"(; height: )" +
-                                QByteArray::number(height) + R"( }
-                QuantityPadDialog {}
-                NotEnoughStockDialog {}
-                ClearBillDialog {}
-                CompleteBillDialog {}
+                BillPane { x: 0; y: 0; width: )") +
+                                QByteArray::number(width) + R"(; height: )" + QByteArray::number(height) + R"( }
+                PageHost { anchors.fill: parent }
             })",
                             QSize(1280, 800));
     }
@@ -37,10 +33,7 @@ protected:
             import Tavelko.App
             Item {
                 Item { id: area; anchors.fill: parent; BillDrawer {} }
-                QuantityPadDialog {}
-                NotEnoughStockDialog {}
-                ClearBillDialog {}
-                CompleteBillDialog {}
+                PageHost { anchors.fill: parent }
             })",
                             QSize(412, 800));
     }
@@ -171,7 +164,7 @@ TEST_F(BillViewsTest, ClearBillAsksFirstAndKeepingLeavesTheBill) {
     ASSERT_TRUE(loadPane(420, 700)) << h.errors().toStdString();
     ASSERT_TRUE(waitUntil([&] { return h.isShown("clear-bill"); }));
     ASSERT_TRUE(h.click("clear-bill"));
-    auto& prompt = c().read(clearBillPromptProvider);
+    auto& prompt = clearPrompt();
     ASSERT_TRUE(waitUntil([&] { return prompt.isOpen(); }));
     prompt.dismiss();
     h.settle();
@@ -212,7 +205,6 @@ TEST_F(BillViewsTest, OnTheOwnersDevicePlusOverTheStockLeadsToTheCataloguesStock
         PageHost {
             anchors.fill: parent
             BillPane { x: 0; y: 0; width: 420; height: 700 }
-            NotEnoughStockDialog {}
         })",
                              QSize(1280, 800)))
         << h.errors().toStdString();
@@ -276,7 +268,7 @@ TEST_F(BillViewsTest, ThePadTakesOnlyDigitsAndThePointAndItsErrorGoesWithTheNext
     EXPECT_EQ(h.text("quantity-pad-field"), "2.5");
     ASSERT_TRUE(h.click("quantity-pad-add"));
     EXPECT_TRUE(waitUntil([&] { return qtyOf(draft, p) == 2500; }));
-    EXPECT_FALSE(c().read(quantityPadPromptProvider).isOpen());
+    EXPECT_FALSE(padPrompt().isOpen());
 }
 
 }  // namespace

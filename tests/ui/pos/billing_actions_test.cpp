@@ -22,7 +22,7 @@ Item {
     property int added: 0
     BillingActionsRow { objectName: "actions"; width: parent.width - 16; x: 8; showAddItem: )") +
                                (owner ? "true" : "false") + R"(; onAddItem: parent.added++ }
-    ViewSheet { }
+    PageHost { anchors.fill: parent }
 }
 )";
         const bool ok = h.loadSource(qml, {width, 800});

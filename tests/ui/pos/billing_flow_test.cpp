@@ -1,5 +1,6 @@
 #include "data/repositories/product_repository.h"
 #include "platform/scan_feedback.h"
+#include "providers/feature_ports.h"
 #include "providers/omni_search_providers.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
@@ -37,6 +38,9 @@ class BillingFlowTest : public test::PosScreenTest {
 protected:
     BillingFlowTest() {
         h.container().overrideWithValue<ScanFeedback>(scanFeedbackProvider, feedback);
+        // The owner's add-item sheet for an unknown code stays shut: the sheet has tests of its own.
+        h.container().overrideWithValue<CatalogueFlows>(catalogueFlowsProvider,
+                                                         std::make_shared<CatalogueFlows>(nullptr));
         signIn("OWNER");
         rice = addProduct(1, "Basmati Rice", 10000, 9000, QStringLiteral("8901000000011"));
         dal = addProduct(2, "Toor Dal", 10000, 12000, QStringLiteral("8901000000028"));

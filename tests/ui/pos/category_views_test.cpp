@@ -146,8 +146,10 @@ protected:
         ASSERT_TRUE(h.loadSource(R"(
 import QtQuick
 import Tavelko.App
-Item { CategorySheet { } }
-)", {600, 900})) << h.errors().toStdString();
+Item { PageHost { anchors.fill: parent } }
+)",
+                                 {600, 900}))
+            << h.errors().toStdString();
     }
 };
 

@@ -2,8 +2,10 @@
 
 #include "data/repositories/draft_bill_repository.h"
 #include "providers/checkout_providers.h"
+#include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/shown_page.h"
 #include "support/ui_fixture.h"
 
 #include <QSignalSpy>
@@ -24,8 +26,9 @@ public:
 
     DraftBillRepository& drafts() { return container().read(draftBillRepositoryProvider); }
     PosMessages& messages() { return container().read(posMessagesProvider); }
-    PosPrompt& completePrompt() { return container().read(completeBillPromptProvider); }
-    PosPrompt& clearPrompt() { return container().read(clearBillPromptProvider); }
+    // The billing screen's dialogs as they stand on the page stack.
+    ShownPage& completePrompt() { return shown(complete_, views::completeBillDialog); }
+    ShownPage& clearPrompt() { return shown(clear_, views::clearBillDialog); }
 
     void setRole(const QString& role) { setDevice(role, QStringLiteral("C1"), QStringLiteral("device-1")); }
 
@@ -77,12 +80,13 @@ Item {
     BillCheckoutForm {
         objectName: "checkout-form"
         width: parent.width
-        draftId: ")") + draftId.toUtf8() + R"("
-        inDrawer: )" + (inDrawer ? "true" : "false") + R"(
+        draftId: ")") + draftId.toUtf8() +
+                               R"("
+        inDrawer: )" + (inDrawer ? "true" : "false") +
+                               R"(
         onFinished: host.finishedCount += 1
     }
-    ClearBillDialog {}
-    CompleteBillDialog {}
+    PageHost { anchors.fill: parent }
 }
 )";
         return h.loadSource(qml, {width, 1400});
@@ -100,7 +104,14 @@ Item {
     QString draftId;
 
 private:
+    ShownPage& shown(std::unique_ptr<ShownPage>& page, PageView view) {
+        if (!page) page = std::make_unique<ShownPage>(container().read(pageStackProvider), view);
+        return *page;
+    }
+
     qint64 lastCode_ = 0;
+    std::unique_ptr<ShownPage> complete_;
+    std::unique_ptr<ShownPage> clear_;
 };
 
 }  // namespace tavelko::test

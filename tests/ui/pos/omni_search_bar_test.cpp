@@ -46,7 +46,7 @@ FocusScope {
         onUnknownBarcode: (code) => root.unknownCode = code
     }
     property bool keepFocus: true
-    NotEnoughStockDialog {}
+    PageHost { anchors.fill: parent }
 }
 )";
 
@@ -263,7 +263,6 @@ TEST_F(OmniSearchBarTest, OnTheOwnersDeviceStockInFromTheShortStockDialogOpensTh
         PageHost {
             anchors.fill: parent
             OmniSearchBar { objectName: "bar"; width: 480; autofocus: true; keepFocus: true }
-            NotEnoughStockDialog {}
         })",
                              {900, 700}))
         << h.errors().toStdString();

@@ -24,7 +24,7 @@ protected:
         const auto it = q.find(productId);
         return it == q.end() ? 0 : it->second;
     }
-    bool opened(const QString& dialog) { return h.property(dialog, "opened").toBool(); }
+    bool opened(const QString& dialog) { return h.isShown(dialog); }
     // The card's secondary action.
     bool askQuantity(const QString& productId) {
         return QMetaObject::invokeMethod(screenModel(), "exactQuantity", Q_ARG(QString, productId));

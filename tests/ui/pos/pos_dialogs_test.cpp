@@ -21,13 +21,10 @@ const QString kShop = test::kUiShop;
 const QByteArray kHost = R"(
 import QtQuick
 import Tavelko.App
-Item {
-    CompleteBillDialog {}
-    NotEnoughStockDialog {}
-}
+PageHost {}
 )";
 
-// Both dialogs hosted as the billing screen hosts them, over a real database file.
+// Both dialogs under the page host, as the app shows them, over a real database file.
 class PosDialogs : public ::testing::Test, public test::UiFixture {
 protected:
     PosDialogs() { setActiveShop(); }
@@ -47,7 +44,7 @@ protected:
     StockShort shortOf(const db::ShopProductRow& p) {
         return StockShort{p.id, p.productName, p.unitType, p.totalAvailableMilli, 0, p.totalAvailableMilli + 1000};
     }
-    bool dialogOpen(const char* key) { return h.find(QString::fromUtf8(key))->property("opened").toBool(); }
+    bool dialogOpen(const char* key) { return h.isShown(QString::fromUtf8(key)); }
 };
 
 TEST_F(PosDialogs, ACashBillShowsTheTotalInBoldAndClosingWithoutAButtonIsNo) {

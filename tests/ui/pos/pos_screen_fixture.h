@@ -51,12 +51,23 @@ protected:
         return id;
     }
 
+    // The screen under the page host that puts up its dialogs, as the app shows it.
     bool load(QSize size = {1280, 800}) {
-        const bool ok = h.loadView(QStringLiteral("src/ui/pos/PosScreen.qml"), {}, size);
+        const bool ok = h.loadSource(R"(
+import QtQuick
+import Tavelko.App
+FocusScope {
+    PageHost {
+        anchors.fill: parent
+        PosScreen { anchors.fill: parent }
+    }
+}
+)",
+                                     size);
         EXPECT_TRUE(ok) << h.errors().toStdString();
         return ok;
     }
-    QObject* screenModel() { return h.root()->property("model").value<QObject*>(); }
+    QObject* screenModel() { return h.find(QStringLiteral("pos-screen"))->property("model").value<QObject*>(); }
 };
 
 }  // namespace tavelko::test

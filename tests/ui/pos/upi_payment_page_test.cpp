@@ -99,10 +99,10 @@ PageHost {
     BillCheckoutForm {
         objectName: "checkout-form"
         width: Math.min(parent.width, 480)
-        draftId: ")") + draftId.toUtf8() + R"("
+        draftId: ")") + draftId.toUtf8() +
+                               R"("
         onFinished: host.finishedCount += 1
     }
-    CompleteBillDialog {}
 }
 )";
         return h.loadSource(qml, size);

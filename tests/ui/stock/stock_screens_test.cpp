@@ -41,8 +41,7 @@ TEST(StockScreens, TheLowStockListFitsInBothLayoutsInEnglishAndKannada) {
                                        {"p104", running("p104", 1000, "4.0")},
                                        {"p105", running("p105", 2000, "9.5")}};
             launchDetachedFn([&f, forecast]() -> QCoro::Task<void> {
-                auto open = f.pages().show(QStringLiteral("src/ui/stock/LowStockPage.qml"),
-                                           QVariantMap{{QStringLiteral("runningOut"), forecast}}, PageKind::page);
+                auto open = f.pages().show(views::lowStockPage, QVariantMap{{QStringLiteral("runningOut"), forecast}});
                 co_await std::move(open);
             });
             ASSERT_TRUE(waitUntil([&] { return f.shown("low-p105"); }, 5000));

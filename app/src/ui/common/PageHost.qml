@@ -138,7 +138,8 @@ Item {
         defaultButton: active && top.item.defaultButton ? top.item.defaultButton : null
     }
 
-    // A dialog: centred over a dim ground that a tap does not close.
+    // A dialog: centred over a dim ground that a tap does not close, unless the view asks for
+    // it (`closesOnTapOutside`): then the tap closes it without a result.
     Component {
         id: dialogFrame
         Rectangle {
@@ -153,14 +154,16 @@ Item {
                 anchors.fill: parent
                 acceptedButtons: Qt.AllButtons
                 hoverEnabled: true
+                onPressed: if (frame.view && frame.view.closesOnTapOutside === true) pages.close(frame.pageId)
                 onWheel: wheel => wheel.accepted = true
             }
             onViewChanged: if (view) view.anchors.centerIn = frame
         }
     }
 
-    // A bottom sheet with a drag handle, as high as its view asks within the window; a tap
-    // on the dim ground closes it without a result, unless the view blocks Back for now.
+    // A bottom sheet with a drag handle, as high as its view asks within the window and as
+    // wide as its `sheetMaxWidth` when it names one; a tap on the dim ground closes it without
+    // a result, unless the view blocks Back for now.
     Component {
         id: sheetFrame
         Rectangle {
@@ -179,7 +182,7 @@ Item {
             }
             Rectangle {
                 id: panel
-                width: Math.min(frame.width, 720)
+                width: Math.min(frame.width, frame.view && frame.view.sheetMaxWidth > 0 ? frame.view.sheetMaxWidth : 720)
                 height: Math.min(frame.height * 0.92, 28 + (frame.view ? frame.view.implicitHeight : 0))
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -29,7 +29,7 @@ void PageStackModel::setHost(bool host) {
 
 int PageStackModel::openCount() const { return stack_ ? stack_->openCount() : 0; }
 
-QString PageStackModel::moduleRoot() const { return QStringLiteral("qrc:/qt/qml/Tavelko/App/"); }
+QString PageStackModel::moduleRoot() const { return qmlModuleUrl(QString()); }
 
 void PageStackModel::close(int pageId, const QVariant& result) {
     if (stack_) stack_->close(pageId, result);

@@ -10,8 +10,6 @@ namespace tavelko {
 
 namespace {
 
-const QString kDialog = QStringLiteral("src/ui/items/ItemDialog.qml");
-
 QVariantMap dialogProps(const QString& key, const QString& title, const QString& text, const QString& noKey,
                         const QString& noText, const QString& yesKey, const QString& yesText, bool danger) {
     return QVariantMap{{QStringLiteral("key"), key},         {QStringLiteral("title"), title},
@@ -37,7 +35,7 @@ QCoro::Task<bool> confirmDiscard(std::shared_ptr<PageStack> pages, const AppLoca
     QVariantMap props = dialogProps(QStringLiteral("discard-dialog"), l10n.ipDiscardTitle(), l10n.ipDiscardText(name),
                                     QStringLiteral("discard-keep"), l10n.ipKeepEditing(), QStringLiteral("discard-yes"),
                                     l10n.ipDiscard(), true);
-    const QVariant answer = co_await pages->show(kDialog, std::move(props), PageKind::dialog);
+    const QVariant answer = co_await pages->show(views::itemDialog, std::move(props));
     co_return isYes(answer);
 }
 
@@ -47,7 +45,7 @@ QCoro::Task<bool> confirmDelete(std::shared_ptr<PageStack> pages, const AppLocal
     QVariantMap props = dialogProps(QStringLiteral("delete-dialog"), l10n.ipDeleteTitle(product.productName),
                                     deleteDialogText(l10n, product), QStringLiteral("delete-back"), l10n.ipGoBack(),
                                     QStringLiteral("delete-yes"), l10n.ipYesDelete(), true);
-    const QVariant answer = co_await pages->show(kDialog, std::move(props), PageKind::dialog);
+    const QVariant answer = co_await pages->show(views::itemDialog, std::move(props));
     co_return isYes(answer);
 }
 
@@ -58,7 +56,7 @@ QCoro::Task<void> showPriceSwitchCancelled(std::shared_ptr<PageStack> pages, con
         dialogProps(QStringLiteral("price-switch-cancelled"), l10n.ipPriceCancelledTitle(),
                     l10n.ipPriceCancelledText(name), QString(), QString(), QStringLiteral("price-switch-ok"),
                     l10n.ipOk(), false);
-    co_await pages->show(kDialog, std::move(props), PageKind::dialog);
+    co_await pages->show(views::itemDialog, std::move(props));
 }
 
 }  // namespace tavelko

@@ -1,55 +1,29 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Tavelko.App
 
 // "Choose a category": the 14 groups with their examples; the current code's group is
-// ticked. Opened by showCategorySheet through its prompt; a tap answers with the row's code.
-Popup {
+// ticked. Opened by showCategorySheet as a sheet of the page stack; a tap answers with the
+// row's code, and closed any other way it answers nothing.
+Item {
     id: sheet
     objectName: "category-sheet"
-    parent: Overlay.overlay
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    // Follows its prompt; closed any other way, it answers nothing.
-    Connections {
-        target: sheetModel
-        function onOpenChanged() { if (sheetModel.open) sheet.open(); else sheet.close() }
-    }
-    Component.onCompleted: if (sheetModel.open) sheet.open()
-    onClosed: sheetModel.dismiss()
-    width: parent ? Math.min(parent.width, 560) : 560
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
-    topPadding: 20
-    leftPadding: 0
-    rightPadding: 0
-    bottomPadding: 16
+    property int pageId: -1
+    // The code whose group is ticked, as its model reads it from the page stack.
+    property string current: ""
+    // No wider than this on a wide window.
+    readonly property real sheetMaxWidth: 560
+    implicitHeight: content.implicitHeight + 16
 
     CategorySheetModel {
         id: sheetModel
         texts: L10n.texts
     }
 
-    background: Rectangle {
-        color: Theme.surface
-        radius: 20
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 20
-            color: Theme.surface
-        }
-        Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-            width: 32
-            height: 4
-            radius: 2
-            color: Theme.border
-        }
-    }
-
-    contentItem: Column {
+    Column {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: 8
         Text {
             objectName: "category-sheet-title"
@@ -63,7 +37,7 @@ Popup {
         ListView {
             objectName: "category-sheet-list"
             width: parent.width
-            height: Math.min(contentHeight, (sheet.parent ? sheet.parent.height * 0.85 : 600) - 80)
+            height: Math.min(contentHeight, (sheet.Window.window ? sheet.Window.height * 0.85 : 600) - 80)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: sheetModel

@@ -3,37 +3,33 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tavelko.App
 
-// "Clear this bill?": Keep answers no, Clear answers yes; closing it any other way is no.
-AppDialog {
+// "Clear this bill?", shown through the page stack: Keep answers no, Clear answers yes;
+// closing it any other way is no.
+Rectangle {
     id: dialog
     objectName: "clear-bill-dialog"
-    defaultButton: clearButton
-    cancelButton: keepButton
+    property int pageId: -1
+    property bool isCart: false
+    // The page host's Enter; Escape closes it without an answer.
+    readonly property Item defaultButton: clearButton
+    // A tap on the dim ground closes it, as Keep does.
+    readonly property bool closesOnTapOutside: true
+
+    width: Math.min(parent ? parent.width - 48 : 400, 400)
+    height: column.implicitHeight + 48
+    radius: 20
+    color: Theme.surface
 
     ClearBillDialogModel {
         id: clearModel
         texts: L10n.texts
-        onOpenChanged: {
-            if (clearModel.open && !dialog.visible) dialog.open()
-            else if (!clearModel.open && dialog.visible) dialog.close()
-        }
     }
+    // Taps on the dialog stay in it.
+    MouseArea { anchors.fill: parent }
 
-    parent: Overlay.overlay
-    modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 48 : 400, 400)
-    padding: 24
-    onClosed: clearModel.dismiss()
-    Component.onCompleted: if (clearModel.open) dialog.open()
-
-    background: Rectangle {
-        radius: 20
-        color: Theme.surface
-    }
-
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
         spacing: 16
         Text {
             objectName: "clear-bill-title"

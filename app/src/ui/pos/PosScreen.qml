@@ -6,7 +6,7 @@ import Tavelko.App
 
 // The billing screen: the wide layout (top bar, category chips, product grid, bill pane) or
 // the phone layout (green band with the search bar, actions row, product list or cards, bill
-// drawer), every dialog of the billing screen once, and the short message bar.
+// drawer), and the short message bar. Its dialogs and sheets come up through the page stack.
 FocusScope {
     id: screen
     objectName: "pos-screen"
@@ -376,14 +376,7 @@ FocusScope {
         }
     }
 
-    // --- dialogs and the message bar ----------------------------------------------------
-
-    CompleteBillDialog { id: completeDialog }
-    NotEnoughStockDialog { id: stockDialog }
-    QuantityPadDialog { id: padDialog }
-    ClearBillDialog { id: clearDialog }
-    CategorySheet { id: categorySheet }
-    ViewSheet { id: viewSheet }
+    // --- the message bar ----------------------------------------------------------------
 
     Rectangle {
         id: messageBar

@@ -3,117 +3,119 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tavelko.App
 
-// The exact-quantity pad. It follows its prompt: opens when asked; "Add" or the done key
-// answers with the quantity, "Cancel" and any other way of closing it answer nothing.
-AppDialog {
+// The exact-quantity pad, shown through the page stack. "Add" or the done key answers with
+// the quantity; "Cancel" and any other way of closing it answer nothing.
+FocusScope {
     id: dialog
     objectName: "quantity-pad"
-    defaultButton: addButton
-    cancelButton: noButton
+    property int pageId: -1
+    // The question, as its model reads it from the page stack.
+    property string title: ""
+    property string unitLabel: ""
+    // The page host's Enter; Escape closes it without an answer.
+    readonly property Item defaultButton: addButton
+    // A tap on the dim ground closes it, as Cancel does.
+    readonly property bool closesOnTapOutside: true
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(380, (parent ? parent.width : 380) - 48)
-    modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 24
+    height: column.implicitHeight
 
     QuantityPadModel {
         id: pad
         texts: L10n.texts
     }
 
-    function follow() {
-        if (pad.open && !dialog.visible) dialog.open()
-        else if (!pad.open && dialog.visible) dialog.close()
-    }
-    Connections {
-        target: pad
-        function onChanged() { dialog.follow() }
-    }
-    Component.onCompleted: follow()
-    onOpened: field.forceActiveFocus()
-    onClosed: if (pad.open) pad.cancel()
-
-    background: Rectangle {
-        color: Theme.surface
+    Rectangle {
+        anchors.fill: parent
         radius: 20
+        color: Theme.surface
     }
+    // Taps on the dialog stay in it.
+    MouseArea { anchors.fill: parent }
 
-    header: Label {
-        objectName: "quantity-pad-title"
-        text: pad.title
-        textFormat: Text.PlainText
-        font: Theme.titleLarge
-        color: Theme.text
-        padding: 24
-        bottomPadding: 0
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-    }
-
-    contentItem: ColumnLayout {
-        spacing: 6
-        Text {
-            text: L10n.texts.blQuantity()
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: 0
+        Label {
+            objectName: "quantity-pad-title"
+            Layout.fillWidth: true
+            text: pad.title
             textFormat: Text.PlainText
-            font: Theme.labelMedium
-            color: Theme.textSecondary
+            font: Theme.titleLarge
+            color: Theme.text
+            padding: 24
+            bottomPadding: 0
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 24
+            spacing: 6
+            Text {
+                text: L10n.texts.blQuantity()
+                textFormat: Text.PlainText
+                font: Theme.labelMedium
+                color: Theme.textSecondary
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                TextField {
+                    id: field
+                    objectName: "quantity-pad-field"
+                    Layout.fillWidth: true
+                    // The pad's keys go here as soon as it is up.
+                    focus: true
+                    text: pad.text
+                    font: Theme.bodyLarge
+                    placeholderText: L10n.texts.blQuantity()
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    // Only digits and the decimal point can be typed.
+                    validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
+                    onTextEdited: pad.text = text
+                    onAccepted: pad.submit()
+                }
+                Text {
+                    objectName: "quantity-pad-unit"
+                    text: pad.unitLabel
+                    textFormat: Text.PlainText
+                    font: Theme.bodyLarge
+                    color: Theme.textSecondary
+                }
+            }
+            Text {
+                objectName: "quantity-pad-error"
+                Layout.fillWidth: true
+                visible: pad.error !== ""
+                text: pad.error
+                textFormat: Text.PlainText
+                font: Theme.bodySmall
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
         }
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            TextField {
-                id: field
-                objectName: "quantity-pad-field"
-                Layout.fillWidth: true
-                text: pad.text
-                font: Theme.bodyLarge
-                placeholderText: L10n.texts.blQuantity()
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                // Only digits and the decimal point can be typed.
-                validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
-                onTextEdited: pad.text = text
-                onAccepted: pad.submit()
+            Item { Layout.fillWidth: true }
+            TextButton {
+                id: noButton
+                objectName: "quantity-pad-cancel"
+                text: L10n.texts.blCancel()
+                onClicked: pad.cancel()
+                Layout.bottomMargin: 20
             }
-            Text {
-                objectName: "quantity-pad-unit"
-                text: pad.unitLabel
-                textFormat: Text.PlainText
-                font: Theme.bodyLarge
-                color: Theme.textSecondary
+            FilledButton {
+                id: addButton
+                objectName: "quantity-pad-add"
+                text: L10n.texts.blAdd()
+                onClicked: pad.submit()
+                Layout.rightMargin: 24
+                Layout.bottomMargin: 20
             }
-        }
-        Text {
-            objectName: "quantity-pad-error"
-            Layout.fillWidth: true
-            visible: pad.error !== ""
-            text: pad.error
-            textFormat: Text.PlainText
-            font: Theme.bodySmall
-            color: Theme.error
-            wrapMode: Text.Wrap
-        }
-    }
-
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
-        TextButton {
-            id: noButton
-            objectName: "quantity-pad-cancel"
-            text: L10n.texts.blCancel()
-            onClicked: pad.cancel()
-            Layout.bottomMargin: 20
-        }
-        FilledButton {
-            id: addButton
-            objectName: "quantity-pad-add"
-            text: L10n.texts.blAdd()
-            onClicked: pad.submit()
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 20
         }
     }
 }

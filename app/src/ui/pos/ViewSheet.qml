@@ -3,50 +3,18 @@ import QtQuick.Controls
 import Tavelko.App
 
 // "Show items as": list or cards. The current view is ticked; a tap stores the choice and
-// closes the sheet. Opened by the actions row through its prompt.
-Popup {
+// closes the sheet. Opened by the actions row as a sheet of the page stack.
+Item {
     id: sheet
     objectName: "view-sheet"
-    parent: Overlay.overlay
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    Connections {
-        target: sheetModel
-        function onOpenChanged() { if (sheetModel.open) sheet.open(); else sheet.close() }
-    }
-    Component.onCompleted: if (sheetModel.open) sheet.open()
-    onClosed: sheetModel.dismiss()
-    width: parent ? Math.min(parent.width, 560) : 560
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    // As high as its rows; without it the popup's own fitting shrinks it to its title.
-    height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
-    topPadding: 20
-    leftPadding: 0
-    rightPadding: 0
-    bottomPadding: 16
+    property int pageId: -1
+    // No wider than this on a wide window.
+    readonly property real sheetMaxWidth: 560
+    implicitHeight: content.implicitHeight + 16
 
     ViewSheetModel {
         id: sheetModel
         texts: L10n.texts
-    }
-
-    background: Rectangle {
-        color: Theme.surface
-        radius: 20
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 20
-            color: Theme.surface
-        }
-        Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-            width: 32
-            height: 4
-            radius: 2
-            color: Theme.border
-        }
     }
 
     component Option: AbstractButton {
@@ -102,7 +70,9 @@ Popup {
         }
     }
 
-    contentItem: Column {
+    Column {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: 8
         Text {
             objectName: "view-sheet-title"

@@ -3,13 +3,11 @@
 #include "core/async.h"
 #include "l10n/app_localizations.h"
 #include "providers/billing_view_providers.h"
+#include "providers/page_stack.h"
 #include "providers/pos_messages.h"
-#include "providers/pos_prompt.h"
 #include "providers/pos_providers.h"
-#include "providers/pos_view_providers.h"
+#include "providers/shown_page.h"
 #include "providers/ui_container.h"
-
-#include <QVariantMap>
 
 namespace tavelko {
 
@@ -55,17 +53,17 @@ void BillingActionsModel::toggleLowStock() {
 }
 
 void BillingActionsModel::openViewSheet() {
-    PosPrompt& prompt = container_.read(viewSheetPromptProvider);
     // The sheet stores the choice itself; the answer only closes it.
-    launchDetached(prompt.ask(QVariantMap{}));
+    launchDetached(container_.read(pageStackProvider).show(views::viewSheet));
 }
 
 ViewSheetModel::ViewSheetModel(QObject* parent) : ViewSheetModel(uiContainer(), parent) {}
 
-ViewSheetModel::ViewSheetModel(Container& container, QObject* parent) : QObject(parent), container_(container) {
-    PosPrompt* prompt = &container_.read(viewSheetPromptProvider);
-    prompt_ = prompt;
-    connect(prompt, &PosPrompt::openChanged, this, &ViewSheetModel::openChanged);
+ViewSheetModel::ViewSheetModel(Container& container, QObject* parent)
+    : QObject(parent),
+      container_(container),
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::viewSheet)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &ViewSheetModel::openChanged);
     QPointer<ViewSheetModel> self(this);
     viewSub_ = container_.read(billingViewProvider).state().subscribe([self](const BillingView&) {
         if (self) Q_EMIT self->viewChanged();
@@ -74,10 +72,7 @@ ViewSheetModel::ViewSheetModel(Container& container, QObject* parent) : QObject(
 
 ViewSheetModel::~ViewSheetModel() = default;
 
-bool ViewSheetModel::isOpen() const {
-    auto* prompt = qobject_cast<PosPrompt*>(prompt_.data());
-    return prompt && prompt->isOpen();
-}
+bool ViewSheetModel::isOpen() const { return page_->isOpen(); }
 
 BillingActionsModel::View ViewSheetModel::view() const {
     return toView(container_.read(billingViewProvider).state().get());
@@ -85,7 +80,7 @@ BillingActionsModel::View ViewSheetModel::view() const {
 
 void ViewSheetModel::choose(BillingActionsModel::View view) {
     const BillingView chosen = view == BillingActionsModel::Cards ? BillingView::cards : BillingView::list;
-    if (auto* prompt = qobject_cast<PosPrompt*>(prompt_.data())) prompt->answer(billingViewName(chosen));
+    page_->answer(billingViewName(chosen));
     // Choosing the view already shown changes nothing.
     if (container_.read(billingViewProvider).state().get() == chosen) return;
     auto store = [](BillingViewController* views, BillingView v) -> QCoro::Task<void> {
@@ -104,8 +99,6 @@ void ViewSheetModel::choose(BillingActionsModel::View view) {
     });
 }
 
-void ViewSheetModel::dismiss() {
-    if (auto* prompt = qobject_cast<PosPrompt*>(prompt_.data())) prompt->dismiss();
-}
+void ViewSheetModel::dismiss() { page_->dismiss(); }
 
 }  // namespace tavelko

@@ -16,6 +16,7 @@
 namespace tavelko {
 
 class Container;
+class ShownPage;
 
 // The phone layout's actions row: how many products are low on stock, whether the list shows
 // only those, and which view (list or cards) is chosen.
@@ -57,7 +58,8 @@ private:
     int lowStockCount_ = 0;
 };
 
-// The "Show items as" sheet: open follows its prompt; choosing stores the view and closes.
+// The "Show items as" sheet: open follows its page on the page stack; choosing stores the
+// view and closes it.
 class ViewSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -84,7 +86,7 @@ Q_SIGNALS:
 
 private:
     Container& container_;
-    QPointer<QObject> prompt_;
+    std::unique_ptr<ShownPage> page_;
     QPointer<AppLocalizations> texts_;
     Subscription viewSub_;
 };

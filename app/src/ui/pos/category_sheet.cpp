@@ -3,8 +3,8 @@
 #include "domain/catalog.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalog_text.h"
-#include "providers/pos_prompt.h"
-#include "providers/pos_view_providers.h"
+#include "providers/page_stack.h"
+#include "providers/shown_page.h"
 #include "providers/ui_container.h"
 
 #include <QVariantMap>
@@ -16,11 +16,12 @@ const QString kCurrent = QStringLiteral("current");
 }
 
 QCoro::Task<std::optional<QString>> showCategorySheet(Container& container, std::optional<QString> current) {
-    QPointer<PosPrompt> prompt = &container.read(categorySheetPromptProvider);
+    // The stack goes with the container: an answer that comes as it goes counts for nothing.
+    QPointer<PageStack> pages = &container.read(pageStackProvider);
     QVariantMap payload;
     if (current) payload.insert(kCurrent, *current);
-    const QVariant answer = co_await prompt->ask(payload);
-    if (!answer.isValid() || answer.typeId() != QMetaType::QString) co_return std::nullopt;
+    const QVariant answer = co_await pages->show(views::categorySheet, payload);
+    if (!pages || !answer.isValid() || answer.typeId() != QMetaType::QString) co_return std::nullopt;
     const QString code = answer.toString();
     // Only a group of the catalogue is an answer.
     if (!isProductCategory(code) || findCategory(code)->parentCode) co_return std::nullopt;
@@ -35,9 +36,10 @@ std::optional<QString> categorySheetTicked(const std::optional<QString>& current
 CategorySheetModel::CategorySheetModel(QObject* parent) : CategorySheetModel(uiContainer(), parent) {}
 
 CategorySheetModel::CategorySheetModel(Container& container, QObject* parent)
-    : KeyedListModel(parent), prompt_(&container.read(categorySheetPromptProvider)) {
-    openConn_ = connect(prompt_, &PosPrompt::openChanged, this, &CategorySheetModel::openChanged);
-    payloadConn_ = connect(prompt_, &PosPrompt::payloadChanged, this, &CategorySheetModel::rebuild);
+    : KeyedListModel(parent),
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::categorySheet)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &CategorySheetModel::openChanged);
+    connect(page_.get(), &ShownPage::openChanged, this, &CategorySheetModel::rebuild);
     rebuild();
 }
 
@@ -50,15 +52,13 @@ void CategorySheetModel::setTexts(AppLocalizations* texts) {
     Q_EMIT textsChanged();
 }
 
-bool CategorySheetModel::isOpen() const { return prompt_ && prompt_->isOpen(); }
+bool CategorySheetModel::isOpen() const { return page_->isOpen(); }
 
 void CategorySheetModel::rebuild() {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     std::optional<QString> current;
-    if (prompt_) {
-        const QVariant v = prompt_->payload().value(kCurrent);
-        if (v.isValid()) current = v.toString();
-    }
+    const QVariant v = page_->payload().value(kCurrent);
+    if (v.isValid()) current = v.toString();
     const std::optional<QString> ticked = categorySheetTicked(current);
     std::vector<CategorySheetRow> rows;
     for (const ProductCategory& group : topLevelCategories()) {
@@ -68,13 +68,9 @@ void CategorySheetModel::rebuild() {
     setRows(std::move(rows));
 }
 
-void CategorySheetModel::pick(const QString& code) {
-    if (prompt_) prompt_->answer(code);
-}
+void CategorySheetModel::pick(const QString& code) { page_->answer(code); }
 
-void CategorySheetModel::dismiss() {
-    if (prompt_) prompt_->dismiss();
-}
+void CategorySheetModel::dismiss() { page_->dismiss(); }
 
 QHash<int, QByteArray> CategorySheetModel::roleNames() const {
     return {{CodeRole, "code"}, {NameRole, "name"}, {ExampleRole, "example"}, {SelectedRole, "selected"}};

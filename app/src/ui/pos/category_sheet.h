@@ -4,18 +4,18 @@
 #include "ui/common/keyed_list_model.h"
 
 #include <QCoro/QCoroTask>
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace tavelko {
 
 
 class Container;
-class PosPrompt;
+class ShownPage;
 
 // Opens the category sheet: the chosen group's code, or nothing when it is dismissed. The
 // group of `current` is ticked (none for no code or a code outside the catalogue).
@@ -32,7 +32,8 @@ struct CategorySheetRow {
     bool operator==(const CategorySheetRow&) const = default;
 };
 
-// The sheet's rows (the 14 groups) and its prompt: open follows the prompt, a pick answers it.
+// The sheet's rows (the 14 groups) for its page on the page stack: open follows the page, a
+// pick answers it.
 class CategorySheetModel : public KeyedListModel<CategorySheetRow> {
     Q_OBJECT
     QML_ELEMENT
@@ -66,10 +67,8 @@ protected:
 private:
     void rebuild();
 
-    QPointer<PosPrompt> prompt_;
+    std::unique_ptr<ShownPage> page_;
     QPointer<AppLocalizations> texts_;
-    QMetaObject::Connection openConn_;
-    QMetaObject::Connection payloadConn_;
 };
 
 }  // namespace tavelko

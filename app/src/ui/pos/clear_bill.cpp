@@ -2,10 +2,12 @@
 
 #include "data/repositories/draft_bill_repository.h"
 #include "l10n/app_localizations.h"
-#include "providers/checkout_providers.h"
+#include "providers/page_stack.h"
 #include "providers/repository_providers.h"
+#include "providers/shown_page.h"
 #include "providers/ui_container.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 namespace tavelko {
@@ -16,27 +18,23 @@ const QString kIsCart = QStringLiteral("isCart");
 
 QCoro::Task<void> confirmClearBill(Container& container, QString draftId, bool isCart) {
     const auto drafts = container.readShared(draftBillRepositoryProvider);
-    const QPointer<PosPrompt> prompt(&container.read(clearBillPromptProvider));
-    // Nobody could answer without the dialog: the bill stays.
-    if (!prompt->hasView()) co_return;
+    // The stack goes with the container: an answer that comes as it goes keeps the bill.
+    const QPointer<PageStack> pages = &container.read(pageStackProvider);
     const QVariantMap payload{{kIsCart, isCart}};
-    const QVariant answer = co_await prompt->ask(payload);
-    if (answer.typeId() != QMetaType::Bool || !answer.toBool()) co_return;
+    // Without a page host nobody could answer: the bill stays.
+    const QVariant answer = co_await pages->show(views::clearBillDialog, payload);
+    if (!pages || answer.typeId() != QMetaType::Bool || !answer.toBool()) co_return;
     co_await drafts->discard(draftId);
 }
 
 ClearBillDialogModel::ClearBillDialogModel(QObject* parent) : ClearBillDialogModel(uiContainer(), parent) {}
 
 ClearBillDialogModel::ClearBillDialogModel(Container& container, QObject* parent)
-    : QObject(parent), prompt_(&container.read(clearBillPromptProvider)) {
-    prompt_->attachView();
-    connect(prompt_, &PosPrompt::openChanged, this, &ClearBillDialogModel::changed);
-    connect(prompt_, &PosPrompt::payloadChanged, this, &ClearBillDialogModel::changed);
+    : QObject(parent), page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::clearBillDialog)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &ClearBillDialogModel::changed);
 }
 
-ClearBillDialogModel::~ClearBillDialogModel() {
-    if (prompt_) prompt_->detachView();
-}
+ClearBillDialogModel::~ClearBillDialogModel() = default;
 
 void ClearBillDialogModel::setTexts(AppLocalizations* texts) {
     if (texts == texts_) return;
@@ -44,20 +42,16 @@ void ClearBillDialogModel::setTexts(AppLocalizations* texts) {
     Q_EMIT changed();
 }
 
-bool ClearBillDialogModel::isOpen() const { return prompt_ && prompt_->isOpen(); }
+bool ClearBillDialogModel::isOpen() const { return page_->isOpen(); }
 
 QString ClearBillDialogModel::title() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    const bool cart = prompt_ && prompt_->payload().value(kIsCart).toBool();
+    const bool cart = page_->payload().value(kIsCart).toBool();
     return cart ? t.coClearCartTitle() : t.coClearBillTitle();
 }
 
-void ClearBillDialogModel::answer(bool clear) {
-    if (prompt_) prompt_->answer(clear);
-}
+void ClearBillDialogModel::answer(bool clear) { page_->answer(clear); }
 
-void ClearBillDialogModel::dismiss() {
-    if (prompt_) prompt_->dismiss();
-}
+void ClearBillDialogModel::dismiss() { page_->dismiss(); }
 
 }  // namespace tavelko

@@ -2,21 +2,22 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace tavelko {
 
 class AppLocalizations;
 class Container;
-class PosPrompt;
+class ShownPage;
 
 // Asks "Clear this bill?" (or "Clear this cart?") and, on "Clear", discards the draft with
 // its lines. Dismissing the dialog keeps the bill.
 QCoro::Task<void> confirmClearBill(Container& container, QString draftId, bool isCart);
 
-// The clear-bill dialog's side of its prompt.
+// The clear-bill dialog's side of its page on the page stack.
 class ClearBillDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +43,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<PosPrompt> prompt_;
+    std::unique_ptr<ShownPage> page_;
     AppLocalizations* texts_ = nullptr;
 };
 

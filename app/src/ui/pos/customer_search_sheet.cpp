@@ -9,7 +9,7 @@ namespace tavelko {
 
 QCoro::Task<bool> showCustomerSearchSheet(Container& container) {
     QPointer<PageStack> stack = &container.read(pageStackProvider);
-    auto shown = stack->show(QStringLiteral("src/ui/pos/CustomerSearchSheet.qml"), {}, PageKind::sheet);
+    auto shown = stack->show(views::customerSearchSheet);
     const QVariant result = co_await std::move(shown);
     co_return result.isValid() && result.toBool();
 }

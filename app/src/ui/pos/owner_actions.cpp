@@ -447,8 +447,7 @@ QCoro::Task<void> OwnerActions::signOutAsync() {
     std::shared_ptr<PageStack> pages = container_.readShared(pageStackProvider);
     std::shared_ptr<SessionController> session = container_.readShared(sessionControllerProvider);
     QVariantMap properties{{QStringLiteral("paired"), id->isPaired()}};
-    const QVariant answer =
-        co_await pages->show(QStringLiteral("src/ui/pos/SignOutDialog.qml"), std::move(properties), PageKind::dialog);
+    const QVariant answer = co_await pages->show(views::signOutDialog, std::move(properties));
     if (!self || self->disposed_ || !saidYes(answer)) co_return;
     const SignOutOutcome outcome = co_await session->signOut();
     if (!self || self->disposed_) co_return;

@@ -3,7 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
 #include "l10n/stock_short_text.h"
-#include "providers/pos_providers.h"
+#include "providers/page_stack.h"
+#include "providers/shown_page.h"
 #include "providers/ui_container.h"
 #include "ui/pos/pos_dialogs.h"
 
@@ -42,17 +43,15 @@ const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : eng
 // --- completion ----------------------------------------------------------------------
 
 CompleteBillDialogModel::CompleteBillDialogModel(QObject* parent)
-    : QObject(parent), prompt_(&uiContainer().read(completeBillPromptProvider)) {
-    prompt_->attachView();
-    connect(prompt_, &PosPrompt::openChanged, this, &CompleteBillDialogModel::openChanged);
-    connect(prompt_, &PosPrompt::payloadChanged, this, &CompleteBillDialogModel::textChanged);
+    : QObject(parent),
+      page_(std::make_unique<ShownPage>(uiContainer().read(pageStackProvider), views::completeBillDialog)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &CompleteBillDialogModel::openChanged);
+    connect(page_.get(), &ShownPage::openChanged, this, &CompleteBillDialogModel::textChanged);
 }
 
-CompleteBillDialogModel::~CompleteBillDialogModel() {
-    if (prompt_) prompt_->detachView();
-}
+CompleteBillDialogModel::~CompleteBillDialogModel() = default;
 
-bool CompleteBillDialogModel::isOpen() const { return prompt_ && prompt_->isOpen(); }
+bool CompleteBillDialogModel::isOpen() const { return page_->isOpen(); }
 
 void CompleteBillDialogModel::setTexts(AppLocalizations* texts) {
     if (texts == texts_) return;
@@ -61,8 +60,8 @@ void CompleteBillDialogModel::setTexts(AppLocalizations* texts) {
 }
 
 QString CompleteBillDialogModel::markedText() const {
-    if (!prompt_ || prompt_->payload().isEmpty()) return {};
-    const QVariantMap& p = prompt_->payload();
+    const QVariantMap p = page_->payload();
+    if (p.isEmpty()) return {};
     const AppLocalizations& t = textsOr(texts_);
     auto amount = [&p](const char* key) { return markBold(posRupees(p.value(QLatin1String(key)).toLongLong())); };
     const QString kind = p.value(QStringLiteral("kind")).toString();
@@ -71,27 +70,23 @@ QString CompleteBillDialogModel::markedText() const {
     return t.bsCompleteCash(amount("total"));
 }
 
-void CompleteBillDialogModel::answer(bool yes) {
-    if (prompt_) prompt_->answer(yes);
-}
+void CompleteBillDialogModel::answer(bool yes) { page_->answer(yes); }
 
 // --- short stock ---------------------------------------------------------------------
 
 NotEnoughStockDialogModel::NotEnoughStockDialogModel(QObject* parent)
-    : QObject(parent), prompt_(&uiContainer().read(notEnoughStockPromptProvider)) {
-    prompt_->attachView();
-    connect(prompt_, &PosPrompt::openChanged, this, &NotEnoughStockDialogModel::openChanged);
-    connect(prompt_, &PosPrompt::payloadChanged, this, &NotEnoughStockDialogModel::textChanged);
+    : QObject(parent),
+      page_(std::make_unique<ShownPage>(uiContainer().read(pageStackProvider), views::notEnoughStockDialog)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &NotEnoughStockDialogModel::openChanged);
+    connect(page_.get(), &ShownPage::openChanged, this, &NotEnoughStockDialogModel::textChanged);
 }
 
-NotEnoughStockDialogModel::~NotEnoughStockDialogModel() {
-    if (prompt_) prompt_->detachView();
-}
+NotEnoughStockDialogModel::~NotEnoughStockDialogModel() = default;
 
-bool NotEnoughStockDialogModel::isOpen() const { return prompt_ && prompt_->isOpen(); }
+bool NotEnoughStockDialogModel::isOpen() const { return page_->isOpen(); }
 
 bool NotEnoughStockDialogModel::offersStockIn() const {
-    return prompt_ && prompt_->payload().value(QStringLiteral("owner")).toBool();
+    return page_->payload().value(QStringLiteral("owner")).toBool();
 }
 
 void NotEnoughStockDialogModel::setTexts(AppLocalizations* texts) {
@@ -101,12 +96,11 @@ void NotEnoughStockDialogModel::setTexts(AppLocalizations* texts) {
 }
 
 QString NotEnoughStockDialogModel::text() const {
-    if (!prompt_ || prompt_->payload().isEmpty()) return {};
-    return notEnoughStockText(stockShortFromPayload(prompt_->payload()), textsOr(texts_));
+    const QVariantMap p = page_->payload();
+    if (p.isEmpty()) return {};
+    return notEnoughStockText(stockShortFromPayload(p), textsOr(texts_));
 }
 
-void NotEnoughStockDialogModel::answer(bool stockIn) {
-    if (prompt_) prompt_->answer(stockIn && offersStockIn());
-}
+void NotEnoughStockDialogModel::answer(bool stockIn) { page_->answer(stockIn && offersStockIn()); }
 
 }  // namespace tavelko

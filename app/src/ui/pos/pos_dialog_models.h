@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace tavelko {
 
 class AppLocalizations;
-class PosPrompt;
+class ShownPage;
 
 // Styled text (Text.StyledText) of a sentence whose bold runs sit between U+E000 and
 // U+E001; everything else is escaped, so data can never become markup.
 QString styledFromBoldMarks(const QString& marked);
 
-// The completion dialog's state: follows its prompt, words the question in the current
-// language and answers yes or no.
+// The completion dialog's state: follows its page on the page stack, words the question in
+// the current language and answers yes or no.
 class CompleteBillDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +41,7 @@ Q_SIGNALS:
     void textChanged();
 
 private:
-    QPointer<PosPrompt> prompt_;
+    std::unique_ptr<ShownPage> page_;
     AppLocalizations* texts_ = nullptr;
 };
 
@@ -70,7 +71,7 @@ Q_SIGNALS:
     void textChanged();
 
 private:
-    QPointer<PosPrompt> prompt_;
+    std::unique_ptr<ShownPage> page_;
     AppLocalizations* texts_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/pos/pos_dialogs.h"
 
 #include "providers/feature_ports.h"
+#include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
@@ -56,15 +57,15 @@ QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockIn
     ProductRepository* products = &c.read(productRepositoryProvider);
     // Taken now: after a wait the container may be gone.
     std::shared_ptr<CatalogueFlows> flows = owner && !stockIn ? c.readShared(catalogueFlowsProvider) : nullptr;
-    // The prompt goes with the container: once it is gone, nothing here may be touched.
-    QPointer<PosPrompt> prompt = &c.read(notEnoughStockPromptProvider);
-    if (!prompt->hasView()) co_return;
-    auto asked = prompt->ask(notEnoughStockPayload(shortfall, owner));
+    // The stack goes with the container: once it is gone, nothing here may be touched.
+    QPointer<PageStack> pages = &c.read(pageStackProvider);
+    // Without a page host nothing is shown and the answer is no.
+    auto asked = pages->show(views::notEnoughStockDialog, notEnoughStockPayload(shortfall, owner));
     const QVariant answer = co_await std::move(asked);
-    if (!prompt || !prompt->hasView() || !owner || !saidYes(answer)) co_return;
+    if (!pages || !pages->hasHost() || !owner || !saidYes(answer)) co_return;
     auto read = products->byId(shortfall.productId);
     const std::optional<db::ShopProductRow> product = co_await std::move(read);
-    if (!prompt || !prompt->hasView() || !product) co_return;
+    if (!pages || !pages->hasHost() || !product) co_return;
     if (stockIn) {
         stockIn(*product);
         co_return;
@@ -76,23 +77,23 @@ QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockIn
 
 QCoro::Task<bool> addToBillOrExplain(Container& c, db::ShopProductRow product, qint64 qtyMilli,
                                      StockInAction stockIn) {
-    QPointer<PosPrompt> prompt = &c.read(notEnoughStockPromptProvider);
+    QPointer<PageStack> pages = &c.read(pageStackProvider);
     const AddToCart add = c.read(addToCartProvider);
     auto adding = add(std::move(product), qtyMilli);
     const std::optional<StockShort> shortfall = co_await std::move(adding);
     if (!shortfall) co_return true;
-    if (!prompt) co_return false;
+    if (!pages) co_return false;
     auto explaining = showNotEnoughStock(c, *shortfall, std::move(stockIn));
     co_await std::move(explaining);
     co_return false;
 }
 
 QCoro::Task<bool> confirmCompleteBill(Container& c, bool byUpi, qint64 totalPaise, std::optional<SplitParts> split) {
-    QPointer<PosPrompt> prompt = &c.read(completeBillPromptProvider);
-    if (!prompt->hasView()) co_return false;
-    auto asked = prompt->ask(completeBillPayload(byUpi, totalPaise, split));
+    QPointer<PageStack> pages = &c.read(pageStackProvider);
+    // Without a page host nothing is shown and the answer is no.
+    auto asked = pages->show(views::completeBillDialog, completeBillPayload(byUpi, totalPaise, split));
     const QVariant answer = co_await std::move(asked);
-    co_return prompt && saidYes(answer);
+    co_return pages&& saidYes(answer);
 }
 
 }  // namespace tavelko

@@ -20,7 +20,7 @@ using StockInAction = std::function<void(db::ShopProductRow)>;
 // Shows the short-stock dialog. On the owner's device "Stock IN" hands the product, read
 // afresh, to `stockIn`, or without one opens the catalogue's stock-in sheet for it and
 // waits for the sheet; a product gone meanwhile only closes the dialog. Nothing is shown
-// while no dialog view is there to answer.
+// while no page host is there to answer.
 QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockInAction stockIn = {});
 
 // Adds the quantity to the active bill; true when added. A shortage is explained in the

@@ -4,7 +4,8 @@
 #include "domain/omni_query.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
-#include "providers/bill_providers.h"
+#include "providers/page_stack.h"
+#include "providers/shown_page.h"
 #include "providers/ui_container.h"
 
 #include <QVariantMap>
@@ -17,15 +18,15 @@ const QString kUnitLabel = QStringLiteral("unitLabel");
 }  // namespace
 
 QCoro::Task<std::optional<qint64>> showQuantityPad(Container& container, db::ShopProductRow product) {
-    auto prompt = container.readShared(quantityPadPromptProvider);
-    // Nobody could answer without a pad on the screen.
-    if (!prompt->hasView()) co_return std::nullopt;
+    // The stack goes with the container: an answer that comes as it goes counts for nothing.
+    QPointer<PageStack> pages = &container.read(pageStackProvider);
     QVariantMap payload;
     payload.insert(kTitle, QStringLiteral("#") + QString::number(product.shopItemCode) + QLatin1Char(' ') +
                                product.productName);
     payload.insert(kUnitLabel, unitLabel(product.unitType));
-    const QVariant answer = co_await prompt->ask(payload);
-    if (!answer.isValid()) co_return std::nullopt;
+    // Without a page host nobody could answer: nothing.
+    const QVariant answer = co_await pages->show(views::quantityPadDialog, payload);
+    if (!pages || !answer.isValid()) co_return std::nullopt;
     bool ok = false;
     const qint64 qty = answer.toLongLong(&ok);
     if (!ok || qty < 1) co_return std::nullopt;
@@ -35,13 +36,11 @@ QCoro::Task<std::optional<qint64>> showQuantityPad(Container& container, db::Sho
 QuantityPadModel::QuantityPadModel(QObject* parent) : QuantityPadModel(uiContainer(), parent) {}
 
 QuantityPadModel::QuantityPadModel(Container& container, QObject* parent)
-    : QObject(parent), prompt_(container.readShared(quantityPadPromptProvider)) {
-    prompt_->attachView();
-    connect(prompt_.get(), &PosPrompt::openChanged, this, &QuantityPadModel::promptChanged);
-    connect(prompt_.get(), &PosPrompt::payloadChanged, this, &QuantityPadModel::changed);
+    : QObject(parent), page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::quantityPadDialog)) {
+    connect(page_.get(), &ShownPage::openChanged, this, &QuantityPadModel::pageChanged);
 }
 
-QuantityPadModel::~QuantityPadModel() { prompt_->detachView(); }
+QuantityPadModel::~QuantityPadModel() = default;
 
 void QuantityPadModel::setTexts(AppLocalizations* texts) {
     if (texts_ == texts) return;
@@ -49,13 +48,13 @@ void QuantityPadModel::setTexts(AppLocalizations* texts) {
     Q_EMIT changed();
 }
 
-bool QuantityPadModel::isOpen() const { return prompt_->isOpen(); }
+bool QuantityPadModel::isOpen() const { return page_->isOpen(); }
 
-QString QuantityPadModel::title() const { return prompt_->payload().value(kTitle).toString(); }
+QString QuantityPadModel::title() const { return page_->payload().value(kTitle).toString(); }
 
-QString QuantityPadModel::unitLabel() const { return prompt_->payload().value(kUnitLabel).toString(); }
+QString QuantityPadModel::unitLabel() const { return page_->payload().value(kUnitLabel).toString(); }
 
-void QuantityPadModel::promptChanged() {
+void QuantityPadModel::pageChanged() {
     // Each question starts afresh.
     text_.clear();
     error_.reset();
@@ -82,11 +81,11 @@ void QuantityPadModel::submit() {
         Q_EMIT changed();
         return;
     }
-    prompt_->answer(QVariant::fromValue<qint64>(*read.value));
+    page_->answer(QVariant::fromValue<qint64>(*read.value));
 }
 
 void QuantityPadModel::cancel() {
-    if (isOpen()) prompt_->dismiss();
+    if (isOpen()) page_->dismiss();
 }
 
 }  // namespace tavelko

@@ -9,25 +9,25 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace tavelko {
 
 class AppLocalizations;
 class Container;
-class PosPrompt;
+class ShownPage;
 
 // Opens the quantity pad for the product; the typed quantity in milli-units, or nothing when
 // the cashier cancels or dismisses it.
 QCoro::Task<std::optional<qint64>> showQuantityPad(Container& container, db::ShopProductRow product);
 
-// The quantity pad's state: the typed text and why it was not taken. It answers the pad's
-// prompt with the quantity; a new question starts from an empty field.
+// The quantity pad's state: the typed text and why it was not taken. It follows the pad open
+// on the page stack and closes it with the quantity; a new question starts from an empty field.
 class QuantityPadModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
-    Q_PROPERTY(tavelko::PosPrompt* prompt READ prompt CONSTANT)
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     // "#" + item number + " " + name of the product asked about.
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -43,7 +43,6 @@ public:
 
     AppLocalizations* texts() const { return texts_; }
     void setTexts(AppLocalizations* texts);
-    PosPrompt* prompt() const { return prompt_.get(); }
     bool isOpen() const;
     QString title() const;
     QString unitLabel() const;
@@ -59,9 +58,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void promptChanged();
+    void pageChanged();
 
-    std::shared_ptr<PosPrompt> prompt_;
+    std::unique_ptr<ShownPage> page_;
     QPointer<AppLocalizations> texts_;
     QString text_;
     std::optional<RefusalCode> error_;

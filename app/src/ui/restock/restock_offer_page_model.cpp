@@ -166,14 +166,12 @@ QCoro::Task<void> RestockOfferPageModel::answerAsync(bool accept) {
     std::optional<DeclineReason> reason;
     if (accept) {
         QVariantMap properties{{QStringLiteral("itemCount"), row.itemCount}, {QStringLiteral("amount"), amount}};
-        const QVariant answer = co_await pages->show(QStringLiteral("src/ui/restock/RestockAcceptDialog.qml"),
-                                                     std::move(properties), PageKind::dialog);
+        const QVariant answer = co_await pages->show(views::restockAcceptDialog, std::move(properties));
         if (!self || !(answer.typeId() == QMetaType::Bool && answer.toBool())) co_return;
     } else {
         QVariantMap properties{{QStringLiteral("amount"), amount},
                                {QStringLiteral("salespersonName"), row.salespersonName.value_or(QString())}};
-        const QVariant answer = co_await pages->show(QStringLiteral("src/ui/restock/DeclineReasonDialog.qml"),
-                                                     std::move(properties), PageKind::dialog);
+        const QVariant answer = co_await pages->show(views::declineReasonDialog, std::move(properties));
         if (!self || answer.typeId() != QMetaType::QString) co_return;
         reason = declineReasonFromCode(answer.toString());
         if (!reason) co_return;

@@ -4,6 +4,7 @@
 #include "domain/shell_layout.h"
 #include "l10n/app_localizations.h"
 #include "l10n/home_tab_text.h"
+#include "providers/page_view.h"
 #include "providers/ui_container.h"
 
 #include <QPointer>
@@ -84,12 +85,12 @@ QUrl HomeShellModel::screenFor(HomeTab tab) {
     // The reports and history screens belong to later parts of the app; until they land
     // their tabs show the page of every screen not on this device yet, with the tab's title.
     if (!placeholderTitleFor(tab).isEmpty()) {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/common/PlaceholderPage.qml"));
+        return QUrl(views::placeholderPage.url());
     }
     switch (tab) {
-        case HomeTab::pos: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/pos/PosScreen.qml"));
-        case HomeTab::restock: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/restock/RestockInboxPage.qml"));
-        case HomeTab::settings: return QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/src/ui/settings/SettingsPage.qml"));
+        case HomeTab::pos: return QUrl(views::posScreen.url());
+        case HomeTab::restock: return QUrl(views::restockInboxPage.url());
+        case HomeTab::settings: return QUrl(views::settingsPage.url());
         case HomeTab::reports:
         case HomeTab::history: break;
     }

@@ -141,8 +141,7 @@ QCoro::Task<void> BatchesSectionModel::editPriceAsync(BatchRow batch) {
                                  {QStringLiteral("remainingMilli"), batch.remainingQuantity},
                                  {QStringLiteral("purchasePricePaise"), batch.purchasePricePerUnit}};
     const QString forProduct = productId_;
-    const QVariant changedPrice =
-        co_await pages->show(QStringLiteral("src/ui/stock_admin/BatchPriceDialog.qml"), properties, PageKind::dialog);
+    const QVariant changedPrice = co_await pages->show(views::batchPriceDialog, properties);
     if (!self || productId_ != forProduct) co_return;
     if (changedPrice.typeId() == QMetaType::Bool && changedPrice.toBool()) load();
 }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+namespace tavelko {
+
+// A file of the app's QML module, by its path inside the module, as a qrc URL.
+inline QString qmlModuleUrl(const QString& path) { return QStringLiteral("qrc:/qt/qml/Tavelko/App/") + path; }
+
+// How a shown view sits on screen.
+enum class PageKind { page = 0, dialog = 1, sheet = 2 };
+
+// A view opened by name: its QML file inside the app's module and how the page stack shows
+// it. Callers name views only by the constants below, so each file is spelt once.
+struct PageView {
+    const char* file;
+    PageKind kind;
+    // A view of which one is up at a time: showing it again ends the open one without a
+    // result, so one dialog never carries two questions.
+    bool oneAtATime = false;
+
+    // The same view shown another way (the UPI page as a dialog on a wide window).
+    constexpr PageView as(PageKind other) const { return PageView{file, other, oneAtATime}; }
+    QString path() const { return QString::fromLatin1(file); }
+    // The view's qrc URL.
+    QString url() const { return qmlModuleUrl(path()); }
+};
+
+namespace views {
+
+// Screens of the home shell's tabs.
+inline constexpr PageView posScreen{"src/ui/pos/PosScreen.qml", PageKind::page};
+inline constexpr PageView settingsPage{"src/ui/settings/SettingsPage.qml", PageKind::page};
+inline constexpr PageView placeholderPage{"src/ui/common/PlaceholderPage.qml", PageKind::page};
+
+// The billing screen. The completion question: {"kind": "cash" | "upi" | "split", "total",
+// "cash", "upi" in paise}, answered true for "Yes, complete bill". The short-stock dialog:
+// the shortfall and {"owner": bool}, answered true for "Stock IN". The quantity pad:
+// {"title", "unitLabel"}, answered with the typed quantity in milli-units (a qint64). The
+// clear-bill question: {"isCart": bool}, answered true for "Clear". The category sheet:
+// {"current": code} (absent: no current code), answered with the chosen group's code. The
+// "Show items as" sheet answers the chosen view's name. Dismissed, each answers nothing.
+inline constexpr PageView completeBillDialog{"src/ui/pos/CompleteBillDialog.qml", PageKind::dialog, true};
+inline constexpr PageView notEnoughStockDialog{"src/ui/pos/NotEnoughStockDialog.qml", PageKind::dialog, true};
+inline constexpr PageView quantityPadDialog{"src/ui/pos/QuantityPadDialog.qml", PageKind::dialog, true};
+inline constexpr PageView clearBillDialog{"src/ui/pos/ClearBillDialog.qml", PageKind::dialog, true};
+inline constexpr PageView categorySheet{"src/ui/pos/CategorySheet.qml", PageKind::sheet, true};
+inline constexpr PageView viewSheet{"src/ui/pos/ViewSheet.qml", PageKind::sheet, true};
+inline constexpr PageView signOutDialog{"src/ui/pos/SignOutDialog.qml", PageKind::dialog};
+inline constexpr PageView customerSearchSheet{"src/ui/pos/CustomerSearchSheet.qml", PageKind::sheet};
+inline constexpr PageView upiPaymentPage{"src/ui/pos/UpiPaymentPage.qml", PageKind::page};
+inline constexpr PageView upiSettingsSheet{"src/ui/pos/UpiSettingsSheet.qml", PageKind::sheet};
+inline constexpr PageView languageSheet{"src/ui/language_sheet/LanguageSheetView.qml", PageKind::sheet};
+
+// Items and stock.
+inline constexpr PageView itemDialog{"src/ui/items/ItemDialog.qml", PageKind::dialog};
+inline constexpr PageView addItemSheet{"src/ui/items/AddItemSheet.qml", PageKind::sheet};
+inline constexpr PageView productPage{"src/ui/items/ProductPage.qml", PageKind::page};
+inline constexpr PageView stockInSheet{"src/ui/stock/StockInSheet.qml", PageKind::sheet};
+inline constexpr PageView reduceStockSheet{"src/ui/stock/ReduceStockSheet.qml", PageKind::sheet};
+inline constexpr PageView lowStockPage{"src/ui/stock/LowStockPage.qml", PageKind::page};
+inline constexpr PageView priceApplyDialog{"src/ui/stock/PriceApplyDialog.qml", PageKind::dialog};
+inline constexpr PageView batchPriceDialog{"src/ui/stock_admin/BatchPriceDialog.qml", PageKind::dialog};
+inline constexpr PageView correctStockSheet{"src/ui/stock_admin/CorrectStockSheet.qml", PageKind::sheet};
+inline constexpr PageView lowStockSharingSheet{"src/ui/sharing/LowStockSharingSheet.qml", PageKind::sheet};
+
+// Restock.
+inline constexpr PageView restockInboxPage{"src/ui/restock/RestockInboxPage.qml", PageKind::page};
+inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml", PageKind::page};
+inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
+inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
+
+}  // namespace views
+
+}  // namespace tavelko
