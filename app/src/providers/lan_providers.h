@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_repository.h"
 #include "data/lan/lan_coordinator.h"
 #include "data/lan/lan_expiry.h"
@@ -10,8 +9,9 @@
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_locator.h"
 #include "data/lan/lan_settings_repository.h"
-#include "data/lan/stock_overlay_repository.h"
 #include "data/lan/stock_overlay_settler.h"
+#include "data/repositories/lan_action_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "platform/avahi_lan_mdns.h"
 #include "platform/lan_mdns.h"
 #include "providers/auth_providers.h"

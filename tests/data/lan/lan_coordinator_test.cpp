@@ -1,11 +1,11 @@
 #include "data/lan/lan_coordinator.h"
-#include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_notes.h"
 #include "data/lan/lan_attention_repository.h"
 #include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_settings_repository.h"
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/records_fixture.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "support/coro_gate.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/repositories/incoming_handover_repository.h"
 
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/refusals.h"
 
