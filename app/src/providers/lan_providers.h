@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_cart_receipt.h"
 #include "data/lan/lan_coordinator.h"
 #include "data/lan/lan_expiry.h"
 #include "data/lan/lan_hub_access.h"
@@ -82,6 +83,10 @@ inline const Provider<LanAttentionRepository> lanAttentionRepositoryProvider{
     "lanAttentionRepositoryProvider", [](Container& c) {
         return std::make_shared<LanAttentionRepository>(&c.read(appDatabaseProvider), c.read(nowMillisProvider));
     }};
+
+inline const Provider<LanCartReceipt> lanCartReceiptProvider{
+    "lanCartReceiptProvider",
+    [](Container& c) { return std::make_shared<LanCartReceipt>(&c.read(appDatabaseProvider)); }};
 
 inline const Provider<StockOverlayRepository> stockOverlayRepositoryProvider{
     "stockOverlayRepositoryProvider", [](Container& c) {
