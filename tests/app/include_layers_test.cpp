@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,14 +39,30 @@ constexpr LayerDir kLayers[] = {
     {"main/", "main", 6},
 };
 
+// Inside data/, these folders in order, lowest first: a folder includes only folders of a
+// lower rank, and folders of one rank do not include each other. Other data folders stand
+// outside this order.
+constexpr LayerDir kDataFolders[] = {
+    {"src/data/db/", "data/db", 0},
+    {"src/data/net/", "data/net", 0},
+    {"src/data/api/", "data/api", 1},
+    {"src/data/repositories/", "data/repositories", 2},
+    {"src/data/lan/", "data/lan", 3},
+    {"src/data/sync/", "data/sync", 3},
+    {"src/data/restock/", "data/restock", 4},
+};
+
 // Only the container's entry files may include these.
 const std::set<std::string> kContainerHeaders{"src/providers/container.h", "src/providers/app_container.h"};
 
-const LayerDir* layerOf(const std::string& path) {
-    for (const auto& l : kLayers)
+template <std::size_t N>
+const LayerDir* dirOf(const LayerDir (&dirs)[N], const std::string& path) {
+    for (const auto& l : dirs)
         if (path.rfind(l.prefix, 0) == 0) return &l;
     return nullptr;
 }
+const LayerDir* layerOf(const std::string& path) { return dirOf(kLayers, path); }
+const LayerDir* dataFolderOf(const std::string& path) { return dirOf(kDataFolders, path); }
 
 // One broken rule: `file` (relative to app/) includes `target` on `line`.
 struct Finding {
@@ -123,6 +140,11 @@ Scan scanIncludes(const fs::path& tree) {
             const LayerDir* to = layerOf(*target);
             if (to && to->rank > from->rank)
                 scan.findings.push_back({file, line, *target, std::string(from->name) + " includes " + to->name});
+            const LayerDir* fromFolder = dataFolderOf(file);
+            const LayerDir* toFolder = dataFolderOf(*target);
+            if (fromFolder && toFolder && fromFolder != toFolder && toFolder->rank >= fromFolder->rank)
+                scan.findings.push_back(
+                    {file, line, *target, std::string(fromFolder->name) + " includes " + toFolder->name});
             if (kContainerHeaders.count(*target) && std::string(from->prefix) != "src/providers/")
                 scan.findings.push_back({file, line, *target, std::string(from->name) + " includes the container"});
         }
@@ -208,6 +230,23 @@ TEST(IncludeLayers, ResolvesIncludesAsTheCompilerFindsThemAndReportsEachBrokenRu
           {"main/entry.cpp", "#include \"providers/app_container.h\"\n"}},
          {{"main/entry.cpp", 1, "src/providers/app_container.h", "main includes the container"},
           {"src/ui/ui_container.h", 1, "src/providers/container.h", "ui includes the container"}}},
+        {"data folder above the one it includes",
+         {{"src/data/db/db.h", ""},
+          {"src/data/api/reply.h", "#include \"data/db/db.h\"\n"},
+          {"src/data/repositories/queue.h",
+           "#include \"data/db/db.h\"\n#include \"data/lan/wire.h\"\n#include \"data/api/reply.h\"\n"},
+          {"src/data/lan/wire.h", "#include \"data/repositories/queue.h\"\n#include \"data/api/reply.h\"\n"},
+          {"src/data/restock/puller.h", "#include \"data/sync/ports.h\"\n#include \"data/lan/wire.h\"\n"},
+          {"src/data/sync/ports.h", "#include \"data/repositories/queue.h\"\n"},
+          {"src/data/phone/host.h", "#include \"data/lan/wire.h\"\n#include \"data/restock/puller.h\"\n"}},
+         {{"src/data/repositories/queue.h", 2, "src/data/lan/wire.h", "data/repositories includes data/lan"}}},
+        {"data folders of one rank",
+         {{"src/data/sync/reply.h", ""},
+          {"src/data/lan/settler.cpp", "#include \"data/sync/reply.h\"\n"},
+          {"src/data/net/server.h", ""},
+          {"src/data/db/db.cpp", "#include \"../net/server.h\"\n"}},
+         {{"src/data/db/db.cpp", 1, "src/data/net/server.h", "data/db includes data/net"},
+          {"src/data/lan/settler.cpp", 1, "src/data/sync/reply.h", "data/lan includes data/sync"}}},
         {"file outside every layer",
          {{"tools/gen.cpp", "#include \"core/x.h\"\n"}},
          {{"tools/gen.cpp", 0, "", "outside every layer"}}},

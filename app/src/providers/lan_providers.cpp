@@ -52,7 +52,7 @@ const Provider<LanCoordinator> lanCoordinatorProvider{"lanCoordinatorProvider", 
     d.database = &c.read(appDatabaseProvider);
     d.actions = &c.read(lanActionRepositoryProvider);
     d.handovers = &c.read(handoverRepositoryProvider);
-    d.incoming = &c.read(incomingHandoverRepositoryProvider);
+    d.incoming = &c.read(lanCartReceiptProvider);
     d.overlay = &c.read(stockOverlayRepositoryProvider);
     d.attention = &c.read(lanAttentionRepositoryProvider);
     d.settings = &c.read(lanSettingsRepositoryProvider);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_cart_receipt.h"
 #include "data/lan/lan_coordinator.h"
 #include "data/lan/lan_expiry.h"
 #include "data/lan/lan_hub_access.h"
@@ -10,8 +10,9 @@
 #include "data/lan/lan_key_service.h"
 #include "data/lan/lan_locator.h"
 #include "data/lan/lan_settings_repository.h"
-#include "data/lan/stock_overlay_repository.h"
 #include "data/lan/stock_overlay_settler.h"
+#include "data/repositories/lan_action_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "platform/avahi_lan_mdns.h"
 #include "platform/lan_mdns.h"
 #include "providers/auth_providers.h"
@@ -82,6 +83,10 @@ inline const Provider<LanAttentionRepository> lanAttentionRepositoryProvider{
     "lanAttentionRepositoryProvider", [](Container& c) {
         return std::make_shared<LanAttentionRepository>(&c.read(appDatabaseProvider), c.read(nowMillisProvider));
     }};
+
+inline const Provider<LanCartReceipt> lanCartReceiptProvider{
+    "lanCartReceiptProvider",
+    [](Container& c) { return std::make_shared<LanCartReceipt>(&c.read(appDatabaseProvider)); }};
 
 inline const Provider<StockOverlayRepository> stockOverlayRepositoryProvider{
     "stockOverlayRepositoryProvider", [](Container& c) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 #include "data/sync/sync_worker.h"
 #include "data/sync/sync_worker_ports.h"
 #include "providers/auth_providers.h"

@@ -1,11 +1,12 @@
 #include "data/lan/lan_coordinator.h"
-#include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_notes.h"
 #include "data/lan/lan_attention_repository.h"
+#include "data/lan/lan_cart_receipt.h"
 #include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_settings_repository.h"
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/records_fixture.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "support/coro_gate.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ const LanHubAddress kHubAt{QStringLiteral("192.168.1.20"), 47831};
 class Coordinator : public RecordsTest {
 protected:
     LanActionRepository actions{&database};
+    LanCartReceipt lanCarts{&database};
     LanAttentionRepository attention{&database, clock.function()};
     StockOverlayRepository overlay{&database, clock.function()};
     LanSettingsRepository settings{&database};
@@ -145,7 +147,7 @@ protected:
         deps.database = &database;
         deps.actions = &actions;
         deps.handovers = &handovers;
-        deps.incoming = &incoming;
+        deps.incoming = &lanCarts;
         deps.overlay = &overlay;
         deps.attention = &attention;
         deps.settings = &settings;
@@ -225,7 +227,7 @@ protected:
                          std::nullopt,
                          std::nullopt,
                          {CartLine{productId, QStringLiteral("Rice"), QStringLiteral("PCS"), 1000, 1000, 1000}}};
-        runTask(incoming.applyLanCarts(*identity, {view}, clock.now()));
+        runTask(lanCarts.applyLanCarts(*identity, {view}, clock.now()));
     }
     void addEvent(const QString& id, const QString& type, const Json& payload,
                   const QString& status = QStringLiteral("PENDING")) {

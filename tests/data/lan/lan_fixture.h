@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/db/app_database.h"
-#include "data/lan/lan_action_repository.h"
 #include "data/lan/lan_attention_repository.h"
 #include "data/lan/lan_expiry.h"
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/lan_action_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "support/coro_runner.h"
 #include "support/fake_clock.h"
 #include "support/temp_app_folder.h"

@@ -1,3 +1,4 @@
+#include "data/lan/lan_cart_receipt.h"
 #include "data/repositories/bill_numbers.h"
 #include "l10n/refusal_text.h"
 #include "l10n/sale_refusal_text.h"
@@ -8,7 +9,11 @@
 namespace tavelko::test {
 namespace {
 
-using HandoverTest = RecordsTest;
+// The hub's carts come in beside the server's.
+class HandoverTest : public RecordsTest {
+protected:
+    LanCartReceipt lanCarts{&database};
+};
 using SettingsTest = RecordsTest;
 using HistoryTest = RecordsTest;
 
@@ -64,7 +69,7 @@ TEST_F(HandoverTest, ACartIsOneRowWhicheverRoadBringsItAndItsSaleKeepsTheHelperN
     const WaitingCart serverCart{billId, QStringLiteral("H1-0007"), 12, QStringLiteral("H1"), 1000, 10000,
                                  {lineOf(rice, 3000)}};
     const auto counter = identityOf("CASHIER");
-    EXPECT_EQ(runTask(incoming.applyLanCarts(counter, {hubCart}, clock.now())), 1);
+    EXPECT_EQ(runTask(lanCarts.applyLanCarts(counter, {hubCart}, clock.now())), 1);
     EXPECT_EQ(runTask(incoming.replaceAll(counter, {serverCart}, clock.now())), 0);
     auto row = *runTask(incoming.byId(billId));
     EXPECT_EQ(row.token, 3);
@@ -76,9 +81,9 @@ TEST_F(HandoverTest, ACartIsOneRowWhicheverRoadBringsItAndItsSaleKeepsTheHelperN
     LanCartView claimed = hubCart;
     claimed.state = QStringLiteral("CLAIMED");
     claimed.claimedByCounterCode = QStringLiteral("C9");
-    runTask(incoming.applyLanCarts(counter, {claimed}, clock.now()));
+    runTask(lanCarts.applyLanCarts(counter, {claimed}, clock.now()));
     EXPECT_EQ(runTask(incoming.byId(billId))->claimedBy, QStringLiteral("C9"));
-    runTask(incoming.applyLanCarts(counter, {hubCart}, clock.now()));
+    runTask(lanCarts.applyLanCarts(counter, {hubCart}, clock.now()));
     EXPECT_FALSE(runTask(incoming.byId(billId))->claimedBy.has_value());
 
     EXPECT_EQ(runTask(incoming.billCart(billId)), billId);
@@ -100,11 +105,11 @@ TEST_F(HandoverTest, EachListDropsOnlyWhatItKnewAndRefusalsChangeNothing) {
     const QString a = ids.next(), b = ids.next();
     runTask(incoming.replaceAll(counter, {{a, QStringLiteral("H1-1"), 4, QStringLiteral("H1"), 1, 1, {lineOf(rice)}}},
                                 clock.now()));
-    runTask(incoming.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}},
-                                             {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}}},
-                                  clock.now()));
+    runTask(lanCarts.applyLanCarts(counter, {{a, QStringLiteral("H1-1"), 2, QStringLiteral("H1"), QStringLiteral("WAITING"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}},
+                                            {b, QStringLiteral("H1-2"), 2, QStringLiteral("H1"), QStringLiteral("SENT"), 1, 1, 1, std::nullopt, std::nullopt, {lineOf(rice)}}},
+                                 clock.now()));
     EXPECT_EQ(countOf(database, "incoming_handovers"), 1);  // a cart in another hub state is ignored
-    runTask(incoming.applyLanCarts(counter, {}, clock.now()));
+    runTask(lanCarts.applyLanCarts(counter, {}, clock.now()));
     EXPECT_FALSE(runTask(incoming.byId(a))->inLan);
     EXPECT_EQ(runTask(incoming.replaceAll(counter, {}, clock.now())), 0);
     EXPECT_EQ(countOf(database, "incoming_handovers"), 0);

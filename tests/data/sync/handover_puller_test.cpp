@@ -1,5 +1,6 @@
 #include "data/api/io_http_transport.h"
 #include "data/auth/auth_service.h"
+#include "data/lan/lan_cart_receipt.h"
 #include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/incoming_handover_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
@@ -68,7 +69,7 @@ protected:
     void hubCart(const char* billId) {
         LanCartView view{billId, QStringLiteral("H3-1"), 4, QStringLiteral("H3"), QStringLiteral("WAITING"), 1, 1, 500, std::nullopt,
                          std::nullopt, {CartLine{"p1", "Tea", "PCS", 1000, 500, 500}}};
-        runTask(incoming.applyLanCarts(identityOf("CASHIER"), {view}, 1));
+        runTask(lanCarts.applyLanCarts(identityOf("CASHIER"), {view}, 1));
     }
 
     TempAppFolder folder;
@@ -78,6 +79,7 @@ protected:
     SyncOutboxRepository outbox{&database, clock.function()};
     DraftBillRepository drafts{&database, &ids, clock.function()};
     IncomingHandoverRepository incoming{&database, &drafts, &outbox, &ids, clock.function()};
+    LanCartReceipt lanCarts{&database};
     FakeApiServer server;
     std::shared_ptr<AuthService> auth;
     std::optional<DeviceIdentity> identity = identityOf("CASHIER");

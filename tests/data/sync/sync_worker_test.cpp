@@ -1,4 +1,4 @@
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/sync/sync_fixture.h"
 #include "support/qstring_printer.h"
 

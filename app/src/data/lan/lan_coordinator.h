@@ -21,9 +21,9 @@
 namespace tavelko {
 
 class HandoverRepository;
-class IncomingHandoverRepository;
 class LanActionRepository;
 class LanAttentionRepository;
+class LanCartReceipt;
 class LanSettingsRepository;
 class StockOverlayRepository;
 namespace db {
@@ -49,7 +49,7 @@ struct LanCoordinatorDeps {
     db::AppDatabase* database = nullptr;
     LanActionRepository* actions = nullptr;
     HandoverRepository* handovers = nullptr;
-    IncomingHandoverRepository* incoming = nullptr;
+    LanCartReceipt* incoming = nullptr;
     StockOverlayRepository* overlay = nullptr;
     LanAttentionRepository* attention = nullptr;
     LanSettingsRepository* settings = nullptr;

@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "data/db/app_database.h"
 #include "data/lan/lan_attention_repository.h"
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

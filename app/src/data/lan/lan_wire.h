@@ -4,8 +4,8 @@
 // client and the local server's key issuing. Everything here is pure; readers give nothing for
 // any malformed shape.
 
-#include "data/lan/lan_notice.h"
 #include "data/repositories/handover_records.h"
+#include "data/repositories/lan_notice.h"
 #include "domain/cart_state.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "data/lan/stock_overlay_settler.h"
 
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 
 namespace tavelko {
 

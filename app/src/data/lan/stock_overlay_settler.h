@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/api/api_result.h"
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "data/repositories/bill_numbers.h"
 #include "data/repositories/handover_records.h"
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/refusals.h"
 #include "domain/cart_state.h"
 #include "domain/money.h"

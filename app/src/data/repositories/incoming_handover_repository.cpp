@@ -1,6 +1,6 @@
 #include "data/repositories/incoming_handover_repository.h"
 
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/refusals.h"
 
@@ -71,62 +71,11 @@ qint64 IncomingHandoverRepository::replaceAll(db::Tx& outer, const DeviceIdentit
     });
 }
 
-qint64 IncomingHandoverRepository::applyLanCarts(db::Tx& outer, const DeviceIdentity& identity,
-                                                 const std::vector<LanCartView>& carts, qint64 nowMs) const {
-    if (!identity.canCompleteSale()) throw HandoverRefused(RefusalCode::counterHoldsCarts);
-    return outer.transaction([&](db::Tx& tx) {
-        const auto existing = rowsById(tx);
-        std::set<QString> kept;
-        qint64 inserted = 0;
-        for (const auto& cart : carts) {
-            const auto state = fromWire<HubCartState>(cart.state);
-            if (!state || !isOpen(*state)) continue;
-            const bool claimed = *state == HubCartState::claimed;
-            kept.insert(cart.billId);
-            const std::optional<QString> claimedBy = claimed ? cart.claimedByCounterCode : std::nullopt;
-            if (!existing.count(cart.billId)) {
-                auto c = db::IncomingHandoversCompanion::insert(identity.shopId, cart.billId, cart.billNumber,
-                                                                cart.token, cart.fromCounterCode, cart.createdAtMs,
-                                                                cart.grossPaise, cartLinesJson(cart.lines), nowMs);
-                c.source = QStringLiteral("LAN");
-                c.inCloud = false;
-                c.inLan = true;
-                c.claimedBy = claimedBy;
-                if (tx.insertOrIgnore(kIncoming, c)) ++inserted;
-                continue;
-            }
-            db::IncomingHandoversCompanion c;
-            c.inLan = true;
-            c.claimedBy = claimedBy;
-            tx.update(kIncoming, c, QStringLiteral("bill_id = ?"), {cart.billId});
-        }
-        for (const auto& [billId, row] : existing) {
-            if (row.inLan && !kept.count(billId)) {
-                db::IncomingHandoversCompanion c;
-                c.inLan = false;
-                c.claimedBy = db::Value<QString>::null();
-                tx.update(kIncoming, c, QStringLiteral("bill_id = ?"), {billId});
-            }
-        }
-        tx.deleteWhere(kIncoming, QStringLiteral("in_lan = 0 AND in_cloud = 0"));
-        return inserted;
-    });
-}
-
 QCoro::Task<qint64> IncomingHandoverRepository::replaceAll(DeviceIdentity identity, std::vector<WaitingCart> carts,
                                                            qint64 nowMs) {
     if (!identity.canCompleteSale()) throw HandoverRefused(RefusalCode::counterHoldsCarts);
     auto task = db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
         return replaceAll(tx, identity, carts, nowMs);
-    });
-    co_return co_await std::move(task);
-}
-
-QCoro::Task<qint64> IncomingHandoverRepository::applyLanCarts(DeviceIdentity identity, std::vector<LanCartView> carts,
-                                                              qint64 nowMs) {
-    if (!identity.canCompleteSale()) throw HandoverRefused(RefusalCode::counterHoldsCarts);
-    auto task = db_->transaction([this, identity, carts = std::move(carts), nowMs](db::Tx& tx) {
-        return applyLanCarts(tx, identity, carts, nowMs);
     });
     co_return co_await std::move(task);
 }

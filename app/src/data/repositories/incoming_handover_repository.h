@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "data/db/app_database.h"
-#include "data/lan/lan_wire.h"
 #include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/handover_records.h"
 #include "data/repositories/sync_outbox_repository.h"
@@ -19,7 +18,7 @@
 namespace tavelko {
 
 // The counter's side of a handover: one row per cart, whichever road (server or hub)
-// delivered it. Raises HandoverRefused.
+// delivered it; the hub's list comes in through LanCartReceipt. Raises HandoverRefused.
 class IncomingHandoverRepository {
 public:
     using Rows = std::vector<db::IncomingHandoverRow>;
@@ -30,8 +29,6 @@ public:
 
     // Mirrors the server's list; answers the number of new rows.
     QCoro::Task<qint64> replaceAll(DeviceIdentity identity, std::vector<WaitingCart> carts, qint64 nowMs);
-    // Mirrors the hub's list; answers the number of new rows.
-    QCoro::Task<qint64> applyLanCarts(DeviceIdentity identity, std::vector<LanCartView> carts, qint64 nowMs);
     QCoro::Task<void> clear();
     // Makes or reopens this counter's draft for the cart; answers the draft id.
     QCoro::Task<QString> billCart(QString billId);
@@ -47,8 +44,6 @@ public:
 
     qint64 replaceAll(db::Tx& tx, const DeviceIdentity& identity, const std::vector<WaitingCart>& carts,
                       qint64 nowMs) const;
-    qint64 applyLanCarts(db::Tx& tx, const DeviceIdentity& identity, const std::vector<LanCartView>& carts,
-                         qint64 nowMs) const;
 
 private:
     void markSeen(db::Db& d, const std::vector<QString>& billIds) const;

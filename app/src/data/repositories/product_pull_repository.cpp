@@ -1,7 +1,7 @@
 #include "data/repositories/product_pull_repository.h"
 
-#include "data/lan/stock_overlay_repository.h"
 #include "data/repositories/local_meta_store.h"
+#include "data/repositories/stock_overlay_repository.h"
 #include "domain/json_read.h"
 #include "domain/money.h"
 #include "domain/outbox_event_type.h"

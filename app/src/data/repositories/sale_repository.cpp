@@ -1,7 +1,7 @@
 #include "data/repositories/sale_repository.h"
 
 #include "data/repositories/bill_numbers.h"
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/local_meta_store.h"
 #include "data/repositories/refusals.h"
 #include "data/repositories/sale_event.h"

@@ -1,8 +1,8 @@
 #include "data/repositories/sync_outbox_repository.h"
 
+#include "data/api/reply_verdict.h"
 #include "data/repositories/local_meta_store.h"
 #include "data/repositories/refusals.h"
-#include "data/sync/reply_verdict.h"
 #include "domain/stock_adjust.h"
 #include "domain/uuid7_generator.h"
 

@@ -3,8 +3,8 @@
 #include "core/clock.h"
 #include "data/api/api_config.h"
 #include "data/api/api_result.h"
+#include "data/api/reply_verdict.h"
 #include "data/restock/restock_quote_repository.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/sync_worker_ports.h"
 
 #include <QCoro/QCoroTask>

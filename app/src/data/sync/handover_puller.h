@@ -2,8 +2,8 @@
 
 #include "core/clock.h"
 #include "data/api/api_result.h"
+#include "data/api/reply_verdict.h"
 #include "data/repositories/incoming_handover_repository.h"
-#include "data/sync/reply_verdict.h"
 #include "domain/device_identity.h"
 
 #include <QCoro/QCoroTask>

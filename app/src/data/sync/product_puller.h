@@ -3,10 +3,10 @@
 #include "core/timer_service.h"
 #include "data/api/api_config.h"
 #include "data/api/api_result.h"
+#include "data/api/reply_verdict.h"
 #include "data/repositories/product_pull_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "data/sync/pull_settings_applier.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/sync_worker_ports.h"
 #include "domain/device_identity.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/api/api_config.h"
 #include "data/api/api_result.h"
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 #include "domain/device_identity.h"
 
 #include <QCoro/QCoroTask>

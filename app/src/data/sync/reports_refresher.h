@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/clock.h"
+#include "data/api/reply_verdict.h"
 #include "data/repositories/profit_cache_repository.h"
 #include "data/repositories/reports_board_cache_repository.h"
 #include "data/repositories/server_bills_repository.h"
 #include "data/repositories/server_shifts_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "data/sync/report_fetch.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/sync_worker_ports.h"
 #include "domain/report_range.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 
 #include <QtGlobal>
 

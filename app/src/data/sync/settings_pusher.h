@@ -2,9 +2,9 @@
 
 #include "core/observable.h"
 #include "data/api/api_result.h"
+#include "data/api/reply_verdict.h"
 #include "data/repositories/shop_discovery_settings_repository.h"
 #include "data/repositories/shop_payment_settings_repository.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/settings_push_stop.h"
 #include "domain/device_identity.h"
 

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/overloaded.h"
 #include "data/repositories/handover_repository.h"
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/cart_state.h"

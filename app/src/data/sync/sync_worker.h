@@ -4,8 +4,8 @@
 #include "core/observable.h"
 #include "core/timer_service.h"
 #include "data/api/api_result.h"
+#include "data/api/reply_verdict.h"
 #include "data/db/app_database.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/sync_worker_ports.h"
 #include "domain/outbox_event_type.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/observable.h"
+#include "data/api/reply_verdict.h"
 #include "data/db/db.h"
-#include "data/sync/reply_verdict.h"
 #include "data/sync/settings_push_stop.h"
 
 #include <QCoro/QCoroTask>

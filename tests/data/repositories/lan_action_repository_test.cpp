@@ -1,4 +1,4 @@
-#include "lan_fixture.h"
+#include "data/lan/lan_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/lan/stock_overlay_repository.h"
+#include "data/repositories/stock_overlay_repository.h"
 
 #include "data/db/tables/lan_tables.h"
 

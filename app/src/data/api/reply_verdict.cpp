@@ -1,4 +1,4 @@
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 
 #include "core/overloaded.h"
 

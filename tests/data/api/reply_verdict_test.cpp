@@ -1,5 +1,5 @@
 #include "data/api/api_client.h"
-#include "data/sync/reply_verdict.h"
+#include "data/api/reply_verdict.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "data/db/app_database.h"
-#include "data/lan/lan_notice.h"
+#include "data/repositories/lan_notice.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

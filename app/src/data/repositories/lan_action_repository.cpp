@@ -1,4 +1,4 @@
-#include "data/lan/lan_action_repository.h"
+#include "data/repositories/lan_action_repository.h"
 
 #include "data/db/tables/lan_tables.h"
 
