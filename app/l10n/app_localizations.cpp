@@ -1,5 +1,32 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/texts/billing_bill_texts.h"
+#include "l10n/texts/billing_checkout_texts.h"
+#include "l10n/texts/billing_discovery_texts.h"
+#include "l10n/texts/billing_header_texts.h"
+#include "l10n/texts/billing_owner_texts.h"
+#include "l10n/texts/billing_pages_texts.h"
+#include "l10n/texts/billing_products_texts.h"
+#include "l10n/texts/billing_scanned_texts.h"
+#include "l10n/texts/billing_screen_texts.h"
+#include "l10n/texts/billing_search_texts.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/billing_upi_texts.h"
+#include "l10n/texts/billing_upiset_texts.h"
+#include "l10n/texts/catadmin_texts.h"
+#include "l10n/texts/catitem_texts.h"
+#include "l10n/texts/catstock_texts.h"
+#include "l10n/texts/common_texts.h"
+#include "l10n/texts/lan_texts.h"
+#include "l10n/texts/mirrors_texts.h"
+#include "l10n/texts/phone_texts.h"
+#include "l10n/texts/refusals_texts.h"
+#include "l10n/texts/refused_events_texts.h"
+#include "l10n/texts/reports_texts.h"
+#include "l10n/texts/restock_texts.h"
+#include "l10n/texts/shell_texts.h"
+#include "l10n/texts/sign_in_texts.h"
+
 #include <QHash>
 
 namespace tavelko {
@@ -57,6 +84,42 @@ bool pluralIsOne(AppLanguage language, qint64 count) {
 #endif
 
 QString buildSupportContact() { return QString::fromUtf8(TAVELKO_SUPPORT_CONTACT).trimmed(); }
+
+AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObject(parent), language_(language) {
+    // Each area's set in this language, owned by this set.
+    const auto make = [this](auto en, auto hi, auto kn) {
+        auto* set = language_ == AppLanguage::Hi ? hi() : language_ == AppLanguage::Kn ? kn() : en();
+        set->setParent(this);
+        areas_.append(set);
+        return set;
+    };
+    common_ = make(newCommonTextsEn, newCommonTextsHi, newCommonTextsKn);
+    refusals_ = make(newRefusalsTextsEn, newRefusalsTextsHi, newRefusalsTextsKn);
+    refusedEvents_ = make(newRefusedEventsTextsEn, newRefusedEventsTextsHi, newRefusedEventsTextsKn);
+    shell_ = make(newShellTextsEn, newShellTextsHi, newShellTextsKn);
+    signIn_ = make(newSignInTextsEn, newSignInTextsHi, newSignInTextsKn);
+    billingState_ = make(newBillingStateTextsEn, newBillingStateTextsHi, newBillingStateTextsKn);
+    billingSearch_ = make(newBillingSearchTextsEn, newBillingSearchTextsHi, newBillingSearchTextsKn);
+    billingProducts_ = make(newBillingProductsTextsEn, newBillingProductsTextsHi, newBillingProductsTextsKn);
+    billingBill_ = make(newBillingBillTextsEn, newBillingBillTextsHi, newBillingBillTextsKn);
+    billingCheckout_ = make(newBillingCheckoutTextsEn, newBillingCheckoutTextsHi, newBillingCheckoutTextsKn);
+    billingScreen_ = make(newBillingScreenTextsEn, newBillingScreenTextsHi, newBillingScreenTextsKn);
+    billingPages_ = make(newBillingPagesTextsEn, newBillingPagesTextsHi, newBillingPagesTextsKn);
+    billingUpi_ = make(newBillingUpiTextsEn, newBillingUpiTextsHi, newBillingUpiTextsKn);
+    billingUpiSet_ = make(newBillingUpiSetTextsEn, newBillingUpiSetTextsHi, newBillingUpiSetTextsKn);
+    billingDiscovery_ = make(newBillingDiscoveryTextsEn, newBillingDiscoveryTextsHi, newBillingDiscoveryTextsKn);
+    billingOwner_ = make(newBillingOwnerTextsEn, newBillingOwnerTextsHi, newBillingOwnerTextsKn);
+    billingHeader_ = make(newBillingHeaderTextsEn, newBillingHeaderTextsHi, newBillingHeaderTextsKn);
+    billingScanned_ = make(newBillingScannedTextsEn, newBillingScannedTextsHi, newBillingScannedTextsKn);
+    mirrors_ = make(newMirrorsTextsEn, newMirrorsTextsHi, newMirrorsTextsKn);
+    reports_ = make(newReportsTextsEn, newReportsTextsHi, newReportsTextsKn);
+    catAdmin_ = make(newCatAdminTextsEn, newCatAdminTextsHi, newCatAdminTextsKn);
+    catItem_ = make(newCatItemTextsEn, newCatItemTextsHi, newCatItemTextsKn);
+    catStock_ = make(newCatStockTextsEn, newCatStockTextsHi, newCatStockTextsKn);
+    lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
+    phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
+    restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+}
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {
     // Made once and never destroyed: the sets are shown to QML, which may still hold them

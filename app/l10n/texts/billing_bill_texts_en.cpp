@@ -1,29 +1,37 @@
-// English: Texts of the bill pane and drawer, the bill lines and the quantity pad.
-#include "l10n/app_localizations.h"
+// BillingBillTexts in English.
+#include "l10n/texts/billing_bill_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizations::blCurrentBill() const { return QStringLiteral("Current bill"); }
-QString AppLocalizations::blItemCount(qint64 n) const {
-    return QString::number(n) + (pluralIsOne(n) ? QStringLiteral(" item") : QStringLiteral(" items"));
-}
-QString AppLocalizations::blCounter(const QString& counterCode) const {
-    return QStringLiteral("Counter ") + counterCode;
-}
-QString AppLocalizations::blNoItemsYet() const { return QStringLiteral("No items yet"); }
-QString AppLocalizations::blClearBill() const { return QStringLiteral("Clear bill"); }
-QString AppLocalizations::blClearCart() const { return QStringLiteral("Clear cart"); }
-QString AppLocalizations::blEmpty() const { return QStringLiteral("Add items to start a bill"); }
-QString AppLocalizations::blSlideUp() const { return QStringLiteral("Slide up to bill"); }
-QString AppLocalizations::blTotal() const { return QStringLiteral("Total"); }
-QString AppLocalizations::blSendToCounter() const { return QStringLiteral("Send to cash counter"); }
-QString AppLocalizations::blItemGone() const { return QStringLiteral("Item no longer in the list"); }
-QString AppLocalizations::blOneLess() const { return QStringLiteral("One less"); }
-QString AppLocalizations::blOneMore() const { return QStringLiteral("One more"); }
-QString AppLocalizations::blQtyTooltip() const { return QStringLiteral("Click the number to type an exact quantity"); }
-QString AppLocalizations::blRemove() const { return QStringLiteral("Remove"); }
-QString AppLocalizations::blQuantity() const { return QStringLiteral("Quantity"); }
-QString AppLocalizations::blAdd() const { return QStringLiteral("Add"); }
-QString AppLocalizations::blCancel() const { return QStringLiteral("Cancel"); }
+class BillingBillTextsEn final : public BillingBillTexts {
+public:
+    BillingBillTextsEn() : BillingBillTexts(AppLanguage::En) {}
+
+    QString blCurrentBill() const override { return QStringLiteral("Current bill"); }
+    QString blItemCount(qint64 n) const override {
+        return QString::number(n) + (pluralIsOne(n) ? QStringLiteral(" item") : QStringLiteral(" items"));
+    }
+    QString blCounter(const QString& counterCode) const override { return QStringLiteral("Counter ") + counterCode; }
+    QString blNoItemsYet() const override { return QStringLiteral("No items yet"); }
+    QString blClearBill() const override { return QStringLiteral("Clear bill"); }
+    QString blClearCart() const override { return QStringLiteral("Clear cart"); }
+    QString blEmpty() const override { return QStringLiteral("Add items to start a bill"); }
+    QString blSlideUp() const override { return QStringLiteral("Slide up to bill"); }
+    QString blTotal() const override { return QStringLiteral("Total"); }
+    QString blSendToCounter() const override { return QStringLiteral("Send to cash counter"); }
+    QString blItemGone() const override { return QStringLiteral("Item no longer in the list"); }
+    QString blOneLess() const override { return QStringLiteral("One less"); }
+    QString blOneMore() const override { return QStringLiteral("One more"); }
+    QString blQtyTooltip() const override { return QStringLiteral("Click the number to type an exact quantity"); }
+    QString blRemove() const override { return QStringLiteral("Remove"); }
+    QString blQuantity() const override { return QStringLiteral("Quantity"); }
+    QString blAdd() const override { return QStringLiteral("Add"); }
+    QString blCancel() const override { return QStringLiteral("Cancel"); }
+};
+
+}  // namespace
+
+BillingBillTexts* newBillingBillTextsEn() { return new BillingBillTextsEn; }
 
 }  // namespace tavelko

@@ -1,29 +1,37 @@
-// Hindi: Texts of the bill pane and drawer, the bill lines and the quantity pad.
-#include "l10n/app_localizations.h"
+// BillingBillTexts in Hindi, as a shop owner would say them; values keep their digits and symbols.
+#include "l10n/texts/billing_bill_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizationsHi::blCurrentBill() const { return QStringLiteral("मौजूदा बिल"); }
-QString AppLocalizationsHi::blItemCount(qint64 n) const {
-    return QString::number(n) + (pluralIsOne(n) ? QStringLiteral(" आइटम") : QStringLiteral(" आइटम"));
-}
-QString AppLocalizationsHi::blCounter(const QString& counterCode) const {
-    return QStringLiteral("काउंटर ") + counterCode;
-}
-QString AppLocalizationsHi::blNoItemsYet() const { return QStringLiteral("अभी कोई आइटम नहीं"); }
-QString AppLocalizationsHi::blClearBill() const { return QStringLiteral("बिल खाली करें"); }
-QString AppLocalizationsHi::blClearCart() const { return QStringLiteral("कार्ट खाली करें"); }
-QString AppLocalizationsHi::blEmpty() const { return QStringLiteral("बिल शुरू करने के लिए आइटम जोड़ें"); }
-QString AppLocalizationsHi::blSlideUp() const { return QStringLiteral("बिल बनाने के लिए ऊपर खिसकाएँ"); }
-QString AppLocalizationsHi::blTotal() const { return QStringLiteral("कुल"); }
-QString AppLocalizationsHi::blSendToCounter() const { return QStringLiteral("कैश काउंटर पर भेजें"); }
-QString AppLocalizationsHi::blItemGone() const { return QStringLiteral("यह आइटम अब सूची में नहीं है"); }
-QString AppLocalizationsHi::blOneLess() const { return QStringLiteral("एक कम"); }
-QString AppLocalizationsHi::blOneMore() const { return QStringLiteral("एक और"); }
-QString AppLocalizationsHi::blQtyTooltip() const { return QStringLiteral("सही मात्रा लिखने के लिए संख्या पर क्लिक करें"); }
-QString AppLocalizationsHi::blRemove() const { return QStringLiteral("हटाएँ"); }
-QString AppLocalizationsHi::blQuantity() const { return QStringLiteral("मात्रा"); }
-QString AppLocalizationsHi::blAdd() const { return QStringLiteral("जोड़ें"); }
-QString AppLocalizationsHi::blCancel() const { return QStringLiteral("रद्द करें"); }
+class BillingBillTextsHi final : public BillingBillTexts {
+public:
+    BillingBillTextsHi() : BillingBillTexts(AppLanguage::Hi) {}
+
+    QString blCurrentBill() const override { return QStringLiteral("मौजूदा बिल"); }
+    QString blItemCount(qint64 n) const override {
+        return QString::number(n) + (pluralIsOne(n) ? QStringLiteral(" आइटम") : QStringLiteral(" आइटम"));
+    }
+    QString blCounter(const QString& counterCode) const override { return QStringLiteral("काउंटर ") + counterCode; }
+    QString blNoItemsYet() const override { return QStringLiteral("अभी कोई आइटम नहीं"); }
+    QString blClearBill() const override { return QStringLiteral("बिल खाली करें"); }
+    QString blClearCart() const override { return QStringLiteral("कार्ट खाली करें"); }
+    QString blEmpty() const override { return QStringLiteral("बिल शुरू करने के लिए आइटम जोड़ें"); }
+    QString blSlideUp() const override { return QStringLiteral("बिल बनाने के लिए ऊपर खिसकाएँ"); }
+    QString blTotal() const override { return QStringLiteral("कुल"); }
+    QString blSendToCounter() const override { return QStringLiteral("कैश काउंटर पर भेजें"); }
+    QString blItemGone() const override { return QStringLiteral("यह आइटम अब सूची में नहीं है"); }
+    QString blOneLess() const override { return QStringLiteral("एक कम"); }
+    QString blOneMore() const override { return QStringLiteral("एक और"); }
+    QString blQtyTooltip() const override { return QStringLiteral("सही मात्रा लिखने के लिए संख्या पर क्लिक करें"); }
+    QString blRemove() const override { return QStringLiteral("हटाएँ"); }
+    QString blQuantity() const override { return QStringLiteral("मात्रा"); }
+    QString blAdd() const override { return QStringLiteral("जोड़ें"); }
+    QString blCancel() const override { return QStringLiteral("रद्द करें"); }
+};
+
+}  // namespace
+
+BillingBillTexts* newBillingBillTextsHi() { return new BillingBillTextsHi; }
 
 }  // namespace tavelko

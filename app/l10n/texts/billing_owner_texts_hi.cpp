@@ -1,73 +1,85 @@
-// Hindi: The owner's menu on the billing screen and its notes.
-#include "l10n/app_localizations.h"
+// BillingOwnerTexts in Hindi, as a shop owner would say them; values keep their digits and symbols.
+#include "l10n/texts/billing_owner_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizationsHi::oaUpiSettings() const { return QStringLiteral("UPI सेटिंग"); }
-QString AppLocalizationsHi::oaCustomerSearch() const { return QStringLiteral("ग्राहक खोज"); }
-QString AppLocalizationsHi::oaSignOut() const { return QStringLiteral("साइन आउट करें"); }
-QString AppLocalizationsHi::oaUnpairDevice() const { return QStringLiteral("इस डिवाइस को अनपेयर करें"); }
-QString AppLocalizationsHi::oaRoleOwner() const { return QStringLiteral("मालिक"); }
-QString AppLocalizationsHi::oaRoleCashier() const { return QStringLiteral("कैशियर"); }
-QString AppLocalizationsHi::oaRoleHelper() const { return QStringLiteral("हेल्पर"); }
-QString AppLocalizationsHi::oaDeviceInfo(const QString& counterCode, const QString& role) const {
-    return QStringLiteral("काउंटर ") + counterCode + QStringLiteral(" · ") + role;
-}
-QString AppLocalizationsHi::oaAdded(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") जोड़ा गया");
-}
-QString AppLocalizationsHi::oaBroughtBack(const QString& name, const QString& itemNumber) const {
-    return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") वापस लाया गया");
-}
-QString AppLocalizationsHi::oaInStock(const QString& name, const QString& qty, const QString& unit) const {
-    return name + QStringLiteral(": स्टॉक ") + qty + QStringLiteral(" ") + unit;
-}
-QString AppLocalizationsHi::oaSavedSending() const { return QStringLiteral("सेव हो गया। सर्वर को भेजा जा रहा है…"); }
-QString AppLocalizationsHi::oaSavedSent() const { return QStringLiteral("सेव हो गया और सर्वर को भेज दिया गया।"); }
-QString AppLocalizationsHi::oaSavedRefused() const {
-    return QStringLiteral(
-        "सिर्फ़ इस डिवाइस पर सेव हुआ: सर्वर ने यह चुनाव नहीं माना, इसलिए ग्राहकों को यह नहीं दिखता। इसे बदलने के लिए "
-        "ग्राहक खोज खोलें।");
-}
-QString AppLocalizationsHi::oaSavedNotYet() const {
-    return QStringLiteral(
-        "इस डिवाइस पर सेव हो गया। अभी सर्वर को नहीं भेजा गया; जैसे ही यह डिवाइस सर्वर तक पहुँचेगा, यह भेज दिया "
-        "जाएगा।");
-}
-QString AppLocalizationsHi::oaUnpairTitle() const { return QStringLiteral("इस डिवाइस को अनपेयर करें?"); }
-QString AppLocalizationsHi::oaSignOutTitle() const { return QStringLiteral("साइन आउट करें?"); }
-QString AppLocalizationsHi::oaUnpairText() const {
-    return QStringLiteral(
-        "यह डिवाइस दुकान का काउंटर नहीं रहेगा और इसका डेटा इससे हटा दिया जाएगा। जो पहले ही सर्वर को भेजा जा चुका है, "
-        "वह वहीं रहेगा। मालिक जब तक इसे हटाते नहीं, यह उनके काउंटर में दिखता रहेगा। इसे फिर से इस्तेमाल करने के लिए "
-        "मालिक को नया पेयरिंग कोड दिखाना होगा।");
-}
-QString AppLocalizationsHi::oaSignOutText() const {
-    return QStringLiteral("इससे दुकान का डेटा इस डिवाइस से हट जाएगा। जो पहले ही सर्वर को भेजा जा चुका है, वह वहीं रहेगा।");
-}
-QString AppLocalizationsHi::oaUnpair() const { return QStringLiteral("अनपेयर करें"); }
-QString AppLocalizationsHi::oaUnsentChanges(qint64 n) const {
-    if (pluralIsOne(n)) {
-        return QString::number(n) + QStringLiteral(
-                                        " बदलाव अभी सर्वर को नहीं भेजा गया है। अभी साइन आउट करने पर यह खो जाएगा। इसके भेजे "
-                                        "जाने के बाद फिर से कोशिश करें।");
+class BillingOwnerTextsHi final : public BillingOwnerTexts {
+public:
+    BillingOwnerTextsHi() : BillingOwnerTexts(AppLanguage::Hi) {}
+
+    QString oaUpiSettings() const override { return QStringLiteral("UPI सेटिंग"); }
+    QString oaCustomerSearch() const override { return QStringLiteral("ग्राहक खोज"); }
+    QString oaSignOut() const override { return QStringLiteral("साइन आउट करें"); }
+    QString oaUnpairDevice() const override { return QStringLiteral("इस डिवाइस को अनपेयर करें"); }
+    QString oaRoleOwner() const override { return QStringLiteral("मालिक"); }
+    QString oaRoleCashier() const override { return QStringLiteral("कैशियर"); }
+    QString oaRoleHelper() const override { return QStringLiteral("हेल्पर"); }
+    QString oaDeviceInfo(const QString& counterCode, const QString& role) const override {
+        return QStringLiteral("काउंटर ") + counterCode + QStringLiteral(" · ") + role;
     }
-    return QString::number(n) + QStringLiteral(
-                                    " बदलाव अभी सर्वर को नहीं भेजे गए हैं। अभी साइन आउट करने पर ये खो जाएँगे। इनके भेजे जाने "
-                                    "के बाद फिर से कोशिश करें।");
-}
-QString AppLocalizationsHi::oaNeedsAttention(qint64 n) const {
-    if (pluralIsOne(n)) {
-        return QString::number(n) + QStringLiteral(
-                                        " चीज़ पर आपका ध्यान चाहिए (सर्वर ने कोई बदलाव नहीं माना, या दुकान के वाई-फ़ाई से कुछ "
-                                        "छूट गया) और उसे अभी देखा नहीं गया है। पहले उसे देखें (नीचे की लाल पट्टी), फिर साइन "
-                                        "आउट करें।");
+    QString oaAdded(const QString& name, const QString& itemNumber) const override {
+        return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") जोड़ा गया");
     }
-    return QString::number(n) + QStringLiteral(
-                                    " चीज़ों पर आपका ध्यान चाहिए (सर्वर ने कोई बदलाव नहीं माना, या दुकान के वाई-फ़ाई से कुछ छूट "
-                                    "गया) और उन्हें अभी देखा नहीं गया है। पहले उन्हें देखें (नीचे की लाल पट्टी), फिर साइन आउट "
-                                    "करें।");
-}
-QString AppLocalizationsHi::oaSettingsLine() const { return QStringLiteral("दुकान की सेटिंग, डिवाइस और आपका अकाउंट"); }
+    QString oaBroughtBack(const QString& name, const QString& itemNumber) const override {
+        return name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") वापस लाया गया");
+    }
+    QString oaInStock(const QString& name, const QString& qty, const QString& unit) const override {
+        return name + QStringLiteral(": स्टॉक ") + qty + QStringLiteral(" ") + unit;
+    }
+    QString oaSavedSending() const override { return QStringLiteral("सेव हो गया। सर्वर को भेजा जा रहा है…"); }
+    QString oaSavedSent() const override { return QStringLiteral("सेव हो गया और सर्वर को भेज दिया गया।"); }
+    QString oaSavedRefused() const override {
+        return QStringLiteral(
+            "सिर्फ़ इस डिवाइस पर सेव हुआ: सर्वर ने यह चुनाव नहीं माना, इसलिए ग्राहकों को यह नहीं दिखता। इसे बदलने के लिए "
+            "ग्राहक खोज खोलें।");
+    }
+    QString oaSavedNotYet() const override {
+        return QStringLiteral(
+            "इस डिवाइस पर सेव हो गया। अभी सर्वर को नहीं भेजा गया; जैसे ही यह डिवाइस सर्वर तक पहुँचेगा, यह भेज दिया "
+            "जाएगा।");
+    }
+    QString oaUnpairTitle() const override { return QStringLiteral("इस डिवाइस को अनपेयर करें?"); }
+    QString oaSignOutTitle() const override { return QStringLiteral("साइन आउट करें?"); }
+    QString oaUnpairText() const override {
+        return QStringLiteral(
+            "यह डिवाइस दुकान का काउंटर नहीं रहेगा और इसका डेटा इससे हटा दिया जाएगा। जो पहले ही सर्वर को भेजा जा चुका है, "
+            "वह वहीं रहेगा। मालिक जब तक इसे हटाते नहीं, यह उनके काउंटर में दिखता रहेगा। इसे फिर से इस्तेमाल करने के लिए "
+            "मालिक को नया पेयरिंग कोड दिखाना होगा।");
+    }
+    QString oaSignOutText() const override {
+        return QStringLiteral("इससे दुकान का डेटा इस डिवाइस से हट जाएगा। जो पहले ही सर्वर को भेजा जा चुका है, वह वहीं रहेगा।");
+    }
+    QString oaUnpair() const override { return QStringLiteral("अनपेयर करें"); }
+    QString oaUnsentChanges(qint64 n) const override {
+        if (pluralIsOne(n)) {
+            return QString::number(n) + QStringLiteral(
+                                            " बदलाव अभी सर्वर को नहीं भेजा गया है। अभी साइन आउट करने पर यह खो जाएगा। इसके भेजे "
+                                            "जाने के बाद फिर से कोशिश करें।");
+        }
+        return QString::number(n) + QStringLiteral(
+                                        " बदलाव अभी सर्वर को नहीं भेजे गए हैं। अभी साइन आउट करने पर ये खो जाएँगे। इनके भेजे जाने "
+                                        "के बाद फिर से कोशिश करें।");
+    }
+    QString oaNeedsAttention(qint64 n) const override {
+        if (pluralIsOne(n)) {
+            return QString::number(n) +
+                   QStringLiteral(
+                       " चीज़ पर आपका ध्यान चाहिए (सर्वर ने कोई बदलाव नहीं माना, या दुकान के वाई-फ़ाई से कुछ "
+                       "छूट गया) और उसे अभी देखा नहीं गया है। पहले उसे देखें (नीचे की लाल पट्टी), फिर साइन "
+                       "आउट करें।");
+        }
+        return QString::number(n) +
+               QStringLiteral(
+                   " चीज़ों पर आपका ध्यान चाहिए (सर्वर ने कोई बदलाव नहीं माना, या दुकान के वाई-फ़ाई से कुछ छूट "
+                   "गया) और उन्हें अभी देखा नहीं गया है। पहले उन्हें देखें (नीचे की लाल पट्टी), फिर साइन आउट "
+                   "करें।");
+    }
+    QString oaSettingsLine() const override { return QStringLiteral("दुकान की सेटिंग, डिवाइस और आपका अकाउंट"); }
+};
+
+}  // namespace
+
+BillingOwnerTexts* newBillingOwnerTextsHi() { return new BillingOwnerTextsHi; }
 
 }  // namespace tavelko

@@ -1,27 +1,37 @@
-// English: The titles of the pages opened from the billing screen.
-#include "l10n/app_localizations.h"
+// BillingPagesTexts in English.
+#include "l10n/texts/billing_pages_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizations::pgCounters() const { return QStringLiteral("Counters"); }
-QString AppLocalizations::pgLanHub() const { return QStringLiteral("Local hub"); }
-QString AppLocalizations::pgShopWifi() const { return QStringLiteral("Shop Wi-Fi"); }
-QString AppLocalizations::pgSignInDevices() const { return QStringLiteral("Sign-in and devices"); }
-QString AppLocalizations::pgConnectDevices() const { return QStringLiteral("Connect devices"); }
-QString AppLocalizations::pgPcSignIn() const { return QStringLiteral("Sign in on a computer"); }
-QString AppLocalizations::pgShift() const { return QStringLiteral("Counter shift"); }
-QString AppLocalizations::pgTallies() const { return QStringLiteral("Shift tallies"); }
-QString AppLocalizations::pgSentCarts() const { return QStringLiteral("Sent carts"); }
-QString AppLocalizations::pgAddItem() const { return QStringLiteral("Add item"); }
-QString AppLocalizations::pgStockIn() const { return QStringLiteral("Stock in"); }
-QString AppLocalizations::pgLowStockSharing() const { return QStringLiteral("Share with salespeople"); }
-QString AppLocalizations::pgItemDetails() const { return QStringLiteral("Item details"); }
-QString AppLocalizations::pgRestockOffers() const { return QStringLiteral("Restock offers"); }
-QString AppLocalizations::pgHelperCarts() const { return QStringLiteral("Carts from helper devices"); }
-QString AppLocalizations::pgReduceStock() const { return QStringLiteral("Reduce stock"); }
-QString AppLocalizations::pgCorrectStock() const { return QStringLiteral("Correct stock"); }
-QString AppLocalizations::pgLowStock() const { return QStringLiteral("Low stock"); }
-QString AppLocalizations::pgRestockOffer() const { return QStringLiteral("Restock offer"); }
-QString AppLocalizations::pgNotOnDeviceYet() const { return QStringLiteral("This screen is not on this device yet."); }
+class BillingPagesTextsEn final : public BillingPagesTexts {
+public:
+    BillingPagesTextsEn() : BillingPagesTexts(AppLanguage::En) {}
+
+    QString pgCounters() const override { return QStringLiteral("Counters"); }
+    QString pgLanHub() const override { return QStringLiteral("Local hub"); }
+    QString pgShopWifi() const override { return QStringLiteral("Shop Wi-Fi"); }
+    QString pgSignInDevices() const override { return QStringLiteral("Sign-in and devices"); }
+    QString pgConnectDevices() const override { return QStringLiteral("Connect devices"); }
+    QString pgPcSignIn() const override { return QStringLiteral("Sign in on a computer"); }
+    QString pgShift() const override { return QStringLiteral("Counter shift"); }
+    QString pgTallies() const override { return QStringLiteral("Shift tallies"); }
+    QString pgSentCarts() const override { return QStringLiteral("Sent carts"); }
+    QString pgAddItem() const override { return QStringLiteral("Add item"); }
+    QString pgStockIn() const override { return QStringLiteral("Stock in"); }
+    QString pgLowStockSharing() const override { return QStringLiteral("Share with salespeople"); }
+    QString pgItemDetails() const override { return QStringLiteral("Item details"); }
+    QString pgRestockOffers() const override { return QStringLiteral("Restock offers"); }
+    QString pgHelperCarts() const override { return QStringLiteral("Carts from helper devices"); }
+    QString pgReduceStock() const override { return QStringLiteral("Reduce stock"); }
+    QString pgCorrectStock() const override { return QStringLiteral("Correct stock"); }
+    QString pgLowStock() const override { return QStringLiteral("Low stock"); }
+    QString pgRestockOffer() const override { return QStringLiteral("Restock offer"); }
+    QString pgNotOnDeviceYet() const override { return QStringLiteral("This screen is not on this device yet."); }
+};
+
+}  // namespace
+
+BillingPagesTexts* newBillingPagesTextsEn() { return new BillingPagesTextsEn; }
 
 }  // namespace tavelko

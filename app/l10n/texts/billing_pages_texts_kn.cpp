@@ -1,35 +1,45 @@
-// Kannada: The titles of the pages opened from the billing screen.
-#include "l10n/app_localizations.h"
+// BillingPagesTexts in Kannada, as a shop owner would say them; values keep their digits and symbols.
+#include "l10n/texts/billing_pages_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizationsKn::pgCounters() const { return QStringLiteral("ಕೌಂಟರ್‌ಗಳು"); }
-QString AppLocalizationsKn::pgLanHub() const { return QStringLiteral("ಲೋಕಲ್ ಹಬ್"); }
-QString AppLocalizationsKn::pgShopWifi() const { return QStringLiteral("ಅಂಗಡಿಯ ವೈ-ಫೈ"); }
-QString AppLocalizationsKn::pgSignInDevices() const { return QStringLiteral("ಸೈನ್ ಇನ್ ಮತ್ತು ಸಾಧನಗಳು"); }
-QString AppLocalizationsKn::pgConnectDevices() const { return QStringLiteral("ಸಾಧನಗಳನ್ನು ಜೋಡಿಸಿ"); }
-QString AppLocalizationsKn::pgPcSignIn() const {
-    return QStringLiteral("ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲಿ ಸೈನ್ ಇನ್ ಮಾಡಿ");
-}
-QString AppLocalizationsKn::pgShift() const { return QStringLiteral("ಕೌಂಟರ್ ಶಿಫ್ಟ್"); }
-QString AppLocalizationsKn::pgTallies() const { return QStringLiteral("ಶಿಫ್ಟ್ ಲೆಕ್ಕಗಳು"); }
-QString AppLocalizationsKn::pgSentCarts() const {
-    return QStringLiteral("ಕಳುಹಿಸಿದ ಕಾರ್ಟ್‌ಗಳು");
-}
-QString AppLocalizationsKn::pgAddItem() const { return QStringLiteral("ವಸ್ತು ಸೇರಿಸಿ"); }
-QString AppLocalizationsKn::pgStockIn() const { return QStringLiteral("ಸ್ಟಾಕ್ ಇನ್"); }
-QString AppLocalizationsKn::pgLowStockSharing() const { return QStringLiteral("ಮಾರಾಟ ಪ್ರತಿನಿಧಿಗಳ ಜೊತೆ ಹಂಚಿಕೊಳ್ಳಿ"); }
-QString AppLocalizationsKn::pgItemDetails() const { return QStringLiteral("ವಸ್ತುವಿನ ವಿವರ"); }
-QString AppLocalizationsKn::pgRestockOffers() const {
-    return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್‌ಗಳು");
-}
-QString AppLocalizationsKn::pgHelperCarts() const {
-    return QStringLiteral("ಸಹಾಯಕ ಸಾಧನಗಳಿಂದ ಬಂದ ಕಾರ್ಟ್‌ಗಳು");
-}
-QString AppLocalizationsKn::pgReduceStock() const { return QStringLiteral("ಸ್ಟಾಕ್ ಕಡಿಮೆ ಮಾಡಿ"); }
-QString AppLocalizationsKn::pgCorrectStock() const { return QStringLiteral("ಸ್ಟಾಕ್ ಸರಿಪಡಿಸಿ"); }
-QString AppLocalizationsKn::pgLowStock() const { return QStringLiteral("ಕಡಿಮೆ ಸ್ಟಾಕ್"); }
-QString AppLocalizationsKn::pgRestockOffer() const { return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್ ವಿವರ"); }
-QString AppLocalizationsKn::pgNotOnDeviceYet() const { return QStringLiteral("ಈ ಪರದೆ ಇನ್ನೂ ಈ ಸಾಧನದಲ್ಲಿ ಇಲ್ಲ."); }
+class BillingPagesTextsKn final : public BillingPagesTexts {
+public:
+    BillingPagesTextsKn() : BillingPagesTexts(AppLanguage::Kn) {}
+
+    QString pgCounters() const override { return QStringLiteral("ಕೌಂಟರ್‌ಗಳು"); }
+    QString pgLanHub() const override { return QStringLiteral("ಲೋಕಲ್ ಹಬ್"); }
+    QString pgShopWifi() const override { return QStringLiteral("ಅಂಗಡಿಯ ವೈ-ಫೈ"); }
+    QString pgSignInDevices() const override { return QStringLiteral("ಸೈನ್ ಇನ್ ಮತ್ತು ಸಾಧನಗಳು"); }
+    QString pgConnectDevices() const override { return QStringLiteral("ಸಾಧನಗಳನ್ನು ಜೋಡಿಸಿ"); }
+    QString pgPcSignIn() const override {
+        return QStringLiteral("ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲಿ ಸೈನ್ ಇನ್ ಮಾಡಿ");
+    }
+    QString pgShift() const override { return QStringLiteral("ಕೌಂಟರ್ ಶಿಫ್ಟ್"); }
+    QString pgTallies() const override { return QStringLiteral("ಶಿಫ್ಟ್ ಲೆಕ್ಕಗಳು"); }
+    QString pgSentCarts() const override {
+        return QStringLiteral("ಕಳುಹಿಸಿದ ಕಾರ್ಟ್‌ಗಳು");
+    }
+    QString pgAddItem() const override { return QStringLiteral("ವಸ್ತು ಸೇರಿಸಿ"); }
+    QString pgStockIn() const override { return QStringLiteral("ಸ್ಟಾಕ್ ಇನ್"); }
+    QString pgLowStockSharing() const override { return QStringLiteral("ಮಾರಾಟ ಪ್ರತಿನಿಧಿಗಳ ಜೊತೆ ಹಂಚಿಕೊಳ್ಳಿ"); }
+    QString pgItemDetails() const override { return QStringLiteral("ವಸ್ತುವಿನ ವಿವರ"); }
+    QString pgRestockOffers() const override {
+        return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್‌ಗಳು");
+    }
+    QString pgHelperCarts() const override {
+        return QStringLiteral("ಸಹಾಯಕ ಸಾಧನಗಳಿಂದ ಬಂದ ಕಾರ್ಟ್‌ಗಳು");
+    }
+    QString pgReduceStock() const override { return QStringLiteral("ಸ್ಟಾಕ್ ಕಡಿಮೆ ಮಾಡಿ"); }
+    QString pgCorrectStock() const override { return QStringLiteral("ಸ್ಟಾಕ್ ಸರಿಪಡಿಸಿ"); }
+    QString pgLowStock() const override { return QStringLiteral("ಕಡಿಮೆ ಸ್ಟಾಕ್"); }
+    QString pgRestockOffer() const override { return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆಫರ್ ವಿವರ"); }
+    QString pgNotOnDeviceYet() const override { return QStringLiteral("ಈ ಪರದೆ ಇನ್ನೂ ಈ ಸಾಧನದಲ್ಲಿ ಇಲ್ಲ."); }
+};
+
+}  // namespace
+
+BillingPagesTexts* newBillingPagesTextsKn() { return new BillingPagesTextsKn; }
 
 }  // namespace tavelko

@@ -1,14 +1,24 @@
-// Hindi: The billing screen's empty states and search hint.
-#include "l10n/app_localizations.h"
+// BillingScreenTexts in Hindi, as a shop owner would say them; values keep their digits and symbols.
+#include "l10n/texts/billing_screen_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizationsHi::psSignInToBill() const { return QStringLiteral("बिलिंग शुरू करने के लिए साइन इन करें"); }
-QString AppLocalizationsHi::psNoProductsMatch(const QString& query) const {
-    return QStringLiteral("\"") + query + QStringLiteral("\" से मेल खाता कोई सामान नहीं");
-}
-QString AppLocalizationsHi::psNoLowStock() const { return QStringLiteral("किसी सामान का स्टॉक कम नहीं है।"); }
-QString AppLocalizationsHi::psNoProductsYet() const { return QStringLiteral("अभी कोई सामान नहीं है"); }
-QString AppLocalizationsHi::psSearchHint() const { return QStringLiteral("बारकोड स्कैन करें या सामान खोजें..."); }
+class BillingScreenTextsHi final : public BillingScreenTexts {
+public:
+    BillingScreenTextsHi() : BillingScreenTexts(AppLanguage::Hi) {}
+
+    QString psSignInToBill() const override { return QStringLiteral("बिलिंग शुरू करने के लिए साइन इन करें"); }
+    QString psNoProductsMatch(const QString& query) const override {
+        return QStringLiteral("\"") + query + QStringLiteral("\" से मेल खाता कोई सामान नहीं");
+    }
+    QString psNoLowStock() const override { return QStringLiteral("किसी सामान का स्टॉक कम नहीं है।"); }
+    QString psNoProductsYet() const override { return QStringLiteral("अभी कोई सामान नहीं है"); }
+    QString psSearchHint() const override { return QStringLiteral("बारकोड स्कैन करें या सामान खोजें..."); }
+};
+
+}  // namespace
+
+BillingScreenTexts* newBillingScreenTextsHi() { return new BillingScreenTextsHi; }
 
 }  // namespace tavelko

@@ -1,18 +1,28 @@
-// Hindi: The search field of the billing screen.
-#include "l10n/app_localizations.h"
+// BillingSearchTexts in Hindi, as a shop owner would say them; values keep their digits and symbols.
+#include "l10n/texts/billing_search_texts.h"
 
 namespace tavelko {
+namespace {
 
-QString AppLocalizationsHi::srHint() const { return QStringLiteral("आइटम #, बारकोड, नाम, या 14*2.5"); }
-QString AppLocalizationsHi::srAddPreview(const QString& qty, const QString& name, const QString& itemNumber) const {
-    return qty + QStringLiteral(" × ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") जोड़ें  ↵");
-}
-QString AppLocalizationsHi::srBarcodeNotInShop(const QString& code) const {
-    return QStringLiteral("बारकोड ") + code + QStringLiteral(" इस दुकान में नहीं है");
-}
-QString AppLocalizationsHi::srAdded(const QString& qty, const QString& name) const {
-    return qty + QStringLiteral(" × ") + name + QStringLiteral(" जोड़ा गया");
-}
-QString AppLocalizationsHi::srClear() const { return QStringLiteral("साफ़ करें"); }
+class BillingSearchTextsHi final : public BillingSearchTexts {
+public:
+    BillingSearchTextsHi() : BillingSearchTexts(AppLanguage::Hi) {}
+
+    QString srHint() const override { return QStringLiteral("आइटम #, बारकोड, नाम, या 14*2.5"); }
+    QString srAddPreview(const QString& qty, const QString& name, const QString& itemNumber) const override {
+        return qty + QStringLiteral(" × ") + name + QStringLiteral(" (#") + itemNumber + QStringLiteral(") जोड़ें  ↵");
+    }
+    QString srBarcodeNotInShop(const QString& code) const override {
+        return QStringLiteral("बारकोड ") + code + QStringLiteral(" इस दुकान में नहीं है");
+    }
+    QString srAdded(const QString& qty, const QString& name) const override {
+        return qty + QStringLiteral(" × ") + name + QStringLiteral(" जोड़ा गया");
+    }
+    QString srClear() const override { return QStringLiteral("साफ़ करें"); }
+};
+
+}  // namespace
+
+BillingSearchTexts* newBillingSearchTextsHi() { return new BillingSearchTextsHi; }
 
 }  // namespace tavelko

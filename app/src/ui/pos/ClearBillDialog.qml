@@ -47,7 +47,7 @@ AppDialog {
         Text {
             objectName: "clear-bill-text"
             Layout.fillWidth: true
-            text: L10n.texts.coClearText()
+            text: L10n.texts.billingCheckout.coClearText()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.bodyMedium
@@ -59,13 +59,13 @@ AppDialog {
             TextButton {
                 id: keepButton
                 objectName: "clear-bill-keep"
-                text: L10n.texts.coKeep()
+                text: L10n.texts.billingCheckout.coKeep()
                 onClicked: clearModel.answer(false)
             }
             FilledButton {
                 id: clearButton
                 objectName: "clear-bill-yes"
-                text: L10n.texts.coClear()
+                text: L10n.texts.billingCheckout.coClear()
                 onClicked: clearModel.answer(true)
             }
         }
