@@ -1,54 +1,56 @@
 #include "l10n/lan_text.h"
 
+#include "l10n/texts/lan_texts.h"
+
 namespace tavelko {
 
 QString lanHubProblemText(LanHubProblem problem, const AppLocalizations& t) {
     switch (problem) {
-        case LanHubProblem::notOwner: return t.lnHubNotOwner();
-        case LanHubProblem::offline: return t.lnHubOffline();
-        case LanHubProblem::sessionEnded: return t.lnSessionEnded();
-        case LanHubProblem::notAllowed: return t.lnHubNotAllowed();
-        case LanHubProblem::unavailable: return t.lnUnavailable();
-        case LanHubProblem::noKey: return t.lnHubNoKey();
-        case LanHubProblem::cannotListen: return t.lnHubCannotListen();
-        case LanHubProblem::storeFailed: return t.lnHubStoreFailed();
+        case LanHubProblem::notOwner: return t.lan().lnHubNotOwner();
+        case LanHubProblem::offline: return t.lan().lnHubOffline();
+        case LanHubProblem::sessionEnded: return t.lan().lnSessionEnded();
+        case LanHubProblem::notAllowed: return t.lan().lnHubNotAllowed();
+        case LanHubProblem::unavailable: return t.lan().lnUnavailable();
+        case LanHubProblem::noKey: return t.lan().lnHubNoKey();
+        case LanHubProblem::cannotListen: return t.lan().lnHubCannotListen();
+        case LanHubProblem::storeFailed: return t.lan().lnHubStoreFailed();
     }
-    return t.lnUnavailable();
+    return t.lan().lnUnavailable();
 }
 
 QString lanKeyProblemText(LanKeyProblem problem, const AppLocalizations& t) {
     switch (problem) {
-        case LanKeyProblem::offline: return t.lnKeyOffline();
-        case LanKeyProblem::sessionEnded: return t.lnSessionEnded();
-        case LanKeyProblem::notAllowed: return t.lnKeyNotAllowed();
-        case LanKeyProblem::unavailable: return t.lnUnavailable();
-        case LanKeyProblem::wrongDevice: return t.lnKeyWrongDevice();
-        case LanKeyProblem::storeFailed: return t.lnKeyStoreFailed();
+        case LanKeyProblem::offline: return t.lan().lnKeyOffline();
+        case LanKeyProblem::sessionEnded: return t.lan().lnSessionEnded();
+        case LanKeyProblem::notAllowed: return t.lan().lnKeyNotAllowed();
+        case LanKeyProblem::unavailable: return t.lan().lnUnavailable();
+        case LanKeyProblem::wrongDevice: return t.lan().lnKeyWrongDevice();
+        case LanKeyProblem::storeFailed: return t.lan().lnKeyStoreFailed();
     }
-    return t.lnUnavailable();
+    return t.lan().lnUnavailable();
 }
 
 QString lanReachText(LanReach reach, const AppLocalizations& t) {
     switch (reach) {
-        case LanReach::noKey: return t.lnReachNoKey();
-        case LanReach::unreachable: return t.lnReachUnreachable();
-        case LanReach::unauthorized: return t.lnReachUnauthorized();
-        case LanReach::keyOutOfDate: return t.lnReachKeyOutOfDate();
-        case LanReach::clockOff: return t.lnReachClockOff();
-        case LanReach::untrusted: return t.lnReachUntrusted();
-        case LanReach::noneFound: return t.lnReachNoneFound();
+        case LanReach::noKey: return t.lan().lnReachNoKey();
+        case LanReach::unreachable: return t.lan().lnReachUnreachable();
+        case LanReach::unauthorized: return t.lan().lnReachUnauthorized();
+        case LanReach::keyOutOfDate: return t.lan().lnReachKeyOutOfDate();
+        case LanReach::clockOff: return t.lan().lnReachClockOff();
+        case LanReach::untrusted: return t.lan().lnReachUntrusted();
+        case LanReach::noneFound: return t.lan().lnReachNoneFound();
     }
-    return t.lnReachUntrusted();
+    return t.lan().lnReachUntrusted();
 }
 
 QString lanAddressProblemText(LanAddressProblem problem, const AppLocalizations& t) {
     switch (problem) {
-        case LanAddressProblem::empty: return t.lnAddressEmpty();
-        case LanAddressProblem::unreadable: return t.lnAddressUnreadable();
-        case LanAddressProblem::badPort: return t.lnAddressBadPort();
-        case LanAddressProblem::notLocal: return t.lnAddressNotLocal();
+        case LanAddressProblem::empty: return t.lan().lnAddressEmpty();
+        case LanAddressProblem::unreadable: return t.lan().lnAddressUnreadable();
+        case LanAddressProblem::badPort: return t.lan().lnAddressBadPort();
+        case LanAddressProblem::notLocal: return t.lan().lnAddressNotLocal();
     }
-    return t.lnAddressUnreadable();
+    return t.lan().lnAddressUnreadable();
 }
 
 }  // namespace tavelko

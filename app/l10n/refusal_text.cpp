@@ -1,5 +1,9 @@
 #include "l10n/refusal_text.h"
 
+#include "l10n/texts/common_texts.h"
+#include "l10n/texts/lan_texts.h"
+#include "l10n/texts/refusals_texts.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QRegularExpressionMatch>
@@ -11,95 +15,93 @@
 namespace tavelko {
 namespace {
 
-using FixedText = QString (AppLocalizations::*)() const;
+using FixedText = QString (RefusalsTexts::*)() const;
 
 // The English text of each member is the sentence its producer makes.
-const FixedText kExactSentences[] = {
-    &AppLocalizations::rfUpiLimit,
-    &AppLocalizations::rfSendsToCounter,
-    &AppLocalizations::rfMobileNumber,
-    &AppLocalizations::rfBillAlreadyDone,
-    &AppLocalizations::rfBillEmpty,
-    &AppLocalizations::rfMethodUnavailable,
-    &AppLocalizations::rfConfirmUpiFirst,
-    &AppLocalizations::rfCashPartRange,
-    &AppLocalizations::rfUpiPartTooLarge,
-    &AppLocalizations::rfNothingByUpi,
-    &AppLocalizations::rfBillChanged,
-    &AppLocalizations::rfBillChangedSinceConfirmed,
-    &AppLocalizations::rfBillTooLarge,
-    &AppLocalizations::rfDiscountNegative,
-    &AppLocalizations::rfDiscountOver100,
-    &AppLocalizations::rfDiscountType,
-    &AppLocalizations::rfDiscountOverBill,
-    &AppLocalizations::rfEnterAmount,
-    &AppLocalizations::rfEnterPercent,
-    &AppLocalizations::rfItemNumberDigits,
-    &AppLocalizations::rfQuantityAfterStar,
-    &AppLocalizations::rfQuantityDecimals,
-    &AppLocalizations::rfQuantityPositive,
-    &AppLocalizations::rfQuantityTooLarge,
-    &AppLocalizations::rfOwnerUpiSettings,
-    &AppLocalizations::rfEnterShopName,
-    &AppLocalizations::rfEnterUpiId,
-    &AppLocalizations::rfShopNameChars,
-    &AppLocalizations::rfShopNameLength,
-    &AppLocalizations::rfOwnerDiscovery,
-    &AppLocalizations::rfPasteCoordinates,
-    &AppLocalizations::rfCoordinateRange,
-    &AppLocalizations::rfOutsideIndia,
-    &AppLocalizations::rfEnterProductName,
-    &AppLocalizations::rfNameTooLong,
-    &AppLocalizations::rfBarcodeDigits,
-    &AppLocalizations::rfEnterItemNumber,
-    &AppLocalizations::rfItemNumberMin,
-    &AppLocalizations::rfSellingPriceFormat,
-    &AppLocalizations::rfPurchasePriceFormat,
-    &AppLocalizations::rfPriceTooLarge,
-    &AppLocalizations::rfSellingPricePositive,
-    &AppLocalizations::rfEnterCounted,
-    &AppLocalizations::rfNumberDecimals,
-    &AppLocalizations::rfTooLarge,
-    &AppLocalizations::rfSayWhatHappened,
-    &AppLocalizations::rfChooseCategory,
-    &AppLocalizations::rfOwnerAddsItems,
-    &AppLocalizations::rfNameOnlyForOthers,
-    &AppLocalizations::rfChooseUnit,
-    &AppLocalizations::rfEnterSellingPrice,
-    &AppLocalizations::rfLowStockNegative,
-    &AppLocalizations::rfOpeningPositive,
-    &AppLocalizations::rfEnterPurchasePrice,
-    &AppLocalizations::rfItemAlreadyAdded,
-    &AppLocalizations::rfQuantityMoreThanZero,
-    &AppLocalizations::rfProductGone,
-    &AppLocalizations::rfChoosePriceDate,
-    &AppLocalizations::rfOwnerTakesStockOff,
-    &AppLocalizations::rfNothingToTakeOff,
-    &AppLocalizations::rfChooseReason,
-    &AppLocalizations::rfEnterDrawerCash,
-    &AppLocalizations::rfShiftAlreadyOpen,
-    &AppLocalizations::rfEnterCountedAmounts,
-    &AppLocalizations::rfNoShiftOpen,
-    &AppLocalizations::rfNoShiftOnDevice,
-    &AppLocalizations::rfOwnerKeepsShifts,
-    &AppLocalizations::rfHelperSendsCart,
-    &AppLocalizations::rfCartAlreadySent,
-    &AppLocalizations::rfCartEmpty,
-    &AppLocalizations::rfHelperTakesCartBack,
-    &AppLocalizations::rfCartNotHere,
-    &AppLocalizations::rfCartTooLateToTakeBack,
-    &AppLocalizations::rfCounterHoldsCarts,
-    &AppLocalizations::rfCartNotWaiting,
-    &AppLocalizations::rfCartUnreadable,
-    &AppLocalizations::rfCounterTurnsCartDown,
-    &AppLocalizations::rfOwnerKeepsProfit,
-    &AppLocalizations::rfProfitUnreadable
-};
+const FixedText kExactSentences[] = {&RefusalsTexts::rfUpiLimit,
+                                     &RefusalsTexts::rfSendsToCounter,
+                                     &RefusalsTexts::rfMobileNumber,
+                                     &RefusalsTexts::rfBillAlreadyDone,
+                                     &RefusalsTexts::rfBillEmpty,
+                                     &RefusalsTexts::rfMethodUnavailable,
+                                     &RefusalsTexts::rfConfirmUpiFirst,
+                                     &RefusalsTexts::rfCashPartRange,
+                                     &RefusalsTexts::rfUpiPartTooLarge,
+                                     &RefusalsTexts::rfNothingByUpi,
+                                     &RefusalsTexts::rfBillChanged,
+                                     &RefusalsTexts::rfBillChangedSinceConfirmed,
+                                     &RefusalsTexts::rfBillTooLarge,
+                                     &RefusalsTexts::rfDiscountNegative,
+                                     &RefusalsTexts::rfDiscountOver100,
+                                     &RefusalsTexts::rfDiscountType,
+                                     &RefusalsTexts::rfDiscountOverBill,
+                                     &RefusalsTexts::rfEnterAmount,
+                                     &RefusalsTexts::rfEnterPercent,
+                                     &RefusalsTexts::rfItemNumberDigits,
+                                     &RefusalsTexts::rfQuantityAfterStar,
+                                     &RefusalsTexts::rfQuantityDecimals,
+                                     &RefusalsTexts::rfQuantityPositive,
+                                     &RefusalsTexts::rfQuantityTooLarge,
+                                     &RefusalsTexts::rfOwnerUpiSettings,
+                                     &RefusalsTexts::rfEnterShopName,
+                                     &RefusalsTexts::rfEnterUpiId,
+                                     &RefusalsTexts::rfShopNameChars,
+                                     &RefusalsTexts::rfShopNameLength,
+                                     &RefusalsTexts::rfOwnerDiscovery,
+                                     &RefusalsTexts::rfPasteCoordinates,
+                                     &RefusalsTexts::rfCoordinateRange,
+                                     &RefusalsTexts::rfOutsideIndia,
+                                     &RefusalsTexts::rfEnterProductName,
+                                     &RefusalsTexts::rfNameTooLong,
+                                     &RefusalsTexts::rfBarcodeDigits,
+                                     &RefusalsTexts::rfEnterItemNumber,
+                                     &RefusalsTexts::rfItemNumberMin,
+                                     &RefusalsTexts::rfSellingPriceFormat,
+                                     &RefusalsTexts::rfPurchasePriceFormat,
+                                     &RefusalsTexts::rfPriceTooLarge,
+                                     &RefusalsTexts::rfSellingPricePositive,
+                                     &RefusalsTexts::rfEnterCounted,
+                                     &RefusalsTexts::rfNumberDecimals,
+                                     &RefusalsTexts::rfTooLarge,
+                                     &RefusalsTexts::rfSayWhatHappened,
+                                     &RefusalsTexts::rfChooseCategory,
+                                     &RefusalsTexts::rfOwnerAddsItems,
+                                     &RefusalsTexts::rfNameOnlyForOthers,
+                                     &RefusalsTexts::rfChooseUnit,
+                                     &RefusalsTexts::rfEnterSellingPrice,
+                                     &RefusalsTexts::rfLowStockNegative,
+                                     &RefusalsTexts::rfOpeningPositive,
+                                     &RefusalsTexts::rfEnterPurchasePrice,
+                                     &RefusalsTexts::rfItemAlreadyAdded,
+                                     &RefusalsTexts::rfQuantityMoreThanZero,
+                                     &RefusalsTexts::rfProductGone,
+                                     &RefusalsTexts::rfChoosePriceDate,
+                                     &RefusalsTexts::rfOwnerTakesStockOff,
+                                     &RefusalsTexts::rfNothingToTakeOff,
+                                     &RefusalsTexts::rfChooseReason,
+                                     &RefusalsTexts::rfEnterDrawerCash,
+                                     &RefusalsTexts::rfShiftAlreadyOpen,
+                                     &RefusalsTexts::rfEnterCountedAmounts,
+                                     &RefusalsTexts::rfNoShiftOpen,
+                                     &RefusalsTexts::rfNoShiftOnDevice,
+                                     &RefusalsTexts::rfOwnerKeepsShifts,
+                                     &RefusalsTexts::rfHelperSendsCart,
+                                     &RefusalsTexts::rfCartAlreadySent,
+                                     &RefusalsTexts::rfCartEmpty,
+                                     &RefusalsTexts::rfHelperTakesCartBack,
+                                     &RefusalsTexts::rfCartNotHere,
+                                     &RefusalsTexts::rfCartTooLateToTakeBack,
+                                     &RefusalsTexts::rfCounterHoldsCarts,
+                                     &RefusalsTexts::rfCartNotWaiting,
+                                     &RefusalsTexts::rfCartUnreadable,
+                                     &RefusalsTexts::rfCounterTurnsCartDown,
+                                     &RefusalsTexts::rfOwnerKeepsProfit,
+                                     &RefusalsTexts::rfProfitUnreadable};
 
 const QHash<QString, FixedText>& exactSentences() {
     static const QHash<QString, FixedText> table = [] {
         QHash<QString, FixedText> t;
-        for (FixedText text : kExactSentences) t.insert((englishTexts().*text)(), text);
+        for (FixedText text : kExactSentences) t.insert((englishTexts().refusals().*text)(), text);
         return t;
     }();
     return table;
@@ -153,48 +155,48 @@ const std::vector<SentenceForm>& sentenceForms() {
         std::vector<SentenceForm> f;
         f.push_back({sentenceForm({"At most ", kDigits, " characters"}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfAtMostChars(plainNumber(m.captured(1))));
+                         return std::optional(l.refusals().rfAtMostChars(plainNumber(m.captured(1))));
                      }});
         f.push_back({sentenceForm({"The note can be at most ", kDigits, " characters"}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfNoteAtMostChars(plainNumber(m.captured(1))));
+                         return std::optional(l.refusals().rfNoteAtMostChars(plainNumber(m.captured(1))));
                      }});
         f.push_back({sentenceForm({"This barcode is already used by ", kText, " (#", kDigits, ")"}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfBarcodeUsedBy(m.captured(1), m.captured(2)));
+                         return std::optional(l.refusals().rfBarcodeUsedBy(m.captured(1), m.captured(2)));
                      }});
         f.push_back({sentenceForm({"Item #", kDigits, " not found"}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfItemNotFound(plainNumber(m.captured(1))));
+                         return std::optional(l.refusals().rfItemNotFound(plainNumber(m.captured(1))));
                      }});
         f.push_back({sentenceForm({"Item number #", kDigits, " is already used by ", kText}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfItemNumberUsedBy(m.captured(1), m.captured(2)));
+                         return std::optional(l.refusals().rfItemNumberUsedBy(m.captured(1), m.captured(2)));
                      }});
         f.push_back({sentenceForm({"Only ", kWord, " ", kWord, " in stock. You cannot take off more than that."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfOnlyInStock(m.captured(1), m.captured(2)));
+                         return std::optional(l.refusals().rfOnlyInStock(m.captured(1), m.captured(2)));
                      }});
         f.push_back({sentenceForm({kText, " is not on this device yet. Try again after the next update."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.rfNotOnDeviceYet(m.captured(1)));
+                         return std::optional(l.refusals().rfNotOnDeviceYet(m.captured(1)));
                      }});
         f.push_back({sentenceForm({"Cart ", kNoColon, ": this counter took payment, but ", kText,
                                    ". The server will accept only one sale for it. Check that the customer was not "
                                    "charged twice."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.lanCartPaidBut(m.captured(1), lanReason(l, m.captured(2))));
+                         return std::optional(l.lan().lanCartPaidBut(m.captured(1), lanReason(l, m.captured(2))));
                      }});
         f.push_back({sentenceForm({"A message to the shop's Wi-Fi hub about cart ", kWord, " was dropped: ", kText,
                                    ". The counters may not agree on that cart."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.lanMessageDropped(m.captured(1), lanWhy(l, m.captured(2))));
+                         return std::optional(l.lan().lanMessageDropped(m.captured(1), lanWhy(l, m.captured(2))));
                      }});
         f.push_back({sentenceForm({"A message to the shop's Wi-Fi hub about cart ", kWord, " (", kText,
                                    ") could not be delivered in 24 hours and was dropped. The counters may not "
                                    "agree on that cart."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(l.lanMessageUndelivered(m.captured(1), lanWhat(l, m.captured(2))));
+                         return std::optional(l.lan().lanMessageUndelivered(m.captured(1), lanWhat(l, m.captured(2))));
                      }});
         // The producer repeats the counter code at the end; the sender's code is used for both.
         f.push_back({sentenceForm({"Cart ", kWord, " from ", kWord, " (Token #", kDigits, ", ", kText,
@@ -202,8 +204,8 @@ const std::vector<SentenceForm>& sentenceForms() {
                                    "off this counter's list. Check with ",
                                    kWord, " that the customer was served."}),
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) {
-                         return std::optional(
-                             l.lanCartExpired(m.captured(1), m.captured(2), plainNumber(m.captured(3)), m.captured(4)));
+                         return std::optional(l.lan().lanCartExpired(m.captured(1), m.captured(2),
+                                                                     plainNumber(m.captured(3)), m.captured(4)));
                      }});
         f.push_back({sentenceForm({"A sale at counter ", kWord, " (", kDigits,
                                    QStringLiteral(" items?\\) that this counter heard of over the shop's Wi-Fi never "
@@ -212,7 +214,7 @@ const std::vector<SentenceForm>& sentenceForms() {
                      [](const AppLocalizations& l, const QRegularExpressionMatch& m) -> std::optional<QString> {
                          const auto n = countOf(m.captured(2));
                          if (!n) return std::nullopt;
-                         return l.lanStockExpired(m.captured(1), l.itemCount(*n));
+                         return l.lan().lanStockExpired(m.captured(1), l.common().itemCount(*n));
                      }});
         return f;
     }();
@@ -241,7 +243,7 @@ std::optional<QString> codeIn(const char* fixedWords, const QString& phrase) {
 
 QString refusalText(const QString& message, const AppLocalizations& l10n) {
     const auto& exact = exactSentences();
-    if (const auto it = exact.constFind(message); it != exact.constEnd()) return (l10n.*(it.value()))();
+    if (const auto it = exact.constFind(message); it != exact.constEnd()) return (l10n.refusals().*(it.value()))();
     if (message.size() > kRefusalPatternMaxLength) return message;
     for (const SentenceForm& form : sentenceForms()) {
         QRegularExpressionMatch m;
@@ -253,31 +255,31 @@ QString refusalText(const QString& message, const AppLocalizations& l10n) {
 }
 
 QString lanReason(const AppLocalizations& l10n, const QString& reason) {
-    if (reason == englishTexts().lanReasonOtherCounter()) return l10n.lanReasonOtherCounter();
-    if (reason == englishTexts().lanReasonAlreadyBilled()) return l10n.lanReasonAlreadyBilled();
-    if (const auto code = codeIn("the hub refused", reason)) return l10n.lanReasonHubRefused(*code);
+    if (reason == englishTexts().lan().lanReasonOtherCounter()) return l10n.lan().lanReasonOtherCounter();
+    if (reason == englishTexts().lan().lanReasonAlreadyBilled()) return l10n.lan().lanReasonAlreadyBilled();
+    if (const auto code = codeIn("the hub refused", reason)) return l10n.lan().lanReasonHubRefused(*code);
     return reason;
 }
 
 QString lanWhy(const AppLocalizations& l10n, const QString& why) {
-    if (why == englishTexts().lanWhyUnreadable()) return l10n.lanWhyUnreadable();
-    if (const auto code = codeIn("it refused the cart", why)) return l10n.lanWhyCartRefused(*code);
-    if (const auto code = codeIn("the hub refused to cancel it", why)) return l10n.lanWhyCancelRefused(*code);
+    if (why == englishTexts().lan().lanWhyUnreadable()) return l10n.lan().lanWhyUnreadable();
+    if (const auto code = codeIn("it refused the cart", why)) return l10n.lan().lanWhyCartRefused(*code);
+    if (const auto code = codeIn("the hub refused to cancel it", why)) return l10n.lan().lanWhyCancelRefused(*code);
     return why;
 }
 
 QString lanWhat(const AppLocalizations& l10n, const QString& what) {
     const AppLocalizations& en = englishTexts();
-    if (what == en.lanWhatSubmit()) return l10n.lanWhatSubmit();
-    if (what == en.lanWhatClaim()) return l10n.lanWhatClaim();
-    if (what == en.lanWhatComplete()) return l10n.lanWhatComplete();
-    if (what == en.lanWhatCancel()) return l10n.lanWhatCancel();
+    if (what == en.lan().lanWhatSubmit()) return l10n.lan().lanWhatSubmit();
+    if (what == en.lan().lanWhatClaim()) return l10n.lan().lanWhatClaim();
+    if (what == en.lan().lanWhatComplete()) return l10n.lan().lanWhatComplete();
+    if (what == en.lan().lanWhatCancel()) return l10n.lan().lanWhatCancel();
     return what;
 }
 
 QStringList knownRefusalSentences() {
     QStringList out;
-    for (FixedText text : kExactSentences) out << (englishTexts().*text)();
+    for (FixedText text : kExactSentences) out << (englishTexts().refusals().*text)();
     return out;
 }
 

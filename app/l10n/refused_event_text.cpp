@@ -7,6 +7,8 @@
 #include "domain/stock_adjust.h"
 #include "l10n/catalog_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/common_texts.h"
+#include "l10n/texts/refused_events_texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,20 +24,20 @@ using Json = nlohmann::ordered_json;
 using Type = std::optional<OutboxEventType>;
 
 QString effectOf(Type type, const AppLocalizations& l) {
-    if (!type) return l.reEffectOther();
+    if (!type) return l.refusedEvents().reEffectOther();
     switch (*type) {
-        case OutboxEventType::saleDelta: return l.reEffectSale();
-        case OutboxEventType::stockInBatch: return l.reEffectStockIn();
-        case OutboxEventType::stockOutAdjustment: return l.reEffectStockOut();
-        case OutboxEventType::productCreate: return l.reEffectProductCreate();
-        case OutboxEventType::shiftOpen: return l.reEffectShiftOpen();
-        case OutboxEventType::shiftClose: return l.reEffectShiftClose();
-        case OutboxEventType::quoteAccept: return l.reEffectQuoteAccept();
-        case OutboxEventType::quoteDecline: return l.reEffectQuoteDecline();
+        case OutboxEventType::saleDelta: return l.refusedEvents().reEffectSale();
+        case OutboxEventType::stockInBatch: return l.refusedEvents().reEffectStockIn();
+        case OutboxEventType::stockOutAdjustment: return l.refusedEvents().reEffectStockOut();
+        case OutboxEventType::productCreate: return l.refusedEvents().reEffectProductCreate();
+        case OutboxEventType::shiftOpen: return l.refusedEvents().reEffectShiftOpen();
+        case OutboxEventType::shiftClose: return l.refusedEvents().reEffectShiftClose();
+        case OutboxEventType::quoteAccept: return l.refusedEvents().reEffectQuoteAccept();
+        case OutboxEventType::quoteDecline: return l.refusedEvents().reEffectQuoteDecline();
         case OutboxEventType::billHandover:
-        case OutboxEventType::billHandoverCancel: return l.reEffectOther();
+        case OutboxEventType::billHandoverCancel: return l.refusedEvents().reEffectOther();
     }
-    return l.reEffectOther();
+    return l.refusedEvents().reEffectOther();
 }
 
 bool isQuoteDecision(Type type) {
@@ -43,26 +45,28 @@ bool isQuoteDecision(Type type) {
 }
 
 QString causeOf(Type type, const std::optional<QString>& lastError, const AppLocalizations& l) {
-    if (!lastError) return l.reCauseRefused();
+    if (!lastError) return l.refusedEvents().reCauseRefused();
     const QString& e = *lastError;
-    if (e == QLatin1String("PRODUCT_REFUSED")) return l.reCauseProductRefused();
-    if (e == QLatin1String("UNREADABLE")) return l.reCauseUnreadable();
-    if (e == QLatin1String("UNSUPPORTED")) return l.reCauseUnsupported();
-    if (e == QLatin1String("HTTP 400") || e == QLatin1String("HTTP 422")) return l.reCauseInvalid();
+    if (e == QLatin1String("PRODUCT_REFUSED")) return l.refusedEvents().reCauseProductRefused();
+    if (e == QLatin1String("UNREADABLE")) return l.refusedEvents().reCauseUnreadable();
+    if (e == QLatin1String("UNSUPPORTED")) return l.refusedEvents().reCauseUnsupported();
+    if (e == QLatin1String("HTTP 400") || e == QLatin1String("HTTP 422")) return l.refusedEvents().reCauseInvalid();
     if (e == QLatin1String("HTTP 404")) {
-        return isQuoteDecision(type) ? l.reCauseUnknownOffer() : l.reCauseUnknownItem();
+        return isQuoteDecision(type) ? l.refusedEvents().reCauseUnknownOffer() : l.refusedEvents().reCauseUnknownItem();
     }
     if (e == QLatin1String("HTTP 409")) {
-        return type == OutboxEventType::stockOutAdjustment ? l.reCauseMaybeDeleted() : l.reCauseClash();
+        return type == OutboxEventType::stockOutAdjustment ? l.refusedEvents().reCauseMaybeDeleted()
+                                                           : l.refusedEvents().reCauseClash();
     }
     // An "HTTP " with nothing after it says no more than the general sentence.
-    if (e.startsWith(QLatin1String("HTTP ")) && e.size() > 5) return l.reCauseRefusedWith(e.mid(5));
-    return l.reCauseRefused();
+    if (e.startsWith(QLatin1String("HTTP ")) && e.size() > 5) return l.refusedEvents().reCauseRefusedWith(e.mid(5));
+    return l.refusedEvents().reCauseRefused();
 }
 
 QString reason(Type type, const std::optional<QString>& lastError, const AppLocalizations& l) {
     if (type == OutboxEventType::stockOutAdjustment) {
-        if (const auto unfilled = partialUnfilledOf(lastError)) return l.rePartial(formatQuantity(*unfilled));
+        if (const auto unfilled = partialUnfilledOf(lastError))
+            return l.refusedEvents().rePartial(formatQuantity(*unfilled));
     }
     return causeOf(type, lastError, l) + QLatin1Char(' ') + effectOf(type, l);
 }
@@ -86,8 +90,8 @@ std::optional<QString> nameOf(const ProductNameOf& productNameOf, const QString&
 QString productName(const std::optional<Json>& payload, const ProductNameOf& productNameOf,
                     const AppLocalizations& l) {
     const auto id = json_read::text(payload, "shopProductId");
-    if (!id) return l.reAnItem();
-    return nameOf(productNameOf, *id).value_or(l.reAnItem());
+    if (!id) return l.refusedEvents().reAnItem();
+    return nameOf(productNameOf, *id).value_or(l.refusedEvents().reAnItem());
 }
 
 }  // namespace
@@ -100,43 +104,47 @@ RefusedEventText describeRefusedEvent(const QString& eventType, const AppLocaliz
     out.reasonText = reason(type, lastError, l10n);
     const std::optional<Json> payload = payloadObject(payloadJson);
     if (!type) {
-        out.title = l10n.reChange();
+        out.title = l10n.refusedEvents().reChange();
         return out;
     }
     switch (*type) {
         case OutboxEventType::saleDelta: {
             const qint64 fallbackAtMs = occurredAt.isValid() ? occurredAt.toMSecsSinceEpoch() : 0;
             if (const auto sale = parseSaleSummary(payloadJson, fallbackAtMs)) {
-                out.title = l10n.reSaleTitle(sale->billNumber);
+                out.title = l10n.refusedEvents().reSaleTitle(sale->billNumber);
                 // Lines, not quantities: two kilos of rice are one line.
-                out.detail = l10n.reSaleDetail(l10n.itemCount(static_cast<qint64>(sale->lines.size())),
-                                               formatRupees(sale->totals.totalPaise));
+                out.detail =
+                    l10n.refusedEvents().reSaleDetail(l10n.common().itemCount(static_cast<qint64>(sale->lines.size())),
+                                                      formatRupees(sale->totals.totalPaise));
             } else {
-                out.title = l10n.reSaleUnknown();
+                out.title = l10n.refusedEvents().reSaleUnknown();
             }
             break;
         }
         case OutboxEventType::productCreate:
-            out.title = l10n.reNewItem(json_read::text(payload, "productName").value_or(l10n.reUnknownName()));
+            out.title = l10n.refusedEvents().reNewItem(
+                json_read::text(payload, "productName").value_or(l10n.refusedEvents().reUnknownName()));
             break;
         case OutboxEventType::stockInBatch:
-            out.title = l10n.reStockIn(productName(payload, productNameOf, l10n));
-            if (const auto q = json_read::text(payload, "quantityAdded")) out.detail = l10n.reQuantity(*q);
+            out.title = l10n.refusedEvents().reStockIn(productName(payload, productNameOf, l10n));
+            if (const auto q = json_read::text(payload, "quantityAdded"))
+                out.detail = l10n.refusedEvents().reQuantity(*q);
             break;
         case OutboxEventType::stockOutAdjustment: {
-            out.title = l10n.reReduceStock(productName(payload, productNameOf, l10n));
+            out.title = l10n.refusedEvents().reReduceStock(productName(payload, productNameOf, l10n));
             QStringList parts;
-            if (const auto q = json_read::text(payload, "quantityRemoved")) parts << l10n.reQuantity(*q);
+            if (const auto q = json_read::text(payload, "quantityRemoved"))
+                parts << l10n.refusedEvents().reQuantity(*q);
             if (const auto code = json_read::text(payload, "reason")) parts << stockReasonLabel(*code, l10n);
             out.detail = parts.join(QStringLiteral(" · "));
             break;
         }
-        case OutboxEventType::shiftOpen: out.title = l10n.reShiftOpen(); break;
-        case OutboxEventType::shiftClose: out.title = l10n.reShiftClose(); break;
-        case OutboxEventType::quoteAccept: out.title = l10n.reQuoteAccept(); break;
-        case OutboxEventType::quoteDecline: out.title = l10n.reQuoteDecline(); break;
+        case OutboxEventType::shiftOpen: out.title = l10n.refusedEvents().reShiftOpen(); break;
+        case OutboxEventType::shiftClose: out.title = l10n.refusedEvents().reShiftClose(); break;
+        case OutboxEventType::quoteAccept: out.title = l10n.refusedEvents().reQuoteAccept(); break;
+        case OutboxEventType::quoteDecline: out.title = l10n.refusedEvents().reQuoteDecline(); break;
         case OutboxEventType::billHandover:
-        case OutboxEventType::billHandoverCancel: out.title = l10n.reChange(); break;
+        case OutboxEventType::billHandoverCancel: out.title = l10n.refusedEvents().reChange(); break;
     }
     return out;
 }
@@ -155,10 +163,10 @@ std::optional<QString> refusedEventProductId(const QString& eventType, const QSt
 
 QString tooManyTriesText(std::optional<qint64> retryAfterSeconds, const AppLocalizations& l10n) {
     // A negative wait is no wait we could tell the user.
-    if (!retryAfterSeconds || *retryAfterSeconds < 0) return l10n.tooManyTriesUnknown();
+    if (!retryAfterSeconds || *retryAfterSeconds < 0) return l10n.common().tooManyTriesUnknown();
     const qint64 s = *retryAfterSeconds;
-    if (s < 90) return l10n.tooManyTriesWait(l10n.waitSeconds(s));
-    return l10n.tooManyTriesWait(l10n.waitMinutes(s / 60 + (s % 60 != 0 ? 1 : 0)));
+    if (s < 90) return l10n.common().tooManyTriesWait(l10n.common().waitSeconds(s));
+    return l10n.common().tooManyTriesWait(l10n.common().waitMinutes(s / 60 + (s % 60 != 0 ? 1 : 0)));
 }
 
 }  // namespace tavelko

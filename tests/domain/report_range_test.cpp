@@ -1,5 +1,6 @@
 #include "domain/report_range.h"
 #include "domain/reports_board.h"
+#include "l10n/texts/reports_texts.h"
 
 #include "domain_fixture.h"
 
@@ -171,7 +172,7 @@ TEST(CustomRange, CoversAtMost366DaysBothEndsCounted) {
             EXPECT_EQ(r->to, formatLocalDate(c.last));
         }
     }
-    EXPECT_EQ(en().rgPickUpTo366Days(), "Pick up to 366 days.");
+    EXPECT_EQ(en().reports().rgPickUpTo366Days(), "Pick up to 366 days.");
 }
 
 TEST(CustomRange, ThePickerReachesTwoYearsBackNormalised) {

@@ -1,3 +1,4 @@
+#include "l10n/texts/catadmin_texts.h"
 #include "l10n/app_localizations.h"
 
 #include "support/qstring_printer.h"
@@ -35,14 +36,14 @@ TEST(StockAdminTexts, EachLanguagePutsTheQuantitiesAndNamesInItsOwnOrder) {
     for (const Case& c : cases) {
         const L& l = lookupAppLocalizations(c.language);
         SCOPED_TRACE(l.localeName().toStdString());
-        EXPECT_EQ(l.btLeft("1.5", "10", "kg"), c.left);
-        EXPECT_EQ(l.btUnchanged("Tea", "7", "pcs"), c.unchanged);
-        EXPECT_EQ(l.btReduced("Tea", "-1.5", "3", "pcs", QString::fromUtf8("₹12.00")), c.reduced);
-        EXPECT_EQ(l.btCountedAbove("5", "2", "pcs"), c.above);
-        EXPECT_EQ(l.btOnDevice("4", "pcs"), c.onDevice);
+        EXPECT_EQ(l.catAdmin().btLeft("1.5", "10", "kg"), c.left);
+        EXPECT_EQ(l.catAdmin().btUnchanged("Tea", "7", "pcs"), c.unchanged);
+        EXPECT_EQ(l.catAdmin().btReduced("Tea", "-1.5", "3", "pcs", QString::fromUtf8("₹12.00")), c.reduced);
+        EXPECT_EQ(l.catAdmin().btCountedAbove("5", "2", "pcs"), c.above);
+        EXPECT_EQ(l.catAdmin().btOnDevice("4", "pcs"), c.onDevice);
         // The explanations keep their quoted words and name the quantity left.
-        EXPECT_TRUE(l.btCorrectExplain().count(u'"') == 2);
-        EXPECT_TRUE(l.btExplain("2.5", "pcs").contains("2.5 pcs"));
+        EXPECT_TRUE(l.catAdmin().btCorrectExplain().count(u'"') == 2);
+        EXPECT_TRUE(l.catAdmin().btExplain("2.5", "pcs").contains("2.5 pcs"));
     }
 }
 

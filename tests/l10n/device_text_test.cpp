@@ -1,5 +1,6 @@
-#include "l10n/app_localizations.h"
 #include "l10n/device_text.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/mirrors_texts.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,10 @@ TEST(LastSeenText, FollowsSeenAgo) {
     AppLocalizationsEn en;
     for (qint64 seconds : {0LL, 59LL, 60LL, 3599LL, 3600LL, 86399LL, 86400LL, 1000000LL}) {
         const SeenAgo a = seenAgo(*ago(seconds), kNow);
-        const QString expected = a.unit == SeenUnit::justNow   ? en.mrSeenJustNow()
-                                 : a.unit == SeenUnit::minutes ? en.mrSeenMinutesAgo(a.amount)
-                                 : a.unit == SeenUnit::hours   ? en.mrSeenHoursAgo(a.amount)
-                                                               : en.mrSeenDaysAgo(a.amount);
+        const QString expected = a.unit == SeenUnit::justNow   ? en.mirrors().mrSeenJustNow()
+                                 : a.unit == SeenUnit::minutes ? en.mirrors().mrSeenMinutesAgo(a.amount)
+                                 : a.unit == SeenUnit::hours   ? en.mirrors().mrSeenHoursAgo(a.amount)
+                                                               : en.mirrors().mrSeenDaysAgo(a.amount);
         EXPECT_EQ(lastSeenText(ago(seconds), kNow, en), expected) << seconds;
     }
 }

@@ -21,8 +21,8 @@ TEST(L10nSingleton, ABindingOnTheTextSetFollowsTheChosenLanguage) {
         import QtQml
         import Tavelko.App
         QtObject {
-            property string empty: L10n.texts.rfBillEmpty()
-            property string wait: L10n.texts.tooManyTriesWait(L10n.texts.waitSeconds(0))
+            property string empty: L10n.texts.refusals.rfBillEmpty()
+            property string wait: L10n.texts.common.tooManyTriesWait(L10n.texts.common.waitSeconds(0))
         }
     )",
                       QUrl());

@@ -2,6 +2,8 @@
 
 #include "l10n/refusal_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/common_texts.h"
+#include "l10n/texts/lan_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,27 +76,30 @@ TEST(LanAttentionNotes, TheScreensTranslateEveryStoredNoteWithItsInnerPhrase) {
             QString note;
             QString translated;
         } cases[] = {
-            {lanActionDroppedNote("B7-0042", lanWhyUnreadablePhrase()), l.lanMessageDropped("B7-0042", l.lanWhyUnreadable())},
+            {lanActionDroppedNote("B7-0042", lanWhyUnreadablePhrase()),
+             l.lan().lanMessageDropped("B7-0042", l.lan().lanWhyUnreadable())},
             {lanActionDroppedNote("B7-0042", lanWhyCartRefusedPhrase("hub_full")),
-             l.lanMessageDropped("B7-0042", l.lanWhyCartRefused("hub_full"))},
+             l.lan().lanMessageDropped("B7-0042", l.lan().lanWhyCartRefused("hub_full"))},
             {lanActionDroppedNote("B7-0042", lanWhyCancelRefusedPhrase("held")),
-             l.lanMessageDropped("B7-0042", l.lanWhyCancelRefused("held"))},
-            {lanCartPaidNote("B7-0042", lanCauseOtherCounterPhrase()), l.lanCartPaidBut("B7-0042", l.lanReasonOtherCounter())},
+             l.lan().lanMessageDropped("B7-0042", l.lan().lanWhyCancelRefused("held"))},
+            {lanCartPaidNote("B7-0042", lanCauseOtherCounterPhrase()),
+             l.lan().lanCartPaidBut("B7-0042", l.lan().lanReasonOtherCounter())},
             {lanCartPaidNote("B7-0042", lanCauseAlreadyBilledPhrase()),
-             l.lanCartPaidBut("B7-0042", l.lanReasonAlreadyBilled())},
+             l.lan().lanCartPaidBut("B7-0042", l.lan().lanReasonAlreadyBilled())},
             {lanCartPaidNote("B7-0042", lanCauseHubRefusedPhrase("closed")),
-             l.lanCartPaidBut("B7-0042", l.lanReasonHubRefused("closed"))},
+             l.lan().lanCartPaidBut("B7-0042", l.lan().lanReasonHubRefused("closed"))},
             {lanActionUndeliveredNote("B7-0042", lanActionWhat("SUBMIT")),
-             l.lanMessageUndelivered("B7-0042", l.lanWhatSubmit())},
-            {lanActionUndeliveredNote("B7-0042", lanActionWhat("CLAIM")), l.lanMessageUndelivered("B7-0042", l.lanWhatClaim())},
+             l.lan().lanMessageUndelivered("B7-0042", l.lan().lanWhatSubmit())},
+            {lanActionUndeliveredNote("B7-0042", lanActionWhat("CLAIM")),
+             l.lan().lanMessageUndelivered("B7-0042", l.lan().lanWhatClaim())},
             {lanActionUndeliveredNote("B7-0042", lanActionWhat("COMPLETE")),
-             l.lanMessageUndelivered("B7-0042", l.lanWhatComplete())},
+             l.lan().lanMessageUndelivered("B7-0042", l.lan().lanWhatComplete())},
             {lanActionUndeliveredNote("B7-0042", lanActionWhat("CANCEL")),
-             l.lanMessageUndelivered("B7-0042", l.lanWhatCancel())},
+             l.lan().lanMessageUndelivered("B7-0042", l.lan().lanWhatCancel())},
             {lanCartExpiredNote("B7-0042", "C2", 7, 12345678),
-             l.lanCartExpired("B7-0042", "C2", "7", formatRupees(12345678))},
-            {lanStockExpiredNote("C2", 1), l.lanStockExpired("C2", l.itemCount(1))},
-            {lanStockExpiredNote("C2", 3), l.lanStockExpired("C2", l.itemCount(3))},
+             l.lan().lanCartExpired("B7-0042", "C2", "7", formatRupees(12345678))},
+            {lanStockExpiredNote("C2", 1), l.lan().lanStockExpired("C2", l.common().itemCount(1))},
+            {lanStockExpiredNote("C2", 3), l.lan().lanStockExpired("C2", l.common().itemCount(3))},
         };
         for (const auto& c : cases) {
             EXPECT_NE(c.translated, c.note);

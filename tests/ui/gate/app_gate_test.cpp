@@ -1,9 +1,10 @@
 #include "ui/gate/gate_fixture.h"
 
 #include "data/session/session_state.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "main/session_start.h"
-#include "ui/gate/app_gate_model.h"
 #include "support/qstring_printer.h"
+#include "ui/gate/app_gate_model.h"
 
 #include <QQmlEngine>
 #include <gtest/gtest.h>
@@ -385,7 +386,7 @@ TEST(SignIn, AKeyringThatDoesNotTakeTheSessionSaysSoAndTheNextTryAsksForANewCode
     EXPECT_EQ(d.server.count("GET", QStringLiteral("/auth/me")), 0) << "the sign-in did not go on";
     EXPECT_TRUE(waitUntil([&] { return d.server.count("POST", QStringLiteral("/auth/logout")) == 1; }));
     runTask(QmlTestHarness::language().choose(AppLanguage::Kn));
-    EXPECT_EQ(d.h.text("sign-in-problem"), lookupAppLocalizations(AppLanguage::Kn).spKeyringClosed());
+    EXPECT_EQ(d.h.text("sign-in-problem"), lookupAppLocalizations(AppLanguage::Kn).signIn().spKeyringClosed());
 
     // The server took that code: trying again with the same number asks for a new one.
     d.store->writesTimeOut = false;

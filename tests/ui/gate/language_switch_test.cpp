@@ -4,6 +4,7 @@
 #include "l10n/home_tab_text.h"
 #include "ui/theme/bold_markup.h"
 
+#include "l10n/texts/sign_in_texts.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,10 @@ TEST(LanguageSwitch, WelcomeQrSignInAndBothPhoneSignInPagesSurviveEachSwitchAndF
     ASSERT_TRUE(d.startGate()) << d.h.errors().toStdString();
     ASSERT_TRUE(d.waitShown("welcome-screen"));
     goRound(d, "welcome-screen",
-            {{"welcome-heading", [](const AppLocalizations& t) { return t.welcomeHeading(); }},
-             {"welcome-role-shopkeeper-title", [](const AppLocalizations& t) { return t.welcomeShopkeeperTitle(); }},
-             {"pair-device", [](const AppLocalizations& t) { return t.welcomePairDevice(); }}},
+            {{"welcome-heading", [](const AppLocalizations& t) { return t.signIn().welcomeHeading(); }},
+             {"welcome-role-shopkeeper-title",
+              [](const AppLocalizations& t) { return t.signIn().welcomeShopkeeperTitle(); }},
+             {"pair-device", [](const AppLocalizations& t) { return t.signIn().welcomePairDevice(); }}},
             "welcome-language");
 
     // The service cannot start a QR request: the page shows its problem, the steps and the
@@ -62,29 +64,29 @@ TEST(LanguageSwitch, WelcomeQrSignInAndBothPhoneSignInPagesSurviveEachSwitchAndF
     ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
     ASSERT_TRUE(d.waitShown("pcs-use-code"));
     goRound(d, "pc-sign-in",
-            {{"step-1", [](const AppLocalizations& t) { return boldMarkup(t.pcsStep1Owner()); }},
-             {"step-2", [](const AppLocalizations& t) { return boldMarkup(t.pcsStep2()); }},
-             {"step-3", [](const AppLocalizations& t) { return boldMarkup(t.pcsStep3()); }},
-             {"pcs-remember-device", [](const AppLocalizations& t) { return t.pcsRememberDevice(); }},
-             {"pcs-use-code", [](const AppLocalizations& t) { return t.pcsUseCode(); }}},
+            {{"step-1", [](const AppLocalizations& t) { return boldMarkup(t.signIn().pcsStep1Owner()); }},
+             {"step-2", [](const AppLocalizations& t) { return boldMarkup(t.signIn().pcsStep2()); }},
+             {"step-3", [](const AppLocalizations& t) { return boldMarkup(t.signIn().pcsStep3()); }},
+             {"pcs-remember-device", [](const AppLocalizations& t) { return t.signIn().pcsRememberDevice(); }},
+             {"pcs-use-code", [](const AppLocalizations& t) { return t.signIn().pcsUseCode(); }}},
             "pcs-language");
 
     ASSERT_TRUE(d.h.click("pcs-use-code"));
     ASSERT_TRUE(d.waitShown("phone-field"));
     goRound(d, "sign-in-flow",
-            {{"sign-in-title", [](const AppLocalizations& t) { return t.signInPhoneTitle(); }},
-             {"sign-in-help", [](const AppLocalizations& t) { return t.signInHelp(); }},
-             {"send-code", [](const AppLocalizations& t) { return t.signInSendCode(); }}});
+            {{"sign-in-title", [](const AppLocalizations& t) { return t.signIn().signInPhoneTitle(); }},
+             {"sign-in-help", [](const AppLocalizations& t) { return t.signIn().signInHelp(); }},
+             {"send-code", [](const AppLocalizations& t) { return t.signIn().signInSendCode(); }}});
 
     d.h.typeText("phone-field", "9876543210");
     ASSERT_TRUE(d.h.click("send-code"));
     ASSERT_TRUE(d.waitShown("otp-field"));
     goRound(d, "otp-field",
-            {{"sign-in-title", [](const AppLocalizations& t) { return t.signInCodeTitle(); }},
-             {"code-sent-to", [](const AppLocalizations& t) { return t.signInCodeSentTo("98765 43210"); }},
-             {"change-number", [](const AppLocalizations& t) { return t.signInChange(); }},
-             {"verify-code", [](const AppLocalizations& t) { return t.signInVerify(); }},
-             {"resend-code", [](const AppLocalizations& t) { return t.signInResendWait(30); }}});
+            {{"sign-in-title", [](const AppLocalizations& t) { return t.signIn().signInCodeTitle(); }},
+             {"code-sent-to", [](const AppLocalizations& t) { return t.signIn().signInCodeSentTo("98765 43210"); }},
+             {"change-number", [](const AppLocalizations& t) { return t.signIn().signInChange(); }},
+             {"verify-code", [](const AppLocalizations& t) { return t.signIn().signInVerify(); }},
+             {"resend-code", [](const AppLocalizations& t) { return t.signIn().signInResendWait(30); }}});
 }
 
 TEST(LanguageSwitch, TheSignInLandingFollowsEachSwitch) {
@@ -94,9 +96,9 @@ TEST(LanguageSwitch, TheSignInLandingFollowsEachSwitch) {
     runTask(d.ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Seller));
     ASSERT_TRUE(d.waitShown("sign-in-landing"));
     goRound(d, "sign-in-landing",
-            {{"landing-title", [](const AppLocalizations& t) { return t.landNoSellerTitle(); }},
-             {"landing-body", [](const AppLocalizations& t) { return t.landNoSellerBody(); }},
-             {"landing-use-different", [](const AppLocalizations& t) { return t.useDifferentNumber(); }}});
+            {{"landing-title", [](const AppLocalizations& t) { return t.signIn().landNoSellerTitle(); }},
+             {"landing-body", [](const AppLocalizations& t) { return t.signIn().landNoSellerBody(); }},
+             {"landing-use-different", [](const AppLocalizations& t) { return t.signIn().useDifferentNumber(); }}});
 }
 
 TEST(LanguageSwitch, EveryStepOfCreatingAShopFollowsEachSwitch) {
@@ -106,10 +108,10 @@ TEST(LanguageSwitch, EveryStepOfCreatingAShopFollowsEachSwitch) {
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("shop-name-field"));
     const std::function<QString(const AppLocalizations&)> headings[] = {
-        [](const AppLocalizations& t) { return t.csHeadingAbout(); },
-        [](const AppLocalizations& t) { return t.csHeadingWhere(); },
-        [](const AppLocalizations& t) { return t.csHeadingPhotos(); },
-        [](const AppLocalizations& t) { return t.csHeadingWho(); },
+        [](const AppLocalizations& t) { return t.signIn().csHeadingAbout(); },
+        [](const AppLocalizations& t) { return t.signIn().csHeadingWhere(); },
+        [](const AppLocalizations& t) { return t.signIn().csHeadingPhotos(); },
+        [](const AppLocalizations& t) { return t.signIn().csHeadingWho(); },
     };
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
@@ -120,9 +122,11 @@ TEST(LanguageSwitch, EveryStepOfCreatingAShopFollowsEachSwitch) {
         if (step == 2) d.h.typeText("shop-location-field", "12.97, 77.59");
         const QString button = step < 4 ? "wizard-next" : "create-shop";
         goRound(d, "create-shop-screen",
-                {{"wizard-progress", [step](const AppLocalizations& t) { return t.csProgress(step); }},
+                {{"wizard-progress", [step](const AppLocalizations& t) { return t.signIn().csProgress(step); }},
                  {"wizard-heading", headings[step - 1]},
-                 {button, [step](const AppLocalizations& t) { return step < 4 ? t.csNext() : t.csCreate(); }}});
+                 {button, [step](const AppLocalizations& t) {
+                      return step < 4 ? t.signIn().csNext() : t.signIn().csCreate();
+                  }}});
         // What was typed stays through the switches.
         ASSERT_TRUE(d.h.property(button, "enabled").toBool());
         if (step < 4) ASSERT_TRUE(d.h.click(button));

@@ -1,6 +1,7 @@
 #include "bill_fixture.h"
 
 #include "data/repositories/handover_repository.h"
+#include "l10n/texts/billing_bill_texts.h"
 #include "support/model_checker.h"
 #include "ui/pos/bill_drawer_model.h"
 #include "ui/pos/bill_model.h"
@@ -63,10 +64,10 @@ TEST_F(BillModelTest, TheCountFollowsEachLanguagesPluralAndNamesThisCounter) {
         EXPECT_EQ(m.countText(), k.two) << k.code;
     }
     // Hindi and Kannada count 0 and 1 as one, English only 1.
-    EXPECT_EQ(language.texts()->blItemCount(1), "1 ಐಟಂ");
-    EXPECT_EQ(language.texts()->blItemCount(0), "0 ಐಟಂ");
+    EXPECT_EQ(language.texts()->billingBill().blItemCount(1), "1 ಐಟಂ");
+    EXPECT_EQ(language.texts()->billingBill().blItemCount(0), "0 ಐಟಂ");
     language.chooseCode("en");
-    EXPECT_EQ(language.texts()->blItemCount(0), "0 items");
+    EXPECT_EQ(language.texts()->billingBill().blItemCount(0), "0 items");
 }
 
 TEST_F(BillModelTest, AHelperGetsTheSendFormAndClearCartOthersTheCheckoutAndClearBill) {

@@ -4,8 +4,9 @@
 
 #include "core/async.h"
 #include "l10n/stock_short_text.h"
-#include "ui/pos/clear_bill.h"
+#include "l10n/texts/refusals_texts.h"
 #include "support/qstring_printer.h"
+#include "ui/pos/clear_bill.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +274,7 @@ TEST(CheckoutForm, ABillMadeUpiBehindTheOpenCashConfirmationIsRefusedInTheChosen
     runTask(f.drafts().setPaymentMethod(f.draftId, QStringLiteral("UPI_DIRECT")));
     f.completePrompt().answer(true);
     ASSERT_TRUE(waitUntil([&] { return !f.said.isEmpty(); }, 5000));
-    EXPECT_EQ(f.said.last(), lookupAppLocalizations(AppLanguage::Kn).rfBillChangedSinceConfirmed());
+    EXPECT_EQ(f.said.last(), lookupAppLocalizations(AppLanguage::Kn).refusals().rfBillChangedSinceConfirmed());
     EXPECT_TRUE(f.draft().has_value());
     EXPECT_TRUE(
         runTask(f.database().read([&f](db::Db& d) { return d.select(f.database().syncOutboxQueue()); })).empty());

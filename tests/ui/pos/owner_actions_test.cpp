@@ -4,6 +4,7 @@
 #include "data/session/session_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/device_text.h"
+#include "l10n/texts/billing_owner_texts.h"
 #include "providers/page_stack.h"
 #include "support/qstring_printer.h"
 
@@ -403,9 +404,10 @@ TEST_F(OwnerActionsTest, SignOutBlockedByUnsentWorkSaysWhyInTheRightPluralForm) 
         {"two refused events", AppLanguage::En, 0, false, 2,
          "2 items need your attention (a change the server refused, or something the shop's Wi-Fi dropped) and have "
          "not been looked at. Review them first (the red bar at the bottom), then sign out."},
-        {"hindi, one change", AppLanguage::Hi, 1, false, 0, lookupAppLocalizations(AppLanguage::Hi).oaUnsentChanges(1)},
+        {"hindi, one change", AppLanguage::Hi, 1, false, 0,
+         lookupAppLocalizations(AppLanguage::Hi).billingOwner().oaUnsentChanges(1)},
         {"kannada, three changes", AppLanguage::Kn, 2, true, 0,
-         lookupAppLocalizations(AppLanguage::Kn).oaUnsentChanges(3)},
+         lookupAppLocalizations(AppLanguage::Kn).billingOwner().oaUnsentChanges(3)},
     };
     setRole("OWNER");
     answerDialogs(true);

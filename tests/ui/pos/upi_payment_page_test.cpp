@@ -5,9 +5,10 @@
 
 #include "core/async.h"
 #include "data/db/tables/outbox_tables.h"
+#include "l10n/texts/refusals_texts.h"
 #include "support/fake_clock.h"
-#include "support/scripted_phone_host.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_phone_host.h"
 
 #include <QImage>
 #include <QTimer>
@@ -343,7 +344,7 @@ TEST(UpiPaymentPage, ABillChangedBehindThePageIsRefusedWithTheSentenceAndNothing
         ASSERT_TRUE(waitUntil([&] { return f.completePrompt().isOpen(); }, 5000));
         f.completePrompt().answer(true);
         ASSERT_TRUE(waitUntil([&] { return f.h.isShown("upi-problem"); }, 5000));
-        const QString sentence = test::QmlTestHarness::language().texts()->rfBillChanged();
+        const QString sentence = test::QmlTestHarness::language().texts()->refusals().rfBillChanged();
         EXPECT_EQ(f.h.text("upi-problem"), sentence);
         if (c.language == AppLanguage::En) EXPECT_EQ(sentence, "The bill changed. Show the QR again");
         if (c.language != AppLanguage::En) EXPECT_NE(sentence, "The bill changed. Show the QR again");

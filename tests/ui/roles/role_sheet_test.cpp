@@ -1,4 +1,5 @@
 #include "l10n/app_localizations.h"
+#include "l10n/texts/shell_texts.h"
 #include "ui/roles/role_list_model.h"
 #include "ui/roles/role_sheet_model.h"
 
@@ -206,14 +207,16 @@ TEST(RoleListModel, TheStartingRoleAndTheLanguageChangeTheRowsInPlace) {
     EXPECT_EQ(column(RoleListModel::RowKeyRole), (QStringList{"role-shopkeeper", "role-salesperson"}));
     EXPECT_EQ(column(RoleListModel::SignInRoleRole),
               (QStringList{QString::number(SignInRole::Shopkeeper), QString::number(SignInRole::Seller)}));
-    EXPECT_EQ(column(RoleListModel::LabelRole), (QStringList{en.roleShopkeeper(), en.roleSalesperson()}));
+    EXPECT_EQ(column(RoleListModel::LabelRole),
+              (QStringList{en.shell().roleShopkeeper(), en.shell().roleSalesperson()}));
     EXPECT_EQ(column(RoleListModel::CurrentRole), (QStringList{"true", "false"}));
 
     test::ModelSignalLog log(&rows);
     rows.setStartRole(SignInRole::Seller);
     EXPECT_EQ(column(RoleListModel::CurrentRole), (QStringList{"false", "true"}));
     rows.setTexts(const_cast<AppLocalizations*>(&hi));
-    EXPECT_EQ(column(RoleListModel::LabelRole), (QStringList{hi.roleShopkeeper(), hi.roleSalesperson()}));
+    EXPECT_EQ(column(RoleListModel::LabelRole),
+              (QStringList{hi.shell().roleShopkeeper(), hi.shell().roleSalesperson()}));
     // No role counts as the shopkeeper.
     rows.setStartRole(SignInRole::NoRole);
     EXPECT_EQ(column(RoleListModel::CurrentRole), (QStringList{"true", "false"}));

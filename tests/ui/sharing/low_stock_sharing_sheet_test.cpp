@@ -3,6 +3,7 @@
 #include "l10n/app_language.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refused_event_text.h"
+#include "l10n/texts/mirrors_texts.h"
 #include "providers/catalogue_flows.h"
 #include "providers/mirror_providers.h"
 #include "providers/page_stack.h"
@@ -272,7 +273,7 @@ TEST(LowStockSharingSheet, SpeaksKannada) {
     EXPECT_EQ(s.h.text("sharing-switch-subtitle"),
               QString::fromUtf8("ಆನ್: ನಿಮ್ಮ ಪ್ರದೇಶದ ಸೇಲ್ಸ್ಪರ್ಸನ್ಗಳು ನಿಮ್ಮ ಕಡಿಮೆ ಸ್ಟಾಕ್ ನೋಡಬಹುದು."));
     EXPECT_TRUE(s.shown("sharing-no-location"));
-    EXPECT_EQ(s.h.text("sharing-title"), AppLocalizationsKn().mrSharingTitle());
+    EXPECT_EQ(s.h.text("sharing-title"), AppLocalizationsKn().mirrors().mrSharingTitle());
 }
 
 }  // namespace

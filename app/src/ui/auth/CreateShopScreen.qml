@@ -27,7 +27,7 @@ Rectangle {
         spacing: 0
         GreenAppBar {
             Layout.fillWidth: true
-            title: L10n.texts.csTitle()
+            title: L10n.texts.signIn.csTitle()
             canGoBack: shop.canGoBack
             backEnabled: !shop.creating
             onBackClicked: shop.back()
@@ -61,7 +61,7 @@ Rectangle {
             CreateShopField {
                 visible: shop.step === 0
                 fieldKey: "shop-name-field"
-                label: L10n.texts.csShopName()
+                label: L10n.texts.signIn.csShopName()
                 value: shop.name
                 count: shop.nameCount
                 error: shop.nameError
@@ -72,8 +72,8 @@ Rectangle {
                 visible: shop.step === 0
                 fieldKey: "shop-upi-field"
                 value: shop.upi
-                label: L10n.texts.csUpi()
-                help: L10n.texts.csUpiHelp()
+                label: L10n.texts.signIn.csUpi()
+                help: L10n.texts.signIn.csUpiHelp()
                 placeholder: "name@bank"
                 inputHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
                 error: shop.upiError
@@ -86,8 +86,8 @@ Rectangle {
                 visible: shop.step === 1
                 fieldKey: "shop-location-field"
                 value: shop.location
-                label: L10n.texts.csLocation()
-                help: L10n.texts.csLocationHelp()
+                label: L10n.texts.signIn.csLocation()
+                help: L10n.texts.signIn.csLocationHelp()
                 helpLines: 5
                 placeholder: "28.6448, 77.2167"
                 inputHints: Qt.ImhNoPredictiveText
@@ -98,8 +98,8 @@ Rectangle {
             CreateShopField {
                 visible: shop.step === 1
                 fieldKey: "shop-area-field"
-                label: L10n.texts.csArea()
-                help: L10n.texts.csAreaHelp()
+                label: L10n.texts.signIn.csArea()
+                help: L10n.texts.signIn.csAreaHelp()
                 value: shop.area
                 count: shop.areaCount
                 error: shop.areaError
@@ -109,8 +109,8 @@ Rectangle {
             CreateShopField {
                 visible: shop.step === 1
                 fieldKey: "shop-address-field"
-                label: L10n.texts.csAddress()
-                help: L10n.texts.csAddressHelp()
+                label: L10n.texts.signIn.csAddress()
+                help: L10n.texts.signIn.csAddressHelp()
                 value: shop.address
                 count: shop.addressCount
                 error: shop.addressError
@@ -122,7 +122,7 @@ Rectangle {
             Text {
                 objectName: "photos-no-camera"
                 visible: shop.step === 2
-                text: L10n.texts.csNoCamera()
+                text: L10n.texts.signIn.csNoCamera()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.textSecondary
@@ -139,7 +139,7 @@ Rectangle {
                     Text {
                         objectName: "visibility-notice"
                         width: parent.width
-                        text: L10n.texts.csVisibilityNotice()
+                        text: L10n.texts.signIn.csVisibilityNotice()
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium
                         color: Theme.text
@@ -148,7 +148,7 @@ Rectangle {
                     AppSwitch {
                         objectName: "shop-visible-switch"
                         width: parent.width
-                        text: L10n.texts.csVisibleSwitch()
+                        text: L10n.texts.signIn.csVisibleSwitch()
                         checked: shop.visible
                         enabled: !shop.creating
                         onToggled: shop.visible = checked
@@ -164,7 +164,7 @@ Rectangle {
                     Text {
                         objectName: "sellers-notice"
                         width: parent.width
-                        text: L10n.texts.csSellersNotice()
+                        text: L10n.texts.signIn.csSellersNotice()
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium
                         color: Theme.text
@@ -173,7 +173,7 @@ Rectangle {
                     AppSwitch {
                         objectName: "shop-sellers-switch"
                         width: parent.width
-                        text: L10n.texts.csSellersSwitch()
+                        text: L10n.texts.signIn.csSellersSwitch()
                         checked: shop.shareLowStock
                         enabled: !shop.creating
                         onToggled: shop.shareLowStock = checked
@@ -193,7 +193,7 @@ Rectangle {
             FilledButton {
                 objectName: "wizard-next"
                 visible: shop.step < 3
-                text: L10n.texts.csNext()
+                text: L10n.texts.signIn.csNext()
                 enabled: shop.stepReady
                 onClicked: shop.next()
             }
@@ -207,21 +207,21 @@ Rectangle {
             TextButton {
                 objectName: "wizard-back"
                 visible: shop.step > 0
-                text: L10n.texts.back()
+                text: L10n.texts.signIn.back()
                 enabled: !shop.creating
                 onClicked: shop.back()
             }
             TextButton {
                 objectName: "wizard-back-previous"
                 visible: shop.step === 0 && shop.canLeave
-                text: L10n.texts.back()
+                text: L10n.texts.signIn.back()
                 enabled: !shop.creating
                 onClicked: shop.leave()
             }
             TextButton {
                 objectName: "use-different-number"
                 visible: shop.step === 0
-                text: L10n.texts.useDifferentNumber()
+                text: L10n.texts.signIn.useDifferentNumber()
                 enabled: !shop.creating
                 onClicked: shop.useDifferentNumber()
             }

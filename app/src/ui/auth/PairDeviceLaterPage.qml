@@ -21,7 +21,7 @@ Rectangle {
         spacing: 0
         GreenAppBar {
             Layout.fillWidth: true
-            title: L10n.texts.pairLaterTitle()
+            title: L10n.texts.signIn.pairLaterTitle()
             canGoBack: true
             onBackClicked: page.closed()
             LanguageChip {
@@ -47,7 +47,7 @@ Rectangle {
             }
             Text {
                 objectName: "pair-later-text"
-                text: L10n.texts.pairLaterText()
+                text: L10n.texts.signIn.pairLaterText()
                 textFormat: Text.PlainText
                 font: Theme.bodyLarge
                 color: Theme.text

@@ -48,7 +48,7 @@ Rectangle {
                 Text {
                     id: pcsTitle
                     Layout.fillWidth: true
-                    text: L10n.texts.pcsTitle()
+                    text: L10n.texts.signIn.pcsTitle()
                     textFormat: Text.PlainText
                     font: Theme.titleLarge
                     color: Theme.text
@@ -79,7 +79,7 @@ Rectangle {
                         visible: pcs.qrShown
                         text: pcs.qrData
                         side: 240
-                        label: L10n.texts.pcsQrLabel()
+                        label: L10n.texts.signIn.pcsQrLabel()
                     }
                     BusyIndicator {
                         objectName: "pcs-starting"
@@ -97,7 +97,7 @@ Rectangle {
             Text {
                 objectName: "pcs-countdown"
                 visible: pcs.phase === PcSignInModel.Waiting
-                text: L10n.texts.pcsCountdown(pcs.countdownText)
+                text: L10n.texts.signIn.pcsCountdown(pcs.countdownText)
                 textFormat: Text.PlainText
                 font: Theme.titleMedium
                 color: Theme.text
@@ -106,7 +106,7 @@ Rectangle {
             Text {
                 objectName: "pcs-waiting"
                 visible: pcs.phase === PcSignInModel.Waiting
-                text: L10n.texts.pcsWaiting()
+                text: L10n.texts.signIn.pcsWaiting()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.textSecondary
@@ -116,7 +116,7 @@ Rectangle {
             Text {
                 objectName: "pcs-finishing"
                 visible: pcs.phase === PcSignInModel.Finishing
-                text: L10n.texts.pcsFinishing()
+                text: L10n.texts.signIn.pcsFinishing()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.text
@@ -125,7 +125,7 @@ Rectangle {
             Text {
                 objectName: "pcs-denied"
                 visible: pcs.phase === PcSignInModel.Denied
-                text: L10n.texts.pcsDenied()
+                text: L10n.texts.signIn.pcsDenied()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.error
@@ -135,7 +135,7 @@ Rectangle {
             FilledButton {
                 objectName: "pcs-new-code"
                 visible: pcs.phase === PcSignInModel.Denied
-                text: L10n.texts.pcsNewCode()
+                text: L10n.texts.signIn.pcsNewCode()
                 onClicked: pcs.start()
             }
             Text {
@@ -157,12 +157,12 @@ Rectangle {
             TextButton {
                 objectName: "pcs-use-code"
                 visible: pcs.usePhoneShown
-                text: L10n.texts.pcsUseCode()
+                text: L10n.texts.signIn.pcsUseCode()
                 onClicked: screen.usePhone()
             }
             NumberedSteps {
                 visible: pcs.phase !== PcSignInModel.Finishing
-                texts: [pcs.stepOne, L10n.texts.pcsStep2(), L10n.texts.pcsStep3()]
+                texts: [pcs.stepOne, L10n.texts.signIn.pcsStep2(), L10n.texts.signIn.pcsStep3()]
             }
             Column {
                 visible: pcs.phase !== PcSignInModel.Finishing
@@ -170,7 +170,7 @@ Rectangle {
                 AppRadioButton {
                     objectName: "pcs-remember-device"
                     width: parent.width
-                    text: L10n.texts.pcsRememberDevice()
+                    text: L10n.texts.signIn.pcsRememberDevice()
                     checkable: false
                     checked: pcs.remember === PcSignInModel.Device
                     onClicked: pcs.chooseRemember(PcSignInModel.Device)
@@ -178,7 +178,7 @@ Rectangle {
                 AppRadioButton {
                     objectName: "pcs-remember-shared"
                     width: parent.width
-                    text: L10n.texts.pcsRememberShared()
+                    text: L10n.texts.signIn.pcsRememberShared()
                     checkable: false
                     checked: pcs.remember === PcSignInModel.Shared
                     onClicked: pcs.chooseRemember(PcSignInModel.Shared)

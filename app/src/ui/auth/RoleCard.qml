@@ -64,7 +64,7 @@ AbstractButton {
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
-                    text: L10n.texts.welcomeLastUsed()
+                    text: L10n.texts.signIn.welcomeLastUsed()
                     textFormat: Text.PlainText
                     font: Theme.labelSmall
                     color: Theme.brandDark

@@ -106,7 +106,7 @@ Rectangle {
             Text {
                 objectName: "sign-in-help"
                 visible: !signIn.onCodePage
-                text: L10n.texts.signInHelp()
+                text: L10n.texts.signIn.signInHelp()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.textSecondary
@@ -116,7 +116,7 @@ Rectangle {
                 visible: !signIn.onCodePage
                 spacing: 4
                 Text {
-                    text: L10n.texts.signInPhoneLabel()
+                    text: L10n.texts.signIn.signInPhoneLabel()
                     textFormat: Text.PlainText
                     font: Theme.labelMedium
                     color: signIn.phoneError !== "" ? Theme.error : Theme.textSecondary
@@ -184,7 +184,7 @@ Rectangle {
                 }
                 TextButton {
                     objectName: "change-number"
-                    text: L10n.texts.signInChange()
+                    text: L10n.texts.signIn.signInChange()
                     enabled: !signIn.busy
                     onClicked: signIn.goBack()
                 }
@@ -193,7 +193,7 @@ Rectangle {
                 visible: signIn.onCodePage
                 spacing: 4
                 Text {
-                    text: L10n.texts.signInCodeLabel()
+                    text: L10n.texts.signIn.signInCodeLabel()
                     textFormat: Text.PlainText
                     font: Theme.labelMedium
                     color: signIn.codeWrong ? Theme.error : Theme.textSecondary
@@ -240,7 +240,7 @@ Rectangle {
             FilledButton {
                 objectName: "verify-code"
                 visible: signIn.onCodePage
-                text: L10n.texts.signInVerify()
+                text: L10n.texts.signIn.signInVerify()
                 enabled: signIn.verifyEnabled
                 onClicked: signIn.verify()
             }

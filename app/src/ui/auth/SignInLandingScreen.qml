@@ -81,7 +81,7 @@ Rectangle {
         }
         TextButton {
             objectName: "landing-use-different"
-            text: L10n.texts.useDifferentNumber()
+            text: L10n.texts.signIn.useDifferentNumber()
             enabled: !landing.busy
             onClicked: landing.useDifferentNumber()
         }

@@ -68,7 +68,7 @@ Rectangle {
         }
         Text {
             objectName: "welcome-heading"
-            text: L10n.texts.welcomeHeading()
+            text: L10n.texts.signIn.welcomeHeading()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text
@@ -78,8 +78,8 @@ Rectangle {
         RoleCard {
             objectName: "welcome-role-shopkeeper"
             iconName: "storefront"
-            title: L10n.texts.welcomeShopkeeperTitle()
-            body: L10n.texts.welcomeShopkeeperBody()
+            title: L10n.texts.signIn.welcomeShopkeeperTitle()
+            body: L10n.texts.signIn.welcomeShopkeeperBody()
             lastUsed: welcome.lastUsedRole === SignInRole.Shopkeeper
             badgeKey: "welcome-last-used"
             onClicked: screen.chosen(SignInRole.Shopkeeper)
@@ -87,8 +87,8 @@ Rectangle {
         RoleCard {
             objectName: "welcome-role-seller"
             iconName: "local_shipping"
-            title: L10n.texts.welcomeSellerTitle()
-            body: L10n.texts.welcomeSellerBody()
+            title: L10n.texts.signIn.welcomeSellerTitle()
+            body: L10n.texts.signIn.welcomeSellerBody()
             lastUsed: welcome.lastUsedRole === SignInRole.Seller
             badgeKey: "welcome-last-used"
             onClicked: screen.chosen(SignInRole.Seller)
@@ -102,7 +102,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
                 wrap: true
-                text: L10n.texts.welcomePairDevice()
+                text: L10n.texts.signIn.welcomePairDevice()
                 onClicked: screen.pairRequested()
             }
         }

@@ -6,6 +6,8 @@
 #include "domain/upi_intent.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/refusals_texts.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 #include "ui/auth/sign_in_texts.h"
@@ -29,15 +31,15 @@ void CreateShopModel::setTexts(AppLocalizations* texts) {
     Q_EMIT changed();
 }
 
-QString CreateShopModel::progressText() const { return texts_ ? texts_->csProgress(step_ + 1) : QString(); }
+QString CreateShopModel::progressText() const { return texts_ ? texts_->signIn().csProgress(step_ + 1) : QString(); }
 
 QString CreateShopModel::heading() const {
     if (!texts_) return {};
     switch (step_) {
-        case 0: return texts_->csHeadingAbout();
-        case 1: return texts_->csHeadingWhere();
-        case 2: return texts_->csHeadingPhotos();
-        default: return texts_->csHeadingWho();
+        case 0: return texts_->signIn().csHeadingAbout();
+        case 1: return texts_->signIn().csHeadingWhere();
+        case 2: return texts_->signIn().csHeadingPhotos();
+        default: return texts_->signIn().csHeadingWho();
     }
 }
 
@@ -100,20 +102,20 @@ void CreateShopModel::setShareLowStock(bool v) {
 
 QString CreateShopModel::plainTextError(const QString& text, int limit, const AppLocalizations& texts) {
     const QString clean = text.simplified();
-    if (codePoints(clean) > limit) return texts.csTooLong(limit);
-    if (clean.contains(QLatin1Char('<')) || clean.contains(QLatin1Char('>'))) return texts.csPlainChars();
+    if (codePoints(clean) > limit) return texts.signIn().csTooLong(limit);
+    if (clean.contains(QLatin1Char('<')) || clean.contains(QLatin1Char('>'))) return texts.signIn().csPlainChars();
     return {};
 }
 
 QString CreateShopModel::nameError() const {
     if (!texts_ || name_.isEmpty()) return {};
-    if (name_.trimmed().isEmpty()) return texts_->csNameEmpty();
+    if (name_.trimmed().isEmpty()) return texts_->signIn().csNameEmpty();
     return plainTextError(name_, kNameLimit, *texts_);
 }
 
 QString CreateShopModel::upiError() const {
     if (!texts_ || upi_.trimmed().isEmpty()) return {};
-    return normalizeVpa(upi_) ? QString() : texts_->rfEnterUpiId();
+    return normalizeVpa(upi_) ? QString() : texts_->refusals().rfEnterUpiId();
 }
 
 QString CreateShopModel::locationError() const {
@@ -150,7 +152,7 @@ bool CreateShopModel::canGoBack() const { return step_ > 0 || canLeave(); }
 
 QString CreateShopModel::createText() const {
     if (!texts_) return {};
-    return creating_ ? texts_->csCreating() : texts_->csCreate();
+    return creating_ ? texts_->signIn().csCreating() : texts_->signIn().csCreate();
 }
 
 QString CreateShopModel::problemText() const {

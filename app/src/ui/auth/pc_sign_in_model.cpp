@@ -4,6 +4,7 @@
 #include "core/overloaded.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refused_event_text.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 
@@ -58,26 +59,27 @@ bool PcSignInModel::needsNewCode() const {
 QString PcSignInModel::problemText() const {
     if (!texts_ || !problem_) return {};
     switch (*problem_) {
-        case PcSignInProblem::deviceLimit: return texts_->pcsDeviceLimit();
+        case PcSignInProblem::deviceLimit: return texts_->signIn().pcsDeviceLimit();
         case PcSignInProblem::tooManyRequests: return tooManyTriesText(retryAfter_, *texts_);
-        case PcSignInProblem::approverGone: return texts_->pcsApproverGone();
-        case PcSignInProblem::otherShopData: return texts_->pcsOtherShop();
-        case PcSignInProblem::sessionEnded: return texts_->pcsSessionEnded();
-        case PcSignInProblem::cannotOpen: return texts_->pcsCannotOpen();
-        case PcSignInProblem::offline: return finishFailed_ ? texts_->pcsOfflineApproved() : texts_->spOffline();
+        case PcSignInProblem::approverGone: return texts_->signIn().pcsApproverGone();
+        case PcSignInProblem::otherShopData: return texts_->signIn().pcsOtherShop();
+        case PcSignInProblem::sessionEnded: return texts_->signIn().pcsSessionEnded();
+        case PcSignInProblem::cannotOpen: return texts_->signIn().pcsCannotOpen();
+        case PcSignInProblem::offline:
+            return finishFailed_ ? texts_->signIn().pcsOfflineApproved() : texts_->signIn().spOffline();
         default: break;
     }
-    return finishFailed_ ? texts_->pcsUnavailableApproved() : texts_->spUnavailable();
+    return finishFailed_ ? texts_->signIn().pcsUnavailableApproved() : texts_->signIn().spUnavailable();
 }
 
 QString PcSignInModel::retryText() const {
     if (!texts_) return {};
-    return needsNewCode() ? texts_->pcsNewCode() : texts_->tryAgain();
+    return needsNewCode() ? texts_->signIn().pcsNewCode() : texts_->signIn().tryAgain();
 }
 
 QString PcSignInModel::stepOne() const {
     if (!texts_) return {};
-    return role_ == WelcomeRole::Seller ? texts_->pcsStep1Seller() : texts_->pcsStep1Owner();
+    return role_ == WelcomeRole::Seller ? texts_->signIn().pcsStep1Seller() : texts_->signIn().pcsStep1Owner();
 }
 
 void PcSignInModel::stopTimers() {

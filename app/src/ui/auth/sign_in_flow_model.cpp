@@ -3,6 +3,9 @@
 #include "core/async.h"
 #include "domain/customer_phone.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/refusals_texts.h"
+#include "l10n/texts/shell_texts.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 #include "ui/auth/sign_in_texts.h"
@@ -45,41 +48,41 @@ void SignInFlowModel::setRole(SignInRole::Value role) {
 
 QString SignInFlowModel::roleLabel() const {
     if (!texts_) return {};
-    return role_ == WelcomeRole::Seller ? texts_->roleSalesperson() : texts_->roleShopkeeper();
+    return role_ == WelcomeRole::Seller ? texts_->shell().roleSalesperson() : texts_->shell().roleShopkeeper();
 }
 
 QString SignInFlowModel::title() const {
     if (!texts_) return {};
-    return onCodePage_ ? texts_->signInCodeTitle() : texts_->signInPhoneTitle();
+    return onCodePage_ ? texts_->signIn().signInCodeTitle() : texts_->signIn().signInPhoneTitle();
 }
 
 QString SignInFlowModel::phoneError() const {
     if (!texts_ || phone_.trimmed().isEmpty() || parseSignInPhone(phone_)) return {};
-    return texts_->rfMobileNumber();
+    return texts_->refusals().rfMobileNumber();
 }
 
 bool SignInFlowModel::sendEnabled() const { return !busy_ && parseSignInPhone(phone_).has_value(); }
 
 QString SignInFlowModel::sendLabel() const {
     if (!texts_) return {};
-    return busy_ ? texts_->signInSending() : texts_->signInSendCode();
+    return busy_ ? texts_->signIn().signInSending() : texts_->signIn().signInSendCode();
 }
 
 QString SignInFlowModel::sentToText() const {
     if (!texts_ || !sentNumber_) return {};
-    return texts_->signInCodeSentTo(sentNumber_->left(5) + QLatin1Char(' ') + sentNumber_->mid(5));
+    return texts_->signIn().signInCodeSentTo(sentNumber_->left(5) + QLatin1Char(' ') + sentNumber_->mid(5));
 }
 
 bool SignInFlowModel::statusShown() const { return busy_ || autoRunning_; }
 
 QString SignInFlowModel::statusText() const {
     if (!texts_) return {};
-    return signingIn_ || autoRunning_ ? texts_->signInSigningIn() : texts_->signInChecking();
+    return signingIn_ || autoRunning_ ? texts_->signIn().signInSigningIn() : texts_->signIn().signInChecking();
 }
 
 QString SignInFlowModel::resendText() const {
     if (!texts_) return {};
-    return resendLeft_ > 0 ? texts_->signInResendWait(resendLeft_) : texts_->signInResend();
+    return resendLeft_ > 0 ? texts_->signIn().signInResendWait(resendLeft_) : texts_->signIn().signInResend();
 }
 
 QString SignInFlowModel::problemText() const {

@@ -2,6 +2,8 @@
 
 #include "core/async.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/shell_texts.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 #include "ui/auth/sign_in_texts.h"
@@ -53,10 +55,10 @@ QString SignInLandingModel::icon() const {
 QString SignInLandingModel::title() const {
     if (!texts_) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->landSellerOnlyTitle();
+        case LandingKind::sellerOnly: return texts_->signIn().landSellerOnlyTitle();
         case LandingKind::shopOnly:
-        case LandingKind::noSeller: return texts_->landNoSellerTitle();
-        case LandingKind::cannotSignIn: return texts_->landCannotTitle();
+        case LandingKind::noSeller: return texts_->signIn().landNoSellerTitle();
+        case LandingKind::cannotSignIn: return texts_->signIn().landCannotTitle();
     }
     return {};
 }
@@ -64,10 +66,10 @@ QString SignInLandingModel::title() const {
 QString SignInLandingModel::body() const {
     if (!texts_) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->landSellerOnlyBody();
-        case LandingKind::shopOnly: return texts_->landShopOnlyBody();
-        case LandingKind::noSeller: return texts_->landNoSellerBody();
-        case LandingKind::cannotSignIn: return texts_->landCannotBody();
+        case LandingKind::sellerOnly: return texts_->signIn().landSellerOnlyBody();
+        case LandingKind::shopOnly: return texts_->signIn().landShopOnlyBody();
+        case LandingKind::noSeller: return texts_->signIn().landNoSellerBody();
+        case LandingKind::cannotSignIn: return texts_->signIn().landCannotBody();
     }
     return {};
 }
@@ -75,9 +77,9 @@ QString SignInLandingModel::body() const {
 QString SignInLandingModel::mainText() const {
     if (!texts_) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->landContinueSeller();
-        case LandingKind::shopOnly: return texts_->landContinueShop();
-        case LandingKind::noSeller: return texts_->landCreateSeller();
+        case LandingKind::sellerOnly: return texts_->signIn().landContinueSeller();
+        case LandingKind::shopOnly: return texts_->signIn().landContinueShop();
+        case LandingKind::noSeller: return texts_->signIn().landCreateSeller();
         case LandingKind::cannotSignIn: break;
     }
     return {};
@@ -85,8 +87,8 @@ QString SignInLandingModel::mainText() const {
 
 QString SignInLandingModel::secondText() const {
     if (!texts_) return {};
-    if (kind_ == LandingKind::sellerOnly) return texts_->landCreateShop();
-    if (kind_ == LandingKind::shopOnly) return texts_->landAddSeller();
+    if (kind_ == LandingKind::sellerOnly) return texts_->signIn().landCreateShop();
+    if (kind_ == LandingKind::shopOnly) return texts_->signIn().landAddSeller();
     return {};
 }
 
@@ -104,7 +106,7 @@ QString SignInLandingModel::problemText() const {
             return signInProblemText(SignInProblem::tooManyRequests, *texts_, retryAfter_);
         case ContinueProblem::unavailable: return signInProblemText(SignInProblem::unavailable, *texts_);
         case ContinueProblem::notAllowed:
-        case ContinueProblem::sessionEnded: return texts_->roleNotAllowed();
+        case ContinueProblem::sessionEnded: return texts_->shell().roleNotAllowed();
     }
     return {};
 }

@@ -32,7 +32,7 @@ Rectangle {
             Layout.margins: 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L10n.texts.pgNotOnDeviceYet()
+            text: L10n.texts.billingPages.pgNotOnDeviceYet()
             textFormat: Text.PlainText
             font: Theme.bodyLarge
             color: Theme.textSecondary

@@ -2,6 +2,7 @@
 
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/catstock_texts.h"
 
 namespace tavelko {
 
@@ -37,11 +38,11 @@ bool DaysLeftBadgeModel::dash() const { return !knownLook(look_) || daysLeft_.is
 QString DaysLeftBadgeModel::text() const {
     if (dash()) return QStringLiteral("–");
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    if (look_ == QLatin1String("out")) return t.ckDaysOut();
-    if (look_ == QLatin1String("underOne")) return t.ckDaysUnderOne();
+    if (look_ == QLatin1String("out")) return t.catStock().ckDaysOut();
+    if (look_ == QLatin1String("underOne")) return t.catStock().ckDaysUnderOne();
     // Whole days, the fraction dropped; 0 for a text that does not read.
     const std::optional<qint64> tenths = parseDecimal(daysLeft_, 1);
-    return t.ckDays(tenths ? *tenths / 10 : 0);
+    return t.catStock().ckDays(tenths ? *tenths / 10 : 0);
 }
 
 QString DaysLeftBadgeModel::tone() const {

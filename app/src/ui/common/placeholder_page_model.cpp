@@ -20,14 +20,17 @@ void PlaceholderPageModel::setTextName(const QString& name) {
 
 QString PlaceholderPageModel::title() const {
     if (!texts_ || textName_.isEmpty()) return {};
-    // Only a text function without arguments, found by its exact signature.
+    // Only a text function without arguments, found by its exact signature in any area.
     const QByteArray signature = textName_.toLatin1() + "()";
-    const QMetaObject* meta = texts_->metaObject();
-    const int index = meta->indexOfMethod(signature.constData());
-    if (index < 0 || meta->method(index).returnType() != QMetaType::QString) return {};
-    QString out;
-    meta->method(index).invoke(texts_.data(), Qt::DirectConnection, Q_RETURN_ARG(QString, out));
-    return out;
+    for (TextArea* area : texts_->areas()) {
+        const QMetaObject* meta = area->metaObject();
+        const int index = meta->indexOfMethod(signature.constData());
+        if (index < 0 || meta->method(index).returnType() != QMetaType::QString) continue;
+        QString out;
+        meta->method(index).invoke(area, Qt::DirectConnection, Q_RETURN_ARG(QString, out));
+        return out;
+    }
+    return {};
 }
 
 }  // namespace tavelko

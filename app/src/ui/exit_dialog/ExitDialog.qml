@@ -41,7 +41,7 @@ AppDialog {
 
     header: Label {
         objectName: "exit-title"
-        text: L10n.texts.exitTitle()
+        text: L10n.texts.shell.exitTitle()
         textFormat: Text.PlainText
         font: Theme.titleLarge
         color: Theme.text
@@ -73,14 +73,14 @@ AppDialog {
         TextButton {
             id: noButton
             objectName: "exit-cancel"
-            text: L10n.texts.exitCancel()
+            text: L10n.texts.shell.exitCancel()
             onClicked: dialog.prompt.answer(false)
             Layout.bottomMargin: 20
         }
         FilledButton {
             id: exitButton
             objectName: "exit-yes"
-            text: L10n.texts.exitYes()
+            text: L10n.texts.shell.exitYes()
             onClicked: dialog.prompt.answer(true)
             Layout.rightMargin: 24
             Layout.bottomMargin: 20

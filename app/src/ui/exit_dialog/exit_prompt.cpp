@@ -1,6 +1,7 @@
 #include "ui/exit_dialog/exit_prompt.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/shell_texts.h"
 
 #include <QMetaObject>
 
@@ -68,7 +69,7 @@ void ExitPrompt::setTexts(AppLocalizations* texts) {
 
 QString ExitPrompt::text() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return billOpen_ ? t.exitTextBillSaved() : t.exitText();
+    return billOpen_ ? t.shell().exitTextBillSaved() : t.shell().exitText();
 }
 
 }  // namespace tavelko

@@ -27,7 +27,7 @@ Rectangle {
             spacing: 16
             Text {
                 width: parent.width
-                text: L10n.texts.finishHeading()
+                text: L10n.texts.signIn.finishHeading()
                 textFormat: Text.PlainText
                 font: Theme.titleLarge
                 color: Theme.text
@@ -47,14 +47,14 @@ Rectangle {
             FilledButton {
                 objectName: "finish-retry"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.texts.tryAgain()
+                text: L10n.texts.signIn.tryAgain()
                 enabled: !finishing.busy
                 onClicked: finishing.retry()
             }
             TextButton {
                 objectName: "finish-abandon"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.texts.useDifferentNumber()
+                text: L10n.texts.signIn.useDifferentNumber()
                 enabled: !finishing.busy
                 onClicked: finishing.abandon()
             }

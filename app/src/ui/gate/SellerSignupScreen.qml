@@ -17,7 +17,7 @@ Rectangle {
         spacing: 16
         Text {
             width: parent.width
-            text: L10n.texts.sellerSignupTitle()
+            text: L10n.texts.signIn.sellerSignupTitle()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text
@@ -27,7 +27,7 @@ Rectangle {
         TextButton {
             objectName: "use-different-number"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: L10n.texts.useDifferentNumber()
+            text: L10n.texts.signIn.useDifferentNumber()
             onClicked: exitModel.useDifferentNumber()
         }
     }

@@ -69,7 +69,7 @@ FocusScope {
             Text {
                 objectName: "add-item-title"
                 Layout.fillWidth: true
-                text: L10n.texts.ipAddItem()
+                text: L10n.texts.catItem.ipAddItem()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -79,8 +79,8 @@ FocusScope {
                 id: barcodeField
                 Layout.fillWidth: true
                 key: "item-barcode"
-                label: L10n.texts.ipBarcodeOptional()
-                helper: L10n.texts.ipScanHint()
+                label: L10n.texts.catItem.ipBarcodeOptional()
+                helper: L10n.texts.catItem.ipScanHint()
                 error: sheet.barcodeError
                 allowed: /[0-9]*/
                 hints: Qt.ImhDigitsOnly
@@ -90,7 +90,7 @@ FocusScope {
                 id: nameField
                 Layout.fillWidth: true
                 key: "item-name"
-                label: L10n.texts.ipProductName()
+                label: L10n.texts.catItem.ipProductName()
                 error: sheet.nameError
                 hints: Qt.ImhNoPredictiveText
                 onEdited: text => sheet.editName(text)
@@ -100,7 +100,7 @@ FocusScope {
                 spacing: 4
                 Text {
                     width: parent.width
-                    text: L10n.texts.ipUnit()
+                    text: L10n.texts.catItem.ipUnit()
                     textFormat: Text.PlainText
                     font: Theme.labelMedium
                     color: Theme.textSecondary
@@ -127,7 +127,7 @@ FocusScope {
             ItemChoiceBox {
                 Layout.fillWidth: true
                 key: "item-category"
-                label: L10n.texts.ipCategory()
+                label: L10n.texts.catItem.ipCategory()
                 value: sheet.categoryName
                 error: sheet.categoryError
                 enabled: !sheet.busy
@@ -137,7 +137,7 @@ FocusScope {
                 Layout.fillWidth: true
                 visible: sheet.otherShown
                 key: "item-category-other"
-                label: L10n.texts.ipWhatIsIt()
+                label: L10n.texts.catItem.ipWhatIsIt()
                 counter: sheet.otherCounter
                 error: sheet.otherError
                 maxLength: 60
@@ -152,8 +152,8 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     key: "item-plu"
-                    label: L10n.texts.ipItemNumber()
-                    helper: L10n.texts.ipSackLine()
+                    label: L10n.texts.catItem.ipItemNumber()
+                    helper: L10n.texts.catItem.ipSackLine()
                     error: sheet.pluError
                     allowed: /[0-9]*/
                     hints: Qt.ImhDigitsOnly
@@ -164,7 +164,7 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     key: "item-selling"
-                    label: L10n.texts.ipSellingPrice()
+                    label: L10n.texts.catItem.ipSellingPrice()
                     suffix: "₹"
                     error: sheet.sellingError
                     allowed: /[0-9.]*/
@@ -176,7 +176,7 @@ FocusScope {
                 id: thresholdField
                 Layout.fillWidth: true
                 key: "item-threshold"
-                label: L10n.texts.ipLowAlert()
+                label: L10n.texts.catItem.ipLowAlert()
                 suffix: sheet.unitShort
                 error: sheet.thresholdError
                 allowed: /[0-9.]*/
@@ -186,7 +186,7 @@ FocusScope {
             Text {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                text: L10n.texts.ipOpeningStock()
+                text: L10n.texts.catItem.ipOpeningStock()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleSmall
@@ -200,7 +200,7 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     key: "item-qty"
-                    label: L10n.texts.ipQuantity()
+                    label: L10n.texts.catItem.ipQuantity()
                     suffix: sheet.unitShort
                     error: sheet.qtyError
                     allowed: /[0-9.]*/
@@ -212,7 +212,7 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     key: "item-purchase"
-                    label: L10n.texts.ipPurchasePrice()
+                    label: L10n.texts.catItem.ipPurchasePrice()
                     suffix: "₹"
                     error: sheet.purchaseError
                     allowed: /[0-9.]*/
@@ -232,7 +232,7 @@ FocusScope {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: L10n.texts.ipBelowCost()
+                    text: L10n.texts.catItem.ipBelowCost()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.bodyMedium
@@ -267,7 +267,7 @@ FocusScope {
             FilledButton {
                 objectName: "item-save"
                 Layout.fillWidth: true
-                text: L10n.texts.ipSave()
+                text: L10n.texts.catItem.ipSave()
                 enabled: !sheet.busy
                 onClicked: sheet.save()
             }

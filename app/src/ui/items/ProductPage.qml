@@ -51,8 +51,8 @@ Rectangle {
                 implicitWidth: 44
                 implicitHeight: 44
                 ToolTip.visible: hovered
-                ToolTip.text: L10n.texts.ipEdit()
-                Accessible.name: L10n.texts.ipEdit()
+                ToolTip.text: L10n.texts.catItem.ipEdit()
+                Accessible.name: L10n.texts.catItem.ipEdit()
                 contentItem: MaterialIcon {
                     name: "edit"
                     color: Theme.useSideRail(page.Window.width, page.Window.height) ? Theme.text : "white"
@@ -71,7 +71,7 @@ Rectangle {
             Layout.margins: 32
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: L10n.texts.ipGone()
+            text: L10n.texts.catItem.ipGone()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.bodyLarge
@@ -156,13 +156,13 @@ Rectangle {
                             ColumnLayout {
                                 width: parent.width
                                 spacing: 0
-                                DetailRow { Layout.fillWidth: true; key: "detail-item-number"; label: L10n.texts.ipItemNumber(); value: item.itemNumberText }
-                                DetailRow { Layout.fillWidth: true; key: "detail-barcode"; label: L10n.texts.ipBarcode(); value: item.barcodeText }
-                                DetailRow { Layout.fillWidth: true; key: "detail-price"; label: L10n.texts.ipSellingPrice(); value: item.priceText }
-                                DetailRow { Layout.fillWidth: true; key: "detail-stock"; label: L10n.texts.ipInStock(); value: item.stockText; alert: item.lowStock }
-                                DetailRow { Layout.fillWidth: true; key: "detail-threshold"; label: L10n.texts.ipLowAlert(); value: item.thresholdText }
-                                DetailRow { Layout.fillWidth: true; key: "detail-category"; label: L10n.texts.ipCategory(); value: item.categoryText; last: item.namedText === "" }
-                                DetailRow { Layout.fillWidth: true; visible: item.namedText !== ""; key: "detail-named"; label: L10n.texts.ipNamed(); value: item.namedText; last: true }
+                                DetailRow { Layout.fillWidth: true; key: "detail-item-number"; label: L10n.texts.catItem.ipItemNumber(); value: item.itemNumberText }
+                                DetailRow { Layout.fillWidth: true; key: "detail-barcode"; label: L10n.texts.catItem.ipBarcode(); value: item.barcodeText }
+                                DetailRow { Layout.fillWidth: true; key: "detail-price"; label: L10n.texts.catItem.ipSellingPrice(); value: item.priceText }
+                                DetailRow { Layout.fillWidth: true; key: "detail-stock"; label: L10n.texts.catItem.ipInStock(); value: item.stockText; alert: item.lowStock }
+                                DetailRow { Layout.fillWidth: true; key: "detail-threshold"; label: L10n.texts.catItem.ipLowAlert(); value: item.thresholdText }
+                                DetailRow { Layout.fillWidth: true; key: "detail-category"; label: L10n.texts.catItem.ipCategory(); value: item.categoryText; last: item.namedText === "" }
+                                DetailRow { Layout.fillWidth: true; visible: item.namedText !== ""; key: "detail-named"; label: L10n.texts.catItem.ipNamed(); value: item.namedText; last: true }
                             }
                         }
                     }
@@ -185,7 +185,7 @@ Rectangle {
                                     objectName: "stock-in"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
-                                    text: L10n.texts.ipStockIn()
+                                    text: L10n.texts.catItem.ipStockIn()
                                     enabled: !item.busy
                                     onClicked: item.stockIn()
                                 }
@@ -193,7 +193,7 @@ Rectangle {
                                     objectName: "stock-reduce"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
-                                    text: L10n.texts.ipReduce()
+                                    text: L10n.texts.catItem.ipReduce()
                                     enabled: !item.busy
                                     onClicked: item.reduce()
                                 }
@@ -201,7 +201,7 @@ Rectangle {
                                     objectName: "stock-correct"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
-                                    text: L10n.texts.ipCorrect()
+                                    text: L10n.texts.catItem.ipCorrect()
                                     enabled: !item.busy
                                     onClicked: item.correct()
                                 }
@@ -228,7 +228,7 @@ Rectangle {
                         implicitHeight: 44
                         font: Theme.labelLarge
                         contentItem: Text {
-                            text: L10n.texts.ipDelete()
+                            text: L10n.texts.catItem.ipDelete()
                             textFormat: Text.PlainText
                             font: deleteButton.font
                             color: deleteButton.enabled ? Theme.error : Theme.textSecondary
@@ -258,7 +258,7 @@ Rectangle {
                             id: nameField
                             Layout.fillWidth: true
                             key: "edit-name"
-                            label: L10n.texts.ipProductName()
+                            label: L10n.texts.catItem.ipProductName()
                             error: item.nameError
                             hints: Qt.ImhNoPredictiveText
                             onEdited: text => item.editName(text)
@@ -267,7 +267,7 @@ Rectangle {
                             id: barcodeField
                             Layout.fillWidth: true
                             key: "edit-barcode"
-                            label: L10n.texts.ipBarcodeOptional()
+                            label: L10n.texts.catItem.ipBarcodeOptional()
                             error: item.barcodeError
                             allowed: /[0-9]*/
                             hints: Qt.ImhDigitsOnly
@@ -276,7 +276,7 @@ Rectangle {
                         ItemChoiceBox {
                             Layout.fillWidth: true
                             key: "edit-category"
-                            label: L10n.texts.ipCategory()
+                            label: L10n.texts.catItem.ipCategory()
                             value: item.editCategoryName
                             enabled: !item.busy
                             onTapped: item.chooseCategory()
@@ -286,7 +286,7 @@ Rectangle {
                             Layout.fillWidth: true
                             visible: item.otherShown
                             key: "edit-category-other"
-                            label: L10n.texts.ipWhatIsIt()
+                            label: L10n.texts.catItem.ipWhatIsIt()
                             counter: item.otherCounter
                             error: item.otherError
                             maxLength: 60
@@ -296,8 +296,8 @@ Rectangle {
                             id: sellingField
                             Layout.fillWidth: true
                             key: "edit-selling"
-                            label: L10n.texts.ipSellingPrice()
-                            suffix: L10n.texts.ipRupeePer(item.unitShort)
+                            label: L10n.texts.catItem.ipSellingPrice()
+                            suffix: L10n.texts.catItem.ipRupeePer(item.unitShort)
                             error: item.sellingError
                             allowed: /[0-9.]*/
                             hints: Qt.ImhFormattedNumbersOnly
@@ -307,7 +307,7 @@ Rectangle {
                             id: thresholdField
                             Layout.fillWidth: true
                             key: "edit-threshold"
-                            label: L10n.texts.ipLowAlert()
+                            label: L10n.texts.catItem.ipLowAlert()
                             suffix: item.unitShort
                             error: item.thresholdError
                             allowed: /[0-9.]*/
@@ -317,9 +317,9 @@ Rectangle {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            DetailRow { Layout.fillWidth: true; key: "edit-item-number"; label: L10n.texts.ipItemNumber(); value: item.itemNumberText }
-                            DetailRow { Layout.fillWidth: true; key: "edit-unit"; label: L10n.texts.ipUnit(); value: item.unitName }
-                            DetailRow { Layout.fillWidth: true; key: "edit-stock"; label: L10n.texts.ipInStock(); value: item.stockText; last: true }
+                            DetailRow { Layout.fillWidth: true; key: "edit-item-number"; label: L10n.texts.catItem.ipItemNumber(); value: item.itemNumberText }
+                            DetailRow { Layout.fillWidth: true; key: "edit-unit"; label: L10n.texts.catItem.ipUnit(); value: item.unitName }
+                            DetailRow { Layout.fillWidth: true; key: "edit-stock"; label: L10n.texts.catItem.ipInStock(); value: item.stockText; last: true }
                         }
                         Text {
                             objectName: "edit-error"
@@ -341,7 +341,7 @@ Rectangle {
                         TextButton {
                             objectName: "product-cancel"
                             Layout.fillWidth: true
-                            text: L10n.texts.ipCancel()
+                            text: L10n.texts.catItem.ipCancel()
                             enabled: !item.busy
                             onClicked: item.cancel()
                         }

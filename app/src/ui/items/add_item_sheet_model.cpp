@@ -9,6 +9,8 @@
 #include "l10n/catalog_text.h"
 #include "l10n/product_problem_text.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/catitem_texts.h"
 #include "providers/catalogue_admin_providers.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
@@ -171,10 +173,10 @@ bool AddItemSheetModel::bringBackOffered() const {
     return !busy_ && life_->formError && existing_ && !existing_->isActive;
 }
 QString AddItemSheetModel::stockInText() const {
-    return existing_ ? t().ipStockInInstead(existing_->productName) : QString();
+    return existing_ ? t().catItem().ipStockInInstead(existing_->productName) : QString();
 }
 QString AddItemSheetModel::bringBackText() const {
-    return existing_ ? t().ipBringBack(existing_->productName) : QString();
+    return existing_ ? t().catItem().ipBringBack(existing_->productName) : QString();
 }
 
 // --- edits ---------------------------------------------------------------------------
@@ -239,7 +241,7 @@ void AddItemSheetModel::fillFromPhone(const QString& code) {
 
 void AddItemSheetModel::failed() {
     busy_ = false;
-    life_->formError = [](const AppLocalizations& l) { return l.posActionFailed(); };
+    life_->formError = [](const AppLocalizations& l) { return l.billingState().posActionFailed(); };
     Q_EMIT changed();
 }
 
@@ -397,7 +399,7 @@ QCoro::Task<void> AddItemSheetModel::bringBackAsync() {
     if (waiting) {
         self->busy_ = false;
         self->life_->formError = [name = item.productName](const AppLocalizations& l) {
-            return l.ipBringBackWaiting(name);
+            return l.catItem().ipBringBackWaiting(name);
         };
         Q_EMIT self->changed();
         co_return;

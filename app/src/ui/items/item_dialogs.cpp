@@ -1,6 +1,7 @@
 #include "ui/items/item_dialogs.h"
 
 #include "domain/money.h"
+#include "l10n/texts/catitem_texts.h"
 #include "providers/page_stack.h"
 
 #include <QVariant>
@@ -23,18 +24,19 @@ bool isYes(const QVariant& answer) { return answer.typeId() == QMetaType::Bool &
 }  // namespace
 
 QString deleteDialogText(const AppLocalizations& l10n, const db::ShopProductRow& product) {
-    const QString stock = product.totalAvailableMilli < 1
-                              ? l10n.ipNothingLeft()
-                              : l10n.ipLeftInStock(formatQuantity(product.totalAvailableMilli), unitLabel(product.unitType));
-    const QString back = product.barcodeEan ? l10n.ipBarcodeBack() : l10n.ipNoBarcodeBack();
-    return stock + QStringLiteral(" ") + l10n.ipDeleteExplain() + QStringLiteral(" ") + back;
+    const QString stock =
+        product.totalAvailableMilli < 1
+            ? l10n.catItem().ipNothingLeft()
+            : l10n.catItem().ipLeftInStock(formatQuantity(product.totalAvailableMilli), unitLabel(product.unitType));
+    const QString back = product.barcodeEan ? l10n.catItem().ipBarcodeBack() : l10n.catItem().ipNoBarcodeBack();
+    return stock + QStringLiteral(" ") + l10n.catItem().ipDeleteExplain() + QStringLiteral(" ") + back;
 }
 
 QCoro::Task<bool> confirmDiscard(std::shared_ptr<PageStack> pages, const AppLocalizations& l10n, QString name) {
     if (!pages) co_return false;
-    QVariantMap props = dialogProps(QStringLiteral("discard-dialog"), l10n.ipDiscardTitle(), l10n.ipDiscardText(name),
-                                    QStringLiteral("discard-keep"), l10n.ipKeepEditing(), QStringLiteral("discard-yes"),
-                                    l10n.ipDiscard(), true);
+    QVariantMap props = dialogProps(QStringLiteral("discard-dialog"), l10n.catItem().ipDiscardTitle(), l10n.catItem().ipDiscardText(name),
+                                    QStringLiteral("discard-keep"), l10n.catItem().ipKeepEditing(), QStringLiteral("discard-yes"),
+                                    l10n.catItem().ipDiscard(), true);
     const QVariant answer = co_await pages->show(views::itemDialog, std::move(props));
     co_return isYes(answer);
 }
@@ -42,9 +44,9 @@ QCoro::Task<bool> confirmDiscard(std::shared_ptr<PageStack> pages, const AppLoca
 QCoro::Task<bool> confirmDelete(std::shared_ptr<PageStack> pages, const AppLocalizations& l10n,
                                 db::ShopProductRow product) {
     if (!pages) co_return false;
-    QVariantMap props = dialogProps(QStringLiteral("delete-dialog"), l10n.ipDeleteTitle(product.productName),
-                                    deleteDialogText(l10n, product), QStringLiteral("delete-back"), l10n.ipGoBack(),
-                                    QStringLiteral("delete-yes"), l10n.ipYesDelete(), true);
+    QVariantMap props = dialogProps(QStringLiteral("delete-dialog"), l10n.catItem().ipDeleteTitle(product.productName),
+                                    deleteDialogText(l10n, product), QStringLiteral("delete-back"), l10n.catItem().ipGoBack(),
+                                    QStringLiteral("delete-yes"), l10n.catItem().ipYesDelete(), true);
     const QVariant answer = co_await pages->show(views::itemDialog, std::move(props));
     co_return isYes(answer);
 }
@@ -53,9 +55,9 @@ QCoro::Task<void> showPriceSwitchCancelled(std::shared_ptr<PageStack> pages, con
                                            QString name) {
     if (!pages) co_return;
     QVariantMap props =
-        dialogProps(QStringLiteral("price-switch-cancelled"), l10n.ipPriceCancelledTitle(),
-                    l10n.ipPriceCancelledText(name), QString(), QString(), QStringLiteral("price-switch-ok"),
-                    l10n.ipOk(), false);
+        dialogProps(QStringLiteral("price-switch-cancelled"), l10n.catItem().ipPriceCancelledTitle(),
+                    l10n.catItem().ipPriceCancelledText(name), QString(), QString(), QStringLiteral("price-switch-ok"),
+                    l10n.catItem().ipOk(), false);
     co_await pages->show(views::itemDialog, std::move(props));
 }
 

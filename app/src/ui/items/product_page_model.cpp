@@ -6,6 +6,8 @@
 #include "l10n/catalog_text.h"
 #include "l10n/product_problem_text.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/catitem_texts.h"
 #include "providers/catalogue_admin_providers.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
@@ -29,7 +31,8 @@ const QString kOwner = QStringLiteral("OWNER");
 
 // What a stock sheet's answer is told: the item's name and its stock now.
 QString inStockNotice(const AppLocalizations& t, const db::ShopProductRow& row) {
-    return t.ipInStockNotice(row.productName, formatQuantity(row.totalAvailableMilli), unitLabel(row.unitType));
+    return t.catItem().ipInStockNotice(row.productName, formatQuantity(row.totalAvailableMilli),
+                                       unitLabel(row.unitType));
 }
 
 }  // namespace
@@ -43,6 +46,8 @@ ProductPageModel::ProductPageModel(Container& container, QObject* parent) : QObj
 ProductPageModel::~ProductPageModel() = default;
 
 const AppLocalizations& ProductPageModel::t() const { return texts_ ? *texts_ : englishTexts(); }
+
+QString ProductPageModel::saveText() const { return busy_ ? t().catItem().ipSaving() : t().catItem().ipSave(); }
 
 void ProductPageModel::setTexts(AppLocalizations* texts) {
     if (texts == texts_) return;
@@ -77,11 +82,11 @@ bool ProductPageModel::owner() const {
 
 // --- details -------------------------------------------------------------------------
 
-QString ProductPageModel::title() const { return editing_ ? t().ipEditItem() : t().ipItem(); }
+QString ProductPageModel::title() const { return editing_ ? t().catItem().ipEditItem() : t().catItem().ipItem(); }
 
 QString ProductPageModel::removedText() const {
     const auto r = row();
-    return r && !r->isActive ? t().ipRemoved(r->productName) : QString();
+    return r && !r->isActive ? t().catItem().ipRemoved(r->productName) : QString();
 }
 
 QString ProductPageModel::name() const {
@@ -97,12 +102,12 @@ QString ProductPageModel::itemNumberText() const {
 QString ProductPageModel::barcodeText() const {
     const auto r = row();
     if (!r) return {};
-    return r->barcodeEan && !r->barcodeEan->isEmpty() ? *r->barcodeEan : t().ipNone();
+    return r->barcodeEan && !r->barcodeEan->isEmpty() ? *r->barcodeEan : t().catItem().ipNone();
 }
 
 QString ProductPageModel::priceText() const {
     const auto r = row();
-    return r ? t().ipPricePer(formatPaise(r->currentSellingPricePaise), unitLabel(r->unitType)) : QString();
+    return r ? t().catItem().ipPricePer(formatPaise(r->currentSellingPricePaise), unitLabel(r->unitType)) : QString();
 }
 
 QString ProductPageModel::stockText() const {
@@ -258,7 +263,7 @@ void ProductPageModel::startEdit() {
     QPointer<ProductPageModel> self(this);
     launchGuarded(startEditAsync(*current), [self] {
         if (!self) return;
-        self->notice_ = [](const AppLocalizations& l) { return l.posActionFailed(); };
+        self->notice_ = [](const AppLocalizations& l) { return l.billingState().posActionFailed(); };
         self->endBusy();
     });
 }
@@ -270,7 +275,7 @@ QCoro::Task<void> ProductPageModel::startEditAsync(db::ShopProductRow current) {
     if (!self) co_return;
     self->checking_ = false;
     if (waiting) {
-        self->notice_ = [](const AppLocalizations& l) { return l.ipWaiting(); };
+        self->notice_ = [](const AppLocalizations& l) { return l.catItem().ipWaiting(); };
         Q_EMIT self->changed();
         co_return;
     }
@@ -330,7 +335,7 @@ QCoro::Task<void> ProductPageModel::saveAsync(db::ShopProductRow current, Produc
     const bool waiting = co_await outbox->hasUnsentEventsFor(current.id);
     if (!self) co_return;
     if (waiting) {
-        self->notice_ = [](const AppLocalizations& l) { return l.ipWaiting(); };
+        self->notice_ = [](const AppLocalizations& l) { return l.catItem().ipWaiting(); };
         self->endBusy();
         co_return;
     }
@@ -399,7 +404,7 @@ void ProductPageModel::askDiscard(bool thenClose) {
 QCoro::Task<void> ProductPageModel::askDiscardAsync(bool thenClose) {
     QPointer<ProductPageModel> self(this);
     const auto current = row();
-    const QString name = current ? current->productName : t().ipThisItem();
+    const QString name = current ? current->productName : t().catItem().ipThisItem();
     const bool discard = co_await confirmDiscard(container_.readShared(pageStackProvider), t(), name);
     if (!self) co_return;
     self->asking_ = false;
@@ -444,14 +449,14 @@ QCoro::Task<void> ProductPageModel::deleteAsync(db::ShopProductRow current) {
     const bool onBill = co_await drafts->isOnADraft(current.id);
     if (!self) co_return;
     if (onBill) {
-        self->notice_ = [name = current.productName](const AppLocalizations& l) { return l.ipOnBill(name); };
+        self->notice_ = [name = current.productName](const AppLocalizations& l) { return l.catItem().ipOnBill(name); };
         self->endBusy();
         co_return;
     }
     const bool waiting = co_await outbox->hasUnsentEventsFor(current.id);
     if (!self) co_return;
     if (waiting) {
-        self->notice_ = [](const AppLocalizations& l) { return l.ipWaiting(); };
+        self->notice_ = [](const AppLocalizations& l) { return l.catItem().ipWaiting(); };
         self->endBusy();
         co_return;
     }
@@ -469,7 +474,7 @@ QCoro::Task<void> ProductPageModel::deleteAsync(db::ShopProductRow current) {
     if (std::holds_alternative<ProductStateOk>(result)) {
         co_await products->setActive(current.id, false, now());
         if (!self) co_return;
-        const QString said = self->t().ipDeleted(shown.productName);
+        const QString said = self->t().catItem().ipDeleted(shown.productName);
         self->endBusy();
         self->closePage();
         messages->say(said);
@@ -532,7 +537,7 @@ QCoro::Task<void> ProductPageModel::correctAsync(db::ShopProductRow current) {
     if (!self) co_return;
     self->checking_ = false;
     if (waiting) {
-        self->notice_ = [](const AppLocalizations& l) { return l.ipWaiting(); };
+        self->notice_ = [](const AppLocalizations& l) { return l.catItem().ipWaiting(); };
         Q_EMIT self->changed();
         co_return;
     }

@@ -110,7 +110,7 @@ public:
     QString sellingError() const;
     QString thresholdError() const;
     QString editError() const { return editError_ ? editError_(t()) : QString(); }
-    QString saveText() const { return busy_ ? t().ipSaving() : t().ipSave(); }
+    QString saveText() const;
 
     // The item's current row, or nothing (gone, or not read yet).
     std::optional<db::ShopProductRow> row() const;

@@ -13,7 +13,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: chipModel.chipAccessibleName(L10n.texts)
     ToolTip.visible: hovered
-    ToolTip.text: L10n.texts.languageTitle()
+    ToolTip.text: L10n.texts.shell.languageTitle()
     onClicked: sheet.open()
 
     LanguagePickerModel {

@@ -10,7 +10,7 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: L10n.texts.languageTitle()
+        text: L10n.texts.shell.languageTitle()
         textFormat: Text.PlainText
         font: Theme.bodyMedium
         color: Theme.text

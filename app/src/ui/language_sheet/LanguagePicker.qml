@@ -21,7 +21,7 @@ ColumnLayout {
     Text {
         objectName: "language-title"
         Layout.fillWidth: true
-        text: L10n.texts.languageTitle()
+        text: L10n.texts.shell.languageTitle()
         textFormat: Text.PlainText
         font: Theme.titleLarge
         color: Theme.text
@@ -30,7 +30,7 @@ ColumnLayout {
         objectName: "language-note"
         Layout.fillWidth: true
         Layout.bottomMargin: 8
-        text: L10n.texts.languageNote()
+        text: L10n.texts.shell.languageNote()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.bodyMedium

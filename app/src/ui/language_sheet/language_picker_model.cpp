@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/shell_texts.h"
 
 namespace tavelko {
 
@@ -48,7 +49,7 @@ QString LanguagePickerModel::ownName(const QString& code) const {
 
 QString LanguagePickerModel::chipAccessibleName(tavelko::AppLocalizations* texts) const {
     const AppLocalizations& t = texts ? *texts : englishTexts();
-    return t.languageTitle() + QStringLiteral(": ") + ownName(inUseCode());
+    return t.shell().languageTitle() + QStringLiteral(": ") + ownName(inUseCode());
 }
 
 void LanguagePickerModel::pick(const QString& code) {

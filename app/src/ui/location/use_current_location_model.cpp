@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/overloaded.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_discovery_texts.h"
 #include "providers/location_providers.h"
 #include "providers/ui_container.h"
 
@@ -50,17 +51,17 @@ void UseCurrentLocationModel::setEnabled(bool enabled) {
 
 QString UseCurrentLocationModel::label() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return working() ? t.csLocating() : t.csUseCurrentLocation();
+    return working() ? t.billingDiscovery().csLocating() : t.billingDiscovery().csUseCurrentLocation();
 }
 
 QString UseCurrentLocationModel::message() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     switch (phase_) {
-        case Phase::unavailable: return t.csLocationUnavailable();
+        case Phase::unavailable: return t.billingDiscovery().csLocationUnavailable();
         case Phase::blocked:
-        case Phase::denied: return t.csLocationBlocked();
-        case Phase::servicesOff: return t.csLocationOff();
-        case Phase::noFix: return t.csLocationNoFix();
+        case Phase::denied: return t.billingDiscovery().csLocationBlocked();
+        case Phase::servicesOff: return t.billingDiscovery().csLocationOff();
+        case Phase::noFix: return t.billingDiscovery().csLocationNoFix();
         case Phase::idle:
         case Phase::locating: break;
     }

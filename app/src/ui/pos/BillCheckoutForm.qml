@@ -67,7 +67,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             Text {
-                text: L10n.texts.coCustomerMobile()
+                text: L10n.texts.billingCheckout.coCustomerMobile()
                 textFormat: Text.PlainText
                 font: Theme.labelLarge
                 color: Theme.textSecondary
@@ -77,7 +77,7 @@ ColumnLayout {
                 objectName: "customer-phone"
                 Layout.fillWidth: true
                 text: checkout.phone
-                placeholderText: L10n.texts.coPhoneHint()
+                placeholderText: L10n.texts.billingCheckout.coPhoneHint()
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 leftPadding: phoneIcon.width + 14
                 onTextEdited: checkout.editPhone(text)
@@ -117,7 +117,7 @@ ColumnLayout {
     AmountRow {
         objectName: "bill-subtotal"
         Layout.fillWidth: true
-        label: L10n.texts.coSubtotal()
+        label: L10n.texts.billingCheckout.coSubtotal()
         paise: checkout.subtotalPaise
     }
     AmountRow {
@@ -149,7 +149,7 @@ ColumnLayout {
             anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
             Text {
                 Layout.fillWidth: true
-                text: L10n.texts.coTotal()
+                text: L10n.texts.billingCheckout.coTotal()
                 textFormat: Text.PlainText
                 font: Theme.titleMedium
                 color: Theme.brandDark
@@ -206,7 +206,7 @@ ColumnLayout {
     TextButton {
         objectName: "set-upi-id"
         visible: checkout.setUpiIdShown
-        text: L10n.texts.coSetUpiId()
+        text: L10n.texts.billingCheckout.coSetUpiId()
         onClicked: checkout.openUpiSettings()
     }
 
@@ -224,7 +224,7 @@ ColumnLayout {
         objectName: "pay-help"
         Layout.fillWidth: true
         visible: checkout.payHelpShown
-        text: L10n.texts.coPayHelp()
+        text: L10n.texts.billingCheckout.coPayHelp()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.bodySmall
@@ -236,7 +236,7 @@ ColumnLayout {
         objectName: "clear-bill"
         visible: form.inDrawer
         enabled: !checkout.busy
-        text: L10n.texts.coClearBill()
+        text: L10n.texts.billingCheckout.coClearBill()
         onClicked: checkout.clearBill()
         contentItem: Text {
             text: clearButton.text

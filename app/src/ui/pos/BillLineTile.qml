@@ -97,8 +97,8 @@ Item {
                 implicitWidth: 36
                 implicitHeight: 36
                 ToolTip.visible: hovered
-                ToolTip.text: L10n.texts.blRemove()
-                Accessible.name: L10n.texts.blRemove()
+                ToolTip.text: L10n.texts.billingBill.blRemove()
+                Accessible.name: L10n.texts.billingBill.blRemove()
                 contentItem: MaterialIcon { name: "close"; size: 20 }
                 background: Rectangle {
                     radius: width / 2
@@ -123,12 +123,12 @@ Item {
             minusEnabled: line.minusEnabled
             plusEnabled: true
             labelTappable: line.canTypeQuantity
-            labelTooltip: L10n.texts.blQtyTooltip()
+            labelTooltip: L10n.texts.billingBill.blQtyTooltip()
             minusKey: "minus-" + tile.productId
             plusKey: "plus-" + tile.productId
             labelKey: "qty-" + tile.productId
-            minusTooltip: L10n.texts.blOneLess()
-            plusTooltip: L10n.texts.blOneMore()
+            minusTooltip: L10n.texts.billingBill.blOneLess()
+            plusTooltip: L10n.texts.billingBill.blOneMore()
             size: 36
             onMinus: line.minus()
             onPlus: line.plus()

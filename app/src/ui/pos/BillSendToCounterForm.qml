@@ -13,7 +13,7 @@ ColumnLayout {
     // As on the checkout form: the button may stand outside the form.
     property bool finishPinned: false
     readonly property string finishKey: "send-to-counter"
-    readonly property string finishLabel: L10n.texts.blSendToCounter()
+    readonly property string finishLabel: L10n.texts.billingBill.blSendToCounter()
     readonly property string finishIcon: "send"
     readonly property bool finishActive: sendModel.canSend
     function finish() { sendModel.send() }
@@ -45,7 +45,7 @@ ColumnLayout {
         AmountRow {
             id: totalRow
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            label: L10n.texts.blTotal()
+            label: L10n.texts.billingBill.blTotal()
             paise: sendModel.subtotalPaise
             emphasised: true
         }
@@ -65,10 +65,10 @@ ColumnLayout {
         objectName: "clear-cart"
         visible: form.inDrawer
         Layout.alignment: Qt.AlignHCenter
-        text: L10n.texts.blClearCart()
+        text: L10n.texts.billingBill.blClearCart()
         enabled: !sendModel.busy
         contentItem: Text {
-            text: L10n.texts.blClearCart()
+            text: L10n.texts.billingBill.blClearCart()
             textFormat: Text.PlainText
             font: Theme.labelLarge
             color: parent.enabled ? Theme.error : Theme.textSecondary

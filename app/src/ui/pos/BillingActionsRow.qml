@@ -28,7 +28,7 @@ Item {
             height: row.height
             key: "billing-add-item"
             glyph: "add"
-            label: L10n.texts.pvAddItem()
+            label: L10n.texts.billingProducts.pvAddItem()
             showIcon: row.showIcons
             onClicked: row.addItem()
         }
@@ -38,10 +38,10 @@ Item {
             height: row.height
             key: "billing-low-stock"
             glyph: "warning"
-            label: L10n.texts.pvLowStock()
+            label: L10n.texts.billingProducts.pvLowStock()
             count: actions.lowStockCount
             selected: actions.lowStockOnly
-            tooltip: L10n.texts.pvLowStockTip()
+            tooltip: L10n.texts.billingProducts.pvLowStockTip()
             showIcon: row.showIcons
             onClicked: actions.toggleLowStock()
         }
@@ -51,7 +51,7 @@ Item {
             height: row.height
             key: "billing-view"
             glyph: actions.view === BillingActionsModel.Cards ? "grid_view" : "view_list"
-            label: L10n.texts.pvView()
+            label: L10n.texts.billingProducts.pvView()
             showIcon: row.showIcons
             onClicked: actions.openViewSheet()
         }

@@ -9,9 +9,9 @@ PosTopButton {
     property bool compact: false
     objectName: "categories-button"
     leadingIcon: "grid_view"
-    label: compact ? "" : L10n.texts.pvCategories()
+    label: compact ? "" : L10n.texts.billingProducts.pvCategories()
     trailingIcon: "arrow_drop_down"
-    tooltip: L10n.texts.pvCategories()
+    tooltip: L10n.texts.billingProducts.pvCategories()
     onClicked: menu.open()
 
     CategoryFilterModel {
@@ -64,7 +64,7 @@ PosTopButton {
         }
         Entry {
             objectName: "categories-option-all"
-            name: L10n.texts.pvAllItems()
+            name: L10n.texts.billingProducts.pvAllItems()
             count: String(filter.totalCount)
             current: filter.allSelected
             onTriggered: filter.choose("")

@@ -29,7 +29,7 @@ Item {
             rightPadding: 2
             CategoryChip {
                 objectName: "category-chip-all"
-                label: L10n.texts.pvAllItems()
+                label: L10n.texts.billingProducts.pvAllItems()
                 selected: filter.allSelected
                 onClicked: filter.choose("")
             }

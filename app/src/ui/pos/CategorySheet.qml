@@ -29,7 +29,7 @@ Item {
             objectName: "category-sheet-title"
             x: 20
             width: parent.width - 40
-            text: L10n.texts.pvChooseCategory()
+            text: L10n.texts.billingProducts.pvChooseCategory()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text

@@ -43,7 +43,7 @@ Rectangle {
         Text {
             objectName: "clear-bill-text"
             Layout.fillWidth: true
-            text: L10n.texts.coClearText()
+            text: L10n.texts.billingCheckout.coClearText()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.bodyMedium
@@ -55,13 +55,13 @@ Rectangle {
             TextButton {
                 id: keepButton
                 objectName: "clear-bill-keep"
-                text: L10n.texts.coKeep()
+                text: L10n.texts.billingCheckout.coKeep()
                 onClicked: clearModel.answer(false)
             }
             FilledButton {
                 id: clearButton
                 objectName: "clear-bill-yes"
-                text: L10n.texts.coClear()
+                text: L10n.texts.billingCheckout.coClear()
                 onClicked: clearModel.answer(true)
             }
         }

@@ -38,7 +38,7 @@ Rectangle {
         Label {
             objectName: "complete-bill-title"
             Layout.fillWidth: true
-            text: L10n.texts.bsCompleteTitle()
+            text: L10n.texts.billingState.bsCompleteTitle()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text
@@ -73,14 +73,14 @@ Rectangle {
             TextButton {
                 id: backButton
                 objectName: "complete-bill-back"
-                text: L10n.texts.bsGoBack()
+                text: L10n.texts.billingState.bsGoBack()
                 onClicked: dialog.model.answer(false)
                 Layout.bottomMargin: 20
             }
             FilledButton {
                 id: yesButton
                 objectName: "complete-bill-yes"
-                text: L10n.texts.bsYesComplete()
+                text: L10n.texts.billingState.bsYesComplete()
                 onClicked: dialog.model.answer(true)
                 Layout.rightMargin: 24
                 Layout.bottomMargin: 20

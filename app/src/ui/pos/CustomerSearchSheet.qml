@@ -40,7 +40,7 @@ Item {
             Text {
                 objectName: "customer-search-title"
                 width: parent.width
-                text: L10n.texts.csSearchTitle()
+                text: L10n.texts.billingDiscovery.csSearchTitle()
                 textFormat: Text.PlainText
                 font: Theme.titleLarge
                 color: Theme.text
@@ -49,7 +49,7 @@ Item {
             Text {
                 objectName: "customer-search-explainer"
                 width: parent.width
-                text: L10n.texts.csSearchExplainer()
+                text: L10n.texts.billingDiscovery.csSearchExplainer()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.textSecondary
@@ -63,7 +63,7 @@ Item {
                     width: parent.width
                     leftPadding: 0
                     rightPadding: 0
-                    text: L10n.texts.csVisibleSwitch()
+                    text: L10n.texts.signIn.csVisibleSwitch()
                     checked: sheet.discoverable
                     enabled: sheet.switchEnabled
                     onToggled: sheet.discoverable = checked
@@ -71,7 +71,7 @@ Item {
                 Text {
                     objectName: "customer-search-switch-line"
                     width: parent.width
-                    text: L10n.texts.csSearchSwitchLine()
+                    text: L10n.texts.billingDiscovery.csSearchSwitchLine()
                     textFormat: Text.PlainText
                     font: Theme.bodySmall
                     color: Theme.textSecondary
@@ -81,7 +81,7 @@ Item {
             Text {
                 objectName: "customer-search-not-live"
                 width: parent.width
-                text: L10n.texts.csSearchNotLive()
+                text: L10n.texts.billingDiscovery.csSearchNotLive()
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.textSecondary
@@ -92,7 +92,7 @@ Item {
                 width: parent.width
                 spacing: 4
                 Text {
-                    text: L10n.texts.csShopLocation()
+                    text: L10n.texts.billingDiscovery.csShopLocation()
                     textFormat: Text.PlainText
                     font: Theme.labelMedium
                     color: sheet.locationError !== "" ? Theme.error : Theme.textSecondary
@@ -118,7 +118,7 @@ Item {
                 Text {
                     objectName: "customer-location-help"
                     width: parent.width
-                    text: L10n.texts.csSearchLocationHelp()
+                    text: L10n.texts.billingDiscovery.csSearchLocationHelp()
                     textFormat: Text.PlainText
                     font: Theme.bodySmall
                     color: Theme.textSecondary
@@ -177,7 +177,7 @@ Item {
                 objectName: "customer-location-clear"
                 width: Math.min(implicitWidth, parent.width)
                 leftPadding: 0
-                text: L10n.texts.csClearLocation()
+                text: L10n.texts.billingDiscovery.csClearLocation()
                 enabled: sheet.clearEnabled
                 onClicked: sheet.clearLocation()
             }
@@ -196,7 +196,7 @@ Item {
                 objectName: "customer-search-refused"
                 width: parent.width
                 visible: sheet.refused
-                text: L10n.texts.csSearchRefused()
+                text: L10n.texts.billingDiscovery.csSearchRefused()
                 textFormat: Text.PlainText
                 font.family: Theme.bodyMedium.family
                 font.pixelSize: Theme.bodyMedium.pixelSize
@@ -208,7 +208,7 @@ Item {
                 objectName: "customer-search-pending"
                 width: parent.width
                 visible: sheet.unsent
-                text: L10n.texts.csSearchPending()
+                text: L10n.texts.billingDiscovery.csSearchPending()
                 textFormat: Text.PlainText
                 font.family: Theme.bodyMedium.family
                 font.pixelSize: Theme.bodyMedium.pixelSize
@@ -220,7 +220,7 @@ Item {
             FilledButton {
                 objectName: "customer-search-save"
                 width: parent.width
-                text: L10n.texts.usSave()
+                text: L10n.texts.billingUpiSet.usSave()
                 enabled: sheet.saveEnabled
                 onClicked: sheet.save()
             }

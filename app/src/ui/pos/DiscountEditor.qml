@@ -20,7 +20,7 @@ ColumnLayout {
     }
 
     Text {
-        text: L10n.texts.coDiscount()
+        text: L10n.texts.billingCheckout.coDiscount()
         textFormat: Text.PlainText
         font: Theme.labelLarge
         color: Theme.textSecondary

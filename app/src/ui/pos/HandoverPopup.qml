@@ -35,12 +35,12 @@ Rectangle {
         }
         TextButton {
             objectName: "handover-popup-open"
-            text: L10n.texts.hdOpen()
+            text: L10n.texts.billingHeader.hdOpen()
             onClicked: popup.header.inbox()
         }
         TextButton {
             objectName: "handover-popup-dismiss"
-            text: L10n.texts.hdDismiss()
+            text: L10n.texts.billingHeader.hdDismiss()
             onClicked: popup.header.hidePopup()
         }
     }

@@ -41,7 +41,7 @@ Rectangle {
         Label {
             objectName: "not-enough-stock-title"
             Layout.fillWidth: true
-            text: L10n.texts.bsNotEnoughTitle()
+            text: L10n.texts.billingState.bsNotEnoughTitle()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text
@@ -75,14 +75,14 @@ Rectangle {
             TextButton {
                 objectName: "not-enough-stock-in"
                 visible: dialog.model.offersStockIn
-                text: L10n.texts.bsStockIn()
+                text: L10n.texts.billingState.bsStockIn()
                 onClicked: dialog.model.answer(true)
                 Layout.bottomMargin: 20
             }
             FilledButton {
                 id: okButton
                 objectName: "not-enough-stock-ok"
-                text: L10n.texts.bsOk()
+                text: L10n.texts.billingState.bsOk()
                 onClicked: dialog.model.answer(false)
                 Layout.rightMargin: 24
                 Layout.bottomMargin: 20

@@ -19,10 +19,10 @@ AbstractButton {
     width: implicitWidth
     height: implicitHeight
     hoverEnabled: true
-    Accessible.name: L10n.texts.hdWaitingForYou()
+    Accessible.name: L10n.texts.billingHeader.hdWaitingForYou()
     ToolTip.visible: hovered && !menu.visible
     ToolTip.delay: 700
-    ToolTip.text: L10n.texts.hdWaitingForYou()
+    ToolTip.text: L10n.texts.billingHeader.hdWaitingForYou()
     onClicked: menu.open()
 
     background: Rectangle {
@@ -82,7 +82,7 @@ AbstractButton {
             }
             Text {
                 objectName: "bell-" + row.value + "-count"
-                text: L10n.texts.hdCountWaiting(row.count)
+                text: L10n.texts.billingHeader.hdCountWaiting(row.count)
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 font: Theme.labelMedium
@@ -127,7 +127,7 @@ AbstractButton {
         Row_ {
             value: "carts"
             glyph: "inbox"
-            label: L10n.texts.pgHelperCarts()
+            label: L10n.texts.billingPages.pgHelperCarts()
             count: bell.header ? bell.header.cartsCount : 0
             visible: bell.header !== null && bell.header.canTakePayment
             height: visible ? implicitHeight : 0
@@ -136,7 +136,7 @@ AbstractButton {
         Row_ {
             value: "offers"
             glyph: "local_shipping"
-            label: L10n.texts.pgRestockOffers()
+            label: L10n.texts.billingPages.pgRestockOffers()
             count: bell.header ? bell.header.offersCount : 0
             visible: bell.header !== null && bell.header.owner
             height: visible ? implicitHeight : 0

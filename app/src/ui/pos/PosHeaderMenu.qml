@@ -23,10 +23,10 @@ AbstractButton {
     implicitWidth: chip ? chipFace.implicitWidth : 44
     implicitHeight: chip ? chipFace.implicitHeight : 44
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: chip ? L10n.texts.hdYourMenu() : L10n.texts.hdMore()
+    Accessible.name: chip ? L10n.texts.billingHeader.hdYourMenu() : L10n.texts.billingHeader.hdMore()
     ToolTip.visible: hovered && !menu.visible
     ToolTip.delay: 700
-    ToolTip.text: chip ? L10n.texts.hdYourMenu() : L10n.texts.hdMore()
+    ToolTip.text: chip ? L10n.texts.billingHeader.hdYourMenu() : L10n.texts.billingHeader.hdMore()
     onClicked: menu.open()
 
     background: Rectangle {

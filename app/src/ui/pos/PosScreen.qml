@@ -54,7 +54,7 @@ FocusScope {
         objectName: "pos-sign-in"
         anchors.centerIn: parent
         visible: screenModel.area === PosScreenModel.SignIn
-        text: L10n.texts.psSignInToBill()
+        text: L10n.texts.billingScreen.psSignInToBill()
         textFormat: Text.PlainText
         font: Theme.bodyLarge
         color: Theme.textSecondary
@@ -120,7 +120,7 @@ FocusScope {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 520
                     Layout.alignment: Qt.AlignTop
-                    hint: L10n.texts.psSearchHint()
+                    hint: L10n.texts.billingScreen.psSearchHint()
                     autofocus: true
                     keepFocus: true
                     trailing: Component {
@@ -145,8 +145,8 @@ FocusScope {
                     visible: screenModel.header.owner
                     Layout.alignment: Qt.AlignTop
                     leadingIcon: "add"
-                    label: topBar.compact ? "" : L10n.texts.pvAddItem()
-                    tooltip: topBar.compact ? L10n.texts.pvAddItem() : ""
+                    label: topBar.compact ? "" : L10n.texts.billingProducts.pvAddItem()
+                    tooltip: topBar.compact ? L10n.texts.billingProducts.pvAddItem() : ""
                     onClicked: screenModel.addItem()
                 }
                 Item { Layout.fillWidth: true }

@@ -68,7 +68,7 @@ Item {
         parent: card
         visible: look.loose && holdArea.containsMouse
         delay: 700
-        text: L10n.texts.pvQtyHint()
+        text: L10n.texts.billingProducts.pvQtyHint()
     }
 
     component StockLine: Row {
@@ -136,8 +136,8 @@ Item {
             minusKey: card.onBill ? "card-minus-" + card.productId : ""
             plusKey: card.onBill ? "add-" + card.productId : ""
             labelKey: card.onBill ? "card-qty-" + card.productId : ""
-            minusTooltip: L10n.texts.pvOneLess()
-            plusTooltip: L10n.texts.pvOneMore()
+            minusTooltip: L10n.texts.billingProducts.pvOneLess()
+            plusTooltip: L10n.texts.billingProducts.pvOneMore()
             onMinus: card.removeOne()
             onPlus: card.add()
         }
@@ -145,7 +145,7 @@ Item {
             visible: !card.onBill
             objectName: card.onBill ? "" : "add-" + card.productId
             anchors.fill: parent
-            label: L10n.texts.pvAdd()
+            label: L10n.texts.billingProducts.pvAdd()
             disabledLook: look.outOfStock
             onTriggered: card.add()
         }
@@ -158,10 +158,10 @@ Item {
         height: 28
         hoverEnabled: true
         Accessible.role: Accessible.Button
-        Accessible.name: L10n.texts.pvDetails()
+        Accessible.name: L10n.texts.billingProducts.pvDetails()
         ToolTip.visible: hovered
         ToolTip.delay: 700
-        ToolTip.text: L10n.texts.pvDetails()
+        ToolTip.text: L10n.texts.billingProducts.pvDetails()
         onClicked: card.details()
         background: Rectangle { radius: 14; color: parent.down ? Theme.selectedGround : "transparent" }
         contentItem: MaterialIcon { name: "info"; size: 18; color: Theme.textSecondary }

@@ -55,7 +55,7 @@ FocusScope {
             Layout.margins: 24
             spacing: 6
             Text {
-                text: L10n.texts.blQuantity()
+                text: L10n.texts.billingBill.blQuantity()
                 textFormat: Text.PlainText
                 font: Theme.labelMedium
                 color: Theme.textSecondary
@@ -71,7 +71,7 @@ FocusScope {
                     focus: true
                     text: pad.text
                     font: Theme.bodyLarge
-                    placeholderText: L10n.texts.blQuantity()
+                    placeholderText: L10n.texts.billingBill.blQuantity()
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     // Only digits and the decimal point can be typed.
                     validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
@@ -104,14 +104,14 @@ FocusScope {
             TextButton {
                 id: noButton
                 objectName: "quantity-pad-cancel"
-                text: L10n.texts.blCancel()
+                text: L10n.texts.billingBill.blCancel()
                 onClicked: pad.cancel()
                 Layout.bottomMargin: 20
             }
             FilledButton {
                 id: addButton
                 objectName: "quantity-pad-add"
-                text: L10n.texts.blAdd()
+                text: L10n.texts.billingBill.blAdd()
                 onClicked: pad.submit()
                 Layout.rightMargin: 24
                 Layout.bottomMargin: 20

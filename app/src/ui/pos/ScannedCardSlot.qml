@@ -99,7 +99,7 @@ Item {
                         visible: !slotModel.onBill
                         objectName: slotModel.onBill ? "" : "add-" + slotModel.productId
                         height: 42
-                        label: L10n.texts.pvAdd()
+                        label: L10n.texts.billingProducts.pvAdd()
                         disabledLook: slotModel.outOfStock
                         onTriggered: slotModel.add()
                     }
@@ -110,8 +110,8 @@ Item {
                         minusKey: slotModel.onBill ? "card-minus-" + slotModel.productId : ""
                         plusKey: slotModel.onBill ? "add-" + slotModel.productId : ""
                         labelKey: slotModel.onBill ? "card-qty-" + slotModel.productId : ""
-                        minusTooltip: L10n.texts.pvOneLess()
-                        plusTooltip: L10n.texts.pvOneMore()
+                        minusTooltip: L10n.texts.billingProducts.pvOneLess()
+                        plusTooltip: L10n.texts.billingProducts.pvOneMore()
                         onMinus: slotModel.minus()
                         onPlus: slotModel.plus()
                     }
@@ -119,14 +119,14 @@ Item {
                         objectName: "scanned-stock-in"
                         visible: slotModel.owner
                         height: 42
-                        text: L10n.texts.bsStockIn()
+                        text: L10n.texts.billingState.bsStockIn()
                         onClicked: slotModel.stockIn()
                     }
                     OutlinedButton {
                         objectName: "details-" + slotModel.productId
                         visible: slotModel.owner
                         height: 42
-                        text: L10n.texts.pvDetails()
+                        text: L10n.texts.billingProducts.pvDetails()
                         onClicked: slotModel.details()
                     }
                 }
@@ -148,7 +148,7 @@ Item {
                         objectName: "scanned-add-item"
                         visible: slotModel.owner
                         height: 42
-                        text: L10n.texts.pgAddItem()
+                        text: L10n.texts.billingPages.pgAddItem()
                         onClicked: slotModel.addItem()
                     }
                 }
@@ -188,7 +188,7 @@ Item {
             objectName: "scanned-just-now"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 200 - 24)
-            text: L10n.texts.scJustNow()
+            text: L10n.texts.billingScanned.scJustNow()
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.labelMedium.family
@@ -227,10 +227,10 @@ Item {
         height: 36
         hoverEnabled: true
         Accessible.role: Accessible.Button
-        Accessible.name: L10n.texts.scDismiss()
+        Accessible.name: L10n.texts.billingScanned.scDismiss()
         ToolTip.visible: hovered
         ToolTip.delay: 700
-        ToolTip.text: L10n.texts.scDismiss()
+        ToolTip.text: L10n.texts.billingScanned.scDismiss()
         onClicked: slotModel.dismiss()
         background: Rectangle { radius: 18; color: parent.down ? Theme.selectedGround : "transparent" }
         contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.textSecondary }

@@ -11,7 +11,7 @@ Row {
     property Item bar: null
     property bool compact: false
     readonly property bool ready: bar !== null && bar.activeFocus
-    readonly property string stateText: ready ? L10n.texts.hdScannerReady() : L10n.texts.hdClickToScan()
+    readonly property string stateText: ready ? L10n.texts.billingHeader.hdScannerReady() : L10n.texts.billingHeader.hdClickToScan()
     spacing: 4
 
     AbstractButton {
@@ -65,8 +65,8 @@ Row {
         height: 36
         focusPolicy: Qt.NoFocus
         ToolTip.visible: hovered
-        ToolTip.text: L10n.texts.hdClickToScan()
-        Accessible.name: L10n.texts.hdClickToScan()
+        ToolTip.text: L10n.texts.billingHeader.hdClickToScan()
+        Accessible.name: L10n.texts.billingHeader.hdClickToScan()
         contentItem: MaterialIcon { name: "qr_code_scanner"; size: 22 }
         background: Rectangle {
             radius: 18

@@ -30,7 +30,7 @@ Rectangle {
         Text {
             objectName: "sign-out-title"
             Layout.fillWidth: true
-            text: dialog.paired ? L10n.texts.oaUnpairTitle() : L10n.texts.oaSignOutTitle()
+            text: dialog.paired ? L10n.texts.billingOwner.oaUnpairTitle() : L10n.texts.billingOwner.oaSignOutTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.titleLarge
@@ -48,7 +48,7 @@ Rectangle {
                 id: bodyText
                 objectName: "sign-out-text"
                 width: parent.width
-                text: dialog.paired ? L10n.texts.oaUnpairText() : L10n.texts.oaSignOutText()
+                text: dialog.paired ? L10n.texts.billingOwner.oaUnpairText() : L10n.texts.billingOwner.oaSignOutText()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodyMedium
@@ -60,13 +60,13 @@ Rectangle {
             spacing: 8
             TextButton {
                 objectName: "sign-out-cancel"
-                text: L10n.texts.exitCancel()
+                text: L10n.texts.shell.exitCancel()
                 onClicked: pages.close(dialog.pageId, false)
             }
             FilledButton {
                 id: confirmButton
                 objectName: "sign-out-confirm"
-                text: dialog.paired ? L10n.texts.oaUnpair() : L10n.texts.oaSignOut()
+                text: dialog.paired ? L10n.texts.billingOwner.oaUnpair() : L10n.texts.billingOwner.oaSignOut()
                 onClicked: pages.close(dialog.pageId, true)
             }
         }

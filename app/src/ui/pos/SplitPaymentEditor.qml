@@ -38,7 +38,7 @@ ColumnLayout {
                 spacing: 8
                 Text {
                     Layout.preferredWidth: 48
-                    text: L10n.texts.coCash()
+                    text: L10n.texts.billingCheckout.coCash()
                     textFormat: Text.PlainText
                     font: Theme.labelLarge
                     color: Theme.text
@@ -51,7 +51,7 @@ ColumnLayout {
                     font: Theme.titleLarge
                     leftPadding: prefix.implicitWidth + 12
                     rightPadding: typedNote.visible ? typedNote.implicitWidth + 16 : 8
-                    placeholderText: L10n.texts.coSplitCashHint()
+                    placeholderText: L10n.texts.billingCheckout.coSplitCashHint()
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
                     onTextEdited: splitModel.edit(text)
@@ -67,7 +67,7 @@ ColumnLayout {
                         id: typedNote
                         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                         visible: cashField.text.length > 0
-                        text: L10n.texts.coSplitCashHint()
+                        text: L10n.texts.billingCheckout.coSplitCashHint()
                         textFormat: Text.PlainText
                         font: Theme.bodySmall
                         color: Theme.textHint
@@ -80,7 +80,7 @@ ColumnLayout {
                 spacing: 8
                 Text {
                     Layout.preferredWidth: 48
-                    text: L10n.texts.coUpi()
+                    text: L10n.texts.billingCheckout.coUpi()
                     textFormat: Text.PlainText
                     font: Theme.labelLarge
                     color: Theme.text
@@ -100,7 +100,7 @@ ColumnLayout {
                     }
                     Text {
                         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                        text: L10n.texts.coSplitRest()
+                        text: L10n.texts.billingCheckout.coSplitRest()
                         textFormat: Text.PlainText
                         font: Theme.bodySmall
                         color: Theme.textSecondary

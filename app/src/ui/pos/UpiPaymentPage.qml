@@ -55,7 +55,7 @@ Rectangle {
         GreenAppBar {
             Layout.fillWidth: true
             visible: !page.asDialog
-            title: L10n.texts.upTitle()
+            title: L10n.texts.billingUpi.upTitle()
             canGoBack: true
             backEnabled: upi.canGoBack
             onBackClicked: upi.goBack()
@@ -98,7 +98,7 @@ Rectangle {
                     Text {
                         objectName: "upi-waiting"
                         Layout.fillWidth: true
-                        text: L10n.texts.upWaiting()
+                        text: L10n.texts.billingUpi.upWaiting()
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -168,7 +168,7 @@ Rectangle {
                         objectName: "upi-scan-hint"
                         Layout.fillWidth: true
                         visible: upi.hasLink
-                        text: L10n.texts.upAskScan()
+                        text: L10n.texts.billingUpi.upAskScan()
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -207,7 +207,7 @@ Rectangle {
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: L10n.texts.upOnDisplay()
+                                text: L10n.texts.billingUpi.upOnDisplay()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font: Theme.bodySmall
@@ -227,7 +227,7 @@ Rectangle {
                             objectName: "upi-go-back"
                             width: (buttons.width - 10) / 3
                             height: buttons.height
-                            text: L10n.texts.bsGoBack()
+                            text: L10n.texts.billingState.bsGoBack()
                             enabled: upi.canGoBack
                             onClicked: upi.goBack()
                         }
@@ -260,7 +260,7 @@ Rectangle {
                     Text {
                         objectName: "upi-nothing-tells"
                         Layout.fillWidth: true
-                        text: L10n.texts.upNothingTells()
+                        text: L10n.texts.billingUpi.upNothingTells()
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -310,7 +310,7 @@ Rectangle {
                     Text {
                         objectName: "upi-received"
                         Layout.fillWidth: true
-                        text: L10n.texts.upReceived()
+                        text: L10n.texts.billingUpi.upReceived()
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap

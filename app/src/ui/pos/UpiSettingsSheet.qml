@@ -68,7 +68,7 @@ Item {
             Text {
                 objectName: "upi-settings-title"
                 width: parent.width
-                text: L10n.texts.usTitle()
+                text: L10n.texts.billingUpiSet.usTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -76,7 +76,7 @@ Item {
             }
             Note {
                 objectName: "upi-settings-intro"
-                text: L10n.texts.usIntro()
+                text: L10n.texts.billingUpiSet.usIntro()
             }
 
             Column {
@@ -84,7 +84,7 @@ Item {
                 spacing: 4
                 Text {
                     width: parent.width
-                    text: L10n.texts.usVpaLabel()
+                    text: L10n.texts.billingUpiSet.usVpaLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.labelMedium
@@ -122,7 +122,7 @@ Item {
                 spacing: 4
                 Text {
                     width: parent.width
-                    text: L10n.texts.usNameLabel()
+                    text: L10n.texts.billingUpiSet.usNameLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.labelMedium
@@ -152,7 +152,7 @@ Item {
                 }
                 Note {
                     objectName: "upi-name-help"
-                    text: L10n.texts.usNameHelp()
+                    text: L10n.texts.billingUpiSet.usNameHelp()
                     small: true
                 }
             }
@@ -166,21 +166,21 @@ Item {
             Note {
                 objectName: "upi-refused"
                 visible: sheet.upiRefused
-                text: L10n.texts.usUpiRefused()
+                text: L10n.texts.billingUpiSet.usUpiRefused()
                 color: Theme.error
                 strong: true
             }
             Note {
                 objectName: "upi-name-refused"
                 visible: sheet.nameRefused
-                text: L10n.texts.usNameRefused()
+                text: L10n.texts.billingUpiSet.usNameRefused()
                 color: Theme.error
                 strong: true
             }
             Note {
                 objectName: "upi-pending"
                 visible: sheet.unsent
-                text: L10n.texts.usPending()
+                text: L10n.texts.billingUpiSet.usPending()
                 color: Theme.tertiary
                 strong: true
             }
@@ -188,13 +188,13 @@ Item {
             FilledButton {
                 objectName: "upi-save"
                 width: parent.width
-                text: L10n.texts.usSave()
+                text: L10n.texts.billingUpiSet.usSave()
                 enabled: sheet.canSave
                 onClicked: sheet.save()
             }
             Note {
                 objectName: "upi-off-hint"
-                text: L10n.texts.usOffHint()
+                text: L10n.texts.billingUpiSet.usOffHint()
                 horizontalAlignment: Text.AlignHCenter
             }
         }

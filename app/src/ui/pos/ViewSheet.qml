@@ -78,23 +78,23 @@ Item {
             objectName: "view-sheet-title"
             x: 20
             width: parent.width - 40
-            text: L10n.texts.pvShowItemsAs()
+            text: L10n.texts.billingProducts.pvShowItemsAs()
             textFormat: Text.PlainText
             font: Theme.titleLarge
             color: Theme.text
         }
         Option {
             objectName: "view-option-list"
-            title: L10n.texts.pvList()
-            subtitle: L10n.texts.pvListSub()
+            title: L10n.texts.billingProducts.pvList()
+            subtitle: L10n.texts.billingProducts.pvListSub()
             glyph: "view_list"
             selected: sheetModel.view === BillingActionsModel.List
             onClicked: sheetModel.choose(BillingActionsModel.List)
         }
         Option {
             objectName: "view-option-cards"
-            title: L10n.texts.pvCards()
-            subtitle: L10n.texts.pvCardsSub()
+            title: L10n.texts.billingProducts.pvCards()
+            subtitle: L10n.texts.billingProducts.pvCardsSub()
             glyph: "grid_view"
             selected: sheetModel.view === BillingActionsModel.Cards
             onClicked: sheetModel.choose(BillingActionsModel.Cards)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include "l10n/app_localizations.h"
 #include "l10n/language_controller.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/language_providers.h"
 #include "providers/pos_providers.h"
 
@@ -15,7 +16,8 @@ void launchBillAction(Container& container, QCoro::Task<void>&& task) {
     // The app's language when it has one (tests without it speak English).
     QPointer<LanguageController> language =
         container.isBuilt(languageControllerProvider) ? &container.read(languageControllerProvider) : nullptr;
-    launchGuarded(std::move(task), [messages, language] { messages->say(l10n(language.data()).posActionFailed()); });
+    launchGuarded(std::move(task),
+                  [messages, language] { messages->say(l10n(language.data()).billingState().posActionFailed()); });
 }
 
 }  // namespace tavelko

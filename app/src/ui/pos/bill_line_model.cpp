@@ -3,6 +3,7 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
+#include "l10n/texts/billing_bill_texts.h"
 #include "providers/live_entry.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
@@ -71,7 +72,7 @@ const AppLocalizations& BillLineModel::t() const { return texts_ ? *texts_ : eng
 QString BillLineModel::title() const {
     if (product_) return QStringLiteral("#") + QString::number(product_->shopItemCode) + QLatin1Char(' ') + product_->productName;
     // Until the catalogue answers, no title rather than a false "no longer in the list".
-    return productKnown_ ? t().blItemGone() : QString();
+    return productKnown_ ? t().billingBill().blItemGone() : QString();
 }
 
 QString BillLineModel::qtyText() const {

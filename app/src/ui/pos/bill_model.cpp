@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
+#include "l10n/texts/billing_bill_texts.h"
 #include "providers/live_entry.h"
 #include "providers/pos_providers.h"
 #include "providers/session_state_providers.h"
@@ -78,22 +79,26 @@ bool BillModel::helper() const { return identity_ && identity_->role == QLatin1S
 
 QString BillModel::totalText() const { return posRupees(totals_.totalPaise); }
 
-QString BillModel::title() const { return t().blCurrentBill(); }
+QString BillModel::title() const { return t().billingBill().blCurrentBill(); }
 
-QString BillModel::countText() const { return hasLines() ? t().blItemCount(lineCount()) : t().blNoItemsYet(); }
+QString BillModel::countText() const {
+    return hasLines() ? t().billingBill().blItemCount(lineCount()) : t().billingBill().blNoItemsYet();
+}
 
 QString BillModel::subtitle() const {
-    if (!hasLines()) return t().blNoItemsYet();
-    QString text = t().blItemCount(lineCount());
-    if (identity_) text += QStringLiteral(" • ") + t().blCounter(identity_->counterCode);
+    if (!hasLines()) return t().billingBill().blNoItemsYet();
+    QString text = t().billingBill().blItemCount(lineCount());
+    if (identity_) text += QStringLiteral(" • ") + t().billingBill().blCounter(identity_->counterCode);
     return text;
 }
 
-QString BillModel::emptyText() const { return t().blEmpty(); }
+QString BillModel::emptyText() const { return t().billingBill().blEmpty(); }
 
-QString BillModel::slideHint() const { return hasLines() ? t().blSlideUp() : QString(); }
+QString BillModel::slideHint() const { return hasLines() ? t().billingBill().blSlideUp() : QString(); }
 
-QString BillModel::clearLabel() const { return helper() ? t().blClearCart() : t().blClearBill(); }
+QString BillModel::clearLabel() const {
+    return helper() ? t().billingBill().blClearCart() : t().billingBill().blClearBill();
+}
 
 QString BillModel::clearKey() const { return helper() ? QStringLiteral("clear-cart") : QStringLiteral("clear-bill"); }
 

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/billing_view_providers.h"
 #include "providers/page_stack.h"
 #include "providers/pos_messages.h"
@@ -95,7 +96,7 @@ void ViewSheetModel::choose(BillingActionsModel::View view) {
     // Held by the handler, so the message can be said whatever went away meanwhile.
     std::shared_ptr<PosMessages> messages = container_.readShared(posMessagesProvider);
     launchGuarded(store(&container_.read(billingViewProvider), chosen), [messages, texts] {
-        messages->say((texts ? *texts : englishTexts()).posActionFailed());
+        messages->say((texts ? *texts : englishTexts()).billingState().posActionFailed());
     });
 }
 

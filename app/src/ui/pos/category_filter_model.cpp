@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/catalog_text.h"
+#include "l10n/texts/common_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/ui_container.h"
 #include "ui/pos/category_filter.h"
@@ -46,10 +47,10 @@ const AppLocalizations& CategoryFilterModel::t() const { return texts_ ? *texts_
 qint64 CategoryFilterModel::totalCount() const { return categoryCountShown(countMap_, QString(), false); }
 
 QString CategoryFilterModel::countText() const {
-    return t().itemCount(categoryCountShown(countMap_, chosen(), chosen_.has_value()));
+    return t().common().itemCount(categoryCountShown(countMap_, chosen(), chosen_.has_value()));
 }
 
-QString CategoryFilterModel::totalText() const { return t().itemCount(totalCount()); }
+QString CategoryFilterModel::totalText() const { return t().common().itemCount(totalCount()); }
 
 void CategoryFilterModel::rebuild() {
     QStringList codes;

@@ -1,5 +1,6 @@
 #include "ui/pos/checkout_form_model.h"
 
+#include "core/async.h"
 #include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/refusals.h"
 #include "data/repositories/sale_repository.h"
@@ -11,6 +12,9 @@
 #include "l10n/refusal_code_text.h"
 #include "l10n/sale_refusal_text.h"
 #include "l10n/stock_short_text.h"
+#include "l10n/texts/billing_checkout_texts.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/refusals_texts.h"
 #include "providers/checkout_providers.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
@@ -18,7 +22,6 @@
 #include "providers/ui_container.h"
 #include "ui/pos/clear_bill.h"
 #include "ui/pos/draft_watch.h"
-#include "core/async.h"
 #include "ui/pos/pos_dialogs.h"
 
 #include <QPointer>
@@ -70,7 +73,8 @@ CheckoutFormModel::CheckoutFormModel(Container& container, QObject* parent)
       settings_(watchLive(container, shopPaymentSettingsProvider)),
       // A failed write leaves a completion that is running alone: only the message.
       writes_([self = QPointer<CheckoutFormModel>(this), messages = messages_] {
-          messages->say(self ? self->t().posActionFailed() : englishTexts().posActionFailed());
+          messages->say(self ? self->t().billingState().posActionFailed()
+                             : englishTexts().billingState().posActionFailed());
       }) {
     identitySub_ = identity_->subscribe([this](const auto&) { Q_EMIT changed(); });
     totalsSub_ = totals_->subscribe([this](const auto&) { Q_EMIT changed(); });
@@ -162,7 +166,7 @@ QStringList CheckoutFormModel::possiblePhoneErrors() const {
 
 QString CheckoutFormModel::blockingText() const {
     const auto id = identity();
-    if (!id) return t().coNotSetUp();
+    if (!id) return t().billingCheckout().coNotSetUp();
     if (!id->canCompleteSale()) return refusalCodeText(RefusalCode::sendsToCounter, t());
     return {};
 }
@@ -196,8 +200,9 @@ QVariantList CheckoutFormModel::methodSegments() const {
     auto seg = [](PaymentMethod value, const QString& label) {
         return QVariantMap{{QStringLiteral("value"), wireName(value)}, {QStringLiteral("label"), label}};
     };
-    return {seg(PaymentMethod::cash, t().coCash()), seg(PaymentMethod::upiDirect, t().coUpi()),
-            seg(PaymentMethod::split, t().coSplit())};
+    return {seg(PaymentMethod::cash, t().billingCheckout().coCash()),
+            seg(PaymentMethod::upiDirect, t().billingCheckout().coUpi()),
+            seg(PaymentMethod::split, t().billingCheckout().coSplit())};
 }
 
 SplitResult CheckoutFormModel::splitResult() const {
@@ -208,9 +213,9 @@ QString CheckoutFormModel::upiNote() const {
     if (!upiInvolved() || !blockingText().isEmpty() || totals().error) return {};
     const bool ready = settings().isReadyForUpi();
     const qint64 total = totals().totalPaise;
-    if (ready && total > 0) return split() || total <= kUpiLimitPaise ? QString() : t().rfUpiLimit();
-    if (ready) return t().coNothingToPay();
-    return owner() ? t().coSetUpiToTake() : t().coAskOwnerUpi();
+    if (ready && total > 0) return split() || total <= kUpiLimitPaise ? QString() : t().refusals().rfUpiLimit();
+    if (ready) return t().billingCheckout().coNothingToPay();
+    return owner() ? t().billingCheckout().coSetUpiToTake() : t().billingCheckout().coAskOwnerUpi();
 }
 
 bool CheckoutFormModel::canShowQr() const {
@@ -228,7 +233,7 @@ QString CheckoutFormModel::percentLabel() const {
 
 QString CheckoutFormModel::discountLabel() const {
     const QString pct = percentLabel();
-    return pct.isEmpty() ? t().coDiscount() : t().coDiscountPercent(pct);
+    return pct.isEmpty() ? t().billingCheckout().coDiscount() : t().billingCheckout().coDiscountPercent(pct);
 }
 
 QString CheckoutFormModel::totalsError() const {
@@ -239,13 +244,13 @@ QString CheckoutFormModel::totalsError() const {
 QString CheckoutFormModel::totalText() const { return posRupees(totals().totalPaise); }
 
 QString CheckoutFormModel::finishLabel() const {
-    if (!upiInvolved()) return t().coCompleteSale(posRupees(totals().totalPaise));
+    if (!upiInvolved()) return t().billingCheckout().coCompleteSale(posRupees(totals().totalPaise));
     qint64 upi = totals().totalPaise;
     if (split()) {
         const auto parts = splitResult().parts;
         upi = parts ? parts->upi : 0;
     }
-    return t().coShowUpiQr(posRupees(upi));
+    return t().billingCheckout().coShowUpiQr(posRupees(upi));
 }
 
 bool CheckoutFormModel::setUpiIdShown() const { return upiInvolved() && owner() && !settings().isReadyForUpi(); }
@@ -257,7 +262,7 @@ void CheckoutFormModel::failed() {
     confirming_ = false;
     openingQr_ = false;
     Q_EMIT changed();
-    messages_->say(t().posActionFailed());
+    messages_->say(t().billingState().posActionFailed());
 }
 
 void CheckoutFormModel::editPhone(const QString& text) {
@@ -341,7 +346,7 @@ QCoro::Task<void> CheckoutFormModel::completeAsync() {
     if (refusal) {
         messages->say(saleRefusalText(l10n, *refusal));
     } else if (sale && self) {
-        QString message = l10n.coSaleComplete(sale->billNumber, posRupees(sale->totals.totalPaise));
+        QString message = l10n.billingCheckout().coSaleComplete(sale->billNumber, posRupees(sale->totals.totalPaise));
         if (const auto notice = billLinkNotice(sale->customerPhone, l10n)) message += QStringLiteral(" · ") + *notice;
         display->showPaid(sale->totals.totalPaise);
         Q_EMIT finished();

@@ -2,6 +2,7 @@
 
 #include "data/repositories/draft_bill_repository.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_checkout_texts.h"
 #include "providers/page_stack.h"
 #include "providers/repository_providers.h"
 #include "providers/shown_page.h"
@@ -47,7 +48,7 @@ bool ClearBillDialogModel::isOpen() const { return page_->isOpen(); }
 QString ClearBillDialogModel::title() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     const bool cart = page_->payload().value(kIsCart).toBool();
-    return cart ? t.coClearCartTitle() : t.coClearBillTitle();
+    return cart ? t.billingCheckout().coClearCartTitle() : t.billingCheckout().coClearBillTitle();
 }
 
 void ClearBillDialogModel::answer(bool clear) { page_->answer(clear); }

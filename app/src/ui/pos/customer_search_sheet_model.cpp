@@ -5,6 +5,7 @@
 #include "domain/shop_location.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_discovery_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
@@ -77,12 +78,12 @@ bool CustomerSearchSheetModel::locationHidden() const {
 
 QString CustomerSearchSheetModel::savedNote() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return removeSaved_ ? t.csSavedLocationRemoved() : t.csSavedLocationNote();
+    return removeSaved_ ? t.billingDiscovery().csSavedLocationRemoved() : t.billingDiscovery().csSavedLocationNote();
 }
 
 QString CustomerSearchSheetModel::savedNoteButton() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return removeSaved_ ? t.csKeepSavedLocation() : t.csRemoveSavedLocation();
+    return removeSaved_ ? t.billingDiscovery().csKeepSavedLocation() : t.billingDiscovery().csRemoveSavedLocation();
 }
 
 void CustomerSearchSheetModel::load() {

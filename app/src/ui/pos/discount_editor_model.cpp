@@ -4,6 +4,8 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/refusals_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
@@ -53,7 +55,7 @@ DiscountEditorModel::DiscountEditorModel(Container& container, QObject* parent)
       messages_(container.readShared(posMessagesProvider)),
       writes_([self = QPointer<DiscountEditorModel>(this), messages = messages_] {
           const AppLocalizations& t = self ? textsOr(self->texts_) : englishTexts();
-          messages->say(t.posActionFailed());
+          messages->say(t.billingState().posActionFailed());
       }) {}
 
 DiscountEditorModel::~DiscountEditorModel() = default;
@@ -89,7 +91,8 @@ QString DiscountEditorModel::errorText() const {
 
 QStringList DiscountEditorModel::possibleErrors() const {
     const AppLocalizations& t = textsOr(texts_);
-    return {refusalText(englishTexts().rfEnterAmount(), t), refusalText(englishTexts().rfEnterPercent(), t)};
+    return {refusalText(englishTexts().refusals().rfEnterAmount(), t),
+            refusalText(englishTexts().refusals().rfEnterPercent(), t)};
 }
 
 QVariantList DiscountEditorModel::segments() const {
@@ -135,11 +138,11 @@ void DiscountEditorModel::apply() {
         switch (mode_) {
             case DiscountType::flat:
                 value = parsePaise(t);
-                unreadable = englishTexts().rfEnterAmount();
+                unreadable = englishTexts().refusals().rfEnterAmount();
                 break;
             case DiscountType::percent:
                 value = parseBasisPoints(t);
-                unreadable = englishTexts().rfEnterPercent();
+                unreadable = englishTexts().refusals().rfEnterPercent();
                 break;
         }
         if (!value) {

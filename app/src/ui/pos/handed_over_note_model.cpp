@@ -2,6 +2,7 @@
 
 #include "data/repositories/handover_records.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_checkout_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
@@ -43,7 +44,7 @@ QString HandedOverNoteModel::fromText() const {
     if (!r) return {};
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     const QString token = handoverTokenLabel(r->token, &t, r->source == QLatin1String("LAN"));
-    return t.coCartFrom(r->fromCounterCode, token, r->billNumber);
+    return t.billingCheckout().coCartFrom(r->fromCounterCode, token, r->billNumber);
 }
 
 QString HandedOverNoteModel::claimedText() const {
@@ -52,7 +53,7 @@ QString HandedOverNoteModel::claimedText() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     const auto id = identity_->get();
     if (!beingBilledElsewhere(r->claimedBy, id ? id->counterCode : QString(), t)) return {};
-    return t.coClaimedElsewhere(*r->claimedBy);
+    return t.billingCheckout().coClaimedElsewhere(*r->claimedBy);
 }
 
 }  // namespace tavelko

@@ -5,6 +5,8 @@
 #include "domain/omni_query.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_search_texts.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "platform/scan_feedback.h"
 #include "providers/omni_search_providers.h"
 #include "providers/pos_messages.h"
@@ -43,15 +45,15 @@ const AppLocalizations& OmniSearchBarModel::l10n() const {
     return texts_ ? *texts_ : lookupAppLocalizations(AppLanguage::En);
 }
 
-QString OmniSearchBarModel::defaultHint() const { return l10n().srHint(); }
-QString OmniSearchBarModel::clearTooltip() const { return l10n().srClear(); }
+QString OmniSearchBarModel::defaultHint() const { return l10n().billingSearch().srHint(); }
+QString OmniSearchBarModel::clearTooltip() const { return l10n().billingSearch().srClear(); }
 
 QString OmniSearchBarModel::helpText() const {
     const auto& outcome = controller_->state().get().outcome;
     if (!outcome || std::holds_alternative<SearchResults>(*outcome)) return note();
     if (const auto* add = std::get_if<AddToBill>(&*outcome)) {
-        return l10n().srAddPreview(formatQuantity(add->qtyMilli), add->product.productName,
-                                   QString::number(add->product.shopItemCode));
+        return l10n().billingSearch().srAddPreview(formatQuantity(add->qtyMilli), add->product.productName,
+                                                   QString::number(add->product.shopItemCode));
     }
     return {};
 }
@@ -62,12 +64,13 @@ QString OmniSearchBarModel::errorText() const {
     if (const auto* rejected = std::get_if<SearchRejected>(&*outcome)) {
         return refusalCodeText(rejected->refusal, l10n());
     }
-    if (const auto* missing = std::get_if<BarcodeNotFound>(&*outcome)) return l10n().srBarcodeNotInShop(missing->barcode);
+    if (const auto* missing = std::get_if<BarcodeNotFound>(&*outcome))
+        return l10n().billingSearch().srBarcodeNotInShop(missing->barcode);
     return {};
 }
 
 QString OmniSearchBarModel::note() const {
-    return added_ ? l10n().srAdded(formatQuantity(added_->qtyMilli), added_->productName) : QString();
+    return added_ ? l10n().billingSearch().srAdded(formatQuantity(added_->qtyMilli), added_->productName) : QString();
 }
 
 bool OmniSearchBarModel::looksLikeBarcode(const QString& text) {
@@ -105,7 +108,7 @@ void OmniSearchBarModel::edit(const QString& typed) {
         Q_EMIT changed();
     }
     launchGuarded(controller_->setQuery(text), [self = QPointer<OmniSearchBarModel>(this), messages = messages_] {
-        if (self) messages->say(self->l10n().posActionFailed());
+        if (self) messages->say(self->l10n().billingState().posActionFailed());
     });
 }
 
@@ -119,7 +122,7 @@ void OmniSearchBarModel::clearField() {
 
 void OmniSearchBarModel::submit() {
     launchGuarded(submitAsync(), [self = QPointer<OmniSearchBarModel>(this), messages = messages_] {
-        if (self) messages->say(self->l10n().posActionFailed());
+        if (self) messages->say(self->l10n().billingState().posActionFailed());
     });
 }
 

@@ -4,6 +4,10 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/device_text.h"
+#include "l10n/texts/billing_owner_texts.h"
+#include "l10n/texts/billing_pages_texts.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/sign_in_texts.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/owner_sheet_providers.h"
@@ -117,20 +121,20 @@ std::vector<OwnerEntry> ownerEntries(bool withSeller, bool pcOnly) {
 
 QString ownerEntryLabel(OwnerEntry entry, const AppLocalizations& t) {
     switch (entry) {
-        case OwnerEntry::addItem: return t.pgAddItem();
-        case OwnerEntry::upiSettings: return t.oaUpiSettings();
-        case OwnerEntry::customerSearch: return t.oaCustomerSearch();
-        case OwnerEntry::lowStockSharing: return t.pgLowStockSharing();
-        case OwnerEntry::counters: return t.pgCounters();
-        case OwnerEntry::lanHub: return t.pgLanHub();
-        case OwnerEntry::connectDevices: return t.pgConnectDevices();
-        case OwnerEntry::shift: return t.pgShift();
-        case OwnerEntry::tallies: return t.pgTallies();
-        case OwnerEntry::addSeller: return t.landAddSeller();
-        case OwnerEntry::pcSignIn: return t.pgPcSignIn();
-        case OwnerEntry::signInDevices: return t.pgSignInDevices();
+        case OwnerEntry::addItem: return t.billingPages().pgAddItem();
+        case OwnerEntry::upiSettings: return t.billingOwner().oaUpiSettings();
+        case OwnerEntry::customerSearch: return t.billingOwner().oaCustomerSearch();
+        case OwnerEntry::lowStockSharing: return t.billingPages().pgLowStockSharing();
+        case OwnerEntry::counters: return t.billingPages().pgCounters();
+        case OwnerEntry::lanHub: return t.billingPages().pgLanHub();
+        case OwnerEntry::connectDevices: return t.billingPages().pgConnectDevices();
+        case OwnerEntry::shift: return t.billingPages().pgShift();
+        case OwnerEntry::tallies: return t.billingPages().pgTallies();
+        case OwnerEntry::addSeller: return t.signIn().landAddSeller();
+        case OwnerEntry::pcSignIn: return t.billingPages().pgPcSignIn();
+        case OwnerEntry::signInDevices: return t.billingPages().pgSignInDevices();
         case OwnerEntry::language: return {};
-        case OwnerEntry::signOut: return t.oaSignOut();
+        case OwnerEntry::signOut: return t.billingOwner().oaSignOut();
     }
     return {};
 }
@@ -138,15 +142,17 @@ QString ownerEntryLabel(OwnerEntry entry, const AppLocalizations& t) {
 std::vector<DeviceMenuRow> deviceMenuRows(const std::optional<DeviceIdentity>& identity, const AppLocalizations& t) {
     if (!identity || !identity->isPaired()) return {};
     std::vector<DeviceMenuRow> rows;
-    rows.push_back({QStringLiteral("info"), t.oaDeviceInfo(identity->counterCode, roleLabel(identity->role, t)), false});
-    if (identity->canCompleteSale()) rows.push_back({ownerEntryKey(OwnerEntry::shift), t.pgShift(), true});
-    if (identity->role == QLatin1String("HELPER")) rows.push_back({kSent, t.pgSentCarts(), true});
-    rows.push_back({kShopWifi, t.pgShopWifi(), true});
+    rows.push_back({QStringLiteral("info"),
+                    t.billingOwner().oaDeviceInfo(identity->counterCode, roleLabel(identity->role, t)), false});
+    if (identity->canCompleteSale())
+        rows.push_back({ownerEntryKey(OwnerEntry::shift), t.billingPages().pgShift(), true});
+    if (identity->role == QLatin1String("HELPER")) rows.push_back({kSent, t.billingPages().pgSentCarts(), true});
+    rows.push_back({kShopWifi, t.billingPages().pgShopWifi(), true});
     if (identity->canCompleteSale()) {
-        rows.push_back({ownerEntryKey(OwnerEntry::connectDevices), t.pgConnectDevices(), true});
+        rows.push_back({ownerEntryKey(OwnerEntry::connectDevices), t.billingPages().pgConnectDevices(), true});
     }
     rows.push_back({ownerEntryKey(OwnerEntry::language), QString(), true});
-    rows.push_back({kUnpair, t.oaUnpairDevice(), true});
+    rows.push_back({kUnpair, t.billingOwner().oaUnpairDevice(), true});
     return rows;
 }
 
@@ -233,7 +239,7 @@ void OwnerActions::run(QCoro::Task<void> task) {
 
 void OwnerActions::failed() {
     // The flow that failed wrote nothing; the owner hears the general sentence and can retry.
-    if (!disposed_) say(t().posActionFailed());
+    if (!disposed_) say(t().billingState().posActionFailed());
 }
 
 void OwnerActions::say(const QString& text) {
@@ -304,11 +310,11 @@ QCoro::Task<void> OwnerActions::addItemAsync(std::optional<QString> barcode,
     const QString number = QString::number(product.shopItemCode);
     switch (outcome->kind) {
         case AddItemOutcome::Kind::added:
-            self->say(self->t().oaAdded(product.productName, number));
+            self->say(self->t().billingOwner().oaAdded(product.productName, number));
             if (addToBill) addToBill(product, 1000);
             break;
         case AddItemOutcome::Kind::broughtBack:
-            self->say(self->t().oaBroughtBack(product.productName, number));
+            self->say(self->t().billingOwner().oaBroughtBack(product.productName, number));
             if (addToBill) addToBill(product, 1000);
             break;
         case AddItemOutcome::Kind::stockInInstead: self->stockIn(product); break;
@@ -325,8 +331,8 @@ QCoro::Task<void> OwnerActions::stockInAsync(db::ShopProductRow product) {
     std::shared_ptr<CatalogueFlows> flows = container_.readShared(catalogueFlowsProvider);
     const std::optional<db::ShopProductRow> row = co_await flows->showStockInSheet(std::move(product));
     if (!self || self->disposed_ || !row) co_return;
-    self->say(self->t().oaInStock(row->productName, formatQuantity(row->totalAvailableMilli),
-                                  unitShortLabel(row->unitType)));
+    self->say(self->t().billingOwner().oaInStock(row->productName, formatQuantity(row->totalAvailableMilli),
+                                                 unitShortLabel(row->unitType)));
 }
 
 void OwnerActions::customerSearch() {
@@ -351,7 +357,7 @@ QCoro::Task<void> OwnerActions::upiSettingsAsync() {
 void OwnerActions::saySaved() {
     const int sequence = ++saveSequence_;
     if (messages_) messages_->clear();
-    say(t().oaSavedSending());
+    say(t().billingOwner().oaSavedSending());
     // The wait it replaces finishes as not yet sent; its number is no longer the latest.
     if (auto previous = std::exchange(wait_, nullptr)) previous->cancel();
     const std::chrono::milliseconds duration = container_.read(settingsSentWaitProvider);
@@ -368,9 +374,9 @@ QCoro::Task<void> OwnerActions::waitForSend(int sequence, std::shared_ptr<Settin
     const AppLocalizations& t = self->t();
     QString text;
     switch (outcome) {
-        case SettingsSendOutcome::sent: text = t.oaSavedSent(); break;
-        case SettingsSendOutcome::refused: text = t.oaSavedRefused(); break;
-        case SettingsSendOutcome::notYet: text = t.oaSavedNotYet(); break;
+        case SettingsSendOutcome::sent: text = t.billingOwner().oaSavedSent(); break;
+        case SettingsSendOutcome::refused: text = t.billingOwner().oaSavedRefused(); break;
+        case SettingsSendOutcome::notYet: text = t.billingOwner().oaSavedNotYet(); break;
     }
     if (self->messages_) self->messages_->clear();
     self->say(text);
@@ -453,9 +459,9 @@ QCoro::Task<void> OwnerActions::signOutAsync() {
     if (!self || self->disposed_) co_return;
     const qint64 unsent = outcome.unsentEvents + outcome.unsentSettings;
     if (unsent >= 1) {
-        self->say(self->t().oaUnsentChanges(unsent));
+        self->say(self->t().billingOwner().oaUnsentChanges(unsent));
     } else if (outcome.needsAttention > 0) {
-        self->say(self->t().oaNeedsAttention(outcome.needsAttention));
+        self->say(self->t().billingOwner().oaNeedsAttention(outcome.needsAttention));
     }
 }
 

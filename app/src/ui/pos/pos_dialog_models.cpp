@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
 #include "l10n/stock_short_text.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/page_stack.h"
 #include "providers/shown_page.h"
 #include "providers/ui_container.h"
@@ -65,9 +66,10 @@ QString CompleteBillDialogModel::markedText() const {
     const AppLocalizations& t = textsOr(texts_);
     auto amount = [&p](const char* key) { return markBold(posRupees(p.value(QLatin1String(key)).toLongLong())); };
     const QString kind = p.value(QStringLiteral("kind")).toString();
-    if (kind == QLatin1String("split")) return t.bsCompleteSplit(amount("cash"), amount("upi"), amount("total"));
-    if (kind == QLatin1String("upi")) return t.bsCompleteUpi(amount("total"));
-    return t.bsCompleteCash(amount("total"));
+    if (kind == QLatin1String("split"))
+        return t.billingState().bsCompleteSplit(amount("cash"), amount("upi"), amount("total"));
+    if (kind == QLatin1String("upi")) return t.billingState().bsCompleteUpi(amount("total"));
+    return t.billingState().bsCompleteCash(amount("total"));
 }
 
 void CompleteBillDialogModel::answer(bool yes) { page_->answer(yes); }

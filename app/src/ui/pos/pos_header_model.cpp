@@ -6,6 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/device_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/billing_header_texts.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
@@ -100,9 +102,10 @@ QString PosHeaderModel::subtitle() const {
     if (owner()) {
         // The number the next completed bill will carry; the stored fallback is 1.
         const qint64 next = nextBill_ ? nextBill_->valueOr(1) : 1;
-        return t().hdCounterBill(id->counterCode, id->counterCode + QLatin1Char('-') + posBillNumberDigits(next));
+        return t().billingHeader().hdCounterBill(id->counterCode,
+                                                 id->counterCode + QLatin1Char('-') + posBillNumberDigits(next));
     }
-    return t().hdCounterRole(id->counterCode, roleLabel(id->role, t()));
+    return t().billingHeader().hdCounterRole(id->counterCode, roleLabel(id->role, t()));
 }
 
 int PosHeaderModel::cartsCount() const {
@@ -115,7 +118,9 @@ int PosHeaderModel::offersCount() const {
     return offers_->valueOr(0);
 }
 
-QString PosHeaderModel::bellTitle() const { return bellDot() ? t().hdWaitingForYou() : t().hdNothingWaiting(); }
+QString PosHeaderModel::bellTitle() const {
+    return bellDot() ? t().billingHeader().hdWaitingForYou() : t().billingHeader().hdNothingWaiting();
+}
 
 // Loading, or failed before a value: no dot.
 bool PosHeaderModel::discoveryDot() const {
@@ -127,9 +132,9 @@ QString PosHeaderModel::popupText() const {
     if (popupCarts_.size() == 1) {
         const auto& cart = popupCarts_.front();
         const QString token = handoverTokenLabel(cart.token, &t(), cart.source == QLatin1String("LAN"));
-        return t().hdOneCartWaiting(token, cart.fromCounterCode, formatRupees(cart.grossPaise));
+        return t().billingHeader().hdOneCartWaiting(token, cart.fromCounterCode, formatRupees(cart.grossPaise));
     }
-    return t().hdCartsWaiting(static_cast<qint64>(popupCarts_.size()));
+    return t().billingHeader().hdCartsWaiting(static_cast<qint64>(popupCarts_.size()));
 }
 
 void PosHeaderModel::setTextScale(qreal scale) {
@@ -142,9 +147,7 @@ qreal PosHeaderModel::topBarTextScale() const { return posTopBarTextScale(textSc
 
 bool PosHeaderModel::topBarCompact(qreal width, qreal textScale) { return posTopBarCompact(width, textScale); }
 
-void PosHeaderModel::failed() {
-    c_.read(posMessagesProvider).say(t().posActionFailed());
-}
+void PosHeaderModel::failed() { c_.read(posMessagesProvider).say(t().billingState().posActionFailed()); }
 
 void PosHeaderModel::inbox() {
     if (!canTakePayment()) return;

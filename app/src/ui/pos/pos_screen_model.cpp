@@ -3,10 +3,12 @@
 #include "core/async.h"
 #include "domain/shell_layout.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_screen_texts.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/billing_view_providers.h"
+#include "providers/feature_ports.h"
 #include "providers/omni_search_providers.h"
 #include "providers/pos_providers.h"
-#include "providers/feature_ports.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
 #include "ui/pos/owner_actions.h"
@@ -99,11 +101,11 @@ QString PosScreenModel::emptyText() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     switch (shown_.empty) {
         case PosEmptyKind::silent: return {};
-        case PosEmptyKind::noMatch: return t.psNoProductsMatch(shown_.trimmedQuery);
-        case PosEmptyKind::noLowStock: return t.psNoLowStock();
+        case PosEmptyKind::noMatch: return t.billingScreen().psNoProductsMatch(shown_.trimmedQuery);
+        case PosEmptyKind::noLowStock: return t.billingScreen().psNoLowStock();
         case PosEmptyKind::noProducts: break;
     }
-    return t.psNoProductsYet();
+    return t.billingScreen().psNoProductsYet();
 }
 
 PosScreenModel::SearchView PosScreenModel::searchView() const {
@@ -184,7 +186,7 @@ void PosScreenModel::scrolled(qreal maxScroll, qreal scroll) {
 
 void PosScreenModel::failed() {
     // The failing task wrote nothing; the cashier hears the general sentence and can retry.
-    if (messages_) messages_->say((texts_ ? *texts_ : englishTexts()).posActionFailed());
+    if (messages_) messages_->say((texts_ ? *texts_ : englishTexts()).billingState().posActionFailed());
 }
 
 void PosScreenModel::add(const QString& productId) {

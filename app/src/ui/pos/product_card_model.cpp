@@ -3,6 +3,7 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
+#include "l10n/texts/billing_products_texts.h"
 #include "ui/pos/pos_style.h"
 #include "ui/theme/theme.h"
 
@@ -16,7 +17,7 @@ ProductCardModel::StockLevel cardStockLevel(qint64 stockMilli, bool isLowStock) 
 }
 
 QString cardStockText(qint64 stockMilli, const QString& unitType, const AppLocalizations& texts) {
-    if (stockMilli < 1) return texts.pvOutOfStock();
+    if (stockMilli < 1) return texts.billingProducts().pvOutOfStock();
     return formatQuantity(stockMilli) + u' ' + unitShortLabel(unitType, stockMilli);
 }
 
@@ -29,7 +30,8 @@ QString cardPriceLine(qint64 pricePaise, const QString& unitType, const AppLocal
     if (!posIsLoose(unitType)) return QStringLiteral("<b>") + price.toHtmlEscaped() + QStringLiteral("</b>");
     const QString lighter = Theme::textSecondary().name(QColor::HexRgb);
     QString out;
-    for (const MarkedPiece& piece : boldMarkedPieces(texts.pvPricePer(price, unitShortLabel(unitType)))) {
+    for (const MarkedPiece& piece :
+         boldMarkedPieces(texts.billingProducts().pvPricePer(price, unitShortLabel(unitType)))) {
         out += piece.bold ? QStringLiteral("<b>") + piece.text.toHtmlEscaped() + QStringLiteral("</b>")
                           : QStringLiteral("<font color=\"%1\">").arg(lighter) + piece.text.toHtmlEscaped() +
                                 QStringLiteral("</font>");

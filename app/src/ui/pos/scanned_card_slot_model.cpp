@@ -5,6 +5,10 @@
 #include "domain/phone_name_for_display.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
+#include "l10n/texts/billing_owner_texts.h"
+#include "l10n/texts/billing_products_texts.h"
+#include "l10n/texts/billing_scanned_texts.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/feature_ports.h"
 #include "providers/live_entry.h"
 #include "providers/pos_providers.h"
@@ -44,14 +48,15 @@ QString lostScannerNames(const PhoneHostState& state) {
 QString scannedProductSubtitle(const db::ShopProductRow& p, const QString& phoneName, const AppLocalizations& t) {
     const QString label = unitShortLabel(p.unitType);
     const QString price = posRupees(p.currentSellingPricePaise);
-    const QString priceText = posIsLoose(p.unitType) ? unmarked(t.pvPricePer(price, label)) : price;
-    const QString stockText =
-        p.totalAvailableMilli < 1 ? t.pvOutOfStock() : formatQuantity(p.totalAvailableMilli) + u' ' + label;
-    return priceText + kDot + stockText + kDot + t.scFromPhone(phoneNameForDisplay(phoneName));
+    const QString priceText = posIsLoose(p.unitType) ? unmarked(t.billingProducts().pvPricePer(price, label)) : price;
+    const QString stockText = p.totalAvailableMilli < 1 ? t.billingProducts().pvOutOfStock()
+                                                        : formatQuantity(p.totalAvailableMilli) + u' ' + label;
+    return priceText + kDot + stockText + kDot + t.billingScanned().scFromPhone(phoneNameForDisplay(phoneName));
 }
 
 QString scannedUnknownSubtitle(const QString& barcode, const QString& phoneName, const AppLocalizations& t) {
-    return t.scBarcode(barcode) + kDot + t.scFromPhone(phoneNameForDisplay(phoneName));
+    return t.billingScanned().scBarcode(barcode) + kDot +
+           t.billingScanned().scFromPhone(phoneNameForDisplay(phoneName));
 }
 
 ScannedCardSlotModel::ScannedCardSlotModel(QObject* parent) : ScannedCardSlotModel(uiContainer(), parent) {}
@@ -122,7 +127,7 @@ QString ScannedCardSlotModel::lostText() const {
     if (lostNames_.isEmpty()) return {};
     // Bold in the banner's own colour; every piece escaped, as the names are the phones'.
     QString out;
-    for (const MarkedPiece& piece : boldMarkedPieces(t().scLost(lostNames_))) {
+    for (const MarkedPiece& piece : boldMarkedPieces(t().billingScanned().scLost(lostNames_))) {
         const QString text = piece.text.toHtmlEscaped();
         out += piece.bold ? QStringLiteral("<b>") + text + QStringLiteral("</b>") : text;
     }
@@ -146,7 +151,7 @@ QString ScannedCardSlotModel::productId() const { return product_ ? product_->id
 QString ScannedCardSlotModel::title() const {
     const auto& card = controller_->card();
     if (!card) return {};
-    if (!card->productId) return t().scUnknownTitle();
+    if (!card->productId) return t().billingScanned().scUnknownTitle();
     if (!product_) return {};
     return u'#' + QString::number(product_->shopItemCode) + u' ' + product_->productName;
 }
@@ -173,7 +178,7 @@ QString ScannedCardSlotModel::inBillText() const {
 
 void ScannedCardSlotModel::failed() {
     // The failing task wrote nothing; the cashier hears the general sentence and can retry.
-    if (messages_) messages_->say(t().posActionFailed());
+    if (messages_) messages_->say(t().billingState().posActionFailed());
 }
 
 std::function<void(db::ShopProductRow)> ScannedCardSlotModel::stockInAction() {
@@ -228,11 +233,11 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
     const QString number = QString::number(product.shopItemCode);
     switch (outcome->kind) {
         case AddItemOutcome::Kind::added:
-            self->messages_->say(self->t().oaAdded(product.productName, number));
+            self->messages_->say(self->t().billingOwner().oaAdded(product.productName, number));
             controller->showProduct(product);
             break;
         case AddItemOutcome::Kind::broughtBack:
-            self->messages_->say(self->t().oaBroughtBack(product.productName, number));
+            self->messages_->say(self->t().billingOwner().oaBroughtBack(product.productName, number));
             controller->showProduct(product);
             break;
         case AddItemOutcome::Kind::stockInInstead: {
@@ -253,8 +258,8 @@ QCoro::Task<void> ScannedCardSlotModel::stockInAsync(db::ShopProductRow product)
     auto showing = flows->showStockInSheet(std::move(product));
     const std::optional<db::ShopProductRow> updated = co_await std::move(showing);
     if (!self || !updated || !card || controller->card() != card) co_return;
-    self->messages_->say(self->t().oaInStock(updated->productName, formatQuantity(updated->totalAvailableMilli),
-                                             unitShortLabel(updated->unitType)));
+    self->messages_->say(self->t().billingOwner().oaInStock(
+        updated->productName, formatQuantity(updated->totalAvailableMilli), unitShortLabel(updated->unitType)));
 }
 
 void ScannedCardSlotModel::add() {

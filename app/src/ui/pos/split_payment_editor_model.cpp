@@ -4,6 +4,8 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
+#include "l10n/texts/billing_checkout_texts.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
@@ -42,7 +44,7 @@ SplitPaymentEditorModel::SplitPaymentEditorModel(Container& container, QObject* 
       messages_(container.readShared(posMessagesProvider)),
       writes_([self = QPointer<SplitPaymentEditorModel>(this), messages = messages_] {
           const AppLocalizations& t = self ? textsOr(self->texts_) : englishTexts();
-          messages->say(t.posActionFailed());
+          messages->say(t.billingState().posActionFailed());
       }) {}
 
 SplitPaymentEditorModel::~SplitPaymentEditorModel() = default;
@@ -104,26 +106,28 @@ qint64 SplitPaymentEditorModel::cashPercent() const {
 QString SplitPaymentEditorModel::legendCash() const {
     const auto s = split();
     if (!s.parts) return {};
-    return textsOr(texts_).coSplitLegendCash(posRupees(s.parts->cash), cashPercent());
+    return textsOr(texts_).billingCheckout().coSplitLegendCash(posRupees(s.parts->cash), cashPercent());
 }
 
 QString SplitPaymentEditorModel::legendUpi() const {
     const auto s = split();
     if (!s.parts) return {};
-    return textsOr(texts_).coSplitLegendUpi(posRupees(s.parts->upi), 100 - cashPercent());
+    return textsOr(texts_).billingCheckout().coSplitLegendUpi(posRupees(s.parts->upi), 100 - cashPercent());
 }
 
-QString SplitPaymentEditorModel::leftText() const { return textsOr(texts_).coLeftToCollect(posRupees(0)); }
+QString SplitPaymentEditorModel::leftText() const {
+    return textsOr(texts_).billingCheckout().coLeftToCollect(posRupees(0));
+}
 
 QString SplitPaymentEditorModel::noteText() const {
     const AppLocalizations& t = textsOr(texts_);
     const auto s = split();
-    if (s.parts) return t.coSplitNoteValid();
+    if (s.parts) return t.billingCheckout().coSplitNoteValid();
     switch (*s.problem) {
         case SplitProblem::nothingToPay: return {};
-        case SplitProblem::noCash: return t.coSplitNoteNoCash();
-        case SplitProblem::cashCoversAll: return t.coSplitNoteCashCoversAll();
-        case SplitProblem::upiTooLarge: return t.coSplitNoteUpiTooLarge();
+        case SplitProblem::noCash: return t.billingCheckout().coSplitNoteNoCash();
+        case SplitProblem::cashCoversAll: return t.billingCheckout().coSplitNoteCashCoversAll();
+        case SplitProblem::upiTooLarge: return t.billingCheckout().coSplitNoteUpiTooLarge();
     }
     return {};
 }

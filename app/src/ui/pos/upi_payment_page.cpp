@@ -2,6 +2,7 @@
 
 #include "domain/upi_intent.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/billing_upi_texts.h"
 
 #include <QVariantMap>
 
@@ -11,10 +12,10 @@ namespace tavelko {
 
 QString upiPageReasonText(UpiPageReason reason, const AppLocalizations& l10n) {
     switch (reason) {
-        case UpiPageReason::upiIdNotSet: return l10n.upNoUpiId();
-        case UpiPageReason::amountCannotBePaid: return l10n.upAmountCannot();
-        case UpiPageReason::codeCannotBeMade: return l10n.upCannotMake();
-        case UpiPageReason::cannotCollect: return l10n.upCannotCollect();
+        case UpiPageReason::upiIdNotSet: return l10n.billingUpi().upNoUpiId();
+        case UpiPageReason::amountCannotBePaid: return l10n.billingUpi().upAmountCannot();
+        case UpiPageReason::codeCannotBeMade: return l10n.billingUpi().upCannotMake();
+        case UpiPageReason::cannotCollect: return l10n.billingUpi().upCannotCollect();
     }
     return {};
 }

@@ -7,6 +7,8 @@
 #include "l10n/customer_phone_text.h"
 #include "l10n/pos_text.h"
 #include "l10n/sale_refusal_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/billing_upi_texts.h"
 #include "providers/core_providers.h"
 #include "providers/page_stack.h"
 #include "providers/pos_providers.h"
@@ -146,7 +148,7 @@ QString UpiPaymentPageModel::amountText() const { return posRupees(upiPaise()); 
 
 QString UpiPaymentPageModel::splitNote() const {
     if (!cash_) return {};
-    return t().upSplitNote(posRupees(net_), posRupees(*cash_));
+    return t().billingUpi().upSplitNote(posRupees(net_), posRupees(*cash_));
 }
 
 QString UpiPaymentPageModel::reasonText() const {
@@ -157,7 +159,7 @@ QString UpiPaymentPageModel::reasonText() const {
 QString UpiPaymentPageModel::vpaLine() const {
     const auto& s = settings_->value();
     if (!s || !s->upiVpa) return {};
-    return t().upVpaLine(normalizeVpa(*s->upiVpa).value_or(*s->upiVpa));
+    return t().billingUpi().upVpaLine(normalizeVpa(*s->upiVpa).value_or(*s->upiVpa));
 }
 
 bool UpiPaymentPageModel::onDisplay() const {
@@ -166,11 +168,11 @@ bool UpiPaymentPageModel::onDisplay() const {
                        [](const PhoneSessionView& p) { return p.job == PhoneJob::display && !p.lost; });
 }
 
-QString UpiPaymentPageModel::confirmText() const { return t().upConfirm(posRupees(upiPaise())); }
+QString UpiPaymentPageModel::confirmText() const { return t().billingUpi().upConfirm(posRupees(upiPaise())); }
 
 QString UpiPaymentPageModel::problemText() const {
     if (refusal_) return saleRefusalText(t(), *refusal_);
-    if (failedOutright_) return t().posActionFailed();
+    if (failedOutright_) return t().billingState().posActionFailed();
     return {};
 }
 

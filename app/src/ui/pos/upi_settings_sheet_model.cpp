@@ -5,6 +5,7 @@
 #include "domain/upi_intent.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_state_texts.h"
 #include "providers/page_stack.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
@@ -73,7 +74,7 @@ QString UpiSettingsSheetModel::nameCounter() const {
 
 QString UpiSettingsSheetModel::errorText() const {
     if (refusal_) return refusalCodeText(*refusal_, t());
-    return failed_ ? t().posActionFailed() : QString();
+    return failed_ ? t().billingState().posActionFailed() : QString();
 }
 
 bool UpiSettingsSheetModel::canSave() const { return loaded_ && !saving_ && vpaError().isEmpty(); }

@@ -13,7 +13,7 @@ Item {
     width: side
     height: side
     Accessible.role: Accessible.Graphic
-    Accessible.name: label !== "" ? label : L10n.texts.qrPayLabel()
+    Accessible.name: label !== "" ? label : L10n.texts.common.qrPayLabel()
 
     QrPainter {
         id: qr
@@ -26,7 +26,7 @@ Item {
         objectName: view.objectName + "-too-long"
         anchors.fill: parent
         visible: qr.tooLong
-        text: L10n.texts.qrTooLong()
+        text: L10n.texts.common.qrTooLong()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -36,7 +36,7 @@ Rectangle {
         Text {
             objectName: "decline-title"
             Layout.fillWidth: true
-            text: L10n.texts.rsDeclineTitle()
+            text: L10n.texts.restock.rsDeclineTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.titleLarge
@@ -65,7 +65,7 @@ Rectangle {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: L10n.texts.rsDeclineWhy()
+                    text: L10n.texts.restock.rsDeclineWhy()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.bodyMedium.family
@@ -93,7 +93,7 @@ Rectangle {
                 Text {
                     objectName: "decline-privacy"
                     Layout.fillWidth: true
-                    text: L10n.texts.rsDeclinePrivacy()
+                    text: L10n.texts.restock.rsDeclinePrivacy()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.bodySmall
@@ -106,14 +106,14 @@ Rectangle {
             spacing: 8
             TextButton {
                 objectName: "offer-confirm-cancel"
-                text: L10n.texts.rsNotNow()
+                text: L10n.texts.restock.rsNotNow()
                 onClicked: pages.close(dialog.pageId)
             }
             FilledButton {
                 id: declineButton
                 objectName: "offer-confirm-yes"
                 enabled: decline.canConfirm
-                text: L10n.texts.rsDecline()
+                text: L10n.texts.restock.rsDecline()
                 onClicked: pages.close(dialog.pageId, decline.selectedCode)
             }
         }

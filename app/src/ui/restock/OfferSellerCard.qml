@@ -17,7 +17,7 @@ AppCard {
 
         Text {
             Layout.fillWidth: true
-            text: L10n.texts.rsOfferedBy()
+            text: L10n.texts.restock.rsOfferedBy()
             textFormat: Text.PlainText
             font: Theme.labelMedium
             color: Theme.textSecondary
@@ -46,7 +46,7 @@ AppCard {
             Layout.fillWidth: true
             readOnly: true
             selectByMouse: true
-            text: L10n.texts.rsPhone() + ": " + (card.model ? card.model.phone : "")
+            text: L10n.texts.restock.rsPhone() + ": " + (card.model ? card.model.phone : "")
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             font: Theme.bodyLarge
@@ -68,7 +68,7 @@ AppCard {
                 radius: 12
                 color: Theme.page
                 clip: true
-                Accessible.name: L10n.texts.rsPhotoLabel()
+                Accessible.name: L10n.texts.restock.rsPhotoLabel()
                 Image {
                     objectName: "offer-seller-photo-image"
                     anchors.fill: parent
@@ -86,7 +86,7 @@ AppCard {
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: L10n.texts.rsPhotoUnavailable()
+                    text: L10n.texts.restock.rsPhotoUnavailable()
                     textFormat: Text.PlainText
                     font: Theme.bodySmall
                     color: Theme.textSecondary
@@ -96,7 +96,7 @@ AppCard {
                 objectName: "offer-seller-photo-note"
                 visible: card.model !== null && card.model.hasPhoto
                 Layout.fillWidth: true
-                text: L10n.texts.rsPhotoNote()
+                text: L10n.texts.restock.rsPhotoNote()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodySmall
@@ -105,7 +105,7 @@ AppCard {
             TextButton {
                 objectName: "offer-seller-hide-photo"
                 visible: card.model !== null && card.model.hasPhoto
-                text: L10n.texts.rsHidePhoto()
+                text: L10n.texts.restock.rsHidePhoto()
                 onClicked: card.model.drop()
             }
             RowLayout {
@@ -118,7 +118,7 @@ AppCard {
                     implicitHeight: 24
                 }
                 Text {
-                    text: L10n.texts.rsLoadingPhoto()
+                    text: L10n.texts.restock.rsLoadingPhoto()
                     textFormat: Text.PlainText
                     font: Theme.bodyMedium
                     color: Theme.textSecondary
@@ -138,7 +138,7 @@ AppCard {
             OutlinedButton {
                 objectName: "offer-seller-show-photo"
                 visible: card.model !== null && !card.model.hasPhoto && !card.model.loading
-                text: L10n.texts.rsShowPhoto()
+                text: L10n.texts.restock.rsShowPhoto()
                 onClicked: card.model.show()
             }
         }

@@ -29,7 +29,7 @@ Rectangle {
         Text {
             objectName: "offer-accept-title"
             Layout.fillWidth: true
-            text: L10n.texts.rsAcceptTitle()
+            text: L10n.texts.restock.rsAcceptTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.titleLarge
@@ -46,7 +46,7 @@ Rectangle {
                 id: bodyText
                 objectName: "offer-accept-text"
                 width: parent.width
-                text: L10n.texts.rsAcceptText(L10n.texts.itemCount(dialog.itemCount), dialog.amount)
+                text: L10n.texts.restock.rsAcceptText(L10n.texts.common.itemCount(dialog.itemCount), dialog.amount)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodyMedium
@@ -58,13 +58,13 @@ Rectangle {
             spacing: 8
             TextButton {
                 objectName: "offer-confirm-cancel"
-                text: L10n.texts.rsCancel()
+                text: L10n.texts.restock.rsCancel()
                 onClicked: pages.close(dialog.pageId, false)
             }
             FilledButton {
                 id: proceedButton
                 objectName: "offer-confirm-yes"
-                text: L10n.texts.rsProceed()
+                text: L10n.texts.restock.rsProceed()
                 onClicked: pages.close(dialog.pageId, true)
             }
         }

@@ -66,7 +66,7 @@ Item {
             }
             Text {
                 objectName: "restock-banner-open"
-                text: banner.wide ? L10n.texts.rsBannerOpen() + " ›" : "›"
+                text: banner.wide ? L10n.texts.restock.rsBannerOpen() + " ›" : "›"
                 textFormat: Text.PlainText
                 font: banner.wide ? Theme.labelLarge : Theme.titleLarge
                 color: bannerModel.waiting ? Theme.brandDark : Theme.textSecondary

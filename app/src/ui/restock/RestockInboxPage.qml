@@ -23,7 +23,7 @@ Rectangle {
 
         GreenAppBar {
             Layout.fillWidth: true
-            title: L10n.texts.rsInboxTitle()
+            title: L10n.texts.restock.rsInboxTitle()
             subtitle: inbox.shopLine
             // As the restock tab's body it has nowhere to go back to.
             canGoBack: page.pageId >= 0
@@ -41,7 +41,7 @@ Rectangle {
                 width: Math.min(parent.width - 48, 480)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: L10n.texts.rsEmpty()
+                text: L10n.texts.restock.rsEmpty()
                 textFormat: Text.PlainText
                 font: Theme.bodyLarge
                 color: Theme.textSecondary

@@ -45,7 +45,7 @@ Rectangle {
                 width: Math.min(parent.width - 48, 480)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: L10n.texts.rsOfferMissing()
+                text: L10n.texts.restock.rsOfferMissing()
                 textFormat: Text.PlainText
                 font: Theme.bodyLarge
                 color: Theme.textSecondary
@@ -110,7 +110,7 @@ Rectangle {
                         objectName: "offer-expired"
                         visible: offer.expiredShown
                         Layout.fillWidth: true
-                        text: L10n.texts.rsOfferExpired()
+                        text: L10n.texts.restock.rsOfferExpired()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font: Theme.bodyMedium
@@ -208,13 +208,13 @@ Rectangle {
                         FilledButton {
                             objectName: "offer-accept"
                             visible: offer.canAccept
-                            text: L10n.texts.rsAcceptStock()
+                            text: L10n.texts.restock.rsAcceptStock()
                             onClicked: offer.accept()
                         }
                         OutlinedButton {
                             objectName: "offer-decline"
                             visible: offer.canDecline
-                            text: L10n.texts.rsDecline()
+                            text: L10n.texts.restock.rsDecline()
                             onClicked: offer.decline()
                         }
                     }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/restock_text.h"
+#include "l10n/texts/restock_texts.h"
 
 #include <QVariantMap>
 
@@ -27,7 +28,8 @@ void DeclineReasonDialogModel::setSalespersonName(const QString& name) {
 
 QString DeclineReasonDialogModel::summary() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return t.rsDeclineSummary(amount_, offerFrom(name_.isEmpty() ? std::nullopt : std::optional<QString>(name_), t));
+    return t.restock().rsDeclineSummary(amount_,
+                                        offerFrom(name_.isEmpty() ? std::nullopt : std::optional<QString>(name_), t));
 }
 
 QVariantList DeclineReasonDialogModel::choices() const {

@@ -4,6 +4,7 @@
 #include "core/overloaded.h"
 #include "domain/restock_offer.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/restock_texts.h"
 #include "providers/restock_providers.h"
 #include "ui/restock/seller_photo_image_provider.h"
 
@@ -41,7 +42,7 @@ QString OfferSellerCardModel::name() const {
     if (!row_) return {};
     if (row_->sellerName) return *row_->sellerName;
     if (row_->salespersonName) return *row_->salespersonName;
-    return t().rsASalesperson();
+    return t().restock().rsASalesperson();
 }
 
 QString OfferSellerCardModel::company() const {
@@ -65,8 +66,8 @@ QString OfferSellerCardModel::photoSource() const {
 QString OfferSellerCardModel::problemText() const {
     switch (note_) {
         case PhotoNote::none: return {};
-        case PhotoNote::offline: return t().rsPhotoOffline();
-        case PhotoNote::unavailable: return t().rsPhotoUnavailable();
+        case PhotoNote::offline: return t().restock().rsPhotoOffline();
+        case PhotoNote::unavailable: return t().restock().rsPhotoUnavailable();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "l10n/app_localizations.h"
 #include "l10n/restock_text.h"
+#include "l10n/texts/restock_texts.h"
 #include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
@@ -117,12 +118,12 @@ bool RestockBannerModel::shown() const {
 
 QString RestockBannerModel::title() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return waiting() ? t.rsBannerWaiting(count()) : t.rsInboxTitle();
+    return waiting() ? t.restock().rsBannerWaiting(count()) : t.restock().rsInboxTitle();
 }
 
 QString RestockBannerModel::subtitle() const {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
-    return waiting() ? t.rsBannerWaitingSubtitle() : t.rsBannerPastSubtitle();
+    return waiting() ? t.restock().rsBannerWaitingSubtitle() : t.restock().rsBannerPastSubtitle();
 }
 
 void RestockBannerModel::open() {

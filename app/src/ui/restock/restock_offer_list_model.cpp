@@ -5,6 +5,7 @@
 #include "l10n/catalog_text.h"
 #include "l10n/restock_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/restock_texts.h"
 
 namespace tavelko {
 
@@ -71,7 +72,7 @@ QString RestockOfferLineListModel::categoryLine(const db::RestockQuoteLineRow& l
     QString text = categoryNameOf(line.categoryCode, t);
     if (line.outcome) {
         text += QStringLiteral(" · ") +
-                (*line.outcome == QLatin1String("ADDED") ? t.rsLineAdded() : t.rsLineSkipped());
+                (*line.outcome == QLatin1String("ADDED") ? t.restock().rsLineAdded() : t.restock().rsLineSkipped());
     }
     return text;
 }

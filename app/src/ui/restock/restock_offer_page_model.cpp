@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/restock_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/restock_texts.h"
 #include "providers/core_providers.h"
 #include "providers/page_stack.h"
 #include "providers/restock_providers.h"
@@ -89,7 +90,7 @@ bool RestockOfferPageModel::ownerDevice() const {
 }
 
 QString RestockOfferPageModel::title() const {
-    return row_ ? offerFrom(row_->salespersonName, t()) : t().rsOfferTitle();
+    return row_ ? offerFrom(row_->salespersonName, t()) : t().restock().rsOfferTitle();
 }
 
 QString RestockOfferPageModel::summary() const {
@@ -99,8 +100,9 @@ QString RestockOfferPageModel::summary() const {
 
 QString RestockOfferPageModel::timeLine() const {
     if (!row_) return {};
-    if (effectiveStatus() == OfferStatus::sent) return t().rsOpenUntil(formatShortDay(row_->expiresAtMs, t()));
-    return t().rsOfferedAgo(formatAge(now_, row_->createdAtMs, t()));
+    if (effectiveStatus() == OfferStatus::sent)
+        return t().restock().rsOpenUntil(formatShortDay(row_->expiresAtMs, t()));
+    return t().restock().rsOfferedAgo(formatAge(now_, row_->createdAtMs, t()));
 }
 
 QString RestockOfferPageModel::chip() const {
@@ -186,14 +188,14 @@ QCoro::Task<void> RestockOfferPageModel::answerAsync(bool accept) {
     }
     if (!self) co_return;
     if (notOwner) {
-        self->setNotice(self->t().rsOnlyOwner());
+        self->setNotice(self->t().restock().rsOnlyOwner());
         co_return;
     }
     switch (*result) {
-        case DecideResult::queued: self->setNotice(self->t().rsQueued()); break;
-        case DecideResult::alreadyPending: self->setNotice(self->t().rsAlreadyPending()); break;
-        case DecideResult::notAllowed: self->setNotice(self->t().rsNotAllowed()); break;
-        case DecideResult::notFound: self->setNotice(self->t().rsOfferMissing()); break;
+        case DecideResult::queued: self->setNotice(self->t().restock().rsQueued()); break;
+        case DecideResult::alreadyPending: self->setNotice(self->t().restock().rsAlreadyPending()); break;
+        case DecideResult::notAllowed: self->setNotice(self->t().restock().rsNotAllowed()); break;
+        case DecideResult::notFound: self->setNotice(self->t().restock().rsOfferMissing()); break;
     }
 }
 

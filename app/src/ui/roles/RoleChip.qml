@@ -23,7 +23,7 @@ AbstractButton {
     }
     contentItem: Text {
         id: label
-        text: chip.startRole === SignInRole.Seller ? L10n.texts.roleSalesperson() : L10n.texts.roleShopkeeper()
+        text: chip.startRole === SignInRole.Seller ? L10n.texts.shell.roleSalesperson() : L10n.texts.shell.roleShopkeeper()
         textFormat: Text.PlainText
         font: Theme.labelMedium
         color: chip.onGreenBand ? "white" : Theme.brand

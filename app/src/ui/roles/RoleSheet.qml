@@ -52,7 +52,7 @@ Popup {
             spacing: 8
             Text {
                 objectName: "role-sheet-title"
-                text: L10n.texts.roleSheetTitle()
+                text: L10n.texts.shell.roleSheetTitle()
                 textFormat: Text.PlainText
                 font: Theme.titleLarge
                 color: Theme.text
@@ -100,7 +100,7 @@ Popup {
                                 name: "check"
                                 color: Theme.brand
                                 Accessible.ignored: false
-                                Accessible.name: L10n.texts.roleCurrent()
+                                Accessible.name: L10n.texts.shell.roleCurrent()
                             }
                         }
                     }
@@ -110,7 +110,7 @@ Popup {
                 objectName: "role-shop-not-here"
                 visible: roleModel.shopNotHereShown
                 Layout.fillWidth: true
-                text: L10n.texts.roleShopNotHere()
+                text: L10n.texts.shell.roleShopNotHere()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodyMedium
@@ -120,7 +120,7 @@ Popup {
                 objectName: "role-hub-warning"
                 visible: roleModel.hubWarningShown
                 Layout.fillWidth: true
-                text: L10n.texts.roleHubWarning()
+                text: L10n.texts.shell.roleHubWarning()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodyMedium
@@ -132,7 +132,7 @@ Popup {
                 spacing: 8
                 BusyIndicator { implicitWidth: 20; implicitHeight: 20; running: roleModel.busy }
                 Text {
-                    text: L10n.texts.roleSwitching()
+                    text: L10n.texts.shell.roleSwitching()
                     textFormat: Text.PlainText
                     font: Theme.bodyMedium
                     color: Theme.text

@@ -1,6 +1,7 @@
 #include "ui/roles/role_list_model.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/shell_texts.h"
 
 namespace tavelko {
 
@@ -44,10 +45,10 @@ QVariant RoleListModel::roleData(const RoleRow& row, int role) const {
 void RoleListModel::refresh() {
     const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
     setRows({
-        {SignInRole::Shopkeeper, QStringLiteral("role-shopkeeper"), QStringLiteral("storefront"), t.roleShopkeeper(),
-         start_ == SignInRole::Shopkeeper},
-        {SignInRole::Seller, QStringLiteral("role-salesperson"), QStringLiteral("local_shipping"), t.roleSalesperson(),
-         start_ == SignInRole::Seller},
+        {SignInRole::Shopkeeper, QStringLiteral("role-shopkeeper"), QStringLiteral("storefront"),
+         t.shell().roleShopkeeper(), start_ == SignInRole::Shopkeeper},
+        {SignInRole::Seller, QStringLiteral("role-salesperson"), QStringLiteral("local_shipping"),
+         t.shell().roleSalesperson(), start_ == SignInRole::Seller},
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refused_event_text.h"
+#include "l10n/texts/shell_texts.h"
 
 namespace tavelko {
 
@@ -40,10 +41,11 @@ QString RoleSheetModel::problemText() const {
     const AppLocalizations& t = textsOr(texts_);
     switch (*problem_) {
         case RoleSwitchProblem::offline:
-            return problemTarget_ == WelcomeRole::Shopkeeper ? t.roleOfflineShopkeeper() : t.roleOfflineSalesperson();
+            return problemTarget_ == WelcomeRole::Shopkeeper ? t.shell().roleOfflineShopkeeper()
+                                                             : t.shell().roleOfflineSalesperson();
         case RoleSwitchProblem::tooManyRequests: return tooManyTriesText(retryAfter_, t);
-        case RoleSwitchProblem::unavailable: return t.roleUnavailable();
-        case RoleSwitchProblem::notAllowed: return t.roleNotAllowed();
+        case RoleSwitchProblem::unavailable: return t.shell().roleUnavailable();
+        case RoleSwitchProblem::notAllowed: return t.shell().roleNotAllowed();
         case RoleSwitchProblem::sessionEnded: break;
     }
     return {};
@@ -115,7 +117,7 @@ int WaitingSalesBannerModel::count() const {
 }
 
 QString WaitingSalesBannerModel::text() const {
-    return shown() ? textsOr(texts_).roleWaitingSales(count()) : QString();
+    return shown() ? textsOr(texts_).shell().roleWaitingSales(count()) : QString();
 }
 
 }  // namespace tavelko

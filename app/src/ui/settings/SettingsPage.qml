@@ -39,7 +39,7 @@ Rectangle {
                 Text {
                     objectName: "settings-title"
                     Layout.fillWidth: true
-                    text: L10n.texts.tabSettings()
+                    text: L10n.texts.shell.tabSettings()
                     textFormat: Text.PlainText
                     font: Theme.headlineSmall
                     color: Theme.text
@@ -49,7 +49,7 @@ Rectangle {
                     objectName: "settings-subtitle"
                     Layout.fillWidth: true
                     Layout.topMargin: 6
-                    text: L10n.texts.oaSettingsLine()
+                    text: L10n.texts.billingOwner.oaSettingsLine()
                     textFormat: Text.PlainText
                     font: Theme.bodyMedium
                     color: Theme.textSecondary
@@ -90,7 +90,7 @@ Rectangle {
                                     width: parent.width
                                     implicitHeight: Math.max(56, rowContent.implicitHeight + 20)
                                     hoverEnabled: true
-                                    Accessible.name: isLanguage ? L10n.texts.languageTitle() : entryRow.modelData.label
+                                    Accessible.name: isLanguage ? L10n.texts.shell.languageTitle() : entryRow.modelData.label
                                     onClicked: actions.runOwnerEntry(entryRow.modelData.key)
 
                                     background: Rectangle {

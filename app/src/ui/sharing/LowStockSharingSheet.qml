@@ -70,7 +70,7 @@ Item {
             Text {
                 objectName: "sharing-title"
                 width: parent.width
-                text: L10n.texts.mrSharingTitle()
+                text: L10n.texts.mirrors.mrSharingTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -78,36 +78,36 @@ Item {
             }
             Note {
                 objectName: "sharing-see-intro"
-                text: L10n.texts.mrSeeIntro()
+                text: L10n.texts.mirrors.mrSeeIntro()
             }
             Column {
                 width: parent.width
                 spacing: 4
                 Bullet {
                     objectName: "sharing-see-shop"
-                    text: L10n.texts.mrSeeShop()
+                    text: L10n.texts.mirrors.mrSeeShop()
                 }
                 Bullet {
                     objectName: "sharing-see-products"
-                    text: L10n.texts.mrSeeProducts()
+                    text: L10n.texts.mirrors.mrSeeProducts()
                 }
             }
             Note {
                 objectName: "sharing-alerts"
-                text: L10n.texts.mrSharingAlerts()
+                text: L10n.texts.mirrors.mrSharingAlerts()
             }
             Note {
                 objectName: "sharing-never"
-                text: L10n.texts.mrSharingNever()
+                text: L10n.texts.mirrors.mrSharingNever()
                 strong: true
             }
             Note {
                 objectName: "sharing-offers"
-                text: L10n.texts.mrSharingOffers()
+                text: L10n.texts.mirrors.mrSharingOffers()
             }
             Note {
                 objectName: "sharing-footer"
-                text: L10n.texts.mrSharingFooter()
+                text: L10n.texts.mirrors.mrSharingFooter()
                 color: Theme.textSecondary
             }
 
@@ -128,7 +128,7 @@ Item {
                     id: toggle
                     objectName: "sharing-switch"
                     width: parent.width
-                    text: L10n.texts.mrSwitchTitle()
+                    text: L10n.texts.mirrors.mrSwitchTitle()
                     checked: sheet.switchOn
                     enabled: sheet.switchEnabled
                     onToggled: {
@@ -167,13 +167,13 @@ Item {
             Note {
                 objectName: "sharing-no-location"
                 visible: sheet.noLocationShown
-                text: L10n.texts.mrNoLocation()
+                text: L10n.texts.mirrors.mrNoLocation()
                 color: Theme.error
             }
             Note {
                 objectName: "sharing-saved"
                 visible: sheet.savedShown
-                text: L10n.texts.mrSharingSaved()
+                text: L10n.texts.mirrors.mrSharingSaved()
                 color: Theme.textSecondary
             }
             Note {
@@ -186,7 +186,7 @@ Item {
                 objectName: "sharing-retry"
                 visible: sheet.retryShown
                 enabled: sheet.retryEnabled
-                text: L10n.texts.tryAgain()
+                text: L10n.texts.signIn.tryAgain()
                 onClicked: sheet.retry()
             }
         }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/sharing_problem_text.h"
+#include "l10n/texts/mirrors_texts.h"
 #include "providers/mirror_providers.h"
 #include "providers/ui_container.h"
 
@@ -52,13 +53,13 @@ bool LowStockSharingSheetModel::switchOn() const {
 
 QString LowStockSharingSheetModel::switchSubtitle() const {
     if (!state_.shown) return {};
-    return state_.shown->shareLowStock ? t().mrSwitchOn() : t().mrSwitchOff();
+    return state_.shown->shareLowStock ? t().mirrors().mrSwitchOn() : t().mirrors().mrSwitchOff();
 }
 
 QString LowStockSharingSheetModel::problemText() const {
     if (!state_.problem) return {};
     const QString text = sharingProblemText(state_.problem->kind, t(), state_.problem->retryAfterSeconds);
-    return state_.shown ? text + QLatin1Char(' ') + t().mrNothingChanged() : text;
+    return state_.shown ? text + QLatin1Char(' ') + t().mirrors().mrNothingChanged() : text;
 }
 
 bool LowStockSharingSheetModel::retryShown() const {

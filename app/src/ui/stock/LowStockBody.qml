@@ -75,7 +75,7 @@ Column {
         topPadding: 24
         bottomPadding: 24
         horizontalAlignment: Text.AlignHCenter
-        text: L10n.texts.ckSignInToSee()
+        text: L10n.texts.catStock.ckSignInToSee()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.bodyLarge
@@ -88,7 +88,7 @@ Column {
         topPadding: 24
         bottomPadding: 24
         horizontalAlignment: Text.AlignHCenter
-        text: L10n.texts.ckNothingLow()
+        text: L10n.texts.catStock.ckNothingLow()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.bodyLarge
@@ -110,23 +110,23 @@ Column {
         Head {
             objectName: "low-head-item"
             Layout.preferredWidth: body.unit * 4
-            text: L10n.texts.ckColItem()
+            text: L10n.texts.catStock.ckColItem()
         }
         Head {
             objectName: "low-head-stock"
             Layout.preferredWidth: body.unit * 2
-            text: L10n.texts.ckColInStock()
+            text: L10n.texts.catStock.ckColInStock()
         }
         Head {
             objectName: "low-head-alert"
             Layout.preferredWidth: body.unit * 2
-            text: L10n.texts.ckColAlertAt()
+            text: L10n.texts.catStock.ckColAlertAt()
         }
         Head {
             objectName: "low-head-days"
             visible: lowStock.showDays
             Layout.preferredWidth: body.unit * 2
-            text: L10n.texts.ckColDaysLeft()
+            text: L10n.texts.catStock.ckColDaysLeft()
         }
         Item {
             visible: lowStock.owner
@@ -215,7 +215,7 @@ Column {
                             objectName: body.wide ? "stock-in-" + row.productId : ""
                             anchors.right: parent.right
                             width: Math.min(implicitWidth, parent.width)
-                            text: L10n.texts.ckStockIn()
+                            text: L10n.texts.catStock.ckStockIn()
                             onClicked: lowStock.stockIn(row.productId)
                         }
                     }
@@ -262,7 +262,7 @@ Column {
                     OutlinedButton {
                         objectName: body.wide ? "" : "stock-in-" + row.productId
                         visible: lowStock.owner
-                        text: L10n.texts.ckStockIn()
+                        text: L10n.texts.catStock.ckStockIn()
                         onClicked: lowStock.stockIn(row.productId)
                     }
                 }

@@ -19,7 +19,7 @@ Rectangle {
         spacing: 0
         GreenAppBar {
             Layout.fillWidth: true
-            title: L10n.texts.pgLowStock()
+            title: L10n.texts.billingPages.pgLowStock()
             canGoBack: true
             onBackClicked: pages.close(page.pageId)
         }

@@ -43,7 +43,7 @@ Item {
             Text {
                 objectName: "price-title"
                 Layout.fillWidth: true
-                text: L10n.texts.ckPriceTitle()
+                text: L10n.texts.catStock.ckPriceTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -52,7 +52,7 @@ Item {
             Text {
                 objectName: "price-text"
                 Layout.fillWidth: true
-                text: L10n.texts.ckPriceText()
+                text: L10n.texts.catStock.ckPriceText()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodyMedium
@@ -65,17 +65,17 @@ Item {
                 spacing: 8
                 FilledButton {
                     objectName: "price-now"
-                    text: L10n.texts.ckPriceNow()
+                    text: L10n.texts.catStock.ckPriceNow()
                     onClicked: pages.close(dialog.pageId, "IMMEDIATE")
                 }
                 OutlinedButton {
                     objectName: "price-after"
-                    text: L10n.texts.ckPriceAfter()
+                    text: L10n.texts.catStock.ckPriceAfter()
                     onClicked: pages.close(dialog.pageId, "AFTER_EXISTING_BATCH")
                 }
                 TextButton {
                     objectName: "price-cancel"
-                    text: L10n.texts.ckPriceCancel()
+                    text: L10n.texts.catStock.ckPriceCancel()
                     onClicked: pages.close(dialog.pageId)
                 }
             }

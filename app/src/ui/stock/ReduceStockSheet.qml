@@ -83,7 +83,7 @@ FocusScope {
             Text {
                 objectName: "reduce-title"
                 width: parent.width
-                text: L10n.texts.ckReduceTitle()
+                text: L10n.texts.catStock.ckReduceTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -102,7 +102,7 @@ FocusScope {
             StockField {
                 width: parent.width
                 key: "reduce-qty"
-                label: L10n.texts.ckQtyOff()
+                label: L10n.texts.catStock.ckQtyOff()
                 suffix: sheet.unitSuffix
                 error: sheet.qtyError
                 on: !sheet.busy
@@ -112,7 +112,7 @@ FocusScope {
             Text {
                 objectName: "reduce-why"
                 width: parent.width
-                text: L10n.texts.ckWhy()
+                text: L10n.texts.catStock.ckWhy()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleSmall
@@ -157,7 +157,7 @@ FocusScope {
             }
             Line {
                 objectName: "reduce-offline-note"
-                text: L10n.texts.ckOfflineNote()
+                text: L10n.texts.catStock.ckOfflineNote()
                 font: Theme.bodySmall
             }
             Line {
@@ -171,7 +171,7 @@ FocusScope {
             FilledButton {
                 objectName: "reduce-save"
                 width: parent.width
-                text: L10n.texts.ckTakeOff()
+                text: L10n.texts.catStock.ckTakeOff()
                 enabled: !sheet.busy
                 onClicked: sheet.save()
             }

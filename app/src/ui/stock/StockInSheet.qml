@@ -61,7 +61,7 @@ FocusScope {
             Text {
                 objectName: "stockin-title"
                 width: parent.width
-                text: L10n.texts.ckStockIn()
+                text: L10n.texts.catStock.ckStockIn()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -88,7 +88,7 @@ FocusScope {
                 id: qtyField
                 width: parent.width
                 key: "stockin-qty"
-                label: L10n.texts.ckQtyAdded()
+                label: L10n.texts.catStock.ckQtyAdded()
                 suffix: sheet.unitSuffix
                 error: sheet.qtyError
                 on: !sheet.busy
@@ -102,7 +102,7 @@ FocusScope {
                     id: purchaseField
                     width: (parent.width - parent.spacing) / 2
                     key: "stockin-purchase"
-                    label: L10n.texts.ckPurchasePrice()
+                    label: L10n.texts.catStock.ckPurchasePrice()
                     suffix: sheet.priceSuffix
                     error: sheet.purchaseError
                     on: !sheet.busy
@@ -112,7 +112,7 @@ FocusScope {
                     id: sellingField
                     width: (parent.width - parent.spacing) / 2
                     key: "stockin-selling"
-                    label: L10n.texts.ckSellingPrice()
+                    label: L10n.texts.catStock.ckSellingPrice()
                     suffix: sheet.priceSuffix
                     error: sheet.sellingError
                     on: !sheet.busy
@@ -131,7 +131,7 @@ FocusScope {
                 }
                 Line {
                     width: parent.width - 28
-                    text: L10n.texts.ckBelowCost()
+                    text: L10n.texts.catStock.ckBelowCost()
                     color: Theme.tertiary
                 }
             }
@@ -146,7 +146,7 @@ FocusScope {
             FilledButton {
                 objectName: "stockin-save"
                 width: parent.width
-                text: L10n.texts.ckSave()
+                text: L10n.texts.catStock.ckSave()
                 enabled: !sheet.busy && !sheet.asking
                 onClicked: sheet.save()
             }

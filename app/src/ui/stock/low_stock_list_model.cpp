@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/catstock_texts.h"
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
 #include "providers/session_state_providers.h"
@@ -150,14 +151,14 @@ QVariant LowStockListModel::roleData(const LowStockRow& row, int role) const {
         case StockOutRole: return p.totalAvailableMilli < 1;
         case AlertTextRole: return quantityText(p.lowStockThresholdMilli, p.unitType);
         case PhoneLineRole: {
-            QString stock = boldMarkup(t().ckPhoneInStock(quantityText(p.totalAvailableMilli, p.unitType)));
+            QString stock = boldMarkup(t().catStock().ckPhoneInStock(quantityText(p.totalAvailableMilli, p.unitType)));
             if (p.totalAvailableMilli < 1) {
                 const QString red = Theme::error().name();
                 stock.replace(QStringLiteral("<b>"), QStringLiteral("<b><font color=\"") + red + QStringLiteral("\">"));
                 stock.replace(QStringLiteral("</b>"), QStringLiteral("</font></b>"));
             }
             return stock + QStringLiteral(" · ") +
-                   t().ckPhoneAlertAt(quantityText(p.lowStockThresholdMilli, p.unitType)).toHtmlEscaped();
+                   t().catStock().ckPhoneAlertAt(quantityText(p.lowStockThresholdMilli, p.unitType)).toHtmlEscaped();
         }
         case BadgeKeyRole:
             return row.running ? QStringLiteral("low-days-") + p.id : QStringLiteral("low-nodays-") + p.id;
@@ -190,8 +191,8 @@ QCoro::Task<void> LowStockListModel::stockInAsync(db::ShopProductRow product) {
     const std::optional<db::ShopProductRow> row = co_await std::move(sheet);
     // Only a list still shown tells what came in; a dismissed sheet says nothing.
     if (!self || !row) co_return;
-    self->notice_ = self->t().ckNowInStock(row->productName, formatQuantity(row->totalAvailableMilli),
-                                           unitLabel(row->unitType));
+    self->notice_ = self->t().catStock().ckNowInStock(row->productName, formatQuantity(row->totalAvailableMilli),
+                                                      unitLabel(row->unitType));
     Q_EMIT self->noticeChanged();
 }
 

@@ -10,6 +10,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalog_text.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/catstock_texts.h"
 #include "providers/page_stack.h"
 #include "providers/product_row_variant.h"
 #include "providers/repository_providers.h"
@@ -52,7 +54,7 @@ QString ReduceStockSheetModel::itemLine() const {
 }
 
 QString ReduceStockSheetModel::stockLine() const {
-    return t().ckInStock(formatQuantity(product_.totalAvailableMilli), unitShortLabel(product_.unitType));
+    return t().catStock().ckInStock(formatQuantity(product_.totalAvailableMilli), unitShortLabel(product_.unitType));
 }
 
 QString ReduceStockSheetModel::unitSuffix() const { return unitShortLabel(product_.unitType); }
@@ -67,7 +69,7 @@ QVariantList ReduceStockSheetModel::reasons() const {
 }
 
 QString ReduceStockSheetModel::noteLabel() const {
-    return reason_ == QLatin1String("OTHER") ? t().ckWhatHappened() : t().ckNoteOptional();
+    return reason_ == QLatin1String("OTHER") ? t().catStock().ckWhatHappened() : t().catStock().ckNoteOptional();
 }
 
 QString ReduceStockSheetModel::noteCounter() const {
@@ -92,7 +94,7 @@ QString ReduceStockSheetModel::noteError() const {
 
 QString ReduceStockSheetModel::formError() const {
     if (refusal_) return refusalCodeText(*refusal_, t());
-    return failed_ ? t().posActionFailed() : QString();
+    return failed_ ? t().billingState().posActionFailed() : QString();
 }
 
 void ReduceStockSheetModel::editQty(const QString& text) {

@@ -7,6 +7,8 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
+#include "l10n/texts/billing_state_texts.h"
+#include "l10n/texts/catstock_texts.h"
 #include "providers/page_stack.h"
 #include "providers/product_row_variant.h"
 #include "providers/repository_providers.h"
@@ -68,8 +70,8 @@ QString StockInSheetModel::itemLine() const {
 }
 
 QString StockInSheetModel::stockLine() const {
-    return t().ckStockLine(formatQuantity(product_.totalAvailableMilli), unitShortLabel(product_.unitType),
-                           formatQuantity(product_.lowStockThresholdMilli));
+    return t().catStock().ckStockLine(formatQuantity(product_.totalAvailableMilli), unitShortLabel(product_.unitType),
+                                      formatQuantity(product_.lowStockThresholdMilli));
 }
 
 QString StockInSheetModel::unitSuffix() const { return unitShortLabel(product_.unitType); }
@@ -106,7 +108,7 @@ bool StockInSheetModel::belowCost() const {
 
 QString StockInSheetModel::formError() const {
     if (refusal_) return refusalCodeText(*refusal_, t());
-    return failed_ ? t().posActionFailed() : QString();
+    return failed_ ? t().billingState().posActionFailed() : QString();
 }
 
 void StockInSheetModel::editQty(const QString& text) {

@@ -56,7 +56,7 @@ FocusScope {
             Text {
                 objectName: "batch-price-title"
                 Layout.fillWidth: true
-                text: L10n.texts.btChangeBuyPrice()
+                text: L10n.texts.catAdmin.btChangeBuyPrice()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -85,7 +85,7 @@ FocusScope {
                 spacing: 4
                 Text {
                     Layout.fillWidth: true
-                    text: L10n.texts.btBuyPrice()
+                    text: L10n.texts.catAdmin.btBuyPrice()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.labelMedium
@@ -153,7 +153,7 @@ FocusScope {
                 Item { Layout.fillWidth: true }
                 TextButton {
                     objectName: "batch-price-cancel"
-                    text: L10n.texts.btCancel()
+                    text: L10n.texts.catAdmin.btCancel()
                     enabled: !dialog.saving
                     onClicked: dialog.cancel()
                 }

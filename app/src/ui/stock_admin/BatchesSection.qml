@@ -31,7 +31,7 @@ Item {
         id: openButton
         objectName: "batches-open"
         visible: !section.opened
-        text: L10n.texts.btSeeBatches()
+        text: L10n.texts.catAdmin.btSeeBatches()
         onClicked: section.load()
     }
 
@@ -44,7 +44,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            text: L10n.texts.btHeading()
+            text: L10n.texts.catAdmin.btHeading()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.titleMedium
@@ -53,7 +53,7 @@ Item {
         AppSwitch {
             objectName: "batches-finished"
             Layout.fillWidth: true
-            text: L10n.texts.btShowFinished()
+            text: L10n.texts.catAdmin.btShowFinished()
             checked: section.showFinished
             enabled: !section.loading
             onToggled: {
@@ -81,7 +81,7 @@ Item {
         TextButton {
             objectName: "batches-retry"
             visible: section.loadError !== ""
-            text: L10n.texts.btTryAgain()
+            text: L10n.texts.catAdmin.btTryAgain()
             enabled: !section.loading
             onClicked: section.load()
         }
@@ -149,7 +149,7 @@ Item {
                             objectName: "batch-waiting-" + row.batchId
                             Layout.fillWidth: true
                             visible: row.pendingSwitch
-                            text: L10n.texts.btPendingSwitch()
+                            text: L10n.texts.catAdmin.btPendingSwitch()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: Theme.bodySmall
@@ -159,7 +159,7 @@ Item {
                             objectName: "batch-finished-" + row.batchId
                             Layout.fillWidth: true
                             visible: row.finished
-                            text: L10n.texts.btFinished()
+                            text: L10n.texts.catAdmin.btFinished()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: Theme.bodySmall
@@ -176,8 +176,8 @@ Item {
                         implicitWidth: 44
                         implicitHeight: 44
                         ToolTip.visible: hovered
-                        ToolTip.text: L10n.texts.btChangeBuyPrice()
-                        Accessible.name: L10n.texts.btChangeBuyPrice()
+                        ToolTip.text: L10n.texts.catAdmin.btChangeBuyPrice()
+                        Accessible.name: L10n.texts.catAdmin.btChangeBuyPrice()
                         contentItem: MaterialIcon {
                             name: "edit"
                             size: 20
@@ -196,7 +196,7 @@ Item {
         TextButton {
             objectName: "batches-more"
             visible: section.canShowMore
-            text: L10n.texts.btShowMore()
+            text: L10n.texts.catAdmin.btShowMore()
             enabled: !section.loading
             onClicked: section.showMore()
         }

@@ -46,7 +46,7 @@ FocusScope {
             Text {
                 objectName: "correct-title"
                 Layout.fillWidth: true
-                text: L10n.texts.btCorrectTitle()
+                text: L10n.texts.catAdmin.btCorrectTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.titleLarge
@@ -75,7 +75,7 @@ FocusScope {
                 spacing: 4
                 Text {
                     Layout.fillWidth: true
-                    text: L10n.texts.btCountedLabel()
+                    text: L10n.texts.catAdmin.btCountedLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.labelMedium
@@ -126,7 +126,7 @@ FocusScope {
             Text {
                 objectName: "correct-explain"
                 Layout.fillWidth: true
-                text: L10n.texts.btCorrectExplain()
+                text: L10n.texts.catAdmin.btCorrectExplain()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.bodySmall

@@ -3,6 +3,7 @@
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/catadmin_texts.h"
 
 #include <QDateTime>
 
@@ -32,7 +33,8 @@ const BatchRow* BatchListModel::byId(const QString& batchId) const {
 QString BatchListModel::quantityLine(const BatchRow& row, const QString& unitCode, const AppLocalizations& l10n) {
     const QString received = formatShortDateTime(QDateTime::fromMSecsSinceEpoch(row.receivedAt), l10n);
     return received + QStringLiteral(" · ") +
-           l10n.btLeft(formatQuantity(row.remainingQuantity), formatQuantity(row.initialQuantity), unitLabel(unitCode));
+           l10n.catAdmin().btLeft(formatQuantity(row.remainingQuantity), formatQuantity(row.initialQuantity),
+                                  unitLabel(unitCode));
 }
 
 QVariant BatchListModel::roleData(const BatchRow& row, int role) const {
@@ -41,7 +43,8 @@ QVariant BatchListModel::roleData(const BatchRow& row, int role) const {
         case BatchIdRole: return row.batchId;
         case QuantityLineRole: return quantityLine(row, unitCode_, l10n);
         case PricesLineRole:
-            return l10n.btBuySell(formatRupees(row.purchasePricePerUnit), formatRupees(row.sellingPricePerUnit));
+            return l10n.catAdmin().btBuySell(formatRupees(row.purchasePricePerUnit),
+                                             formatRupees(row.sellingPricePerUnit));
         case PendingSwitchRole: return row.pendingPriceSwitch;
         case FinishedRole: return row.exhausted;
         default: return {};

@@ -9,6 +9,7 @@
 #include "l10n/product_problem_text.h"
 #include "l10n/refusal_code_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/catadmin_texts.h"
 #include "providers/catalogue_admin_providers.h"
 #include "providers/page_stack.h"
 #include "providers/session_state_providers.h"
@@ -92,12 +93,12 @@ QString BatchPriceDialogModel::itemLine() const {
 
 QString BatchPriceDialogModel::explanation() const {
     const auto row = product();
-    return t().btExplain(formatQuantity(remainingMilli_), unitLabel(row ? row->unitType : QString()));
+    return t().catAdmin().btExplain(formatQuantity(remainingMilli_), unitLabel(row ? row->unitType : QString()));
 }
 
 QString BatchPriceDialogModel::suffix() const {
     const auto row = product();
-    return t().btPerUnit(unitLabel(row ? row->unitType : QString()));
+    return t().catAdmin().btPerUnit(unitLabel(row ? row->unitType : QString()));
 }
 
 QString BatchPriceDialogModel::priceError() const {
@@ -106,7 +107,9 @@ QString BatchPriceDialogModel::priceError() const {
     return checked.error ? refusalCodeText(*checked.error, t()) : QString();
 }
 
-QString BatchPriceDialogModel::saveLabel() const { return saving_ ? t().btSaving() : t().btSave(); }
+QString BatchPriceDialogModel::saveLabel() const {
+    return saving_ ? t().catAdmin().btSaving() : t().catAdmin().btSave();
+}
 
 void BatchPriceDialogModel::editPrice(const QString& text) {
     if (priceText_ == text) return;
@@ -156,15 +159,15 @@ QCoro::Task<void> BatchPriceDialogModel::saveAsync(DeviceIdentity identity, qint
     const StockCallResult<BatchPriceAnswer> result = co_await stock->editBatchPrice(identity, batchId, paise);
     if (!self) co_return;
     saving_ = false;
-    const bool accepted = std::visit(
-        overloaded{[](const StockCallOk<BatchPriceAnswer>&) { return true; },
-                   [this](const StockCallProblem& p) {
-                       saveError_ = p.kind == ProductProblemKind::offline
-                                        ? t().btConnectToChange()
-                                        : productProblemText(p.kind, t(), p.retryAfterSeconds);
-                       return false;
-                   }},
-        result);
+    const bool accepted = std::visit(overloaded{[](const StockCallOk<BatchPriceAnswer>&) { return true; },
+                                                [this](const StockCallProblem& p) {
+                                                    saveError_ =
+                                                        p.kind == ProductProblemKind::offline
+                                                            ? t().catAdmin().btConnectToChange()
+                                                            : productProblemText(p.kind, t(), p.retryAfterSeconds);
+                                                    return false;
+                                                }},
+                                     result);
     Q_EMIT changed();
     if (accepted) finish(true);
 }

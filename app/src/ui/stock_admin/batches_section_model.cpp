@@ -5,6 +5,7 @@
 #include "data/inventory/stock_admin_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/product_problem_text.h"
+#include "l10n/texts/catadmin_texts.h"
 #include "providers/catalogue_admin_providers.h"
 #include "providers/page_stack.h"
 #include "providers/ui_container.h"
@@ -67,7 +68,7 @@ void BatchesSectionModel::refreshRowTexts() {
 
 QString BatchesSectionModel::emptyText() const {
     if (!answered_ || loading_ || rows_.rowCount() > 0) return {};
-    return showFinished_ ? t().btNoneYet() : t().btNoneLeft();
+    return showFinished_ ? t().catAdmin().btNoneYet() : t().catAdmin().btNoneLeft();
 }
 
 bool BatchesSectionModel::canShowMore() const { return answered_ && hasMore_ && limit_ < kMoreLimit; }
@@ -106,7 +107,7 @@ QCoro::Task<void> BatchesSectionModel::loadAsync(int seq, QString productId, boo
                               hasMore_ = false;
                               rows_.setBatches({});
                               loadError_ = p.kind == ProductProblemKind::offline
-                                               ? t().btConnectToSee()
+                                               ? t().catAdmin().btConnectToSee()
                                                : productProblemText(p.kind, t(), p.retryAfterSeconds);
                           }},
                result);

@@ -11,6 +11,7 @@
 #include "l10n/product_problem_text.h"
 #include "l10n/refusal_code_text.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/catadmin_texts.h"
 #include "providers/catalogue_admin_providers.h"
 #include "providers/core_providers.h"
 #include "providers/page_stack.h"
@@ -73,7 +74,7 @@ QString CorrectStockSheetModel::itemLine() const {
 QString CorrectStockSheetModel::stockLine() const {
     const auto row = product();
     if (!row) return {};
-    return t().btOnDevice(formatQuantity(row->totalAvailableMilli), unitShortLabel(row->unitType));
+    return t().catAdmin().btOnDevice(formatQuantity(row->totalAvailableMilli), unitShortLabel(row->unitType));
 }
 
 QString CorrectStockSheetModel::unit() const {
@@ -87,7 +88,9 @@ QString CorrectStockSheetModel::countedError() const {
     return checked.error ? refusalCodeText(*checked.error, t()) : QString();
 }
 
-QString CorrectStockSheetModel::actionLabel() const { return busy_ ? t().btChecking() : t().btCorrectTitle(); }
+QString CorrectStockSheetModel::actionLabel() const {
+    return busy_ ? t().catAdmin().btChecking() : t().catAdmin().btCorrectTitle();
+}
 
 void CorrectStockSheetModel::editCounted(const QString& text) {
     if (text == counted_) return;
@@ -127,7 +130,7 @@ QCoro::Task<void> CorrectStockSheetModel::saveAsync(DeviceIdentity identity, db:
     if (!self || done_) co_return;
     checking_ = false;
     if (unsent) {
-        formError_ = t().btUnsentWait();
+        formError_ = t().catAdmin().btUnsentWait();
         Q_EMIT changed();
         co_return;
     }
@@ -143,14 +146,15 @@ QCoro::Task<void> CorrectStockSheetModel::saveAsync(DeviceIdentity identity, db:
         qint64 serverStock = 0;
         std::visit(overloaded{[&](const StockCountUnchanged& u) {
                                   serverStock = u.previousMilli;
-                                  message = t().btUnchanged(product.productName, formatQuantity(u.previousMilli), unit);
+                                  message = t().catAdmin().btUnchanged(product.productName,
+                                                                       formatQuantity(u.previousMilli), unit);
                               },
                               [&](const StockCountReduced& r) {
                                   serverStock = r.adjustment.totalAvailableMilli;
-                                  message = t().btReduced(product.productName,
-                                                          formatQuantity(r.adjustment.totalAvailableMilli),
-                                                          formatQuantity(r.adjustment.appliedMilli), unit,
-                                                          formatRupees(r.adjustment.lossPaise));
+                                  message = t().catAdmin().btReduced(product.productName,
+                                                                     formatQuantity(r.adjustment.totalAvailableMilli),
+                                                                     formatQuantity(r.adjustment.appliedMilli), unit,
+                                                                     formatRupees(r.adjustment.lossPaise));
                               }},
                    ok->value);
         co_await products->setStockFromServer(product.id, serverStock, now());
@@ -169,14 +173,13 @@ QCoro::Task<void> CorrectStockSheetModel::saveAsync(DeviceIdentity identity, db:
         !__builtin_sub_overflow(countedMilli, *problem.serverQuantity, &toAdd)) {
         const qint64 server = *problem.serverQuantity;
         Q_EMIT changed();
-        finish(t().btCountedAbove(formatQuantity(countedMilli), formatQuantity(server), unit), toAdd);
+        finish(t().catAdmin().btCountedAbove(formatQuantity(countedMilli), formatQuantity(server), unit), toAdd);
         co_return;
     }
     const ProductProblemKind kind =
         problem.kind == ProductProblemKind::countAboveStock ? ProductProblemKind::unavailable : problem.kind;
-    formError_ = kind == ProductProblemKind::offline
-                     ? t().btCorrectOffline()
-                     : productProblemText(kind, t(), problem.retryAfterSeconds);
+    formError_ = kind == ProductProblemKind::offline ? t().catAdmin().btCorrectOffline()
+                                                     : productProblemText(kind, t(), problem.retryAfterSeconds);
     Q_EMIT changed();
 }
 

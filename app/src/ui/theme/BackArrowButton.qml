@@ -9,8 +9,8 @@ ToolButton {
     implicitWidth: 44
     implicitHeight: 44
     ToolTip.visible: hovered
-    ToolTip.text: L10n.texts.back()
-    Accessible.name: L10n.texts.back()
+    ToolTip.text: L10n.texts.signIn.back()
+    Accessible.name: L10n.texts.signIn.back()
     contentItem: MaterialIcon {
         name: "arrow_back"
         color: control.iconColor

@@ -11,7 +11,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        text: L10n.texts.ownerOnly()
+        text: L10n.texts.common.ownerOnly()
         textFormat: Text.PlainText
         font: Theme.labelSmall
         color: Theme.textSecondary
