@@ -148,6 +148,8 @@ QString AppLocalizations::rfCartUnreadable() const { return QStringLiteral("That
 QString AppLocalizations::rfCounterTurnsCartDown() const { return QStringLiteral("Only the cash counter turns a cart down"); }
 QString AppLocalizations::rfOwnerKeepsProfit() const { return QStringLiteral("Only the owner device can keep profit figures"); }
 QString AppLocalizations::rfProfitUnreadable() const { return QStringLiteral("The profit report is not readable"); }
+QString AppLocalizations::rfOwnerKeepsReports() const { return QStringLiteral("Only the owner device can keep the Reports figures"); }
+QString AppLocalizations::rfReportsUnreadable() const { return QStringLiteral("The Reports answer is not readable"); }
 
 QString AppLocalizations::rfAtMostChars(const QString& n) const {
     return QStringLiteral("At most ") + n + QStringLiteral(" characters");

@@ -125,6 +125,8 @@ public:
     // Profit figures.
     Q_INVOKABLE virtual QString rfOwnerKeepsProfit() const;
     Q_INVOKABLE virtual QString rfProfitUnreadable() const;
+    Q_INVOKABLE virtual QString rfOwnerKeepsReports() const;
+    Q_INVOKABLE virtual QString rfReportsUnreadable() const;
     // Refusal sentences with values (names, numbers and codes are kept as given).
     Q_INVOKABLE virtual QString rfAtMostChars(const QString& n) const;
     Q_INVOKABLE virtual QString rfNoteAtMostChars(const QString& n) const;
@@ -965,6 +967,8 @@ public:
     QString rfCounterTurnsCartDown() const override; \
     QString rfOwnerKeepsProfit() const override; \
     QString rfProfitUnreadable() const override; \
+    QString rfOwnerKeepsReports() const override; \
+    QString rfReportsUnreadable() const override; \
     QString rfAtMostChars(const QString& n) const override; \
     QString rfNoteAtMostChars(const QString& n) const override; \
     QString rfBarcodeUsedBy(const QString& name, const QString& itemNumber) const override; \

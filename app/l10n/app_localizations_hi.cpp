@@ -92,6 +92,8 @@ QString AppLocalizationsHi::rfCartUnreadable() const { return QStringLiteral("�
 QString AppLocalizationsHi::rfCounterTurnsCartDown() const { return QStringLiteral("कार्ट को सिर्फ़ कैश काउंटर ठुकरा सकता है"); }
 QString AppLocalizationsHi::rfOwnerKeepsProfit() const { return QStringLiteral("मुनाफ़े के आँकड़े सिर्फ़ मालिक का डिवाइस रख सकता है"); }
 QString AppLocalizationsHi::rfProfitUnreadable() const { return QStringLiteral("मुनाफ़े की रिपोर्ट पढ़ी नहीं जा सकती"); }
+QString AppLocalizationsHi::rfOwnerKeepsReports() const { return QStringLiteral("रिपोर्ट के आँकड़े सिर्फ़ मालिक का डिवाइस रख सकता है"); }
+QString AppLocalizationsHi::rfReportsUnreadable() const { return QStringLiteral("रिपोर्ट का जवाब पढ़ा नहीं जा सकता"); }
 
 QString AppLocalizationsHi::rfAtMostChars(const QString& n) const {
     return QStringLiteral("अधिकतम ") + n + QStringLiteral(" अक्षर");

@@ -92,6 +92,8 @@ QString AppLocalizationsKn::rfCartUnreadable() const { return QStringLiteral("�
 QString AppLocalizationsKn::rfCounterTurnsCartDown() const { return QStringLiteral("ಕಾರ್ಟ್ ಅನ್ನು ಕ್ಯಾಶ್ ಕೌಂಟರ್ ಮಾತ್ರ ತಿರಸ್ಕರಿಸಬಹುದು"); }
 QString AppLocalizationsKn::rfOwnerKeepsProfit() const { return QStringLiteral("ಲಾಭದ ಅಂಕಿಅಂಶಗಳನ್ನು ಮಾಲೀಕರ ಸಾಧನ ಮಾತ್ರ ಇಡಬಹುದು"); }
 QString AppLocalizationsKn::rfProfitUnreadable() const { return QStringLiteral("ಲಾಭದ ವರದಿಯನ್ನು ಓದಲಾಗುತ್ತಿಲ್ಲ"); }
+QString AppLocalizationsKn::rfOwnerKeepsReports() const { return QStringLiteral("ವರದಿಗಳ ಅಂಕಿಅಂಶಗಳನ್ನು ಮಾಲೀಕರ ಸಾಧನ ಮಾತ್ರ ಇಡಬಹುದು"); }
+QString AppLocalizationsKn::rfReportsUnreadable() const { return QStringLiteral("ವರದಿಗಳ ಉತ್ತರವನ್ನು ಓದಲಾಗುತ್ತಿಲ್ಲ"); }
 
 QString AppLocalizationsKn::rfAtMostChars(const QString& n) const {
     return QStringLiteral("ಗರಿಷ್ಠ ") + n + QStringLiteral(" ಅಕ್ಷರಗಳು");

@@ -29,6 +29,8 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::discountOver100: return l.rfDiscountOver100();
         case RefusalCode::discountType: return l.rfDiscountType();
         case RefusalCode::discountOverBill: return l.rfDiscountOverBill();
+        case RefusalCode::enterAmount: return l.rfEnterAmount();
+        case RefusalCode::enterPercent: return l.rfEnterPercent();
         case RefusalCode::itemNumberDigits: return l.rfItemNumberDigits();
         case RefusalCode::quantityAfterStar: return l.rfQuantityAfterStar();
         case RefusalCode::quantityDecimals: return l.rfQuantityDecimals();
@@ -95,6 +97,10 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::cartUnreadable: return l.rfCartUnreadable();
         case RefusalCode::productNotOnDeviceYet: return l.rfNotOnDeviceYet(a.productName);
         case RefusalCode::counterTurnsCartDown: return l.rfCounterTurnsCartDown();
+        case RefusalCode::ownerKeepsProfit: return l.rfOwnerKeepsProfit();
+        case RefusalCode::profitUnreadable: return l.rfProfitUnreadable();
+        case RefusalCode::ownerKeepsReports: return l.rfOwnerKeepsReports();
+        case RefusalCode::reportsUnreadable: return l.rfReportsUnreadable();
     }
     // Only a value outside the enumeration gets here.
     return QString();

@@ -93,7 +93,9 @@ const FixedText kExactSentences[] = {
     &AppLocalizations::rfCartUnreadable,
     &AppLocalizations::rfCounterTurnsCartDown,
     &AppLocalizations::rfOwnerKeepsProfit,
-    &AppLocalizations::rfProfitUnreadable
+    &AppLocalizations::rfProfitUnreadable,
+    &AppLocalizations::rfOwnerKeepsReports,
+    &AppLocalizations::rfReportsUnreadable
 };
 
 const QHash<QString, FixedText>& exactSentences() {
