@@ -8,8 +8,7 @@ namespace tavelko {
 
 QCoro::Task<void> AppCatalogueFlows::showLowStockSharingSheet() {
     auto pages = pages_;
-    auto shown = pages->show(QStringLiteral("src/ui/sharing/LowStockSharingSheet.qml"), QVariantMap(), PageKind::sheet);
-    co_await std::move(shown);
+    co_await pages->show(QStringLiteral("src/ui/sharing/LowStockSharingSheet.qml"), QVariantMap(), PageKind::sheet);
 }
 
 }  // namespace tavelko

@@ -8,7 +8,8 @@ namespace tavelko {
 
 QCoro::Task<void> showLanguageSheet(Container& c) {
     std::shared_ptr<PageStack> pages = c.readShared(pageStackProvider);
-    co_await pages->show(QStringLiteral("src/ui/language_sheet/LanguageSheetView.qml"), {}, PageKind::sheet);
+    auto shown = pages->show(QStringLiteral("src/ui/language_sheet/LanguageSheetView.qml"), {}, PageKind::sheet);
+    co_await std::move(shown);
 }
 
 }  // namespace tavelko
