@@ -1,15 +1,14 @@
 #include "app/fixture_tree.h"
+#include "app/source_finding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,23 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Finding {
-    std::string file;
-    int line = 0;
-    std::string rule;
-    bool operator==(const Finding&) const = default;
-};
-
-void PrintTo(const Finding& f, std::ostream* os) { *os << f.file << ':' << f.line << ": " << f.rule; }
+using Finding = SourceFinding;
 
 // The text with its // comments blanked, so a word in a comment counts for nothing.
 std::string withoutLineComments(const std::string& s) {
     static const std::regex comment(R"(//[^\n]*)");
     return std::regex_replace(s, comment, "");
-}
-
-int lineAt(const std::string& text, size_t pos) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
 }
 
 // The expression that starts at `from`: up to the first ";", "," or closing bracket that
@@ -83,10 +71,7 @@ std::vector<Finding> scanAwaits(const fs::path& tree) {
     static const std::regex await(R"(\bco_await\s+)");
     static const std::regex binding(R"(\bauto\s+(\w+)\s*=\s*)");
     for (const fs::path& path : paths) {
-        std::ifstream in(path);
-        std::stringstream read;
-        read << in.rdbuf();
-        const std::string text = withoutLineComments(read.str());
+        const std::string text = withoutLineComments(readSource(path));
         if (text.find("co_await") == std::string::npos) continue;
         const std::string file = path.lexically_relative(root).generic_string();
 

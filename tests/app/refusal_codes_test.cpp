@@ -1,15 +1,14 @@
 #include "app/fixture_tree.h"
+#include "app/source_finding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,7 @@ const std::set<std::string> kArrivingEnglishReaders{
     "l10n/refusal_text.cpp",
 };
 
-struct Finding {
-    std::string file;
-    int line = 0;
-    std::string rule;
-    bool operator==(const Finding&) const = default;
-};
-
-void PrintTo(const Finding& f, std::ostream* os) { *os << f.file << ':' << f.line << ": " << f.rule; }
+using Finding = SourceFinding;
 
 // The text with its comments blanked (line breaks kept), so words in a comment count for
 // nothing and positions keep their line numbers. String and character literals stay.
@@ -57,10 +49,6 @@ std::string withoutComments(const std::string& s) {
         }
     }
     return out;
-}
-
-int lineAt(const std::string& text, size_t pos) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
 }
 
 // The text between the bracket at `open` and its partner, or the rest when it has none.
@@ -97,10 +85,7 @@ std::vector<Finding> scanRefusals(const fs::path& tree) {
     std::vector<Source> sources;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file() || (e.path().extension() != ".h" && e.path().extension() != ".cpp")) continue;
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        sources.push_back({e.path().lexically_relative(root).generic_string(), withoutComments(text.str())});
+        sources.push_back({e.path().lexically_relative(root).generic_string(), withoutComments(readSource(e.path()))});
     }
     std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
 
