@@ -99,6 +99,12 @@ QString refusalCodeText(const RefusalInfo& refusal, const AppLocalizations& l) {
         case RefusalCode::cartUnreadable: return l.refusals().rfCartUnreadable();
         case RefusalCode::productNotOnDeviceYet: return l.refusals().rfNotOnDeviceYet(a.productName);
         case RefusalCode::counterTurnsCartDown: return l.refusals().rfCounterTurnsCartDown();
+        case RefusalCode::enterAmount: return l.refusals().rfEnterAmount();
+        case RefusalCode::enterPercent: return l.refusals().rfEnterPercent();
+        case RefusalCode::ownerKeepsProfit: return l.refusals().rfOwnerKeepsProfit();
+        case RefusalCode::profitUnreadable: return l.refusals().rfProfitUnreadable();
+        case RefusalCode::ownerKeepsReports: return l.refusals().rfOwnerKeepsReports();
+        case RefusalCode::reportsUnreadable: return l.refusals().rfReportsUnreadable();
     }
     // Only a value outside the enumeration gets here.
     return QString();

@@ -96,7 +96,9 @@ const FixedText kExactSentences[] = {&RefusalsTexts::rfUpiLimit,
                                      &RefusalsTexts::rfCartUnreadable,
                                      &RefusalsTexts::rfCounterTurnsCartDown,
                                      &RefusalsTexts::rfOwnerKeepsProfit,
-                                     &RefusalsTexts::rfProfitUnreadable};
+                                     &RefusalsTexts::rfProfitUnreadable,
+                                     &RefusalsTexts::rfOwnerKeepsReports,
+                                     &RefusalsTexts::rfReportsUnreadable};
 
 const QHash<QString, FixedText>& exactSentences() {
     static const QHash<QString, FixedText> table = [] {

@@ -1,14 +1,20 @@
 #include "core/async.h"
 
+#include "support/coro_gate.h"
 #include "support/coro_runner.h"
 
+#include <QCoroTimer>
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <QCoroTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tavelko {
@@ -77,6 +83,66 @@ TEST(LaunchGuarded, AFailureWritesOnlyTheExceptionsMessageAsAWarning) {
     qInstallMessageHandler(previous);
     capturedWarnings = nullptr;
     EXPECT_EQ(warnings, QStringList{QStringLiteral("later: fault")});
+}
+
+// Waits at `gate`, then answers `value`.
+QCoro::Task<int> atGate(test::Gate& gate, int value) {
+    co_await gate;
+    co_return value;
+}
+QCoro::Task<void> passGate(test::Gate& gate) { co_await gate; }
+
+// What a guarded coroutine saw: how far it went, and the value it resumed with.
+struct Seen {
+    bool resumed = false;
+    std::optional<int> value;
+};
+
+TEST(Guarded, ResumesOnlyWhileItsObjectOrLifetimeStandsAndPassesTheValue) {
+    struct Case {
+        const char* name;
+        bool dropDuringAwait;
+        bool resumed;
+    };
+    for (const Case& c : {Case{"stands", false, true}, Case{"gone meanwhile", true, false}}) {
+        SCOPED_TRACE(c.name);
+        test::Gate gate;
+        gate.shut();
+
+        auto owner = std::make_unique<QObject>();
+        Seen byObject;
+        launchDetached([](QPointer<QObject> self, test::Gate& g, Seen& seen) -> QCoro::Task<void> {
+            if (!co_await guarded(self, passGate(g))) co_return;
+            seen.resumed = true;
+            seen.value = co_await guarded(self, atGate(g, 7));
+        }(owner.get(), gate, byObject));
+
+        auto lifetime = std::make_shared<char>(0);
+        const std::weak_ptr<char> weak = lifetime;
+        const std::function<bool()> alive = [weak] { return !weak.expired(); };
+        Seen byLifetime;
+        launchDetached([](std::function<bool()> stands, test::Gate& g, Seen& seen) -> QCoro::Task<void> {
+            seen.value = co_await guarded(stands, atGate(g, 8));
+            seen.resumed = true;
+        }(alive, gate, byLifetime));
+
+        if (c.dropDuringAwait) {
+            owner.reset();
+            lifetime.reset();
+        }
+        gate.openNow();
+        EXPECT_EQ(byObject.resumed, c.resumed);
+        EXPECT_EQ(byObject.value, c.resumed ? std::optional(7) : std::nullopt);
+        // A value task resumes either way; the value is there only while the guard stands.
+        EXPECT_TRUE(byLifetime.resumed);
+        EXPECT_EQ(byLifetime.value, c.resumed ? std::optional(8) : std::nullopt);
+    }
+}
+
+TEST(Guarded, AnEmptyLifetimeTestAlwaysStandsAndAnErrorReachesTheAwaiter) {
+    EXPECT_TRUE(test::runTask(guarded(std::function<bool()>(), []() -> QCoro::Task<void> { co_return; }())));
+    auto owner = std::make_unique<QObject>();
+    EXPECT_THROW(test::runTask(guarded(QPointer<QObject>(owner.get()), later(true))), std::runtime_error);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(RefusalText, EveryKnownSentenceComesBackItselfInEnglishAndTranslatedOtherwise) {
     const QStringList known = knownRefusalSentences();
-    EXPECT_EQ(known.size(), 79);
+    EXPECT_EQ(known.size(), 81);
     EXPECT_EQ(QSet<QString>(known.begin(), known.end()).size(), known.size());
     for (const QString& s : known) {
         EXPECT_EQ(refusalText(s, en()), s);

@@ -99,6 +99,8 @@ public:
     // Profit figures.
     Q_INVOKABLE virtual QString rfOwnerKeepsProfit() const = 0;
     Q_INVOKABLE virtual QString rfProfitUnreadable() const = 0;
+    Q_INVOKABLE virtual QString rfOwnerKeepsReports() const = 0;
+    Q_INVOKABLE virtual QString rfReportsUnreadable() const = 0;
     // Refusal sentences with values (names, numbers and codes are kept as given).
     Q_INVOKABLE virtual QString rfAtMostChars(const QString& n) const = 0;
     Q_INVOKABLE virtual QString rfNoteAtMostChars(const QString& n) const = 0;

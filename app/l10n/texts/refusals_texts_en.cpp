@@ -129,6 +129,8 @@ public:
         return QStringLiteral("Only the owner device can keep profit figures");
     }
     QString rfProfitUnreadable() const override { return QStringLiteral("The profit report is not readable"); }
+    QString rfOwnerKeepsReports() const override { return QStringLiteral("Only the owner device can keep the Reports figures"); }
+    QString rfReportsUnreadable() const override { return QStringLiteral("The Reports answer is not readable"); }
     QString rfAtMostChars(const QString& n) const override {
         return QStringLiteral("At most ") + n + QStringLiteral(" characters");
     }

@@ -115,6 +115,8 @@ public:
     QString rfCounterTurnsCartDown() const override { return QStringLiteral("कार्ट को सिर्फ़ कैश काउंटर ठुकरा सकता है"); }
     QString rfOwnerKeepsProfit() const override { return QStringLiteral("मुनाफ़े के आँकड़े सिर्फ़ मालिक का डिवाइस रख सकता है"); }
     QString rfProfitUnreadable() const override { return QStringLiteral("मुनाफ़े की रिपोर्ट पढ़ी नहीं जा सकती"); }
+    QString rfOwnerKeepsReports() const override { return QStringLiteral("रिपोर्ट के आँकड़े सिर्फ़ मालिक का डिवाइस रख सकता है"); }
+    QString rfReportsUnreadable() const override { return QStringLiteral("रिपोर्ट का जवाब पढ़ा नहीं जा सकता"); }
     QString rfAtMostChars(const QString& n) const override {
         return QStringLiteral("अधिकतम ") + n + QStringLiteral(" अक्षर");
     }

@@ -122,6 +122,8 @@ public:
     QString rfCounterTurnsCartDown() const override { return QStringLiteral("ಕಾರ್ಟ್ ಅನ್ನು ಕ್ಯಾಶ್ ಕೌಂಟರ್ ಮಾತ್ರ ತಿರಸ್ಕರಿಸಬಹುದು"); }
     QString rfOwnerKeepsProfit() const override { return QStringLiteral("ಲಾಭದ ಅಂಕಿಅಂಶಗಳನ್ನು ಮಾಲೀಕರ ಸಾಧನ ಮಾತ್ರ ಇಡಬಹುದು"); }
     QString rfProfitUnreadable() const override { return QStringLiteral("ಲಾಭದ ವರದಿಯನ್ನು ಓದಲಾಗುತ್ತಿಲ್ಲ"); }
+    QString rfOwnerKeepsReports() const override { return QStringLiteral("ವರದಿಗಳ ಅಂಕಿಅಂಶಗಳನ್ನು ಮಾಲೀಕರ ಸಾಧನ ಮಾತ್ರ ಇಡಬಹುದು"); }
+    QString rfReportsUnreadable() const override { return QStringLiteral("ವರದಿಗಳ ಉತ್ತರವನ್ನು ಓದಲಾಗುತ್ತಿಲ್ಲ"); }
     QString rfAtMostChars(const QString& n) const override {
         return QStringLiteral("ಗರಿಷ್ಠ ") + n + QStringLiteral(" ಅಕ್ಷರಗಳು");
     }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace tavelko {
@@ -58,6 +62,31 @@ void launchGuarded(QCoro::Task<T>&& task, OnFailure onFailure) {
         } catch (...) {
         }
     }(std::move(task), std::move(onFailure));
+}
+
+// Whether what a coroutine works for still stands: a QObject, through its QPointer, or a
+// lifetime test (a container's, see whileContainerStands; none set means it always stands).
+template <class O>
+bool stands(const QPointer<O>& object) {
+    return !object.isNull();
+}
+inline bool stands(const std::function<bool()>& alive) { return !alive || alive(); }
+
+// The resume guard: awaits `task`, then tells whether `guard` still stands, so that the
+// coroutine returns at once when it is gone:
+//     if (!co_await guarded(self, step())) co_return;
+// A task with a value gives the value, or nothing once the guard is gone.
+template <class Guard>
+QCoro::Task<bool> guarded(Guard guard, QCoro::Task<void> task) {
+    co_await std::move(task);
+    co_return stands(guard);
+}
+
+template <class Guard, class T, class = std::enable_if_t<!std::is_void_v<T>>>
+QCoro::Task<std::optional<T>> guarded(Guard guard, QCoro::Task<T> task) {
+    T value = co_await std::move(task);
+    if (!stands(guard)) co_return std::nullopt;
+    co_return std::optional<T>(std::move(value));
 }
 
 }  // namespace tavelko

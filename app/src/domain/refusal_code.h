@@ -34,6 +34,8 @@ enum class RefusalCode : std::uint8_t {
     discountOver100,
     discountType,
     discountOverBill,
+    enterAmount,   // the discount field, flat
+    enterPercent,  // the discount field, percent
     // The search bar's query grammar.
     itemNumberDigits,
     quantityAfterStar,
@@ -105,6 +107,11 @@ enum class RefusalCode : std::uint8_t {
     cartUnreadable,
     productNotOnDeviceYet,  // the product's name
     counterTurnsCartDown,
+    // Report caches.
+    ownerKeepsProfit,
+    profitUnreadable,
+    ownerKeepsReports,
+    reportsUnreadable,
 };
 
 // Every code, in declaration order; the l10n tests check that none is missing.
@@ -127,6 +134,8 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::discountOver100,
     RefusalCode::discountType,
     RefusalCode::discountOverBill,
+    RefusalCode::enterAmount,
+    RefusalCode::enterPercent,
     RefusalCode::itemNumberDigits,
     RefusalCode::quantityAfterStar,
     RefusalCode::quantityDecimals,
@@ -192,6 +201,10 @@ inline constexpr RefusalCode kAllRefusalCodes[] = {
     RefusalCode::cartUnreadable,
     RefusalCode::productNotOnDeviceYet,
     RefusalCode::counterTurnsCartDown,
+    RefusalCode::ownerKeepsProfit,
+    RefusalCode::profitUnreadable,
+    RefusalCode::ownerKeepsReports,
+    RefusalCode::reportsUnreadable,
 };
 
 // The values a refusal's words carry; each code reads only the ones it names.

@@ -8,8 +8,7 @@ namespace tavelko {
 
 QCoro::Task<void> AppCatalogueFlows::showLowStockSharingSheet() {
     auto pages = pages_;
-    auto shown = pages->show(views::lowStockSharingSheet);
-    co_await std::move(shown);
+    co_await pages->show(views::lowStockSharingSheet);
 }
 
 }  // namespace tavelko

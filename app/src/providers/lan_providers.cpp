@@ -7,8 +7,7 @@ namespace tavelko {
 namespace {
 
 QCoro::Task<std::optional<DeviceIdentity>> readStoredIdentity(std::shared_ptr<DeviceIdentityRepository> identities) {
-    auto task = identities->read();
-    co_return co_await std::move(task);
+    co_return co_await identities->read();
 }
 
 }  // namespace

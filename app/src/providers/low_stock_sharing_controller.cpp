@@ -57,8 +57,7 @@ void LowStockSharingController::change(bool value) {
 
 QCoro::Task<void> LowStockSharingController::loadFromServer(std::shared_ptr<bool> alive) {
     auto service = container_.readShared(lowStockSharingServiceProvider);
-    auto request = service->read();
-    const SharingResult result = co_await std::move(request);
+    const SharingResult result = co_await service->read();
     if (!*alive) co_return;
     if (const auto* ok = std::get_if<SharingOk>(&result)) {
         state_.set(state().copyWith({.shown = std::optional<LowStockSharing>(ok->sharing),
@@ -72,8 +71,7 @@ QCoro::Task<void> LowStockSharingController::loadFromServer(std::shared_ptr<bool
 
 QCoro::Task<void> LowStockSharingController::changeOnServer(std::shared_ptr<bool> alive, bool value) {
     auto service = container_.readShared(lowStockSharingServiceProvider);
-    auto request = service->change(value);
-    const SharingResult result = co_await std::move(request);
+    const SharingResult result = co_await service->change(value);
     if (!*alive) co_return;
     if (const auto* ok = std::get_if<SharingOk>(&result)) {
         state_.set(state().copyWith({.shown = std::optional<LowStockSharing>(ok->sharing),

@@ -314,14 +314,12 @@ const LiveProvider<ShopDiscoverySettings> shopDiscoverySettingsProvider{
 
 QCoro::Task<std::optional<StockShort>> addToActiveCart(Container* c, db::ShopProductRow product, qint64 qtyMilli) {
     // Read at each call, so a repository replaced for a new session is the one used.
-    auto task = c->read(draftBillRepositoryProvider)
-                    .addToActiveDraftIfInStock(qtyMilli, product.id, product.currentSellingPricePaise);
-    co_return co_await std::move(task);
+    co_return co_await c->read(draftBillRepositoryProvider)
+        .addToActiveDraftIfInStock(qtyMilli, product.id, product.currentSellingPricePaise);
 }
 
 QCoro::Task<void> takeOneOffActiveCart(Container* c, QString productId) {
-    auto task = c->read(draftBillRepositoryProvider).takeOneUnitOff(std::move(productId));
-    co_await std::move(task);
+    co_await c->read(draftBillRepositoryProvider).takeOneUnitOff(std::move(productId));
 }
 
 // --- the Back key and open bill drawers ----------------------------------------------

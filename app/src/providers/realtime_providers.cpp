@@ -5,8 +5,7 @@ namespace tavelko {
 namespace {
 
 QCoro::Task<std::optional<QString>> shopOfStoredIdentity(std::shared_ptr<DeviceIdentityRepository> identities) {
-    auto task = identities->read();
-    const std::optional<DeviceIdentity> identity = co_await std::move(task);
+    const std::optional<DeviceIdentity> identity = co_await identities->read();
     if (!identity) co_return std::nullopt;
     co_return std::optional<QString>(identity->shopId);
 }

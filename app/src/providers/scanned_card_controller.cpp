@@ -19,8 +19,7 @@ PhoneScanAnswer foundAnswer(const QString& name) { return PhoneScanAnswer{true, 
 
 // A plain function, so the lookup's frame keeps the controller it asks alive by itself.
 QCoro::Task<ScanLookup> lookupScannedWith(std::shared_ptr<OmniSearchController> search, QString code) {
-    auto looking = search->lookupScanned(std::move(code));
-    ScanLookup result = co_await std::move(looking);
+    ScanLookup result = co_await search->lookupScanned(std::move(code));
     co_return result;
 }
 
@@ -58,8 +57,7 @@ QCoro::Task<PhoneScanAnswer> ScannedCardController::receive(QString phoneName, Q
 
     // A form waits for a barcode: the code is its, the card stays as it is.
     if (entryTarget_->get()) {
-        auto looking = lookup_(code);
-        const ScanLookup result = co_await std::move(looking);
+        const ScanLookup result = co_await lookup_(code);
         if (!life->mounted) co_return PhoneScanAnswer{};
         // The field that waits now: a form that closed meanwhile took its action with it.
         if (const BarcodeEntryTarget target = entryTarget_->get()) target(code);
@@ -74,8 +72,7 @@ QCoro::Task<PhoneScanAnswer> ScannedCardController::receive(QString phoneName, Q
     }
 
     const qint64 seq = ++seq_;
-    auto looking = lookup_(code);
-    const ScanLookup result = co_await std::move(looking);
+    const ScanLookup result = co_await lookup_(code);
     if (!life->mounted) co_return PhoneScanAnswer{};
     if (const auto* found = std::get_if<ScanFound>(&result)) {
         const QString name = found->product.productName;

@@ -26,8 +26,7 @@ bool hasDisplayPhone(const PhoneHostState& state) {
 }
 
 QCoro::Task<std::optional<QString>> loadShopName(std::shared_ptr<ShopPaymentSettingsRepository> settings) {
-    auto reading = settings->read();
-    const ShopPaymentSettings shop = co_await std::move(reading);
+    const ShopPaymentSettings shop = co_await settings->read();
     const QString name = shop.payeeName.trimmed();
     if (name.isEmpty()) co_return std::nullopt;
     co_return name;

@@ -37,10 +37,8 @@ QCoro::Task<void> readSettingsInto(std::shared_ptr<ShopPaymentSettingsRepository
                                    std::shared_ptr<ShopDiscoverySettingsRepository> discovery,
                                    std::shared_ptr<SettingsFeedState> state, quint64 serial, Live<T>* out,
                                    SettingsFigure<T> figure) {
-    auto paymentRead = payments->read();
-    const ShopPaymentSettings p = co_await std::move(paymentRead);
-    auto discoveryRead = discovery->read();
-    const ShopDiscoverySettings d = co_await std::move(discoveryRead);
+    const ShopPaymentSettings p = co_await payments->read();
+    const ShopDiscoverySettings d = co_await discovery->read();
     // The entry may have gone meanwhile, and an older read never overwrites a newer one.
     if (!state->alive || serial < state->shown) co_return;
     state->shown = serial;

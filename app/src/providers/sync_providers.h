@@ -32,10 +32,7 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         ports->expireLan = [expiry] { return expiry->run(); };
         auto settler = c.readShared(stockOverlaySettlerProvider);
         ports->settleStockOverlay = [settler]() -> QCoro::Task<void> {
-            return [](std::shared_ptr<StockOverlaySettler> s) -> QCoro::Task<void> {
-                auto task = s->settle();
-                co_await std::move(task);
-            }(settler);
+            return [](std::shared_ptr<StockOverlaySettler> s) -> QCoro::Task<void> { co_await s->settle(); }(settler);
         };
         auto pusher = c.readShared(settingsPusherProvider);
         ports->pushSettings = [pusher] { return pusher->pushPending(); };
@@ -47,23 +44,20 @@ inline const Provider<SyncWorkerPorts> syncWorkerPortsProvider{
         auto handoverPuller = c.readShared(handoverPullerProvider);
         ports->pollHandovers = [handoverPuller]() -> QCoro::Task<PullOutcome> {
             return [](std::shared_ptr<HandoverPuller> p) -> QCoro::Task<PullOutcome> {
-                auto task = p->poll();
-                co_return co_await std::move(task);
+                co_return co_await p->poll();
             }(handoverPuller);
         };
         auto reports = c.readShared(reportsRefresherProvider);
         ports->refreshReports = [reports](SyncGoOn goOn) -> QCoro::Task<PullOutcome> {
             return [](std::shared_ptr<ReportsRefresher> r, SyncGoOn g) -> QCoro::Task<PullOutcome> {
-                auto task = r->refresh(std::move(g));
-                co_return co_await std::move(task);
+                co_return co_await r->refresh(std::move(g));
             }(reports, std::move(goOn));
         };
         // The shop network's step ends every pass; the queue of LAN actions wakes the worker.
         auto coordinator = c.readShared(lanCoordinatorProvider);
         ports->lanStep = [coordinator](int cloudFailures) -> QCoro::Task<void> {
             return [](std::shared_ptr<LanCoordinator> lan, int failures) -> QCoro::Task<void> {
-                auto task = lan->step(failures);
-                co_await std::move(task);
+                co_await lan->step(failures);
             }(coordinator, cloudFailures);
         };
         ports->watchLanQueue = [coordinator](std::function<void()> onChange) {

@@ -161,7 +161,7 @@ TEST_F(Caches, OnlyTheOwnerKeepsReadableAnswers) {
         runTask(profits.save(owner, QStringLiteral("{\"from\": \"2026-01-01\"}"), 1));
         ADD_FAILURE();
     } catch (const ProfitCacheRefused& e) {
-        EXPECT_EQ(e.sentence(), "The profit report is not readable");
+        EXPECT_EQ(e.message(), "The profit report is not readable");
     }
     // A products answer is not an hours board.
     try {
@@ -170,7 +170,7 @@ TEST_F(Caches, OnlyTheOwnerKeepsReadableAnswers) {
                             QStringLiteral("2026-01-01"), QStringLiteral("2026-01-01")));
         ADD_FAILURE();
     } catch (const ReportsBoardRefused& e) {
-        EXPECT_EQ(e.sentence(), "The Reports answer is not readable");
+        EXPECT_EQ(e.message(), "The Reports answer is not readable");
     }
     EXPECT_TRUE(profitRows().empty());
     EXPECT_TRUE(boardRows().empty());

@@ -81,7 +81,8 @@ std::optional<QString> parsePcSignInQr(const QString& text) {
 
 QCoro::Task<AuthOutcome> AuthService::requestOtp(QString phone) {
     auto api = client();
-    const ApiResult r = co_await api->post(QStringLiteral("/auth/otp/request"), Json{{"phone", utf8(phone)}});
+    auto call = api->post(QStringLiteral("/auth/otp/request"), Json{{"phone", utf8(phone)}});
+    const ApiResult r = co_await std::move(call);
     co_return std::visit(overloaded{
                              [](const ApiOk&) { return AuthOutcome{}; },
                              [](const ApiOffline&) { return AuthOutcome{SignInProblem::offline}; },
@@ -190,9 +191,10 @@ QCoro::Task<PcRequestOutcome> AuthService::startPcSignIn(PcRemember remember, We
 QCoro::Task<PcPollOutcome> AuthService::pollPcSignIn(PcSignInRequest request) {
     if (!isPathSegment(request.requestId)) co_return PcPollProblem{PcSignInProblem::notFound};
     auto api = client();
-    const ApiResult r =
-        co_await api->post(QStringLiteral("/auth/pc-sign-in/") + pathSegment(request.requestId) + QStringLiteral("/poll"),
-                           Json{{"pollSecret", utf8(request.pollSecret)}});
+    auto call =
+        api->post(QStringLiteral("/auth/pc-sign-in/") + pathSegment(request.requestId) + QStringLiteral("/poll"),
+                  Json{{"pollSecret", utf8(request.pollSecret)}});
+    const ApiResult r = co_await std::move(call);
     if (std::holds_alternative<ApiOffline>(r)) co_return PcPollProblem{PcSignInProblem::offline};
     if (const auto* l = std::get_if<ApiRateLimited>(&r)) co_return PcPollProblem{PcSignInProblem::tooManyRequests, l->retryAfter};
     if (const auto* j = std::get_if<ApiRejected>(&r)) {
@@ -241,8 +243,9 @@ QCoro::Task<PcViewOutcome> AuthService::lookPcSignIn(QString requestId) {
 
 QCoro::Task<PcDecideOutcome> AuthService::decidePcSignIn(QString requestId, bool approve) {
     if (!isPathSegment(requestId)) co_return PcDecideOutcome{PcSignInProblem::notFound};
-    const ApiResult r = co_await authedPost(
-        QStringLiteral("/auth/pc-sign-in/") + pathSegment(requestId) + QStringLiteral("/decision"), Json{{"approve", approve}});
+    auto call = authedPost(QStringLiteral("/auth/pc-sign-in/") + pathSegment(requestId) + QStringLiteral("/decision"),
+                           Json{{"approve", approve}});
+    const ApiResult r = co_await std::move(call);
     co_return std::visit(overloaded{
                              [](const ApiOk&) { return PcDecideOutcome{}; },
                              [](const ApiOffline&) { return PcDecideOutcome{PcSignInProblem::offline}; },
@@ -256,7 +259,8 @@ QCoro::Task<PcDecideOutcome> AuthService::decidePcSignIn(QString requestId, bool
 
 QCoro::Task<PairOutcome> AuthService::pairDevice(QString token) {
     auto api = client();
-    const ApiResult r = co_await api->post(QStringLiteral("/devices/pair"), Json{{"token", utf8(token)}});
+    auto call = api->post(QStringLiteral("/devices/pair"), Json{{"token", utf8(token)}});
+    const ApiResult r = co_await std::move(call);
     if (std::holds_alternative<ApiOffline>(r)) co_return PairOutcome{PairProblem::offline};
     if (const auto* l = std::get_if<ApiRateLimited>(&r))
         co_return PairOutcome{PairProblem::tooManyRequests, std::nullopt, l->retryAfter};

@@ -260,11 +260,13 @@ void AppDatabase::rerun(const std::shared_ptr<Watcher>& w) {
 
 QCoro::Task<void> AppDatabase::addColumnIfMissing(const TableDef& table, QString column) {
     const TableDef* t = &table;
-    co_await read([t, column](Db& d) { addColumnIfMissing(d, *t, column); });
+    auto adding = read([t, column](Db& d) { addColumnIfMissing(d, *t, column); });
+    co_await std::move(adding);
 }
 
 QCoro::Task<void> AppDatabase::wipeShopData() {
-    co_await transaction([this](Tx& tx) { wipeShopDataIn(tx); });
+    auto wiping = transaction([this](Tx& tx) { wipeShopDataIn(tx); });
+    co_await std::move(wiping);
 }
 
 void AppDatabase::wipeShopDataIn(Tx& outer) const {

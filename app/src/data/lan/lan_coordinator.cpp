@@ -71,14 +71,10 @@ LanHubFound lanHubFoundOf(const LanLocateResult& result) {
 
 namespace {
 QCoro::Task<bool> refreshed(std::shared_ptr<LanKeyService> keys) {
-    auto task = keys->refresh();
-    const LanKeysResult result = co_await std::move(task);
+    const LanKeysResult result = co_await keys->refresh();
     co_return std::holds_alternative<LanKeysOk>(result);
 }
-QCoro::Task<void> loaded(std::shared_ptr<LanKeyService> keys) {
-    auto task = keys->load();
-    co_await std::move(task);
-}
+QCoro::Task<void> loaded(std::shared_ptr<LanKeyService> keys) { co_await keys->load(); }
 }  // namespace
 
 void LanCoordinatorDeps::useKeys(std::shared_ptr<LanKeyService> keys) {
@@ -236,8 +232,7 @@ Subscription LanCoordinator::watchQueue(std::function<void(const qint64&)> onCou
 // --- the action queue ----------------------------------------------------------------------
 
 QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
-    auto dueTask = d_.actions->due();
-    const std::vector<db::LanActionRow> due = co_await std::move(dueTask);
+    const std::vector<db::LanActionRow> due = co_await d_.actions->due();
     if (gone()) co_return Flow::down;
     for (const db::LanActionRow& action : due) {
         Flow flow = Flow::ok;
@@ -267,8 +262,7 @@ QCoro::Task<Flow> LanCoordinator::drain(hub::Hub& hub) {
 }
 
 QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& action) {
-    auto cartTask = d_.handovers->cart(action.billId);
-    const std::optional<db::HandoverCartRow> cart = co_await std::move(cartTask);
+    const std::optional<db::HandoverCartRow> cart = co_await d_.handovers->cart(action.billId);
     if (gone()) co_return Flow::down;
     if (!cart || fromWire<HandoverCartState>(cart->state) != HandoverCartState::waiting) {
         co_await removeAction(action.id);
@@ -284,12 +278,10 @@ QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& 
         co_await dropAction(action, billNumber, lanWhyUnreadablePhrase());
         co_return Flow::ok;
     }
-    auto submitTask = hub.submit(std::move(*submit));
-    hub::R<LanCartView> answer = co_await std::move(submitTask);
+    hub::R<LanCartView> answer = co_await hub.submit(std::move(*submit));
     if (gone()) co_return Flow::down;
     if (auto* ok = std::get_if<hub::Ok<LanCartView>>(&answer)) {
-        auto task = d_.handovers->lanSubmitted(action.billId, ok->value.token);
-        co_await std::move(task);
+        co_await d_.handovers->lanSubmitted(action.billId, ok->value.token);
         co_return Flow::ok;
     }
     if (auto* no = std::get_if<hub::No>(&answer)) {
@@ -300,8 +292,7 @@ QCoro::Task<Flow> LanCoordinator::handIn(hub::Hub& hub, const db::LanActionRow& 
 }
 
 QCoro::Task<Flow> LanCoordinator::claim(hub::Hub& hub, const db::LanActionRow& action) {
-    auto task = hub.claim(action.billId);
-    const hub::R<LanCartView> answer = co_await std::move(task);
+    const hub::R<LanCartView> answer = co_await hub.claim(action.billId);
     if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
@@ -311,8 +302,7 @@ QCoro::Task<Flow> LanCoordinator::claim(hub::Hub& hub, const db::LanActionRow& a
 }
 
 QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow& action) {
-    auto task = hub.complete(action.billId);
-    const hub::R<LanCartView> answer = co_await std::move(task);
+    const hub::R<LanCartView> answer = co_await hub.complete(action.billId);
     if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
@@ -336,8 +326,7 @@ QCoro::Task<Flow> LanCoordinator::complete(hub::Hub& hub, const db::LanActionRow
 }
 
 QCoro::Task<Flow> LanCoordinator::cancel(hub::Hub& hub, const db::LanActionRow& action) {
-    auto task = hub.cancel(action.billId);
-    const hub::R<LanCartView> answer = co_await std::move(task);
+    const hub::R<LanCartView> answer = co_await hub.cancel(action.billId);
     if (gone()) co_return Flow::down;
     if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
     if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
@@ -353,18 +342,14 @@ QCoro::Task<Flow> LanCoordinator::cancel(hub::Hub& hub, const db::LanActionRow& 
     } else if (no->reason == QStringLiteral("closed")) {
         co_await removeAction(action.id);
         if (gone()) co_return Flow::down;
-        auto mark = d_.handovers->markCollected(action.billId);
-        co_await std::move(mark);
+        co_await d_.handovers->markCollected(action.billId);
     } else {
         co_await dropAction(action, std::nullopt, lanWhyCancelRefusedPhrase(no->reason.value_or(no->error)));
     }
     co_return Flow::ok;
 }
 
-QCoro::Task<void> LanCoordinator::removeAction(qint64 id) {
-    auto task = d_.actions->remove(id);
-    co_await std::move(task);
-}
+QCoro::Task<void> LanCoordinator::removeAction(qint64 id) { co_await d_.actions->remove(id); }
 
 QCoro::Task<void> LanCoordinator::dropAction(const db::LanActionRow& action, std::optional<QString> label,
                                              QString why) {
@@ -445,12 +430,10 @@ std::optional<LanCartSubmit> LanCoordinator::buildSubmission(db::Db& d, const QS
 // --- the carts -----------------------------------------------------------------------------
 
 QCoro::Task<Flow> LanCoordinator::readCarts(hub::Hub& hub, const DeviceIdentity& identity) {
-    auto task = hub.carts();
-    hub::R<std::vector<LanCartView>> answer = co_await std::move(task);
+    hub::R<std::vector<LanCartView>> answer = co_await hub.carts();
     if (gone()) co_return Flow::down;
     if (auto* ok = std::get_if<hub::Ok<std::vector<LanCartView>>>(&answer)) {
-        auto apply = d_.incoming->applyLanCarts(identity, std::move(ok->value), d_.now());
-        co_await std::move(apply);
+        co_await d_.incoming->applyLanCarts(identity, std::move(ok->value), d_.now());
         co_return Flow::ok;
     }
     if (std::holds_alternative<hub::No>(answer)) co_return Flow::ok;
@@ -502,8 +485,7 @@ std::optional<LanNoticeSubmit> LanCoordinator::noticeOf(const QString& eventId, 
 }
 
 QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
-    auto markTask = d_.settings->noticeMark();
-    const qint64 mark = co_await std::move(markTask);
+    const qint64 mark = co_await d_.settings->noticeMark();
     if (gone()) co_return Flow::down;
     auto eventsTask = d_.database->read([mark](db::Db& d) {
         return d.select(kOutbox, QStringLiteral("WHERE device_seq > ? AND event_type IN (?, ?) ORDER BY device_seq"),
@@ -517,27 +499,23 @@ QCoro::Task<Flow> LanCoordinator::sendNotices(hub::Hub& hub) {
         std::optional<LanNoticeSubmit> notice =
             unsent ? noticeOf(event.eventId, event.eventType, event.payloadJson) : std::nullopt;
         if (notice) {
-            auto task = hub.notice(std::move(*notice));
-            const hub::R<LanNotice> answer = co_await std::move(task);
+            const hub::R<LanNotice> answer = co_await hub.notice(std::move(*notice));
             if (gone()) co_return Flow::down;
             if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
             if (std::holds_alternative<hub::Down>(answer)) co_return Flow::down;
         }
-        auto save = d_.settings->put(kLanNoticeSeqMarkKey, QString::number(event.deviceSeq));
-        co_await std::move(save);
+        co_await d_.settings->put(kLanNoticeSeqMarkKey, QString::number(event.deviceSeq));
         if (gone()) co_return Flow::down;
     }
     co_return Flow::ok;
 }
 
 QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
-    auto afterTask = d_.settings->noticeAfter();
-    qint64 after = co_await std::move(afterTask);
+    qint64 after = co_await d_.settings->noticeAfter();
     if (gone()) co_return Flow::down;
     bool reset = false;
     for (int page = 0; page < kNoticePagesPerStep; ++page) {
-        auto task = hub.notices(after);
-        hub::R<LanNoticeList> answer = co_await std::move(task);
+        hub::R<LanNoticeList> answer = co_await hub.notices(after);
         if (gone()) co_return Flow::down;
         if (std::holds_alternative<hub::No>(answer)) break;
         if (std::holds_alternative<hub::Busy>(answer)) co_return Flow::busy;
@@ -546,8 +524,7 @@ QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
         if (after > list.latestSeq) {
             // The hub's notices started afresh: read them from the beginning, once.
             if (reset) break;
-            auto save = d_.settings->put(kLanNoticeAfterKey, QStringLiteral("0"));
-            co_await std::move(save);
+            co_await d_.settings->put(kLanNoticeAfterKey, QStringLiteral("0"));
             if (gone()) co_return Flow::down;
             reset = true;
             after = 0;
@@ -555,12 +532,10 @@ QCoro::Task<Flow> LanCoordinator::readNotices(hub::Hub& hub) {
         }
         if (list.notices.empty()) break;
         const qint64 last = list.notices.back().seq;
-        auto apply = d_.overlay->applyNotices(std::move(list.notices));
-        co_await std::move(apply);
+        co_await d_.overlay->applyNotices(std::move(list.notices));
         if (gone()) co_return Flow::down;
         after = last;
-        auto save = d_.settings->put(kLanNoticeAfterKey, QString::number(after));
-        co_await std::move(save);
+        co_await d_.settings->put(kLanNoticeAfterKey, QString::number(after));
         if (gone()) co_return Flow::down;
         if (after >= list.latestSeq) break;
     }

@@ -84,8 +84,7 @@ struct LanCoordinatorDeps {
 
 // Inline, so that nothing of the locator is linked where no coordinator is wired to one.
 inline QCoro::Task<LanHubFound> lanLocated(std::shared_ptr<LanLocator> locator) {
-    auto task = locator->locate();
-    const LanLocateResult result = co_await std::move(task);
+    const LanLocateResult result = co_await locator->locate();
     co_return lanHubFoundOf(result);
 }
 

@@ -11,45 +11,39 @@ Local::Local(std::shared_ptr<LanHubStore> store, LanActor actor) : store_(std::m
 }
 
 QCoro::Task<R<LanCartView>> Local::submit(LanCartSubmit submit) {
-    auto task = store_->submitCart(actor_, std::move(submit));
-    co_return fromOutcome(co_await std::move(task));
+    co_return fromOutcome(co_await store_->submitCart(actor_, std::move(submit)));
 }
 
 QCoro::Task<R<LanCartView>> Local::claim(QString billId) {
-    auto task = store_->claim(actor_, std::move(billId));
-    co_return fromOutcome(co_await std::move(task));
+    co_return fromOutcome(co_await store_->claim(actor_, std::move(billId)));
 }
 
 QCoro::Task<R<LanCartView>> Local::complete(QString billId) {
-    auto task = store_->complete(actor_, std::move(billId));
-    co_return fromOutcome(co_await std::move(task));
+    co_return fromOutcome(co_await store_->complete(actor_, std::move(billId)));
 }
 
 QCoro::Task<R<LanCartView>> Local::cancel(QString billId) {
-    auto task = store_->cancel(actor_, std::move(billId));
-    co_return fromOutcome(co_await std::move(task));
+    co_return fromOutcome(co_await store_->cancel(actor_, std::move(billId)));
 }
 
 QCoro::Task<R<std::vector<LanCartView>>> Local::carts() {
-    auto task = store_->list(actor_);
-    co_return Ok<std::vector<LanCartView>>{co_await std::move(task)};
+    std::vector<LanCartView> carts = co_await store_->list(actor_);
+    co_return Ok<std::vector<LanCartView>>{std::move(carts)};
 }
 
 QCoro::Task<R<LanNotice>> Local::notice(LanNoticeSubmit submit) {
-    auto task = store_->addNotice(actor_, std::move(submit));
-    co_return fromOutcome(co_await std::move(task));
+    co_return fromOutcome(co_await store_->addNotice(actor_, std::move(submit)));
 }
 
 QCoro::Task<R<LanNoticeList>> Local::notices(qint64 after) {
-    auto task = store_->noticesAfter(after);
-    co_return Ok<LanNoticeList>{co_await std::move(task)};
+    LanNoticeList list = co_await store_->noticesAfter(after);
+    co_return Ok<LanNoticeList>{std::move(list)};
 }
 
 // --- another device's hub --------------------------------------------------------------------
 
 QCoro::Task<bool> refreshLanKeys(LanKeyService* keys) {
-    auto task = keys->refresh();
-    const LanKeysResult result = co_await std::move(task);
+    const LanKeysResult result = co_await keys->refresh();
     co_return std::holds_alternative<LanKeysOk>(result);
 }
 

@@ -67,14 +67,12 @@ QCoro::Task<void> exclusive(CorePtr core, std::function<QCoro::Task<void>()> ope
     } release{mine};
     co_await previous;
     if (core->disposed) co_return;
-    auto running = operation();
-    co_await std::move(running);
+    co_await operation();
 }
 
 QCoro::Task<QStringList> listAddresses(CorePtr core) {
     try {
-        auto listing = core->deps.addressLister();
-        co_return co_await std::move(listing);
+        co_return co_await core->deps.addressLister();
     } catch (...) {
         co_return QStringList{};
     }
@@ -82,8 +80,7 @@ QCoro::Task<QStringList> listAddresses(CorePtr core) {
 
 QCoro::Task<void> stopAdvertiser(std::shared_ptr<LanAdvertiser> advertiser) {
     try {
-        auto stopping = advertiser->stop();
-        co_await std::move(stopping);
+        co_await advertiser->stop();
     } catch (...) {
     }
 }
@@ -113,8 +110,7 @@ void failIfStarting(Core& core) {
 
 QCoro::Task<bool> tryListen(LanHubServer& server, QHostAddress address, int port) {
     try {
-        auto starting = server.start(address, static_cast<quint16>(port));
-        co_await std::move(starting);
+        co_await server.start(address, static_cast<quint16>(port));
         co_return true;
     } catch (const LanBindError&) {
         co_return false;
@@ -146,7 +142,8 @@ QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdenti
     auto store = std::make_shared<LanHubStore>(core->deps.database, core->deps.clock);
     // This device works on its store directly; no device on the network may speak for its code.
     try {
-        co_await store->pinCounter(LanCounterPin{identity.deviceId, identity.counterCode});
+        auto pinning = store->pinCounter(LanCounterPin{identity.deviceId, identity.counterCode});
+        co_await std::move(pinning);
     } catch (...) {
     }
     if (core->disposed) co_return LanHubProblem::unavailable;
@@ -172,8 +169,7 @@ QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdenti
 
     bool announced = true;
     try {
-        auto announcing = core->deps.advertiser->start(port, lanServiceName(identity.shopId), lanShopTag(identity.shopId));
-        co_await std::move(announcing);
+        co_await core->deps.advertiser->start(port, lanServiceName(identity.shopId), lanShopTag(identity.shopId));
     } catch (...) {
         announced = false;
     }
@@ -192,8 +188,7 @@ QCoro::Task<std::optional<LanHubProblem>> startServer(CorePtr core, DeviceIdenti
 QCoro::Task<void> refreshKeysSteps(CorePtr core) {
     if (core->phase() != LanHubPhase::running || !core->keyring) co_return;
     const std::shared_ptr<LanKeyring> keyring = core->keyring;
-    auto refreshing = core->deps.keys->refresh();
-    const LanKeysResult result = co_await std::move(refreshing);
+    const LanKeysResult result = co_await core->deps.keys->refresh();
     if (core->disposed || core->keyring != keyring) co_return;
     const auto* ok = std::get_if<LanKeysOk>(&result);
     if (!ok) co_return;  // the hub keeps running on the keys it has
@@ -222,15 +217,13 @@ QCoro::Task<void> retryClear(CorePtr core) {
         co_await core->deps.settings->setHubClearPending(false);
         co_return;
     }
-    auto clearing = core->deps.clearHub();
-    const ApiResult result = co_await std::move(clearing);
+    const ApiResult result = co_await core->deps.clearHub();
     if (core->disposed) co_return;
     if (std::holds_alternative<ApiOk>(result)) co_await core->deps.settings->setHubClearPending(false);
 }
 
 QCoro::Task<void> resumeSteps(CorePtr core) {
-    auto reading = core->deps.identity();
-    const std::optional<DeviceIdentity> identity = co_await std::move(reading);
+    const std::optional<DeviceIdentity> identity = co_await core->deps.identity();
     if (core->disposed || !isOwner(identity)) co_return;
     co_await retryClear(core);
     if (core->disposed || core->phase() == LanHubPhase::running) co_return;
@@ -254,20 +247,17 @@ QCoro::Task<void> resumeSteps(CorePtr core) {
 }
 
 QCoro::Task<std::optional<LanHubProblem>> enableSteps(CorePtr core) {
-    auto reading = core->deps.identity();
-    const std::optional<DeviceIdentity> identity = co_await std::move(reading);
+    const std::optional<DeviceIdentity> identity = co_await core->deps.identity();
     if (core->disposed) co_return LanHubProblem::unavailable;
     if (!isOwner(identity)) co_return co_await failRunning(core, LanHubProblem::notOwner);
     if (core->phase() == LanHubPhase::running) co_return std::nullopt;
     core->set(LanHubStatus::starting());
     try {
-        auto claiming = core->deps.claimHub();
-        const ApiResult claim = co_await std::move(claiming);
+        const ApiResult claim = co_await core->deps.claimHub();
         if (core->disposed) co_return LanHubProblem::unavailable;
         if (const auto problem = LanHubController::problemOfClaim(claim)) co_return core->fail(*problem);
 
-        auto refreshing = core->deps.keys->refresh();
-        const LanKeysResult keys = co_await std::move(refreshing);
+        const LanKeysResult keys = co_await core->deps.keys->refresh();
         if (core->disposed) co_return LanHubProblem::unavailable;
         if (const auto* failed = std::get_if<LanKeysFailed>(&keys)) {
             co_return core->fail(LanHubController::problemOfKey(failed->problem));
@@ -299,8 +289,7 @@ QCoro::Task<void> disableSteps(CorePtr core) {
     bool cleared = false;
     std::exception_ptr error;
     try {
-        auto clearing = core->deps.clearHub();
-        const ApiResult result = co_await std::move(clearing);
+        const ApiResult result = co_await core->deps.clearHub();
         cleared = std::holds_alternative<ApiOk>(result);
     } catch (...) {
         error = std::current_exception();

@@ -259,8 +259,7 @@ QCoro::Task<void> LanHubServer::start(QHostAddress address, quint16 port) {
     if (http_) throw std::logic_error("the hub server is already running");
     // The counter codes devices spoke for before: a restart must not free them.
     const std::shared_ptr<Core> core = core_;
-    auto reading = core->store->counterPins();
-    const std::vector<LanCounterPin> pins = co_await std::move(reading);
+    const std::vector<LanCounterPin> pins = co_await core->store->counterPins();
     if (http_) throw std::logic_error("the hub server is already running");
     core->authenticator.setCounterPins(pins);
     // The handler holds the core, so a request still waiting on the store outlives a stop.

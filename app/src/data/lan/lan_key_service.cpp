@@ -161,15 +161,17 @@ QCoro::Task<void> SecureLanSecretStore::clear() {
 // --- clear mark ---------------------------------------------------------------------------
 
 QCoro::Task<bool> LocalMetaLanClearMark::pending() {
-    const auto value = co_await db_->read([](db::Db& d) { return readMeta(d, kLanKeysClearPendingKey); });
+    auto task = db_->read([](db::Db& d) { return readMeta(d, kLanKeysClearPendingKey); });
+    const auto value = co_await std::move(task);
     co_return value == QStringLiteral("1");
 }
 
 QCoro::Task<void> LocalMetaLanClearMark::setPending(bool pending) {
-    co_await db_->transaction([pending](db::Tx& tx) {
+    auto task = db_->transaction([pending](db::Tx& tx) {
         if (pending) writeMeta(tx, kLanKeysClearPendingKey, QStringLiteral("1"));
         else deleteMeta(tx, kLanKeysClearPendingKey);
     });
+    co_await std::move(task);
 }
 
 // --- key service --------------------------------------------------------------------------

@@ -8,8 +8,7 @@ QCoro::Task<std::optional<EventStatusAnswer>> StockOverlaySettler::ask(PostJson 
     nlohmann::ordered_json ids = nlohmann::ordered_json::array();
     for (const QString& id : eventIds) ids.push_back(id.toStdString());
     nlohmann::ordered_json body{{"eventIds", std::move(ids)}};
-    auto call = post(QStringLiteral("/sync/events/status"), std::move(body));
-    const ApiResult reply = co_await std::move(call);
+    const ApiResult reply = co_await post(QStringLiteral("/sync/events/status"), std::move(body));
     const ReplyVerdict verdict = classifyReply(reply);
     const auto* accepted = std::get_if<Accepted>(&verdict);
     if (!accepted || !accepted->body) co_return std::nullopt;
@@ -20,8 +19,7 @@ QCoro::Task<SettleResult> StockOverlaySettler::settle() {
     PostJson post = post_;
     EventStatusAsk asker = [post](std::vector<QString> ids) { return ask(post, std::move(ids)); };
     try {
-        auto task = overlay_->settle(asker);
-        co_await std::move(task);
+        co_await overlay_->settle(asker);
     } catch (...) {
         // The rows stay held; the next pull tries again.
     }

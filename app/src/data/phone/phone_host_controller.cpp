@@ -45,10 +45,7 @@ struct PhoneHostController::Run {
 
 namespace {
 
-QCoro::Task<void> stopDetached(std::shared_ptr<PhoneSessionServer> server) {
-    auto stopping = server->stop();
-    co_await std::move(stopping);
-}
+QCoro::Task<void> stopDetached(std::shared_ptr<PhoneSessionServer> server) { co_await server->stop(); }
 
 }  // namespace
 
@@ -106,8 +103,7 @@ QCoro::Task<void> PhoneHostController::exclusive(std::shared_ptr<Run> run, std::
     co_await previous;
     // A disposed run (or its controller gone) starts nothing more.
     if (run->disposed) co_return;
-    auto running = action();
-    co_await std::move(running);
+    co_await action();
 }
 
 void PhoneHostController::queue(const std::shared_ptr<Run>& run, std::function<QCoro::Task<void>()> action) {
@@ -130,8 +126,7 @@ QCoro::Task<void> PhoneHostController::offer(std::shared_ptr<Run> run) {
     if (run->disposed) co_return;
     run->offering = true;
     run->problem.reset();
-    auto loading = deps_.shopNameLoader();
-    std::optional<QString> shopName = co_await std::move(loading);
+    std::optional<QString> shopName = co_await deps_.shopNameLoader();
     if (run->disposed) co_return;
     run->shopName = std::move(shopName);
     co_await refreshAddresses(run);
@@ -185,8 +180,7 @@ QCoro::Task<void> PhoneHostController::refill(std::shared_ptr<Run> run) {
 }
 
 QCoro::Task<void> PhoneHostController::refreshAddresses(std::shared_ptr<Run> run) {
-    auto listing = deps_.addressLister();
-    const QStringList found = co_await std::move(listing);
+    const QStringList found = co_await deps_.addressLister();
     if (run->disposed) co_return;
     run->addresses = found.mid(0, kMaxAddresses);
 }
@@ -197,8 +191,7 @@ QCoro::Task<bool> PhoneHostController::ensureServer(std::shared_ptr<Run> run) {
     auto server = makeServer(run);
     const QHostAddress address = deps_.listenAddress;
     try {
-        auto starting = server->start(address, deps_.preferredPort);
-        co_await std::move(starting);
+        co_await server->start(address, deps_.preferredPort);
     } catch (...) {
         co_return false;
     }
@@ -216,8 +209,7 @@ QCoro::Task<void> PhoneHostController::stopServerIfIdle(std::shared_ptr<Run> run
     run->timer.cancel();
     auto server = std::move(run->server);
     if (!server) co_return;
-    auto stopping = server->stop();
-    co_await std::move(stopping);
+    co_await server->stop();
     // The port is gone: show it, as no tick follows.
     if (!run->disposed) publish(run);
 }
@@ -279,8 +271,7 @@ QCoro::Task<PhoneScanAnswer> PhoneHostController::scanAndRemember(QPointer<Phone
     if (!self) throw std::runtime_error("the phone host is gone");
     auto onScan = self->deps_.onScan;
     const NowMillis clock = self->deps_.clock;
-    auto scanning = onScan(session, std::move(code));
-    PhoneScanAnswer answer = co_await std::move(scanning);
+    PhoneScanAnswer answer = co_await onScan(session, std::move(code));
     auto run = weak.lock();
     if (self && run && !run->disposed) {
         run->lastScans[session.id] =

@@ -120,8 +120,7 @@ QCoro::Task<void> RealtimeClient::connect(int generation) {
     std::optional<QString> token;
     bool tokenFailed = false;
     try {
-        auto task = deps_.token();
-        token = co_await std::move(task);
+        token = co_await deps_.token();
     } catch (...) {
         tokenFailed = true;
     }
@@ -135,8 +134,7 @@ QCoro::Task<void> RealtimeClient::connect(int generation) {
 
     std::shared_ptr<RealtimeSocket> socket;
     try {
-        auto task = deps_.connector(*deps_.address);
-        socket = co_await std::move(task);
+        socket = co_await deps_.connector(*deps_.address);
     } catch (...) {
         socket.reset();
     }
@@ -180,8 +178,7 @@ QCoro::Task<void> RealtimeClient::connect(int generation) {
 
     std::optional<int> code;
     try {
-        auto task = socket->done();
-        code = co_await std::move(task);
+        code = co_await socket->done();
     } catch (...) {
         code.reset();
     }
@@ -240,8 +237,7 @@ QCoro::Task<void> RealtimeClient::passNotice(NoticeCallback callback, QString sh
     QPointer<RealtimeClient> self(this);
     std::optional<QString> ours;
     try {
-        auto task = deps_.shopId();
-        ours = co_await std::move(task);
+        ours = co_await deps_.shopId();
     } catch (...) {
         co_return;
     }

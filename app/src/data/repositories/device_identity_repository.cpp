@@ -30,7 +30,7 @@ const QString kRole = QStringLiteral("identity_role");
 }  // namespace
 
 QCoro::Task<std::optional<DeviceIdentity>> DeviceIdentityRepository::read() {
-    co_return co_await db_.read([](db::Db& d) -> std::optional<DeviceIdentity> {
+    auto task = db_.read([](db::Db& d) -> std::optional<DeviceIdentity> {
         std::map<QString, QString> found;
         for (const auto& row : d.select(db::LocalMetaTable(), QStringLiteral("WHERE key IN (?, ?, ?, ?)"),
                                         {kShopId, kDeviceId, kCounterCode, kRole})) {
@@ -39,6 +39,7 @@ QCoro::Task<std::optional<DeviceIdentity>> DeviceIdentityRepository::read() {
         if (found.size() != 4) return std::nullopt;
         return DeviceIdentity{found[kShopId], found[kDeviceId], found[kCounterCode], found[kRole]};
     });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<void> DeviceIdentityRepository::save(DeviceIdentity identity) {
@@ -52,7 +53,8 @@ QCoro::Task<void> DeviceIdentityRepository::save(DeviceIdentity identity) {
 }
 
 QCoro::Task<std::optional<QString>> DeviceIdentityRepository::value(QString key) {
-    co_return co_await db_.read([key](db::Db& d) { return meta::get(d, key); });
+    auto task = db_.read([key](db::Db& d) { return meta::get(d, key); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> DeviceIdentityRepository::isOne(QString key) {
@@ -61,13 +63,14 @@ QCoro::Task<bool> DeviceIdentityRepository::isOne(QString key) {
 }
 
 QCoro::Task<void> DeviceIdentityRepository::setFlag(QString key, bool flag) {
-    co_await db_.read([key, flag](db::Db& d) {
+    auto task = db_.read([key, flag](db::Db& d) {
         if (flag) {
             meta::put(d, key, QStringLiteral("1"));
         } else {
             meta::remove(d, key);
         }
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<bool> DeviceIdentityRepository::hasShopProfile() { co_return co_await isOne(QStringLiteral("has_shop_profile")); }
@@ -77,9 +80,10 @@ QCoro::Task<bool> DeviceIdentityRepository::shopProfileKnown() {
 }
 
 QCoro::Task<void> DeviceIdentityRepository::setHasShopProfile(bool flag) {
-    co_await db_.read([flag](db::Db& d) {
+    auto task = db_.read([flag](db::Db& d) {
         meta::put(d, QStringLiteral("has_shop_profile"), flag ? QStringLiteral("1") : QStringLiteral("0"));
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<bool> DeviceIdentityRepository::hasSellerProfile() {

@@ -300,8 +300,7 @@ QCoro::Task<void> DraftBillRepository::removeItem(QString draftId, QString shopP
 QCoro::Task<void> DraftBillRepository::setPaymentMethod(QString draftId, QString method) {
     const auto known = fromWire<PaymentMethod>(method);
     if (!known) throwArgument("method", "unknown payment method");
-    auto task = setPaymentMethod(std::move(draftId), *known);
-    co_await std::move(task);
+    co_await setPaymentMethod(std::move(draftId), *known);
 }
 
 QCoro::Task<void> DraftBillRepository::setPaymentMethod(QString draftId, PaymentMethod method) {

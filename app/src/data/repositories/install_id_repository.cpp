@@ -16,18 +16,20 @@ InstallIdRepository::InstallIdRepository(db::AppDatabase& db, std::function<QStr
     : db_(db), newId_(std::move(newId)) {}
 
 QCoro::Task<QString> InstallIdRepository::read() {
-    co_return co_await pending_.run([this]() { return readOrCreate(); });
+    auto task = pending_.run([this]() { return readOrCreate(); });
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<QString> InstallIdRepository::readOrCreate() {
     // The id is made on this thread; the body only stores it when none is there.
     const QString candidate = newId_();
-    co_return co_await db_.transaction([candidate](db::Tx& tx) {
+    auto task = db_.transaction([candidate](db::Tx& tx) {
         const auto stored = meta::get(tx, QStringLiteral("install_id"));
         if (stored && !stored->isEmpty()) return *stored;
         meta::put(tx, QStringLiteral("install_id"), candidate);
         return candidate;
     });
+    co_return co_await std::move(task);
 }
 
 }  // namespace tavelko

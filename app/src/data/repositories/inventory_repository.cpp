@@ -32,8 +32,7 @@ InventoryRepository::InventoryRepository(db::AppDatabase* database, ProductRepos
 QString InventoryRepository::newProductId() const { return ids_->next(); }
 
 QCoro::Task<qint64> InventoryRepository::proposePlu(QString shopId) {
-    auto task = products_->nextFreePlu(shopId);
-    co_return co_await std::move(task);
+    co_return co_await products_->nextFreePlu(shopId);
 }
 
 QCoro::Task<std::optional<QString>> InventoryRepository::lastCategoryCode() {

@@ -5,24 +5,28 @@
 namespace tavelko {
 
 QCoro::Task<std::optional<AppLanguage>> LanguageRepository::read() {
-    const auto code = co_await db_.read([](db::Db& d) { return meta::get(d, QStringLiteral("app_language")); });
+    auto task = db_.read([](db::Db& d) { return meta::get(d, QStringLiteral("app_language")); });
+    const auto code = co_await std::move(task);
     if (!code) co_return std::nullopt;
     co_return appLanguageFromCode(*code);
 }
 
 QCoro::Task<void> LanguageRepository::save(AppLanguage language) {
     const QString code = appLanguageCode(language);
-    co_await db_.read([code](db::Db& d) { meta::put(d, QStringLiteral("app_language"), code); });
+    auto task = db_.read([code](db::Db& d) { meta::put(d, QStringLiteral("app_language"), code); });
+    co_await std::move(task);
 }
 
 QCoro::Task<std::optional<WelcomeRole>> LastRoleRepository::read() {
-    const auto code = co_await db_.read([](db::Db& d) { return meta::get(d, QStringLiteral("last_used_role")); });
+    auto task = db_.read([](db::Db& d) { return meta::get(d, QStringLiteral("last_used_role")); });
+    const auto code = co_await std::move(task);
     co_return welcomeRoleFromCode(code);
 }
 
 QCoro::Task<void> LastRoleRepository::save(WelcomeRole role) {
     const QString code = welcomeRoleCode(role);
-    co_await db_.read([code](db::Db& d) { meta::put(d, QStringLiteral("last_used_role"), code); });
+    auto task = db_.read([code](db::Db& d) { meta::put(d, QStringLiteral("last_used_role"), code); });
+    co_await std::move(task);
 }
 
 }  // namespace tavelko

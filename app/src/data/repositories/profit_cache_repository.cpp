@@ -8,9 +8,9 @@ const QString kCacheName = QStringLiteral("profit_report_cache");
 }  // namespace
 
 QCoro::Task<void> ProfitCacheRepository::save(DeviceIdentity identity, QString reportJson, qint64 fetchedAtMs) {
-    if (!identity.canViewProfit()) throw ProfitCacheRefused(QString::fromLatin1(kNotOwner));
+    if (!identity.canViewProfit()) throw ProfitCacheRefused(RefusalCode::ownerKeepsProfit);
     const auto report = parseProfitReport(reportJson);
-    if (!report) throw ProfitCacheRefused(QString::fromLatin1(kUnreadable));
+    if (!report) throw ProfitCacheRefused(RefusalCode::profitUnreadable);
     auto row = db::ProfitReportCacheCompanion::insert(identity.shopId, report->from, report->to, std::move(reportJson),
                                                       fetchedAtMs);
     auto task = db_->transaction([row = std::move(row)](db::Tx& tx) { tx.insertOrUpdate(kCache, row); });

@@ -41,9 +41,6 @@ public:
     QCoro::Task<qint64> pruneEndedBefore(QString date);
     QCoro::Task<void> clear();
 
-    static constexpr const char* kNotOwner = "Only the owner device can keep profit figures";
-    static constexpr const char* kUnreadable = "The profit report is not readable";
-
 private:
     db::AppDatabase* db_;
 };

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/refusal_code_text.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -17,30 +18,32 @@ namespace tavelko {
 // A change the repositories turned down: its code and values. `message` is the code's
 // English sentence, the form in which refusals are stored and exchanged; screens show
 // refusalCodeText of `info` in the user's language. The text form is "<Kind>: " followed
-// by the sentence.
+// by the sentence. Only a kind of refusal builds one, and always from a code: no sentence
+// of its own ever stands in for the code.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(const char* kind, RefusalInfo info)
-        : Refusal(kind, refusalCodeText(info, englishTexts()), std::move(info)) {}
     const QString& message() const { return message_; }
     const RefusalInfo& info() const { return info_; }
     RefusalCode code() const { return info_.code; }
-    QString toString() const { return QString::fromStdString(what()); }
+    QString toString() const { return QString::fromUtf8(text_); }
+    const char* what() const noexcept override { return text_.constData(); }
+
+protected:
+    Refusal(const char* kind, RefusalCode code, RefusalArgs args)
+        : std::runtime_error(kind),
+          info_{code, std::move(args)},
+          message_(refusalCodeText(info_, englishTexts())),
+          text_((QString::fromUtf8(kind) + QStringLiteral(": ") + message_).toUtf8()) {}
 
 private:
-    // `info` is bound, not moved from, until the sentence has been made of it.
-    Refusal(const char* kind, QString sentence, RefusalInfo&& info)
-        : std::runtime_error((QString::fromUtf8(kind) + QStringLiteral(": ") + sentence).toStdString()),
-          info_(std::move(info)),
-          message_(std::move(sentence)) {}
-
     RefusalInfo info_;
     QString message_;
+    QByteArray text_;
 };
 
 class SaleRefused : public Refusal {
 public:
-    explicit SaleRefused(RefusalCode code, RefusalArgs args = {}) : Refusal("SaleRefused", {code, std::move(args)}) {}
+    explicit SaleRefused(RefusalCode code, RefusalArgs args = {}) : Refusal("SaleRefused", code, std::move(args)) {}
     static SaleRefused notEnoughStock(std::vector<StockShort> shorts) {
         return SaleRefused(RefusalCode::notEnoughStock, RefusalArgs{.shortages = std::move(shorts)});
     }
@@ -51,7 +54,7 @@ public:
 class HandoverRefused : public Refusal {
 public:
     explicit HandoverRefused(RefusalCode code, RefusalArgs args = {})
-        : Refusal("HandoverRefused", {code, std::move(args)}) {}
+        : Refusal("HandoverRefused", code, std::move(args)) {}
     static HandoverRefused notEnoughStock(std::vector<StockShort> shorts) {
         return HandoverRefused(RefusalCode::notEnoughStock, RefusalArgs{.shortages = std::move(shorts)});
     }
@@ -61,7 +64,7 @@ public:
 class InventoryRefused : public Refusal {
 public:
     explicit InventoryRefused(RefusalCode code, RefusalArgs args = {})
-        : Refusal("InventoryRefused", {code, std::move(args)}) {}
+        : Refusal("InventoryRefused", code, std::move(args)) {}
     // The barcode is taken by `holder`.
     static InventoryRefused barcodeClash(db::ShopProductRow holder) {
         InventoryRefused r(RefusalCode::barcodeUsedBy,
@@ -75,17 +78,17 @@ public:
 
 class ShiftRefused : public Refusal {
 public:
-    explicit ShiftRefused(RefusalCode code) : Refusal("ShiftRefused", {code, {}}) {}
+    explicit ShiftRefused(RefusalCode code) : Refusal("ShiftRefused", code, {}) {}
 };
 
 class SettingsRefused : public Refusal {
 public:
-    explicit SettingsRefused(RefusalCode code) : Refusal("SettingsRefused", {code, {}}) {}
+    explicit SettingsRefused(RefusalCode code) : Refusal("SettingsRefused", code, {}) {}
 };
 
 class ServerShiftsRefused : public Refusal {
 public:
-    explicit ServerShiftsRefused(RefusalCode code) : Refusal("ServerShiftsRefused", {code, {}}) {}
+    explicit ServerShiftsRefused(RefusalCode code) : Refusal("ServerShiftsRefused", code, {}) {}
 };
 
 // A change named a record that is gone, or a line that is not there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/observable.h"
+#include "data/repositories/refusals.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,32 +9,19 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace tavelko {
 
-// A report cache turned an answer down. The refreshers catch these; their English
-// sentences never reach a screen. The text form is "<Kind>: " followed by the sentence.
-class ReportCacheRefused : public std::runtime_error {
+// A report cache turned an answer down. The refreshers catch these; they never reach a
+// screen.
+class ProfitCacheRefused : public Refusal {
 public:
-    ReportCacheRefused(const char* kind, QString sentence)
-        : std::runtime_error((QString::fromLatin1(kind) + QStringLiteral(": ") + sentence).toStdString()),
-          sentence_(std::move(sentence)) {}
-    const QString& sentence() const { return sentence_; }
-    QString toString() const { return QString::fromStdString(what()); }
-
-private:
-    QString sentence_;
+    explicit ProfitCacheRefused(RefusalCode code) : Refusal("ProfitCacheRefused", code, {}) {}
 };
 
-class ProfitCacheRefused : public ReportCacheRefused {
+class ReportsBoardRefused : public Refusal {
 public:
-    explicit ProfitCacheRefused(QString sentence) : ReportCacheRefused("ProfitCacheRefused", std::move(sentence)) {}
-};
-
-class ReportsBoardRefused : public ReportCacheRefused {
-public:
-    explicit ReportsBoardRefused(QString sentence) : ReportCacheRefused("ReportsBoardRefused", std::move(sentence)) {}
+    explicit ReportsBoardRefused(RefusalCode code) : Refusal("ReportsBoardRefused", code, {}) {}
 };
 
 // A stream of one single value, handed over on the next turn of `context`'s event loop

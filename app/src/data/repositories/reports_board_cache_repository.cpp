@@ -29,8 +29,8 @@ bool ReportsBoardCacheRepository::readable(ReportsBoard board, const QString& bo
 
 QCoro::Task<void> ReportsBoardCacheRepository::save(DeviceIdentity identity, ReportsBoard board, QString boardJson,
                                                     qint64 fetchedAtMs, QString from, QString to) {
-    if (!identity.canViewProfit()) throw ReportsBoardRefused(QString::fromLatin1(kNotOwner));
-    if (!readable(board, boardJson)) throw ReportsBoardRefused(QString::fromLatin1(kUnreadable));
+    if (!identity.canViewProfit()) throw ReportsBoardRefused(RefusalCode::ownerKeepsReports);
+    if (!readable(board, boardJson)) throw ReportsBoardRefused(RefusalCode::reportsUnreadable);
     auto row = db::ReportsBoardCacheCompanion::insert(identity.shopId, reportsBoardName(board), std::move(from),
                                                       std::move(to), sortKeyOf(board), std::move(boardJson),
                                                       fetchedAtMs);

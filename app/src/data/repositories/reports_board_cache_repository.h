@@ -54,9 +54,6 @@ public:
     // Whether the board's reader accepts the text.
     static bool readable(ReportsBoard board, const QString& boardJson);
 
-    static constexpr const char* kNotOwner = "Only the owner device can keep the Reports figures";
-    static constexpr const char* kUnreadable = "The Reports answer is not readable";
-
 private:
     template <class Board>
     Subscription watchBoard(std::optional<DeviceIdentity> identity, ReportsBoard board, QString from, QString to,

@@ -92,7 +92,8 @@ QCoro::Task<void> ShopDiscoverySettingsRepository::save(DeviceIdentity identity,
 
 QCoro::Task<void> ShopDiscoverySettingsRepository::acknowledgeNotice(DeviceIdentity identity) {
     requireOwner(identity);
-    co_await db_->read([](db::Db& d) { put(d, kShopDiscoveryNoticeSeenKey, kOne); });
+    auto task = db_->read([](db::Db& d) { put(d, kShopDiscoveryNoticeSeenKey, kOne); });
+    co_await std::move(task);
 }
 
 QCoro::Task<bool> ShopDiscoverySettingsRepository::adoptFromPull(DeviceIdentity identity, bool discoverable,

@@ -158,8 +158,7 @@ QCoro::Task<SettleResult> StockOverlayRepository::settle(EventStatusAsk ask) {
     for (size_t start = 0; start < ids.size(); start += kChunk) {
         std::vector<QString> chunk(ids.begin() + static_cast<std::ptrdiff_t>(start),
                                    ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), start + kChunk)));
-        auto asking = ask(chunk);
-        const std::optional<EventStatusAnswer> answer = co_await std::move(asking);
+        const std::optional<EventStatusAnswer> answer = co_await ask(chunk);
         if (!answer) break;  // earlier chunks stay settled
         const qint64 now = clock();
         auto write = [chunk, answer = *answer, now](db::Tx& tx) { settleChunk(tx, chunk, answer, now); };

@@ -14,12 +14,10 @@ RestockQuotePuller::RestockQuotePuller(ReadIdentity readIdentity, AuthedGet get,
 
 QCoro::Task<PullOutcome> RestockQuotePuller::poll(SyncGoOn goOn) {
     // An error reading the identity here reaches the caller; every later one is a retry.
-    auto read = readIdentity_();
-    const std::optional<DeviceIdentity> identity = co_await std::move(read);
+    const std::optional<DeviceIdentity> identity = co_await readIdentity_();
     if (!identity) co_return PullSkipped{};
     try {
-        auto task = pollAs(*identity, std::move(goOn));
-        co_return co_await std::move(task);
+        co_return co_await pollAs(*identity, std::move(goOn));
     } catch (...) {
         co_return PullRetry{};
     }
@@ -27,8 +25,7 @@ QCoro::Task<PullOutcome> RestockQuotePuller::poll(SyncGoOn goOn) {
 
 QCoro::Task<PullOutcome> RestockQuotePuller::pollAs(DeviceIdentity identity, SyncGoOn goOn) {
     if (!identity.canManageRestockQuotes()) {
-        auto clearing = quotes_->clear();
-        co_await std::move(clearing);
+        co_await quotes_->clear();
         co_return PullSkipped{};
     }
     std::vector<Offer> offers;
@@ -39,8 +36,8 @@ QCoro::Task<PullOutcome> RestockQuotePuller::pollAs(DeviceIdentity identity, Syn
         if (goOn && !goOn()) co_return PullSkipped{};
         ApiQuery query{{QStringLiteral("limit"), QString::number(kPageSize)}};
         if (cursor) query.emplace_back(QStringLiteral("cursor"), *cursor);
-        auto request = get_(QStringLiteral("/restock/quotes"), std::optional<ApiQuery>(std::move(query)));
-        const ApiResult result = co_await std::move(request);
+        const ApiResult result =
+            co_await get_(QStringLiteral("/restock/quotes"), std::optional<ApiQuery>(std::move(query)));
         const ReplyVerdict verdict = classifyReply(result);
         std::optional<PullOutcome> stop;
         std::optional<nlohmann::ordered_json> body;
@@ -64,16 +61,14 @@ QCoro::Task<PullOutcome> RestockQuotePuller::pollAs(DeviceIdentity identity, Syn
         }
     }
     // The role may have changed while the pages came.
-    auto reread = readIdentity_();
-    const std::optional<DeviceIdentity> now = co_await std::move(reread);
+    const std::optional<DeviceIdentity> now = co_await readIdentity_();
     if (!now || !now->canManageRestockQuotes()) co_return PullSkipped{};
     std::vector<Offer> unique;
     std::set<QString> seen;
     for (auto& offer : offers) {
         if (seen.insert(offer.quoteId).second) unique.push_back(std::move(offer));
     }
-    auto write = quotes_->replaceFromServer(std::move(unique), complete, clock_());
-    co_await std::move(write);
+    co_await quotes_->replaceFromServer(std::move(unique), complete, clock_());
     co_return PullComplete{pages, 0};
 }
 

@@ -135,8 +135,7 @@ Subscription RestockQuoteRepository::watchLines(QString quoteId, std::function<v
 
 QCoro::Task<DecideResult> RestockQuoteRepository::decide(QString quoteId, bool accept,
                                                          std::optional<DeclineReason> reason) {
-    auto read = readIdentity_();
-    const std::optional<DeviceIdentity> identity = co_await std::move(read);
+    const std::optional<DeviceIdentity> identity = co_await readIdentity_();
     if (!identity || !identity->canManageRestockQuotes()) throw QuoteAnswerNotAllowed();
     if (!accept && !reason) throw std::invalid_argument("reason: a decline needs a reason");
     if (accept) reason.reset();

@@ -16,22 +16,25 @@ using Json = nlohmann::ordered_json;
 
 QCoro::Task<void> raiseBillNumber(std::shared_ptr<db::AppDatabase> database, qint64 n) {
     if (n <= 0) co_return;
-    co_await database->transaction([n](db::Tx& tx) { raiseNextBillNumberTo(tx, n); });
+    auto task = database->transaction([n](db::Tx& tx) { raiseNextBillNumberTo(tx, n); });
+    co_await std::move(task);
 }
 
 QCoro::Task<void> clearTable(std::shared_ptr<db::AppDatabase> database, bool profit) {
-    co_await database->transaction([database, profit](db::Tx& tx) {
+    auto task = database->transaction([database, profit](db::Tx& tx) {
         if (profit) {
             tx.deleteAll(database->profitReportCache());
         } else {
             tx.deleteAll(database->reportsBoardCache());
         }
     });
+    co_await std::move(task);
 }
 
 QCoro::Task<SellerFeedAnswer> probeFeed(std::shared_ptr<AuthService> auth) {
-    const ApiResult r = co_await auth->authedGet(QStringLiteral("/salesperson/shops"),
-                                                 ApiQuery{{QStringLiteral("limit"), QStringLiteral("1")}});
+    auto request =
+        auth->authedGet(QStringLiteral("/salesperson/shops"), ApiQuery{{QStringLiteral("limit"), QStringLiteral("1")}});
+    const ApiResult r = co_await std::move(request);
     if (const auto* ok = std::get_if<ApiOk>(&r))
         co_return ok->value && ok->value->is_object() ? SellerFeedAnswer::data : SellerFeedAnswer::unavailable;
     if (std::holds_alternative<ApiOffline>(r)) co_return SellerFeedAnswer::offline;
@@ -61,8 +64,7 @@ QCoro::Task<void> nothing() { co_return; }
 QCoro::Task<void> adoptDiscovery(std::shared_ptr<db::AppDatabase> database,
                                  std::shared_ptr<ShopDiscoverySettingsRepository> discovery, DeviceIdentity identity,
                                  bool discoverable, std::optional<ShopLocation> location) {
-    auto task = discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
-    co_await std::move(task);
+    co_await discovery->adoptServerValues(std::move(identity), discoverable, std::move(location));
     (void)database;
 }
 

@@ -28,7 +28,8 @@ SessionSignOut::SessionSignOut(SessionHost& host, SessionSignOutDeps deps) : hos
 QCoro::Task<std::optional<SignOutOutcome>> SessionSignOut::signOutBlock() {
     auto ports = d_.ports;
     auto database = d_.db;
-    const SignOutOutcome counts = co_await database->read([ports](db::Db& d) { return countBlock(*ports, d); });
+    auto task = database->read([ports](db::Db& d) { return countBlock(*ports, d); });
+    const SignOutOutcome counts = co_await std::move(task);
     if (!isBlock(counts)) co_return std::nullopt;
     co_return counts;
 }
@@ -48,13 +49,13 @@ QCoro::Task<std::optional<SignOutOutcome>> SessionSignOut::wipeThisPhone() {
     auto database = d_.db;
     // Sales can be made while the requests above run: count again in the wipe's own
     // transaction, and keep everything when something arrived.
-    const std::optional<SignOutOutcome> late =
-        co_await database->transaction([ports, database](db::Tx& tx) -> std::optional<SignOutOutcome> {
-            const SignOutOutcome counts = countBlock(*ports, tx);
-            if (isBlock(counts)) return counts;
-            database->wipeShopDataIn(tx);
-            return std::nullopt;
-        });
+    auto task = database->transaction([ports, database](db::Tx& tx) -> std::optional<SignOutOutcome> {
+        const SignOutOutcome counts = countBlock(*ports, tx);
+        if (isBlock(counts)) return counts;
+        database->wipeShopDataIn(tx);
+        return std::nullopt;
+    });
+    const std::optional<SignOutOutcome> late = co_await std::move(task);
     if (late) {
         host_.publish(sessionSignedOut(msg::keepData));
         co_return late;

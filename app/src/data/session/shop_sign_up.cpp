@@ -143,8 +143,9 @@ QCoro::Task<PhotoUploadOutcome> ShopSignUp::uploadShopPhoto(ShopPhotoPurpose pur
         if (hasShop == false) shopProfileChecked_ = true;
     }
     auto auth = auth_;
-    const ApiResult r = co_await auth->authedPostBytes(
-        std::move(jpeg), ApiQuery{{QStringLiteral("purpose"), shopPhotoPurposeCode(purpose)}});
+    auto upload =
+        auth->authedPostBytes(std::move(jpeg), ApiQuery{{QStringLiteral("purpose"), shopPhotoPurposeCode(purpose)}});
+    const ApiResult r = co_await std::move(upload);
     if (std::holds_alternative<ApiFailed>(r)) co_return PhotoUploadOutcome{CreateShopProblem::unavailable};
     if (std::holds_alternative<ApiOffline>(r)) co_return PhotoUploadOutcome{CreateShopProblem::offline};
     if (std::holds_alternative<ApiRateLimited>(r))

@@ -41,15 +41,13 @@ SharingResult LowStockSharingService::answer(const ApiResult& result) {
 
 QCoro::Task<SharingResult> LowStockSharingService::read() {
     auto auth = auth_;
-    auto request = auth->authedGet(kPath);
-    const ApiResult r = co_await std::move(request);
+    const ApiResult r = co_await auth->authedGet(kPath);
     co_return answer(r);
 }
 
 QCoro::Task<SharingResult> LowStockSharingService::change(bool value) {
     auto auth = auth_;
-    auto request = auth->authedPut(kPath, buildSharingChange(value));
-    const ApiResult r = co_await std::move(request);
+    const ApiResult r = co_await auth->authedPut(kPath, buildSharingChange(value));
     co_return answer(r);
 }
 

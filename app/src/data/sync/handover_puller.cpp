@@ -8,20 +8,17 @@ namespace tavelko {
 QCoro::Task<PullOutcome> HandoverPuller::poll() {
     std::optional<DeviceIdentity> identity;
     try {
-        auto read = readIdentity_();
-        identity = co_await std::move(read);
+        identity = co_await readIdentity_();
     } catch (...) {
         co_return PullRetry{};
     }
     if (!identity) co_return PullSkipped{};
     try {
         if (!identity->canCompleteSale()) {
-            auto clear = incoming_->clear();
-            co_await std::move(clear);
+            co_await incoming_->clear();
             co_return PullSkipped{};
         }
-        auto request = get_(QStringLiteral("/handovers"));
-        const ApiResult result = co_await std::move(request);
+        const ApiResult result = co_await get_(QStringLiteral("/handovers"));
         std::optional<nlohmann::ordered_json> body;
         std::optional<PullOutcome> stop = std::visit(
             overloaded{[&](const Accepted& a) -> std::optional<PullOutcome> {
@@ -36,8 +33,7 @@ QCoro::Task<PullOutcome> HandoverPuller::poll() {
         if (stop) co_return *stop;
         auto carts = body ? parseWaitingCarts(*body) : std::nullopt;
         if (!carts) co_return PullRetry{};
-        auto mirror = incoming_->replaceAll(*identity, std::move(*carts), clock_());
-        co_await std::move(mirror);
+        co_await incoming_->replaceAll(*identity, std::move(*carts), clock_());
         co_return PullComplete{1, 0};
     } catch (...) {
         co_return PullRetry{};

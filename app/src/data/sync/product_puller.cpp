@@ -18,8 +18,7 @@ QCoro::Task<PullOutcome> ProductPuller::pull(SyncGoOn goOn) {
     const Progress progress = deps_.progress;
     bool firstFullPull = false;
     try {
-        auto running = run(std::move(goOn), &firstFullPull);
-        PullOutcome outcome = co_await std::move(running);
+        PullOutcome outcome = co_await run(std::move(goOn), &firstFullPull);
         if (firstFullPull && progress) progress(std::nullopt);
         co_return outcome;
     } catch (...) {
@@ -32,17 +31,14 @@ QCoro::Task<PullOutcome> ProductPuller::pull(SyncGoOn goOn) {
 QCoro::Task<PullOutcome> ProductPuller::run(SyncGoOn goOn, bool* firstFullPull) {
     const Deps deps = deps_;
 
-    auto identityRead = deps.readIdentity();
-    const std::optional<DeviceIdentity> identity = co_await std::move(identityRead);
+    const std::optional<DeviceIdentity> identity = co_await deps.readIdentity();
     if (!identity) co_return PullSkipped{};
 
     // Unsent events would be counted twice or lost against the server's figures.
-    auto counting = deps.outbox->countWaiting();
-    const qint64 waitingEvents = co_await std::move(counting);
+    const qint64 waitingEvents = co_await deps.outbox->countWaiting();
     if (waitingEvents > 0) co_return PullSkipped{};
 
-    auto cursorRead = deps.pulls->cursor();
-    qint64 cursor = co_await std::move(cursorRead);
+    qint64 cursor = co_await deps.pulls->cursor();
     *firstFullPull = cursor == 0;
 
     int pages = 0;
@@ -55,8 +51,7 @@ QCoro::Task<PullOutcome> ProductPuller::run(SyncGoOn goOn, bool* firstFullPull) 
         try {
             const ApiQuery query{{QStringLiteral("since"), QString::number(cursor)},
                                  {QStringLiteral("limit"), QString::number(deps.pageSize)}};
-            auto request = deps.get(QStringLiteral("/sync/pull"), query);
-            reply = co_await std::move(request);
+            reply = co_await deps.get(QStringLiteral("/sync/pull"), query);
         } catch (...) {
             co_return PullRetry{};
         }
@@ -82,15 +77,13 @@ QCoro::Task<PullOutcome> ProductPuller::run(SyncGoOn goOn, bool* firstFullPull) 
         std::optional<PullSettings> settings = std::move(page->settings);
 
         try {
-            auto applying = deps.pulls->applyPage(std::move(*page), identity->shopId);
-            co_await std::move(applying);
+            co_await deps.pulls->applyPage(std::move(*page), identity->shopId);
         } catch (...) {
             co_return PullRetry{};
         }
 
         try {
-            auto adopting = deps.settings->apply(*identity, std::move(settings));
-            co_await std::move(adopting);
+            co_await deps.settings->apply(*identity, std::move(settings));
         } catch (...) {
             // Settings that cannot be adopted now come again with the next page.
         }
@@ -99,8 +92,7 @@ QCoro::Task<PullOutcome> ProductPuller::run(SyncGoOn goOn, bool* firstFullPull) 
         items += received;
         if (!hasMore) co_return PullComplete{pages, static_cast<int>(items)};
         if (*firstFullPull && deps.progress) deps.progress(items);
-        auto turn = deps.timers->sleep(0);
-        co_await std::move(turn);
+        co_await deps.timers->sleep(0);
         cursor = nextCursor;
     }
 }

@@ -10,13 +10,11 @@ QCoro::Task<void> PullSettingsApplier::apply(DeviceIdentity identity, std::optio
     const bool cashier = identity.role == QLatin1String("CASHIER");
     // The name travels only with the UPI ID: a block without "upiVpa" changes neither.
     if (settings->hasUpiVpa && (owner || cashier)) {
-        auto adopting = payments->adoptFromServer(identity, settings->shopName, settings->upiVpa);
-        co_await std::move(adopting);
+        co_await payments->adoptFromServer(identity, settings->shopName, settings->upiVpa);
     }
     if (owner && settings->discoverable && settings->locationSet) {
-        auto adopting = discovery->adoptFromPull(identity, *settings->discoverable, settings->hasLocation,
-                                                 settings->location, *settings->locationSet);
-        co_await std::move(adopting);
+        co_await discovery->adoptFromPull(identity, *settings->discoverable, settings->hasLocation, settings->location,
+                                          *settings->locationSet);
     }
 }
 

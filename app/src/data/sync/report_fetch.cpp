@@ -4,8 +4,7 @@ namespace tavelko {
 
 QCoro::Task<ReplyVerdict> askServer(AuthedGet get, QString path, std::optional<ApiQuery> query) {
     try {
-        auto request = get(std::move(path), std::move(query));
-        const ApiResult reply = co_await std::move(request);
+        const ApiResult reply = co_await get(std::move(path), std::move(query));
         co_return classifyReply(reply);
     } catch (...) {
         co_return ReplyVerdict{unexpectedFailure()};

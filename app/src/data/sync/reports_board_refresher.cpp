@@ -30,16 +30,14 @@ QCoro::Task<BoardRefresh> ReportsBoardRefresher::refresh(ReportRange range) {
 
     std::optional<DeviceIdentity> identity;
     try {
-        auto reading = readIdentity_();
-        identity = co_await std::move(reading);
+        identity = co_await readIdentity_();
     } catch (...) {
         co_return BoardRefresh::failed;
     }
     if (!identity) co_return BoardRefresh::skipped;
     if (!identity->canViewProfit()) {
         try {
-            auto clearing = boards->clear();
-            co_await std::move(clearing);
+            co_await boards->clear();
         } catch (...) {
             // Nothing of the owner's is shown on this device either way.
         }
@@ -53,15 +51,13 @@ QCoro::Task<BoardRefresh> ReportsBoardRefresher::refresh(ReportRange range) {
     const auto fetchBoard = [&](QString path, std::optional<ApiQuery> query, ReportsBoard board, QString from,
                                 QString to) -> QCoro::Task<void> {
         try {
-            auto asking = askServer(get, std::move(path), std::move(query));
-            const ReplyVerdict verdict = co_await std::move(asking);
+            const ReplyVerdict verdict = co_await askServer(get, std::move(path), std::move(query));
             const auto* body = acceptedBody(verdict);
             if (!body) {
                 failed = true;
                 co_return;
             }
-            auto saving = boards->save(*identity, board, answerText(*body), now, std::move(from), std::move(to));
-            co_await std::move(saving);
+            co_await boards->save(*identity, board, answerText(*body), now, std::move(from), std::move(to));
         } catch (...) {
             failed = true;
         }
@@ -76,8 +72,7 @@ QCoro::Task<BoardRefresh> ReportsBoardRefresher::refresh(ReportRange range) {
                 failed = true;
                 co_return;
             }
-            auto saving = profits->save(*identity, answerText(*body), now);
-            co_await std::move(saving);
+            co_await profits->save(*identity, answerText(*body), now);
         } catch (...) {
             failed = true;
         }
@@ -98,23 +93,15 @@ QCoro::Task<BoardRefresh> ReportsBoardRefresher::refresh(ReportRange range) {
                                ReportsBoard::hours, range.from, range.to);
         co_await std::move(step);
     }
-    {
-        auto step = fetchBoard(QStringLiteral("/reports/stock-outlook"), std::nullopt, ReportsBoard::outlook,
-                               QString(), QString());
-        co_await std::move(step);
-    }
-    {
-        auto step = fetchProfit(range.from, range.to);
-        co_await std::move(step);
-    }
+    co_await fetchBoard(QStringLiteral("/reports/stock-outlook"), std::nullopt, ReportsBoard::outlook, QString(),
+                        QString());
+    co_await fetchProfit(range.from, range.to);
     if (const auto previous = previousPeriodOf(range)) {
-        auto step = fetchProfit(previous->from, previous->to);
-        co_await std::move(step);
+        co_await fetchProfit(previous->from, previous->to);
     }
 
     try {
-        auto pruning = boards->pruneEndedBefore(shopLocalDate(now - kKeepMs));
-        co_await std::move(pruning);
+        co_await boards->pruneEndedBefore(shopLocalDate(now - kKeepMs));
     } catch (...) {
         failed = true;
     }

@@ -29,8 +29,7 @@ Asked fromVerdict(ReplyVerdict verdict) {
 }
 
 QCoro::Task<Asked> ask(AuthedGet get, QString path, ApiQuery query) {
-    auto asking = askServer(std::move(get), std::move(path), std::move(query));
-    ReplyVerdict verdict = co_await std::move(asking);
+    ReplyVerdict verdict = co_await askServer(std::move(get), std::move(path), std::move(query));
     co_return fromVerdict(std::move(verdict));
 }
 
@@ -52,34 +51,28 @@ QCoro::Task<std::optional<PullOutcome>> refreshBills(std::shared_ptr<const Deps>
     const qint64 now = deps->clock();
     const QString from = shopLocalDate(now - ReportsRefresher::kWindowDays * kDayMs);
     const QString to = shopLocalDate(now);
-    auto reading = deps->bills->backfillDone();
-    const bool backfilled = co_await std::move(reading);
+    const bool backfilled = co_await deps->bills->backfillDone();
 
     std::optional<QString> cursor;
     for (int page = 0; page < ReportsRefresher::kBillPages; ++page) {
         if (!goOn()) co_return PullOutcome{PullSkipped{}};
-        auto asking = ask(deps->get, QStringLiteral("/bills"), windowQuery(from, to, cursor));
-        Asked asked = co_await std::move(asking);
+        Asked asked = co_await ask(deps->get, QStringLiteral("/bills"), windowQuery(from, to, cursor));
         if (asked.stop) co_return asked.stop;
         const auto parsed = asked.body ? parseServerBillsPage(*asked.body) : std::nullopt;
         if (!parsed) co_return PullOutcome{PullRetry{}};
         ++counts->pages;
         counts->items += static_cast<int>(parsed->items.size());
-        auto writing = deps->bills->upsertAll(identity.shopId, parsed->items, now);
-        const qint64 changed = co_await std::move(writing);
+        const qint64 changed = co_await deps->bills->upsertAll(identity.shopId, parsed->items, now);
         if (!parsed->nextCursor) break;
         // Once the first refresh has read back far enough, a page with nothing new ends it.
         if (backfilled && changed == 0) break;
         cursor = parsed->nextCursor;
     }
     if (!backfilled) {
-        auto marking = deps->bills->setBackfillDone();
-        co_await std::move(marking);
+        co_await deps->bills->setBackfillDone();
     }
-    auto pruning = deps->bills->pruneOlderThan(now - ReportsRefresher::kKeepRowsMs);
-    co_await std::move(pruning);
-    auto purging = deps->outbox->purgeAckedKnownToServer(now - ReportsRefresher::kPurgeAckedMs);
-    co_await std::move(purging);
+    co_await deps->bills->pruneOlderThan(now - ReportsRefresher::kKeepRowsMs);
+    co_await deps->outbox->purgeAckedKnownToServer(now - ReportsRefresher::kPurgeAckedMs);
     co_return std::nullopt;
 }
 
@@ -94,15 +87,13 @@ QCoro::Task<std::optional<PullOutcome>> refreshProfit(std::shared_ptr<const Deps
         Asked asked = co_await std::move(asking);
         if (asked.stop) co_return asked.stop;
         try {
-            auto saving = deps->profits->save(identity, answerText(asked.body), now);
-            co_await std::move(saving);
+            co_await deps->profits->save(identity, answerText(asked.body), now);
         } catch (const ProfitCacheRefused&) {
             // The other periods are still fetched; the refresh is tried again later.
             refused = true;
         }
     }
-    auto pruning = deps->profits->pruneEndedBefore(shopLocalDate(now - ReportsRefresher::kKeepReportsMs));
-    co_await std::move(pruning);
+    co_await deps->profits->pruneEndedBefore(shopLocalDate(now - ReportsRefresher::kKeepReportsMs));
     if (refused) co_return PullOutcome{PullRetry{}};
     co_return std::nullopt;
 }
@@ -115,20 +106,17 @@ QCoro::Task<std::optional<PullOutcome>> refreshShifts(std::shared_ptr<const Deps
     std::optional<QString> cursor;
     for (int page = 0; page < ReportsRefresher::kShiftPages; ++page) {
         if (!goOn()) co_return PullOutcome{PullSkipped{}};
-        auto asking = ask(deps->get, QStringLiteral("/shifts"), windowQuery(from, to, cursor));
-        Asked asked = co_await std::move(asking);
+        Asked asked = co_await ask(deps->get, QStringLiteral("/shifts"), windowQuery(from, to, cursor));
         if (asked.stop) co_return asked.stop;
         const auto parsed = asked.body ? parseServerShiftsPage(*asked.body) : std::nullopt;
         if (!parsed) co_return PullOutcome{PullRetry{}};
         ++counts->pages;
         counts->items += static_cast<int>(parsed->items.size());
-        auto writing = deps->shifts->upsertAll(identity, parsed->items, now);
-        co_await std::move(writing);
+        co_await deps->shifts->upsertAll(identity, parsed->items, now);
         if (!parsed->nextCursor) break;
         cursor = parsed->nextCursor;
     }
-    auto pruning = deps->shifts->pruneOlderThan(now - ReportsRefresher::kKeepRowsMs);
-    co_await std::move(pruning);
+    co_await deps->shifts->pruneOlderThan(now - ReportsRefresher::kKeepRowsMs);
     co_return std::nullopt;
 }
 
@@ -141,8 +129,7 @@ QCoro::Task<PullOutcome> ReportsRefresher::refresh(SyncGoOn goOn) {
     const std::shared_ptr<const Deps> deps = deps_;
     std::optional<DeviceIdentity> identity;
     try {
-        auto reading = deps->readIdentity();
-        identity = co_await std::move(reading);
+        identity = co_await deps->readIdentity();
     } catch (...) {
         co_return PullOutcome{PullRetry{}};
     }
@@ -152,30 +139,23 @@ QCoro::Task<PullOutcome> ReportsRefresher::refresh(SyncGoOn goOn) {
         const bool owner = identity->role == QLatin1String("OWNER");
         if (!owner) {
             // The owner's figures are never kept on another device.
-            auto clearing = deps->profits->clear();
-            co_await std::move(clearing);
+            co_await deps->profits->clear();
             if (deps->boards) {
-                auto boards = deps->boards->clear();
-                co_await std::move(boards);
+                co_await deps->boards->clear();
             }
-            auto shifts = deps->shifts->clear();
-            co_await std::move(shifts);
+            co_await deps->shifts->clear();
         }
         Counts counts;
         if (owner || identity->role == QLatin1String("CASHIER")) {
-            auto step = refreshBills(deps, *identity, goOn, &counts);
-            if (auto stop = co_await std::move(step)) co_return *stop;
+            if (auto stop = co_await refreshBills(deps, *identity, goOn, &counts)) co_return *stop;
         } else {
             // A device without bills still lets go of its old acknowledged events, by the
             // rule the bills refresh applies.
-            auto purging = deps->outbox->purgeAckedKnownToServer(deps->clock() - ReportsRefresher::kPurgeAckedMs);
-            co_await std::move(purging);
+            co_await deps->outbox->purgeAckedKnownToServer(deps->clock() - ReportsRefresher::kPurgeAckedMs);
         }
         if (owner) {
-            auto profit = refreshProfit(deps, *identity, goOn);
-            if (auto stop = co_await std::move(profit)) co_return *stop;
-            auto shifts = refreshShifts(deps, *identity, goOn, &counts);
-            if (auto stop = co_await std::move(shifts)) co_return *stop;
+            if (auto stop = co_await refreshProfit(deps, *identity, goOn)) co_return *stop;
+            if (auto stop = co_await refreshShifts(deps, *identity, goOn, &counts)) co_return *stop;
         }
         co_return PullOutcome{PullComplete{counts.pages, counts.items}};
     } catch (...) {

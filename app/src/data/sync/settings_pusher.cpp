@@ -15,8 +15,7 @@ using Json = nlohmann::ordered_json;
 // An error of the call itself counts as a transient server problem.
 QCoro::Task<ReplyVerdict> send(SettingsPusher::SendJson call, QString path, Json body) {
     try {
-        auto request = call(std::move(path), std::move(body));
-        const ApiResult reply = co_await std::move(request);
+        const ApiResult reply = co_await call(std::move(path), std::move(body));
         co_return classifyReply(reply);
     } catch (...) {
         co_return ReplyVerdict{unexpectedFailure()};
@@ -59,25 +58,20 @@ QCoro::Task<std::optional<SettingsPushStop>> SettingsPusher::pushPending() {
     const SendJson put = put_;
     const SendJson patch = patch_;
 
-    auto identityRead = readIdentity_();
-    const std::optional<DeviceIdentity> identity = co_await std::move(identityRead);
+    const std::optional<DeviceIdentity> identity = co_await readIdentity_();
     if (!identity || identity->role != QLatin1String("OWNER")) co_return std::nullopt;
 
     // 1. The UPI ID.
     {
-        auto reading = payments->read();
-        const ShopPaymentSettings settings = co_await std::move(reading);
+        const ShopPaymentSettings settings = co_await payments->read();
         if (settings.upiPending && !settings.upiPushRefused) {
             const std::optional<QString> sent = settings.upiVpa;
             Json body{{"upiVpa", sent ? Json(sent->toStdString()) : Json(nullptr)}};
-            auto sending = send(put, QStringLiteral("/shops/me/upi-vpa"), std::move(body));
-            const ReplyVerdict verdict = co_await std::move(sending);
+            const ReplyVerdict verdict = co_await send(put, QStringLiteral("/shops/me/upi-vpa"), std::move(body));
             if (isAccepted(verdict)) {
-                auto marking = payments->markPushed(sent);
-                co_await std::move(marking);
+                co_await payments->markPushed(sent);
             } else if (isRefused(verdict)) {
-                auto marking = payments->markRefused(sent);
-                co_await std::move(marking);
+                co_await payments->markRefused(sent);
             } else {
                 co_return stopFor(verdict);
             }
@@ -86,8 +80,7 @@ QCoro::Task<std::optional<SettingsPushStop>> SettingsPusher::pushPending() {
 
     // 2. Customer search and the location, marked together.
     {
-        auto reading = discovery->read();
-        const ShopDiscoverySettings settings = co_await std::move(reading);
+        const ShopDiscoverySettings settings = co_await discovery->read();
         if (settings.pending && !settings.pushRefused) {
             const bool sentFlag = settings.discoverable;
             const std::optional<ShopLocation> sentLocation = settings.location;
@@ -97,25 +90,22 @@ QCoro::Task<std::optional<SettingsPushStop>> SettingsPusher::pushPending() {
             bool refused = isRefused(flagVerdict);
             // A location the server holds and this device cannot show is left alone.
             if (!settings.locationUnknown) {
-                auto placeSending = send(put, QStringLiteral("/shops/me/location"), locationBody(sentLocation));
-                const ReplyVerdict placeVerdict = co_await std::move(placeSending);
+                const ReplyVerdict placeVerdict =
+                    co_await send(put, QStringLiteral("/shops/me/location"), locationBody(sentLocation));
                 if (!isAccepted(placeVerdict) && !isRefused(placeVerdict)) co_return stopFor(placeVerdict);
                 refused = refused || isRefused(placeVerdict);
             }
             if (refused) {
-                auto marking = discovery->markRefused(sentFlag, sentLocation);
-                co_await std::move(marking);
+                co_await discovery->markRefused(sentFlag, sentLocation);
             } else {
-                auto marking = discovery->markPushed(sentFlag, sentLocation);
-                co_await std::move(marking);
+                co_await discovery->markPushed(sentFlag, sentLocation);
             }
         }
     }
 
     // 3. The shop name, read again: the steps above took time.
     {
-        auto reading = payments->read();
-        const ShopPaymentSettings settings = co_await std::move(reading);
+        const ShopPaymentSettings settings = co_await payments->read();
         if (settings.namePending && !settings.namePushRefused) {
             const QString sent = settings.payeeName;
             auto sending = send(patch, QStringLiteral("/shops/me"), Json{{"shopName", sent.toStdString()}});
@@ -123,14 +113,12 @@ QCoro::Task<std::optional<SettingsPushStop>> SettingsPusher::pushPending() {
             if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
                 std::optional<QString> serverName;
                 if (accepted->body) serverName = json_read::text(*accepted->body, "shopName");
-                auto marking = payments->markNamePushed(sent, serverName);
-                co_await std::move(marking);
+                co_await payments->markNamePushed(sent, serverName);
             } else if (const auto* refusal = std::get_if<Refused>(&verdict)) {
                 // A server without the rename route: offered again on a later pass.
                 if (refusal->status == 404 || refusal->status == 405)
                     co_return SettingsPushStop{SettingsRetry{SyncPhase::serverProblem, std::nullopt}};
-                auto marking = payments->markNameRefused(sent);
-                co_await std::move(marking);
+                co_await payments->markNameRefused(sent);
             } else {
                 co_return stopFor(verdict);
             }

@@ -83,8 +83,7 @@ QCoro::Task<void> SyncWorker::start() {
     // An event left in flight by an interrupted run goes out again. Should this fail, the
     // loop's own repair after a failed pass does it later.
     try {
-        auto release = deps_.outbox->releaseInFlight();
-        co_await std::move(release);
+        co_await deps_.outbox->releaseInFlight();
     } catch (...) {
     }
     if (!self || !running_ || stops_ != stopsAtStart) co_return;
@@ -110,8 +109,7 @@ QCoro::Task<void> SyncWorker::start() {
         } catch (...) {
         }
     }
-    auto first = kick();
-    co_await std::move(first);
+    co_await kick();
 }
 
 void SyncWorker::stop() {
@@ -153,8 +151,7 @@ void SyncWorker::wakeOnTimer() {
 
 QCoro::Task<void> SyncWorker::requestPull() {
     pullRequested_ = reportsRequested_ = quotesRequested_ = true;
-    auto k = kick();
-    co_await std::move(k);
+    co_await kick();
 }
 
 QCoro::Task<void> SyncWorker::resume() {
@@ -162,22 +159,19 @@ QCoro::Task<void> SyncWorker::resume() {
     settingsNotBeforeMs_ = pullNotBeforeMs_ = reportsNotBeforeMs_ = quotesNotBeforeMs_ = 0;
     pullRequested_ = reportsRequested_ = quotesRequested_ = true;
     if (phase_ == SyncPhase::sessionExpired || phase_ == SyncPhase::blocked) setPhase(SyncPhase::idle);
-    auto k = kick();
-    co_await std::move(k);
+    co_await kick();
 }
 
 QCoro::Task<void> SyncWorker::pollQuotesNow() {
     quotesRequested_ = true;
     quotesNotBeforeMs_ = 0;
-    auto k = kick();
-    co_await std::move(k);
+    co_await kick();
 }
 
 QCoro::Task<void> SyncWorker::pollHandoversNow() {
     handoverNotBeforeMs_ = 0;
     lastHandoverPollAtMs_ = -1;
-    auto k = kick();
-    co_await std::move(k);
+    co_await kick();
 }
 
 // --- the loop ---
@@ -188,8 +182,7 @@ QCoro::Task<void> SyncWorker::loop(std::shared_ptr<LoopRun> run) {
         rerunRequested_ = false;
         bool failed = false;
         try {
-            auto p = pass();
-            co_await std::move(p);
+            co_await pass();
         } catch (...) {
             failed = true;
         }
@@ -198,8 +191,7 @@ QCoro::Task<void> SyncWorker::loop(std::shared_ptr<LoopRun> run) {
             setPhase(SyncPhase::serverProblem);
             lastPassFailed_ = true;
             try {
-                auto release = deps_.outbox->releaseInFlight();
-                co_await std::move(release);
+                co_await deps_.outbox->releaseInFlight();
             } catch (...) {
             }
             if (!self) break;
@@ -219,50 +211,29 @@ QCoro::Task<void> SyncWorker::pass() {
     offlineThisPass_ = false;
 
     while (running_ && !halted_) {
-        auto claim = deps_.outbox->claimBatch();
-        auto claimed = co_await std::move(claim);
-        if (!self) co_return;
-        if (claimed.empty()) break;
+        std::optional<std::vector<db::OutboxEvent>> claimed = co_await guarded(self, deps_.outbox->claimBatch());
+        if (!claimed) co_return;
+        if (claimed->empty()) break;
         if (phase_ != SyncPhase::sending) setPhase(SyncPhase::sending);
-        auto send = sendOne(std::move(claimed.front()));
-        const bool goOn = co_await std::move(send);
-        if (!self) co_return;
-        if (!goOn) break;
+        const std::optional<bool> goOn = co_await guarded(self, sendOne(std::move(claimed->front())));
+        if (!goOn) co_return;
+        if (!*goOn) break;
     }
 
-    auto expiry = expireLan();
-    co_await std::move(expiry);
-    if (!self) co_return;
+    if (!co_await guarded(self, expireLan())) co_return;
 
-    if (serverStepsAllowed()) {
-        auto t = pushSettings();
-        co_await std::move(t);
-        if (!self) co_return;
-    }
-    if (serverStepsAllowed()) {
-        auto t = pullIfDue();
-        co_await std::move(t);
-        if (!self) co_return;
-    }
-    if (serverStepsAllowed()) {
-        auto t = reportsIfDue();
-        co_await std::move(t);
-        if (!self) co_return;
-    }
-    if (serverStepsAllowed()) {
-        auto t = handoversIfDue();
-        co_await std::move(t);
-        if (!self) co_return;
-    }
-    if (serverStepsAllowed()) {
-        auto t = quotesIfDue();
-        co_await std::move(t);
-        if (!self) co_return;
+    // Each step asks again whether the server may be called: the one before may have
+    // halted the worker or found the server out of reach.
+    using Step = QCoro::Task<void> (SyncWorker::*)();
+    static constexpr Step kServerSteps[] = {&SyncWorker::pushSettings, &SyncWorker::pullIfDue,
+                                            &SyncWorker::reportsIfDue, &SyncWorker::handoversIfDue,
+                                            &SyncWorker::quotesIfDue};
+    for (const Step step : kServerSteps) {
+        if (!serverStepsAllowed()) continue;
+        if (!co_await guarded(self, (this->*step)())) co_return;
     }
     if (running_) {
-        auto t = lanStep();
-        co_await std::move(t);
-        if (!self) co_return;
+        if (!co_await guarded(self, lanStep())) co_return;
     }
     if (phase_ == SyncPhase::sending) setPhase(SyncPhase::idle);
 }
@@ -273,30 +244,25 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     QPointer<SyncWorker> self(this);
     const std::optional<OutboxEventType> type = fromWire<OutboxEventType>(event.eventType);
     if (!type) {
-        auto t = refuseLocally(event, std::nullopt, QStringLiteral("UNSUPPORTED"));
-        co_await std::move(t);
+        co_await refuseLocally(event, std::nullopt, QStringLiteral("UNSUPPORTED"));
         co_return true;
     }
     auto payload = decode(event.payloadJson);
     if (!payload) {
-        auto t = refuseLocally(event, type, QStringLiteral("UNREADABLE"));
-        co_await std::move(t);
+        co_await refuseLocally(event, type, QStringLiteral("UNREADABLE"));
         co_return true;
     }
 
     ApiResult result;
     bool callFailed = false;
     try {
-        auto call = deps_.post(requestPath(*type), std::move(*payload));
-        result = co_await std::move(call);
+        result = co_await deps_.post(requestPath(*type), std::move(*payload));
     } catch (...) {
         callFailed = true;
     }
     if (!self) co_return false;
     if (callFailed) {
-        auto t = retryLater(event, std::nullopt, QStringLiteral("ERROR"));
-        co_await std::move(t);
-        if (!self) co_return false;
+        if (!co_await guarded(self, retryLater(event, std::nullopt, QStringLiteral("ERROR")))) co_return false;
         cloudFailed();
         setPhase(SyncPhase::serverProblem);
         co_return false;
@@ -306,9 +272,7 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     if (std::holds_alternative<DeviceBlocked>(verdict) || std::holds_alternative<SessionEnded>(verdict)) {
         cloudAnswered();
         // Back in the queue as it was: no attempt is counted against it.
-        auto t = deps_.outbox->release(event.eventId);
-        co_await std::move(t);
-        if (!self) co_return false;
+        if (!co_await guarded(self, deps_.outbox->release(event.eventId))) co_return false;
         halt(std::holds_alternative<DeviceBlocked>(verdict) ? SyncPhase::blocked : SyncPhase::sessionExpired);
         co_return false;
     }
@@ -317,18 +281,14 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
         if (later->reason == QLatin1String("BUSY")) cloudAnswered();
         else cloudFailed();
         const RetryLater copy = *later;
-        auto t = retryLater(event, copy.retryAfterSeconds, copy.reason);
-        co_await std::move(t);
-        if (!self) co_return false;
+        if (!co_await guarded(self, retryLater(event, copy.retryAfterSeconds, copy.reason))) co_return false;
         if (copy.phase == SyncPhase::offline) offlineThisPass_ = true;
         setPhase(copy.phase);
         co_return false;
     }
     if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
         cloudAnswered();
-        auto t = acknowledge(event, *type, accepted->body);
-        co_await std::move(t);
-        if (!self) co_return false;
+        if (!co_await guarded(self, acknowledge(event, *type, accepted->body))) co_return false;
         pullRequested_ = true;
         reportsRequested_ = true;
         setPhase(SyncPhase::sending);
@@ -336,8 +296,7 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     }
     const int status = std::get<Refused>(verdict).status;
     cloudAnswered();
-    auto t = refuse(event, *type, status);
-    co_await std::move(t);
+    co_await refuse(event, *type, status);
     co_return true;
 }
 
@@ -390,9 +349,9 @@ QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, OutboxEventType
             if (answer && answer->unfilledMilli > 0) outbox->markPartial(tx, event.eventId, answer->unfilledMilli);
         }
     };
+    // Two steps: the body is a lambda (see the coroutine rules).
     auto t = deps_.database->transaction(std::move(work));
-    co_await std::move(t);
-    if (!self) co_return;
+    if (!co_await guarded(self, std::move(t))) co_return;
     if (quote) quotesRequested_ = true;
 }
 
@@ -449,9 +408,7 @@ QCoro::Task<void> SyncWorker::retryLater(db::OutboxEvent event, std::optional<qi
     QPointer<SyncWorker> self(this);
     // Each event's own attempts drive its back-off, so every event starts again at 5 s.
     const qint64 delay = retryDelayMs(event.attemptCount, retryAfterSeconds, nextJitter());
-    auto t = deps_.outbox->markRetry(event.eventId, reason, deps_.now() + delay);
-    co_await std::move(t);
-    if (!self) co_return;
+    if (!co_await guarded(self, deps_.outbox->markRetry(event.eventId, reason, deps_.now() + delay))) co_return;
     if (running_) armRetryTimer(delay);
 }
 
@@ -460,8 +417,7 @@ QCoro::Task<void> SyncWorker::retryLater(db::OutboxEvent event, std::optional<qi
 QCoro::Task<void> SyncWorker::expireLan() {
     if (!deps_.ports.expireLan) co_return;
     try {
-        auto t = deps_.ports.expireLan();
-        co_await std::move(t);
+        co_await deps_.ports.expireLan();
     } catch (...) {
     }
 }
@@ -469,8 +425,7 @@ QCoro::Task<void> SyncWorker::expireLan() {
 QCoro::Task<void> SyncWorker::lanStep() {
     if (!deps_.ports.lanStep) co_return;
     try {
-        auto t = deps_.ports.lanStep(cloudFailures_);
-        co_await std::move(t);
+        co_await deps_.ports.lanStep(cloudFailures_);
     } catch (...) {
     }
 }
@@ -479,9 +434,9 @@ QCoro::Task<void> SyncWorker::pushSettings() {
     QPointer<SyncWorker> self(this);
     if (!deps_.ports.pushSettings) co_return;
     if (waitStillHolds(settingsNotBeforeMs_, settingsWaitMs_, deps_.now())) co_return;
-    auto t = deps_.ports.pushSettings();
-    const std::optional<SettingsPushStop> stopped = co_await std::move(t);
-    if (!self) co_return;
+    const auto pushed = co_await guarded(self, deps_.ports.pushSettings());
+    if (!pushed) co_return;
+    const std::optional<SettingsPushStop>& stopped = *pushed;
     if (!stopped) {
         settingsFailures_ = 0;
         co_return;
@@ -539,17 +494,15 @@ QCoro::Task<void> SyncWorker::pullIfDue() {
     if (deps_.ports.settleStockOverlay) {
         // The settling never fails; should it, the pull goes ahead on the server's stock.
         try {
-            auto settle = deps_.ports.settleStockOverlay();
-            co_await std::move(settle);
+            co_await deps_.ports.settleStockOverlay();
         } catch (...) {
         }
         if (!self) co_return;
     }
     StepMarks marks{lastPullAtMs_, pullNotBeforeMs_, pullWaitMs_, pullFailures_, &pullRequested_, false};
-    auto t = deps_.ports.pullProducts(goOn());
-    const PullOutcome outcome = co_await std::move(t);
-    if (!self) co_return;
-    afterPull(marks, outcome);
+    const std::optional<PullOutcome> outcome = co_await guarded(self, deps_.ports.pullProducts(goOn()));
+    if (!outcome) co_return;
+    afterPull(marks, *outcome);
 }
 
 QCoro::Task<void> SyncWorker::reportsIfDue() {
@@ -561,10 +514,9 @@ QCoro::Task<void> SyncWorker::reportsIfDue() {
                      (reportsRequested_ && periodPassed(lastReportsAtMs_, now, 60000));
     if (!due) co_return;
     StepMarks marks{lastReportsAtMs_, reportsNotBeforeMs_, reportsWaitMs_, reportsFailures_, &reportsRequested_, false};
-    auto t = deps_.ports.refreshReports(goOn());
-    const PullOutcome outcome = co_await std::move(t);
-    if (!self) co_return;
-    afterPull(marks, outcome);
+    const std::optional<PullOutcome> outcome = co_await guarded(self, deps_.ports.refreshReports(goOn()));
+    if (!outcome) co_return;
+    afterPull(marks, *outcome);
 }
 
 QCoro::Task<void> SyncWorker::handoversIfDue() {
@@ -575,10 +527,9 @@ QCoro::Task<void> SyncWorker::handoversIfDue() {
     const bool due = periodPassed(lastHandoverPollAtMs_, now, 5000);
     if (!due) co_return;
     StepMarks marks{lastHandoverPollAtMs_, handoverNotBeforeMs_, handoverWaitMs_, handoverFailures_, nullptr, true};
-    auto t = deps_.ports.pollHandovers();
-    const PullOutcome outcome = co_await std::move(t);
-    if (!self) co_return;
-    afterPull(marks, outcome);
+    const std::optional<PullOutcome> outcome = co_await guarded(self, deps_.ports.pollHandovers());
+    if (!outcome) co_return;
+    afterPull(marks, *outcome);
 }
 
 QCoro::Task<void> SyncWorker::quotesIfDue() {
@@ -590,10 +541,9 @@ QCoro::Task<void> SyncWorker::quotesIfDue() {
                      (quotesRequested_ && periodPassed(lastQuotePollAtMs_, now, 10000));
     if (!due) co_return;
     StepMarks marks{lastQuotePollAtMs_, quotesNotBeforeMs_, quotesWaitMs_, quoteFailures_, &quotesRequested_, true};
-    auto t = deps_.ports.pollQuotes(goOn());
-    const PullOutcome outcome = co_await std::move(t);
-    if (!self) co_return;
-    afterPull(marks, outcome);
+    const std::optional<PullOutcome> outcome = co_await guarded(self, deps_.ports.pollQuotes(goOn()));
+    if (!outcome) co_return;
+    afterPull(marks, *outcome);
 }
 
 // --- small helpers ---

@@ -206,11 +206,15 @@ QCoro::Task<void> SignInFlowModel::verifyAsync() {
     auto session = session_;
     const QString number = *sentNumber_;
     const QString code = code_;
-    const AuthOutcome outcome = co_await session->verifyOtp(number, code, [self] {
-        if (!self) return;
-        self->signingIn_ = true;
-        Q_EMIT self->changed();
-    }, role_);
+    auto verifying = session->verifyOtp(
+        number, code,
+        [self] {
+            if (!self) return;
+            self->signingIn_ = true;
+            Q_EMIT self->changed();
+        },
+        role_);
+    const AuthOutcome outcome = co_await std::move(verifying);
     if (!self) co_return;
     busy_ = false;
     signingIn_ = false;

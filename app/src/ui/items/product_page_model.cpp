@@ -510,8 +510,8 @@ QCoro::Task<void> ProductPageModel::stockSheetAsync(db::ShopProductRow current, 
     QPointer<ProductPageModel> self(this);
     auto flows = container_.readShared(catalogueFlowsProvider);
     auto messages = container_.readShared(posMessagesProvider);
-    auto showing = reduce ? flows->showReduceStockSheet(std::move(current)) : flows->showStockInSheet(std::move(current));
-    const std::optional<db::ShopProductRow> updated = co_await std::move(showing);
+    const std::optional<db::ShopProductRow> updated = co_await (reduce ? flows->showReduceStockSheet(std::move(current))
+                                                                       : flows->showStockInSheet(std::move(current)));
     if (!self || !updated) co_return;
     messages->say(inStockNotice(self->t(), *updated));
 }
@@ -542,8 +542,7 @@ QCoro::Task<void> ProductPageModel::correctAsync(db::ShopProductRow current) {
         co_return;
     }
     Q_EMIT self->changed();
-    auto correcting = flows->showCorrectStockSheet(current);
-    const std::optional<CorrectStockOutcome> outcome = co_await std::move(correcting);
+    const std::optional<CorrectStockOutcome> outcome = co_await flows->showCorrectStockSheet(current);
     if (!self || !outcome) co_return;
     // A count that settled the stock is said as the server put it; one above the books was
     // handed to the stock-in sheet, whose answer is said as after Stock IN.

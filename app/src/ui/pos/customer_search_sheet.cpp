@@ -9,8 +9,7 @@ namespace tavelko {
 
 QCoro::Task<bool> showCustomerSearchSheet(Container& container) {
     QPointer<PageStack> stack = &container.read(pageStackProvider);
-    auto shown = stack->show(views::customerSearchSheet);
-    const QVariant result = co_await std::move(shown);
+    const QVariant result = co_await stack->show(views::customerSearchSheet);
     co_return result.isValid() && result.toBool();
 }
 

@@ -142,9 +142,8 @@ QCoro::Task<void> CustomerSearchSheetModel::saveWith(QPointer<CustomerSearchShee
                                                      bool removeSaved) {
     std::optional<RefusalCode> refused;
     try {
-        auto task = container->read(shopDiscoverySettingsRepositoryProvider)
-                        .save(std::move(identity), discoverable, std::move(text), removeSaved);
-        co_await std::move(task);
+        co_await container->read(shopDiscoverySettingsRepositoryProvider)
+            .save(std::move(identity), discoverable, std::move(text), removeSaved);
     } catch (const SettingsRefused& r) {
         refused = r.code();
     }

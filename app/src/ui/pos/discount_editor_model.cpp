@@ -3,9 +3,8 @@
 #include "data/repositories/draft_bill_repository.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
-#include "l10n/refusal_text.h"
+#include "l10n/refusal_code_text.h"
 #include "l10n/texts/billing_state_texts.h"
-#include "l10n/texts/refusals_texts.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
@@ -86,13 +85,12 @@ void DiscountEditorModel::setFieldFocused(bool focused) {
 }
 
 QString DiscountEditorModel::errorText() const {
-    return error_ ? refusalText(*error_, textsOr(texts_)) : QString();
+    return error_ ? refusalCodeText(*error_, textsOr(texts_)) : QString();
 }
 
 QStringList DiscountEditorModel::possibleErrors() const {
     const AppLocalizations& t = textsOr(texts_);
-    return {refusalText(englishTexts().refusals().rfEnterAmount(), t),
-            refusalText(englishTexts().refusals().rfEnterPercent(), t)};
+    return {refusalCodeText(RefusalCode::enterAmount, t), refusalCodeText(RefusalCode::enterPercent, t)};
 }
 
 QVariantList DiscountEditorModel::segments() const {
@@ -122,7 +120,7 @@ void DiscountEditorModel::chooseMode(const QString& mode) {
     Q_EMIT changed();
 }
 
-void DiscountEditorModel::setError(std::optional<QString> error) {
+void DiscountEditorModel::setError(std::optional<RefusalCode> error) {
     const bool wasValid = valid();
     error_ = std::move(error);
     if (wasValid != valid()) Q_EMIT validChanged();
@@ -134,15 +132,15 @@ void DiscountEditorModel::apply() {
     if (!t.isEmpty()) {
         if (t.startsWith(u'.')) t.prepend(u'0');
         std::optional<qint64> value;
-        QString unreadable;
+        RefusalCode unreadable = RefusalCode::enterAmount;
         switch (mode_) {
             case DiscountType::flat:
                 value = parsePaise(t);
-                unreadable = englishTexts().refusals().rfEnterAmount();
+                unreadable = RefusalCode::enterAmount;
                 break;
             case DiscountType::percent:
                 value = parseBasisPoints(t);
-                unreadable = englishTexts().refusals().rfEnterPercent();
+                unreadable = RefusalCode::enterPercent;
                 break;
         }
         if (!value) {

@@ -2,6 +2,7 @@
 
 #include "data/db/tables/draft_bill_tables.h"
 #include "domain/discount_type.h"
+#include "domain/refusal_code.h"
 #include "ui/pos/draft_write_queue.h"
 
 #include <QObject>
@@ -81,7 +82,7 @@ Q_SIGNALS:
 
 private:
     void apply();
-    void setError(std::optional<QString> error);
+    void setError(std::optional<RefusalCode> error);
 
     Container& container_;
     std::shared_ptr<DraftBillRepository> drafts_;
@@ -96,7 +97,7 @@ private:
     QString text_;
     Pair saved_{std::nullopt, 0};
     // The English sentence; shown in the user's language.
-    std::optional<QString> error_;
+    std::optional<RefusalCode> error_;
 };
 
 // (type, value) of a draft's discount; (nothing, 0) without one.

@@ -146,8 +146,7 @@ QCoro::Task<void> OmniSearchBarModel::submitAsync() {
         Q_EMIT changed();
     } else if (const auto* shortage = std::get_if<SubmitStockShort>(&result)) {
         const StockShort stockShort = shortage->stockShort;
-        auto explaining = showNotEnoughStock(container_, stockShort);
-        co_await std::move(explaining);
+        co_await showNotEnoughStock(container_, stockShort);
     } else if (const auto* unknown = std::get_if<SubmitUnknownBarcode>(&result)) {
         if (scanned) launchDetached(feedback->unknown());
         Q_EMIT unknownBarcode(unknown->barcode);

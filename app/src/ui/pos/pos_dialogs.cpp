@@ -60,40 +60,34 @@ QCoro::Task<void> showNotEnoughStock(Container& c, StockShort shortfall, StockIn
     // The stack goes with the container: once it is gone, nothing here may be touched.
     QPointer<PageStack> pages = &c.read(pageStackProvider);
     // Without a page host nothing is shown and the answer is no.
-    auto asked = pages->show(views::notEnoughStockDialog, notEnoughStockPayload(shortfall, owner));
-    const QVariant answer = co_await std::move(asked);
+    const QVariant answer = co_await pages->show(views::notEnoughStockDialog, notEnoughStockPayload(shortfall, owner));
     if (!pages || !pages->hasHost() || !owner || !saidYes(answer)) co_return;
-    auto read = products->byId(shortfall.productId);
-    const std::optional<db::ShopProductRow> product = co_await std::move(read);
+    const std::optional<db::ShopProductRow> product = co_await products->byId(shortfall.productId);
     if (!pages || !pages->hasHost() || !product) co_return;
     if (stockIn) {
         stockIn(*product);
         co_return;
     }
     // The catalogue's own stock-in sheet; what it saved shows on the bill by itself.
-    auto sheet = flows->showStockInSheet(*product);
-    co_await std::move(sheet);
+    co_await flows->showStockInSheet(*product);
 }
 
 QCoro::Task<bool> addToBillOrExplain(Container& c, db::ShopProductRow product, qint64 qtyMilli,
                                      StockInAction stockIn) {
     QPointer<PageStack> pages = &c.read(pageStackProvider);
     const AddToCart add = c.read(addToCartProvider);
-    auto adding = add(std::move(product), qtyMilli);
-    const std::optional<StockShort> shortfall = co_await std::move(adding);
+    const std::optional<StockShort> shortfall = co_await add(std::move(product), qtyMilli);
     if (!shortfall) co_return true;
     if (!pages) co_return false;
-    auto explaining = showNotEnoughStock(c, *shortfall, std::move(stockIn));
-    co_await std::move(explaining);
+    co_await showNotEnoughStock(c, *shortfall, std::move(stockIn));
     co_return false;
 }
 
 QCoro::Task<bool> confirmCompleteBill(Container& c, bool byUpi, qint64 totalPaise, std::optional<SplitParts> split) {
     QPointer<PageStack> pages = &c.read(pageStackProvider);
     // Without a page host nothing is shown and the answer is no.
-    auto asked = pages->show(views::completeBillDialog, completeBillPayload(byUpi, totalPaise, split));
-    const QVariant answer = co_await std::move(asked);
-    co_return pages&& saidYes(answer);
+    const QVariant answer = co_await pages->show(views::completeBillDialog, completeBillPayload(byUpi, totalPaise, split));
+    co_return pages && saidYes(answer);
 }
 
 }  // namespace tavelko

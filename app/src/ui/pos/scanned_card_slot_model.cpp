@@ -198,8 +198,7 @@ QCoro::Task<void> ScannedCardSlotModel::addAsync(qint64 qtyMilli, bool closeAfte
     auto controller = controller_;
     Container& c = c_;
     auto stockIn = stockInAction();
-    auto adding = addToBillOrExplain(c, *product, qtyMilli, std::move(stockIn));
-    const bool added = co_await std::move(adding);
+    const bool added = co_await addToBillOrExplain(c, *product, qtyMilli, std::move(stockIn));
     // Only the card the quantity came from closes; a newer scan's card stays.
     if (added && closeAfter && controller->card() == card) controller->dismiss();
 }
@@ -211,12 +210,10 @@ QCoro::Task<void> ScannedCardSlotModel::exactQuantityAsync() {
     const std::optional<ScannedCard> card = controller_->card();
     auto controller = controller_;
     Container& c = c_;
-    auto asking = showQuantityPad(c, *product);
-    const std::optional<qint64> qty = co_await std::move(asking);
+    const std::optional<qint64> qty = co_await showQuantityPad(c, *product);
     if (!self || !qty || controller->card() != card) co_return;
     auto stockIn = self->stockInAction();
-    auto adding = addToBillOrExplain(c, *product, *qty, std::move(stockIn));
-    const bool added = co_await std::move(adding);
+    const bool added = co_await addToBillOrExplain(c, *product, *qty, std::move(stockIn));
     if (added && controller->card() == card) controller->dismiss();
 }
 
@@ -226,8 +223,7 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
     QPointer<ScannedCardSlotModel> self(this);
     auto controller = controller_;
     auto flows = c_.readShared(catalogueFlowsProvider);
-    auto showing = flows->showAddItemSheet(card->barcode);
-    const std::optional<AddItemOutcome> outcome = co_await std::move(showing);
+    const std::optional<AddItemOutcome> outcome = co_await flows->showAddItemSheet(card->barcode);
     if (!self || !outcome || controller->card() != card) co_return;
     const db::ShopProductRow product = outcome->product;
     const QString number = QString::number(product.shopItemCode);
@@ -242,8 +238,7 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
             break;
         case AddItemOutcome::Kind::stockInInstead: {
             controller->showProduct(product);
-            auto stocking = self->stockInAsync(product);
-            co_await std::move(stocking);
+            co_await self->stockInAsync(product);
             break;
         }
     }
@@ -255,8 +250,7 @@ QCoro::Task<void> ScannedCardSlotModel::stockInAsync(db::ShopProductRow product)
     const std::optional<ScannedCard> card = controller_->card();
     auto controller = controller_;
     auto flows = c_.readShared(catalogueFlowsProvider);
-    auto showing = flows->showStockInSheet(std::move(product));
-    const std::optional<db::ShopProductRow> updated = co_await std::move(showing);
+    const std::optional<db::ShopProductRow> updated = co_await flows->showStockInSheet(std::move(product));
     if (!self || !updated || !card || controller->card() != card) co_return;
     self->messages_->say(self->t().billingOwner().oaInStock(
         updated->productName, formatQuantity(updated->totalAvailableMilli), unitShortLabel(updated->unitType)));

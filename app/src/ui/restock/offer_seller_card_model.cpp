@@ -107,8 +107,7 @@ QCoro::Task<void> OfferSellerCardModel::showAsync() {
     requested_ = id;
     Q_EMIT changed();
     std::shared_ptr<SellerSelfieFetcher> fetcher = container_.readShared(sellerSelfieFetcherProvider);
-    auto download = fetcher->fetch(*id);
-    const ApiResult result = co_await std::move(download);
+    const ApiResult result = co_await fetcher->fetch(*id);
     // Gone, hidden or shown for another photo meanwhile: the answer is not ours any more.
     if (!self || self->requested_ != id) co_return;
     self->loading_ = false;

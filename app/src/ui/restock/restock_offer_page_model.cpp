@@ -181,8 +181,7 @@ QCoro::Task<void> RestockOfferPageModel::answerAsync(bool accept) {
     std::optional<DecideResult> result;
     bool notOwner = false;
     try {
-        auto deciding = quotes->decide(row.quoteId, accept, reason);
-        result = co_await std::move(deciding);
+        result = co_await quotes->decide(row.quoteId, accept, reason);
     } catch (const QuoteAnswerNotAllowed&) {
         notOwner = true;
     }

@@ -187,8 +187,7 @@ void LowStockListModel::stockIn(const QString& productId) {
 QCoro::Task<void> LowStockListModel::stockInAsync(db::ShopProductRow product) {
     QPointer<LowStockListModel> self(this);
     const std::shared_ptr<CatalogueFlows> flows = container_.readShared(catalogueFlowsProvider);
-    auto sheet = flows->showStockInSheet(std::move(product));
-    const std::optional<db::ShopProductRow> row = co_await std::move(sheet);
+    const std::optional<db::ShopProductRow> row = co_await flows->showStockInSheet(std::move(product));
     // Only a list still shown tells what came in; a dismissed sheet says nothing.
     if (!self || !row) co_return;
     self->notice_ = self->t().catStock().ckNowInStock(row->productName, formatQuantity(row->totalAvailableMilli),

@@ -145,8 +145,7 @@ QCoro::Task<void> ReduceStockSheetModel::saveAsync() {
     std::optional<db::ShopProductRow> saved;
     std::optional<RefusalInfo> refusal;
     try {
-        auto task = inventory->reduceStock(*identity, input);
-        saved = co_await std::move(task);
+        saved = co_await inventory->reduceStock(*identity, input);
     } catch (const InventoryRefused& r) {
         refusal = r.info();
     }

@@ -163,8 +163,7 @@ QCoro::Task<void> StockInSheetModel::saveAsync() {
         asking_ = true;
         Q_EMIT changed();
         Container* container = &container_;
-        auto asked = askPriceApplyMode(*container);
-        mode = co_await std::move(asked);
+        mode = co_await askPriceApplyMode(*container);
         if (!self) co_return;
         asking_ = false;
         Q_EMIT changed();
@@ -184,8 +183,7 @@ QCoro::Task<void> StockInSheetModel::saveAsync() {
     std::optional<db::ShopProductRow> saved;
     std::optional<RefusalInfo> refusal;
     try {
-        auto task = inventory->stockIn(*identity, input);
-        saved = co_await std::move(task);
+        saved = co_await inventory->stockIn(*identity, input);
     } catch (const InventoryRefused& r) {
         refusal = r.info();
     }
