@@ -2,7 +2,7 @@
 
 #include "data/db/tables/draft_bill_tables.h"
 #include "domain/discount_type.h"
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/pos/upi_payment_page_model.h"
+#include "ui/checkout/upi_payment_page_model.h"
 
 #include "core/async.h"
 #include "data/repositories/refusals.h"

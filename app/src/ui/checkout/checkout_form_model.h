@@ -9,7 +9,7 @@
 #include "domain/payment_method.h"
 #include "domain/split_bill.h"
 #include "providers/live_entry.h"
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ui/pos/discount_editor_model.h"
+#include "ui/checkout/discount_editor_model.h"
 
 #include "data/repositories/draft_bill_repository.h"
 #include "domain/money.h"
@@ -9,7 +9,7 @@
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
-#include "ui/pos/draft_watch.h"
+#include "ui/checkout/draft_watch.h"
 
 #include <QPointer>
 #include <QVariantMap>

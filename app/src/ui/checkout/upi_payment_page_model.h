@@ -7,7 +7,7 @@
 #include "domain/device_identity.h"
 #include "domain/refusal_code.h"
 #include "providers/live_entry.h"
-#include "ui/pos/upi_payment_page.h"
+#include "ui/checkout/upi_payment_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "ui/pos/checkout_form_model.h"
+#include "ui/checkout/checkout_form_model.h"
 
 #include "core/async.h"
 #include "data/repositories/draft_bill_repository.h"
@@ -20,8 +20,8 @@
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/checkout/draft_watch.h"
 #include "ui/pos/clear_bill.h"
-#include "ui/pos/draft_watch.h"
 #include "ui/pos/pos_dialogs.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/pos/handed_over_note_model.h"
+#include "ui/checkout/handed_over_note_model.h"
 
 #include "data/repositories/handover_records.h"
 #include "l10n/app_localizations.h"
