@@ -49,12 +49,11 @@ QString discountFieldText(const DiscountEditorModel::Pair& pair) {
 DiscountEditorModel::DiscountEditorModel(QObject* parent) : DiscountEditorModel(uiContainer(), parent) {}
 
 DiscountEditorModel::DiscountEditorModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       drafts_(container.readShared(draftBillRepositoryProvider)),
       messages_(container.readShared(posMessagesProvider)),
       writes_([self = QPointer<DiscountEditorModel>(this), messages = messages_] {
-          const AppLocalizations& t = self ? textsOr(self->texts_) : englishTexts();
+          const AppLocalizations& t = self ? textsOr(self->texts()) : englishTexts();
           messages->say(t.billingState().posActionFailed());
       }) {}
 
@@ -67,16 +66,10 @@ void DiscountEditorModel::setDraftId(const QString& id) {
     draftWatch_.reset();
     if (!id.isEmpty()) {
         auto watch = std::make_shared<DraftWatch>(
-            watchDraft(container_, id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
+            watchDraft(container(), id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
         draftWatch_ = std::move(watch);
     }
     Q_EMIT draftIdChanged();
-}
-
-void DiscountEditorModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
 }
 
 void DiscountEditorModel::setFieldFocused(bool focused) {
@@ -85,14 +78,11 @@ void DiscountEditorModel::setFieldFocused(bool focused) {
     Q_EMIT fieldFocusedChanged();
 }
 
-QString DiscountEditorModel::errorText() const {
-    return error_ ? refusalText(*error_, textsOr(texts_)) : QString();
-}
+QString DiscountEditorModel::errorText() const { return error_ ? refusalText(*error_, textsOr(texts())) : QString(); }
 
 QStringList DiscountEditorModel::possibleErrors() const {
-    const AppLocalizations& t = textsOr(texts_);
-    return {refusalText(englishTexts().refusals().rfEnterAmount(), t),
-            refusalText(englishTexts().refusals().rfEnterPercent(), t)};
+    const AppLocalizations& t = textsOr(texts());
+    return {refusalText(englishTexts().refusals().rfEnterAmount(), t), refusalText(englishTexts().refusals().rfEnterPercent(), t)};
 }
 
 QVariantList DiscountEditorModel::segments() const {
