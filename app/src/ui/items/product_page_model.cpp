@@ -45,6 +45,8 @@ ProductPageModel::ProductPageModel(Container& container, QObject* parent) : View
 
 ProductPageModel::~ProductPageModel() = default;
 
+QString ProductPageModel::saveText() const { return busy_ ? t().catItem().ipSaving() : t().catItem().ipSave(); }
+
 void ProductPageModel::setPageId(int id) {
     if (id == pageId_) return;
     pageId_ = id;
