@@ -9,8 +9,8 @@
 #include "domain/payment_method.h"
 #include "domain/split_bill.h"
 #include "providers/live_entry.h"
-#include "ui/common/view_model.h"
 #include "ui/checkout/draft_write_queue.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

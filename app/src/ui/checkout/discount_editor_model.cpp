@@ -82,7 +82,8 @@ QString DiscountEditorModel::errorText() const { return error_ ? refusalText(*er
 
 QStringList DiscountEditorModel::possibleErrors() const {
     const AppLocalizations& t = textsOr(texts());
-    return {refusalText(englishTexts().refusals().rfEnterAmount(), t), refusalText(englishTexts().refusals().rfEnterPercent(), t)};
+    return {refusalText(englishTexts().refusals().rfEnterAmount(), t),
+            refusalText(englishTexts().refusals().rfEnterPercent(), t)};
 }
 
 QVariantList DiscountEditorModel::segments() const {

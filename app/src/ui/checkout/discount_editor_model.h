@@ -2,8 +2,8 @@
 
 #include "data/db/tables/draft_bill_tables.h"
 #include "domain/discount_type.h"
-#include "ui/common/view_model.h"
 #include "ui/checkout/draft_write_queue.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>

@@ -108,7 +108,9 @@ QString SplitPaymentEditorModel::legendUpi() const {
     return textsOr(texts()).billingCheckout().coSplitLegendUpi(posRupees(s.parts->upi), 100 - cashPercent());
 }
 
-QString SplitPaymentEditorModel::leftText() const { return textsOr(texts()).billingCheckout().coLeftToCollect(posRupees(0)); }
+QString SplitPaymentEditorModel::leftText() const {
+    return textsOr(texts()).billingCheckout().coLeftToCollect(posRupees(0));
+}
 
 QString SplitPaymentEditorModel::noteText() const {
     const AppLocalizations& t = textsOr(texts());

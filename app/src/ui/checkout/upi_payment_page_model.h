@@ -7,8 +7,8 @@
 #include "domain/device_identity.h"
 #include "domain/refusal_code.h"
 #include "providers/live_entry.h"
-#include "ui/common/view_model.h"
 #include "ui/checkout/upi_payment_page.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>

@@ -22,7 +22,8 @@ void DeclineReasonDialogModel::setSalespersonName(const QString& name) {
 
 QString DeclineReasonDialogModel::summary() const {
     const AppLocalizations& t = this->t();
-    return t.restock().rsDeclineSummary(amount_, offerFrom(name_.isEmpty() ? std::nullopt : std::optional<QString>(name_), t));
+    return t.restock().rsDeclineSummary(amount_,
+                                        offerFrom(name_.isEmpty() ? std::nullopt : std::optional<QString>(name_), t));
 }
 
 QVariantList DeclineReasonDialogModel::choices() const {
