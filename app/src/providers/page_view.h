@@ -48,8 +48,8 @@ inline constexpr PageView categorySheet{"src/ui/pos/CategorySheet.qml", PageKind
 inline constexpr PageView viewSheet{"src/ui/pos/ViewSheet.qml", PageKind::sheet, true};
 inline constexpr PageView signOutDialog{"src/ui/pos/SignOutDialog.qml", PageKind::dialog};
 inline constexpr PageView customerSearchSheet{"src/ui/pos/CustomerSearchSheet.qml", PageKind::sheet};
-inline constexpr PageView upiPaymentPage{"src/ui/pos/UpiPaymentPage.qml", PageKind::page};
-inline constexpr PageView upiSettingsSheet{"src/ui/pos/UpiSettingsSheet.qml", PageKind::sheet};
+inline constexpr PageView upiPaymentPage{"src/ui/checkout/UpiPaymentPage.qml", PageKind::page};
+inline constexpr PageView upiSettingsSheet{"src/ui/checkout/UpiSettingsSheet.qml", PageKind::sheet};
 inline constexpr PageView languageSheet{"src/ui/language_sheet/LanguageSheetView.qml", PageKind::sheet};
 
 // Items and stock.

@@ -22,24 +22,20 @@ qsizetype codePoints(const QString& s) { return s.toUcs4().size(); }
 
 }  // namespace
 
-CreateShopModel::CreateShopModel(QObject* parent)
-    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {}
+CreateShopModel::CreateShopModel(QObject* parent) : CreateShopModel(uiContainer(), parent) {}
 
-void CreateShopModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
+CreateShopModel::CreateShopModel(Container& container, QObject* parent)
+    : ViewModel(container, parent), session_(container.readShared(sessionControllerProvider)) {}
 
-QString CreateShopModel::progressText() const { return texts_ ? texts_->signIn().csProgress(step_ + 1) : QString(); }
+QString CreateShopModel::progressText() const { return texts() ? texts()->signIn().csProgress(step_ + 1) : QString(); }
 
 QString CreateShopModel::heading() const {
-    if (!texts_) return {};
+    if (!texts()) return {};
     switch (step_) {
-        case 0: return texts_->signIn().csHeadingAbout();
-        case 1: return texts_->signIn().csHeadingWhere();
-        case 2: return texts_->signIn().csHeadingPhotos();
-        default: return texts_->signIn().csHeadingWho();
+        case 0: return texts()->signIn().csHeadingAbout();
+        case 1: return texts()->signIn().csHeadingWhere();
+        case 2: return texts()->signIn().csHeadingPhotos();
+        default: return texts()->signIn().csHeadingWho();
     }
 }
 
@@ -108,27 +104,25 @@ QString CreateShopModel::plainTextError(const QString& text, int limit, const Ap
 }
 
 QString CreateShopModel::nameError() const {
-    if (!texts_ || name_.isEmpty()) return {};
-    if (name_.trimmed().isEmpty()) return texts_->signIn().csNameEmpty();
-    return plainTextError(name_, kNameLimit, *texts_);
+    if (!texts() || name_.isEmpty()) return {};
+    if (name_.trimmed().isEmpty()) return texts()->signIn().csNameEmpty();
+    return plainTextError(name_, kNameLimit, *texts());
 }
 
 QString CreateShopModel::upiError() const {
-    if (!texts_ || upi_.trimmed().isEmpty()) return {};
-    return normalizeVpa(upi_) ? QString() : texts_->refusals().rfEnterUpiId();
+    if (!texts() || upi_.trimmed().isEmpty()) return {};
+    return normalizeVpa(upi_) ? QString() : texts()->refusals().rfEnterUpiId();
 }
 
 QString CreateShopModel::locationError() const {
-    if (!texts_ || location_.trimmed().isEmpty()) return {};
+    if (!texts() || location_.trimmed().isEmpty()) return {};
     const LocationParse parsed = parseShopLocation(location_);
-    return parsed.error() ? refusalCodeText(*parsed.error(), *texts_) : QString();
+    return parsed.error() ? refusalCodeText(*parsed.error(), *texts()) : QString();
 }
 
-QString CreateShopModel::areaError() const {
-    return texts_ ? plainTextError(area_, kAreaLimit, *texts_) : QString();
-}
+QString CreateShopModel::areaError() const { return texts() ? plainTextError(area_, kAreaLimit, *texts()) : QString(); }
 QString CreateShopModel::addressError() const {
-    return texts_ ? plainTextError(address_, kAddressLimit, *texts_) : QString();
+    return texts() ? plainTextError(address_, kAddressLimit, *texts()) : QString();
 }
 
 bool CreateShopModel::stepOneReady() const {
@@ -151,13 +145,13 @@ bool CreateShopModel::canLeave() const { return session_->canLeaveShopSignup(); 
 bool CreateShopModel::canGoBack() const { return step_ > 0 || canLeave(); }
 
 QString CreateShopModel::createText() const {
-    if (!texts_) return {};
-    return creating_ ? texts_->signIn().csCreating() : texts_->signIn().csCreate();
+    if (!texts()) return {};
+    return creating_ ? texts()->signIn().csCreating() : texts()->signIn().csCreate();
 }
 
 QString CreateShopModel::problemText() const {
-    if (!texts_ || !problem_) return {};
-    return createShopProblemText(*problem_, *texts_, retryAfter_);
+    if (!texts() || !problem_) return {};
+    return createShopProblemText(*problem_, *texts(), retryAfter_);
 }
 
 void CreateShopModel::goTo(int step) {

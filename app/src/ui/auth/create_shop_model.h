@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/session/session_outcomes.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -12,15 +13,15 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class SessionController;
 
 // Creating a shop in four steps: about the shop, where it is, photos (none on a computer),
 // who can see it. Only collects, checks and reports; the session creates the shop.
-class CreateShopModel : public QObject {
+class CreateShopModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int step READ step NOTIFY changed)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(qreal progress READ progress NOTIFY changed)
@@ -58,9 +59,8 @@ public:
     static constexpr int kCountShownWithin = 20;
 
     explicit CreateShopModel(QObject* parent = nullptr);
+    CreateShopModel(Container& container, QObject* parent = nullptr);
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int step() const { return step_; }
     QString progressText() const;
     qreal progress() const { return (step_ + 1) / 4.0; }
@@ -113,9 +113,6 @@ public:
     Q_INVOKABLE void leave();
     Q_INVOKABLE void useDifferentNumber();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void goTo(int step);
     void edited();
@@ -123,7 +120,6 @@ private:
     void actionFailed();
 
     std::shared_ptr<SessionController> session_;
-    AppLocalizations* texts_ = nullptr;
     int step_ = 0;
     QString name_, upi_, location_, area_, address_;
     bool visible_ = true;

@@ -13,20 +13,16 @@
 
 namespace tavelko {
 
-PcSignInModel::PcSignInModel(QObject* parent)
-    : QObject(parent),
-      session_(uiContainer().readShared(sessionControllerProvider)),
-      auth_(uiContainer().readShared(authServiceProvider)),
-      timers_(uiContainer().readShared(timerServiceProvider)),
-      now_(uiContainer().readShared(nowMillisProvider)) {}
+PcSignInModel::PcSignInModel(QObject* parent) : PcSignInModel(uiContainer(), parent) {}
+
+PcSignInModel::PcSignInModel(Container& container, QObject* parent)
+    : ViewModel(container, parent),
+      session_(container.readShared(sessionControllerProvider)),
+      auth_(container.readShared(authServiceProvider)),
+      timers_(container.readShared(timerServiceProvider)),
+      now_(container.readShared(nowMillisProvider)) {}
 
 PcSignInModel::~PcSignInModel() { close(); }
-
-void PcSignInModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void PcSignInModel::setRole(SignInRole::Value role) {
     const WelcomeRole r = welcomeRoleOf(role);
@@ -57,29 +53,29 @@ bool PcSignInModel::needsNewCode() const {
 }
 
 QString PcSignInModel::problemText() const {
-    if (!texts_ || !problem_) return {};
+    if (!texts() || !problem_) return {};
     switch (*problem_) {
-        case PcSignInProblem::deviceLimit: return texts_->signIn().pcsDeviceLimit();
-        case PcSignInProblem::tooManyRequests: return tooManyTriesText(retryAfter_, *texts_);
-        case PcSignInProblem::approverGone: return texts_->signIn().pcsApproverGone();
-        case PcSignInProblem::otherShopData: return texts_->signIn().pcsOtherShop();
-        case PcSignInProblem::sessionEnded: return texts_->signIn().pcsSessionEnded();
-        case PcSignInProblem::cannotOpen: return texts_->signIn().pcsCannotOpen();
+        case PcSignInProblem::deviceLimit: return texts()->signIn().pcsDeviceLimit();
+        case PcSignInProblem::tooManyRequests: return tooManyTriesText(retryAfter_, *texts());
+        case PcSignInProblem::approverGone: return texts()->signIn().pcsApproverGone();
+        case PcSignInProblem::otherShopData: return texts()->signIn().pcsOtherShop();
+        case PcSignInProblem::sessionEnded: return texts()->signIn().pcsSessionEnded();
+        case PcSignInProblem::cannotOpen: return texts()->signIn().pcsCannotOpen();
         case PcSignInProblem::offline:
-            return finishFailed_ ? texts_->signIn().pcsOfflineApproved() : texts_->signIn().spOffline();
+            return finishFailed_ ? texts()->signIn().pcsOfflineApproved() : texts()->signIn().spOffline();
         default: break;
     }
-    return finishFailed_ ? texts_->signIn().pcsUnavailableApproved() : texts_->signIn().spUnavailable();
+    return finishFailed_ ? texts()->signIn().pcsUnavailableApproved() : texts()->signIn().spUnavailable();
 }
 
 QString PcSignInModel::retryText() const {
-    if (!texts_) return {};
-    return needsNewCode() ? texts_->signIn().pcsNewCode() : texts_->signIn().tryAgain();
+    if (!texts()) return {};
+    return needsNewCode() ? texts()->signIn().pcsNewCode() : texts()->signIn().tryAgain();
 }
 
 QString PcSignInModel::stepOne() const {
-    if (!texts_) return {};
-    return role_ == WelcomeRole::Seller ? texts_->signIn().pcsStep1Seller() : texts_->signIn().pcsStep1Owner();
+    if (!texts()) return {};
+    return role_ == WelcomeRole::Seller ? texts()->signIn().pcsStep1Seller() : texts()->signIn().pcsStep1Owner();
 }
 
 void PcSignInModel::stopTimers() {

@@ -5,6 +5,7 @@
 #include "data/auth/sign_in_outcomes.h"
 #include "domain/device_identity.h"
 #include "ui/common/sign_in_role.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -16,6 +17,7 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class AuthService;
 class SessionController;
@@ -23,10 +25,9 @@ class SessionController;
 // Signing a computer in by a QR code approved on a phone: asks for a request, shows it,
 // polls every 2 seconds until the phone decides, replaces an expired request by itself and
 // then finishes the sign-in. Answers of an earlier request or a closed screen are dropped.
-class PcSignInModel : public QObject {
+class PcSignInModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // No role counts as the shopkeeper.
     Q_PROPERTY(tavelko::SignInRole::Value role READ role WRITE setRole NOTIFY changed)
     Q_PROPERTY(tavelko::PcSignInModel::Phase phase READ phase NOTIFY changed)
@@ -52,10 +53,9 @@ public:
     static constexpr qint64 kBackOffMs = 30000;
 
     explicit PcSignInModel(QObject* parent = nullptr);
+    PcSignInModel(Container& container, QObject* parent = nullptr);
     ~PcSignInModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     SignInRole::Value role() const { return signInRoleOf(role_); }
     void setRole(SignInRole::Value role);
     Phase phase() const { return phase_; }
@@ -84,9 +84,6 @@ public:
     // The screen closed: nothing more is sent and late answers are dropped.
     Q_INVOKABLE void close();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     QCoro::Task<void> finish();
     // Starts a poll (and the finish an approval leads to) guarded against failing outright.
@@ -104,7 +101,6 @@ private:
     std::shared_ptr<AuthService> auth_;
     std::shared_ptr<TimerService> timers_;
     std::shared_ptr<NowMillis> now_;
-    AppLocalizations* texts_ = nullptr;
     WelcomeRole role_ = WelcomeRole::Shopkeeper;
     PcRemember remember_ = PcRemember::device;
     Phase phase_ = Phase::Starting;

@@ -14,12 +14,14 @@
 
 namespace tavelko {
 
-SignInFlowModel::SignInFlowModel(QObject* parent)
-    : QObject(parent),
-      session_(uiContainer().readShared(sessionControllerProvider)),
-      timers_(uiContainer().readShared(timerServiceProvider)) {
+SignInFlowModel::SignInFlowModel(QObject* parent) : SignInFlowModel(uiContainer(), parent) {}
+
+SignInFlowModel::SignInFlowModel(Container& container, QObject* parent)
+    : ViewModel(container, parent),
+      session_(container.readShared(sessionControllerProvider)),
+      timers_(container.readShared(timerServiceProvider)) {
     QPointer<SignInFlowModel> self(this);
-    autoSub_ = uiContainer().read(autoSignInProvider).subscribe([self](const AutoSignInState& s) {
+    autoSub_ = container.read(autoSignInProvider).subscribe([self](const AutoSignInState& s) {
         if (!self) return;
         self->autoRunning_ = s.running;
         if (s.problem) {
@@ -33,12 +35,6 @@ SignInFlowModel::SignInFlowModel(QObject* parent)
 
 SignInFlowModel::~SignInFlowModel() = default;
 
-void SignInFlowModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 void SignInFlowModel::setRole(SignInRole::Value role) {
     const WelcomeRole r = welcomeRoleOf(role);
     if (r == role_) return;
@@ -47,49 +43,49 @@ void SignInFlowModel::setRole(SignInRole::Value role) {
 }
 
 QString SignInFlowModel::roleLabel() const {
-    if (!texts_) return {};
-    return role_ == WelcomeRole::Seller ? texts_->shell().roleSalesperson() : texts_->shell().roleShopkeeper();
+    if (!texts()) return {};
+    return role_ == WelcomeRole::Seller ? texts()->shell().roleSalesperson() : texts()->shell().roleShopkeeper();
 }
 
 QString SignInFlowModel::title() const {
-    if (!texts_) return {};
-    return onCodePage_ ? texts_->signIn().signInCodeTitle() : texts_->signIn().signInPhoneTitle();
+    if (!texts()) return {};
+    return onCodePage_ ? texts()->signIn().signInCodeTitle() : texts()->signIn().signInPhoneTitle();
 }
 
 QString SignInFlowModel::phoneError() const {
-    if (!texts_ || phone_.trimmed().isEmpty() || parseSignInPhone(phone_)) return {};
-    return texts_->refusals().rfMobileNumber();
+    if (!texts() || phone_.trimmed().isEmpty() || parseSignInPhone(phone_)) return {};
+    return texts()->refusals().rfMobileNumber();
 }
 
 bool SignInFlowModel::sendEnabled() const { return !busy_ && parseSignInPhone(phone_).has_value(); }
 
 QString SignInFlowModel::sendLabel() const {
-    if (!texts_) return {};
-    return busy_ ? texts_->signIn().signInSending() : texts_->signIn().signInSendCode();
+    if (!texts()) return {};
+    return busy_ ? texts()->signIn().signInSending() : texts()->signIn().signInSendCode();
 }
 
 QString SignInFlowModel::sentToText() const {
-    if (!texts_ || !sentNumber_) return {};
-    return texts_->signIn().signInCodeSentTo(sentNumber_->left(5) + QLatin1Char(' ') + sentNumber_->mid(5));
+    if (!texts() || !sentNumber_) return {};
+    return texts()->signIn().signInCodeSentTo(sentNumber_->left(5) + QLatin1Char(' ') + sentNumber_->mid(5));
 }
 
 bool SignInFlowModel::statusShown() const { return busy_ || autoRunning_; }
 
 QString SignInFlowModel::statusText() const {
-    if (!texts_) return {};
-    return signingIn_ || autoRunning_ ? texts_->signIn().signInSigningIn() : texts_->signIn().signInChecking();
+    if (!texts()) return {};
+    return signingIn_ || autoRunning_ ? texts()->signIn().signInSigningIn() : texts()->signIn().signInChecking();
 }
 
 QString SignInFlowModel::resendText() const {
-    if (!texts_) return {};
-    return resendLeft_ > 0 ? texts_->signIn().signInResendWait(resendLeft_) : texts_->signIn().signInResend();
+    if (!texts()) return {};
+    return resendLeft_ > 0 ? texts()->signIn().signInResendWait(resendLeft_) : texts()->signIn().signInResend();
 }
 
 QString SignInFlowModel::problemText() const {
-    if (!texts_) return {};
-    if (wrongCodeProblem_) return wrongCodeText(*texts_, wrongExpired_, wrongTriesShown_);
+    if (!texts()) return {};
+    if (wrongCodeProblem_) return wrongCodeText(*texts(), wrongExpired_, wrongTriesShown_);
     if (!problem_) return {};
-    return signInProblemText(*problem_, *texts_, retryAfter_);
+    return signInProblemText(*problem_, *texts(), retryAfter_);
 }
 
 void SignInFlowModel::clearProblem() {

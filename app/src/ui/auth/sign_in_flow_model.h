@@ -5,6 +5,7 @@
 #include "data/auth/sign_in_outcomes.h"
 #include "domain/device_identity.h"
 #include "ui/common/sign_in_role.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -16,15 +17,15 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class SessionController;
 
 // Phone sign-in with a code the server sends: the phone page, then the code page. Requests
 // and checks run one at a time; an answer that arrives after the screen closed is dropped.
-class SignInFlowModel : public QObject {
+class SignInFlowModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // No role counts as the shopkeeper.
     Q_PROPERTY(tavelko::SignInRole::Value role READ role WRITE setRole NOTIFY changed)
     Q_PROPERTY(QString roleLabel READ roleLabel NOTIFY changed)
@@ -53,10 +54,9 @@ public:
     static constexpr int kMaxWrongTries = 5;
 
     explicit SignInFlowModel(QObject* parent = nullptr);
+    SignInFlowModel(Container& container, QObject* parent = nullptr);
     ~SignInFlowModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     SignInRole::Value role() const { return signInRoleOf(role_); }
     void setRole(SignInRole::Value role);
     QString roleLabel() const;
@@ -88,7 +88,6 @@ public:
     bool canResume(const QString& number) const;
 
 Q_SIGNALS:
-    void changed();
     // The view replaces the number field's text (a pasted number made plain).
     void phoneReplaced(const QString& text);
     // The view empties the code field.
@@ -106,7 +105,6 @@ private:
     std::shared_ptr<SessionController> session_;
     std::shared_ptr<TimerService> timers_;
     Subscription autoSub_;
-    AppLocalizations* texts_ = nullptr;
     WelcomeRole role_ = WelcomeRole::Shopkeeper;
     QString phone_;
     QString code_;

@@ -12,8 +12,10 @@
 
 namespace tavelko {
 
-SignInLandingModel::SignInLandingModel(QObject* parent)
-    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {
+SignInLandingModel::SignInLandingModel(QObject* parent) : SignInLandingModel(uiContainer(), parent) {}
+
+SignInLandingModel::SignInLandingModel(Container& container, QObject* parent)
+    : ViewModel(container, parent), session_(container.readShared(sessionControllerProvider)) {
     QPointer<SignInLandingModel> self(this);
     auto take = [self](const SessionStatePtr& s) {
         if (!self || !s) return;
@@ -24,12 +26,6 @@ SignInLandingModel::SignInLandingModel(QObject* parent)
     };
     sub_ = session_->states().subscribe(take);
     take(session_->state());
-}
-
-void SignInLandingModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
 }
 
 QString SignInLandingModel::kindName() const {
@@ -53,42 +49,42 @@ QString SignInLandingModel::icon() const {
 }
 
 QString SignInLandingModel::title() const {
-    if (!texts_) return {};
+    if (!texts()) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->signIn().landSellerOnlyTitle();
+        case LandingKind::sellerOnly: return texts()->signIn().landSellerOnlyTitle();
         case LandingKind::shopOnly:
-        case LandingKind::noSeller: return texts_->signIn().landNoSellerTitle();
-        case LandingKind::cannotSignIn: return texts_->signIn().landCannotTitle();
+        case LandingKind::noSeller: return texts()->signIn().landNoSellerTitle();
+        case LandingKind::cannotSignIn: return texts()->signIn().landCannotTitle();
     }
     return {};
 }
 
 QString SignInLandingModel::body() const {
-    if (!texts_) return {};
+    if (!texts()) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->signIn().landSellerOnlyBody();
-        case LandingKind::shopOnly: return texts_->signIn().landShopOnlyBody();
-        case LandingKind::noSeller: return texts_->signIn().landNoSellerBody();
-        case LandingKind::cannotSignIn: return texts_->signIn().landCannotBody();
+        case LandingKind::sellerOnly: return texts()->signIn().landSellerOnlyBody();
+        case LandingKind::shopOnly: return texts()->signIn().landShopOnlyBody();
+        case LandingKind::noSeller: return texts()->signIn().landNoSellerBody();
+        case LandingKind::cannotSignIn: return texts()->signIn().landCannotBody();
     }
     return {};
 }
 
 QString SignInLandingModel::mainText() const {
-    if (!texts_) return {};
+    if (!texts()) return {};
     switch (kind_) {
-        case LandingKind::sellerOnly: return texts_->signIn().landContinueSeller();
-        case LandingKind::shopOnly: return texts_->signIn().landContinueShop();
-        case LandingKind::noSeller: return texts_->signIn().landCreateSeller();
+        case LandingKind::sellerOnly: return texts()->signIn().landContinueSeller();
+        case LandingKind::shopOnly: return texts()->signIn().landContinueShop();
+        case LandingKind::noSeller: return texts()->signIn().landCreateSeller();
         case LandingKind::cannotSignIn: break;
     }
     return {};
 }
 
 QString SignInLandingModel::secondText() const {
-    if (!texts_) return {};
-    if (kind_ == LandingKind::sellerOnly) return texts_->signIn().landCreateShop();
-    if (kind_ == LandingKind::shopOnly) return texts_->signIn().landAddSeller();
+    if (!texts()) return {};
+    if (kind_ == LandingKind::sellerOnly) return texts()->signIn().landCreateShop();
+    if (kind_ == LandingKind::shopOnly) return texts()->signIn().landAddSeller();
     return {};
 }
 
@@ -99,14 +95,14 @@ QString SignInLandingModel::secondKey() const {
 }
 
 QString SignInLandingModel::problemText() const {
-    if (!texts_ || !problem_) return {};
+    if (!texts() || !problem_) return {};
     switch (*problem_) {
-        case ContinueProblem::offline: return signInProblemText(SignInProblem::offline, *texts_);
+        case ContinueProblem::offline: return signInProblemText(SignInProblem::offline, *texts());
         case ContinueProblem::tooManyRequests:
-            return signInProblemText(SignInProblem::tooManyRequests, *texts_, retryAfter_);
-        case ContinueProblem::unavailable: return signInProblemText(SignInProblem::unavailable, *texts_);
+            return signInProblemText(SignInProblem::tooManyRequests, *texts(), retryAfter_);
+        case ContinueProblem::unavailable: return signInProblemText(SignInProblem::unavailable, *texts());
         case ContinueProblem::notAllowed:
-        case ContinueProblem::sessionEnded: return texts_->shell().roleNotAllowed();
+        case ContinueProblem::sessionEnded: return texts()->shell().roleNotAllowed();
     }
     return {};
 }

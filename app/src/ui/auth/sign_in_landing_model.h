@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/session/session_outcomes.h"
 #include "data/session/session_state.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -14,15 +15,15 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class SessionController;
 
 // After a sign-in that cannot simply enter the asked role: what the account has, and the
 // ways on (continue in the role it has, create what is missing, or another number).
-class SignInLandingModel : public QObject {
+class SignInLandingModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // "sellerOnly", "shopOnly", "noSeller", "cannotSignIn".
     Q_PROPERTY(QString kind READ kindName NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
@@ -37,9 +38,8 @@ class SignInLandingModel : public QObject {
 
 public:
     explicit SignInLandingModel(QObject* parent = nullptr);
+    SignInLandingModel(Container& container, QObject* parent = nullptr);
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     LandingKind kind() const { return kind_; }
     QString kindName() const;
     QString icon() const;
@@ -56,16 +56,12 @@ public:
     Q_INVOKABLE void second();
     Q_INVOKABLE void useDifferentNumber();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     // A continue or a sign-out that fails outright ends busy, with the general sentence.
     void launchAction(QCoro::Task<void>&& task);
 
     std::shared_ptr<SessionController> session_;
     Subscription sub_;
-    AppLocalizations* texts_ = nullptr;
     LandingKind kind_ = LandingKind::noSeller;
     bool busy_ = false;
     std::optional<ContinueProblem> problem_;

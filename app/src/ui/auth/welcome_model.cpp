@@ -34,8 +34,10 @@ void SignedOutFlowModel::usePhone() {
     Q_EMIT changed();
 }
 
-WelcomeModel::WelcomeModel(QObject* parent) : QObject(parent) {
-    Container& c = uiContainer();
+WelcomeModel::WelcomeModel(QObject* parent) : WelcomeModel(uiContainer(), parent) {}
+
+WelcomeModel::WelcomeModel(Container& container, QObject* parent) : ViewModel(container, parent) {
+    Container& c = container;
     // Both are read afresh each time the screen is shown.
     auto lastUsed = c.readShared(lastUsedRoleProvider);
     auto holds = c.readShared(deviceHoldsShopProvider);
@@ -54,12 +56,6 @@ WelcomeModel::WelcomeModel(QObject* parent) : QObject(parent) {
     });
 }
 
-void WelcomeModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 void WelcomeModel::setMessage(const QString& message) {
     if (message_ == message) return;
     message_ = message;
@@ -67,8 +63,8 @@ void WelcomeModel::setMessage(const QString& message) {
 }
 
 QString WelcomeModel::noticeText() const {
-    if (message_.isEmpty() || !texts_) return {};
-    return signedOutNoticeText(*texts_, message_);
+    if (message_.isEmpty() || !texts()) return {};
+    return signedOutNoticeText(*texts(), message_);
 }
 
 }  // namespace tavelko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/sign_in_role.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +9,7 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 
 // The signed-out flow: the welcome screen until a role is chosen, then the sign-in by QR
@@ -45,10 +47,9 @@ private:
 
 // The welcome screen: the notice of a signed-out message, which role was last used, and
 // whether this device may be paired with a shop (only when it is known to hold none).
-class WelcomeModel : public QObject {
+class WelcomeModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString message READ message WRITE setMessage NOTIFY changed)
     // Empty when there is no message.
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
@@ -58,20 +59,15 @@ class WelcomeModel : public QObject {
 
 public:
     explicit WelcomeModel(QObject* parent = nullptr);
+    WelcomeModel(Container& container, QObject* parent = nullptr);
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString message() const { return message_; }
     void setMessage(const QString& message);
     QString noticeText() const;
     SignInRole::Value lastUsedRole() const { return lastUsed_; }
     bool pairingShown() const { return holdsShop_ == 0; }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    AppLocalizations* texts_ = nullptr;
     QString message_;
     SignInRole::Value lastUsed_ = SignInRole::NoRole;
     int holdsShop_ = -1;  // unknown while being read

@@ -13,13 +13,7 @@ bool knownLook(const QString& look) {
 }
 }  // namespace
 
-DaysLeftBadgeModel::DaysLeftBadgeModel(QObject* parent) : QObject(parent) {}
-
-void DaysLeftBadgeModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
+DaysLeftBadgeModel::DaysLeftBadgeModel(QObject* parent) : ViewModel(parent) {}
 
 void DaysLeftBadgeModel::setLook(const QString& look) {
     if (look == look_) return;
@@ -37,7 +31,7 @@ bool DaysLeftBadgeModel::dash() const { return !knownLook(look_) || daysLeft_.is
 
 QString DaysLeftBadgeModel::text() const {
     if (dash()) return QStringLiteral("–");
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     if (look_ == QLatin1String("out")) return t.catStock().ckDaysOut();
     if (look_ == QLatin1String("underOne")) return t.catStock().ckDaysUnderOne();
     // Whole days, the fraction dropped; 0 for a text that does not read.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/view_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,10 +13,9 @@ class AppLocalizations;
 // What a days-left badge shows for a look ("none", "out", "underOne", "soon", "fine") and its
 // days text: a grey dash for "none" or no text, otherwise a pill whose tone and words follow
 // the look.
-class DaysLeftBadgeModel : public QObject {
+class DaysLeftBadgeModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString look READ look WRITE setLook NOTIFY changed)
     // The days text the look was judged from; empty for none.
     Q_PROPERTY(QString daysLeft READ daysLeft WRITE setDaysLeft NOTIFY changed)
@@ -27,8 +28,6 @@ class DaysLeftBadgeModel : public QObject {
 public:
     explicit DaysLeftBadgeModel(QObject* parent = nullptr);
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString look() const { return look_; }
     void setLook(const QString& look);
     QString daysLeft() const { return daysLeft_; }
@@ -39,11 +38,7 @@ public:
     QString tone() const;
     QString pillKey() const { return QStringLiteral("days-left-") + look_; }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    AppLocalizations* texts_ = nullptr;
     QString look_ = QStringLiteral("none");
     QString daysLeft_;
 };

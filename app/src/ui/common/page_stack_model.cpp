@@ -5,8 +5,10 @@
 
 namespace tavelko {
 
-PageStackModel::PageStackModel(QObject* parent)
-    : QObject(parent), stack_(&uiContainer().read(pageStackProvider)) {
+PageStackModel::PageStackModel(QObject* parent) : PageStackModel(uiContainer(), parent) {}
+
+PageStackModel::PageStackModel(Container& container, QObject* parent)
+    : QObject(parent), stack_(&container.read(pageStackProvider)) {
     connect(stack_, &PageStack::openCountChanged, this, &PageStackModel::openCountChanged);
     connect(stack_, &PageStack::closeRequested, this, &PageStackModel::closeRequested);
     connect(stack_, &PageStack::showRequested, this,

@@ -8,6 +8,7 @@
 
 namespace tavelko {
 
+class Container;
 class PageStack;
 
 // The container's page stack for QML: views close themselves through it, and the page host
@@ -21,6 +22,7 @@ class PageStackModel : public QObject {
     Q_PROPERTY(QString moduleRoot READ moduleRoot CONSTANT)
 public:
     explicit PageStackModel(QObject* parent = nullptr);
+    PageStackModel(Container& container, QObject* parent = nullptr);
     ~PageStackModel() override;
 
     bool isHost() const { return host_; }

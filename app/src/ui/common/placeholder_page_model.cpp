@@ -6,12 +6,6 @@
 
 namespace tavelko {
 
-void PlaceholderPageModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 void PlaceholderPageModel::setTextName(const QString& name) {
     if (name == textName_) return;
     textName_ = name;
@@ -19,10 +13,10 @@ void PlaceholderPageModel::setTextName(const QString& name) {
 }
 
 QString PlaceholderPageModel::title() const {
-    if (!texts_ || textName_.isEmpty()) return {};
+    if (!texts() || textName_.isEmpty()) return {};
     // Only a text function without arguments, found by its exact signature in any area.
     const QByteArray signature = textName_.toLatin1() + "()";
-    for (TextArea* area : texts_->areas()) {
+    for (TextArea* area : texts()->areas()) {
         const QMetaObject* meta = area->metaObject();
         const int index = meta->indexOfMethod(signature.constData());
         if (index < 0 || meta->method(index).returnType() != QMetaType::QString) continue;

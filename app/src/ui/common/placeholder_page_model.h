@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/view_model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,26 +13,19 @@ class AppLocalizations;
 
 // The title of an empty page, named by one of the text set's functions, so that it follows
 // a change of language.
-class PlaceholderPageModel : public QObject {
+class PlaceholderPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString textName READ textName WRITE setTextName NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
 public:
-    using QObject::QObject;
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
+    explicit PlaceholderPageModel(QObject* parent = nullptr) : ViewModel(parent) {}
     QString textName() const { return textName_; }
     void setTextName(const QString& name);
     // Empty for a name the text set does not have.
     QString title() const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QPointer<AppLocalizations> texts_;
     QString textName_;
 };
 

@@ -11,8 +11,10 @@
 
 namespace tavelko {
 
-AppGateModel::AppGateModel(QObject* parent) : QObject(parent) {
-    auto& session = uiContainer().read(sessionControllerProvider);
+AppGateModel::AppGateModel(QObject* parent) : AppGateModel(uiContainer(), parent) {}
+
+AppGateModel::AppGateModel(Container& container, QObject* parent) : QObject(parent) {
+    auto& session = container.read(sessionControllerProvider);
     QPointer<AppGateModel> self(this);
     sub_ = session.states().subscribe([self](const SessionStatePtr& s) {
         if (self) self->follow(s);
@@ -62,8 +64,10 @@ void AppGateModel::follow(const SessionStatePtr& state) {
     Q_EMIT changed();
 }
 
-FinishingModel::FinishingModel(QObject* parent)
-    : QObject(parent), session_(uiContainer().readShared(sessionControllerProvider)) {
+FinishingModel::FinishingModel(QObject* parent) : FinishingModel(uiContainer(), parent) {}
+
+FinishingModel::FinishingModel(Container& container, QObject* parent)
+    : ViewModel(container, parent), session_(container.readShared(sessionControllerProvider)) {
     QPointer<FinishingModel> self(this);
     auto take = [self](const SessionStatePtr& s) {
         if (!self || !s) return;
@@ -76,15 +80,7 @@ FinishingModel::FinishingModel(QObject* parent)
     take(session_->state());
 }
 
-void FinishingModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
-QString FinishingModel::problemText() const {
-    return texts_ ? signInProblemText(problem_, *texts_) : QString();
-}
+QString FinishingModel::problemText() const { return texts() ? signInProblemText(problem_, *texts()) : QString(); }
 
 void FinishingModel::retry() { launchAction(retryAsync()); }
 

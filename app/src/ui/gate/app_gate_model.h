@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/session/session_state.h"
 #include "ui/common/device_role.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -13,6 +14,7 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class SessionController;
 
@@ -36,6 +38,7 @@ public:
     Q_ENUM(Screen)
 
     explicit AppGateModel(QObject* parent = nullptr);
+    AppGateModel(Container& container, QObject* parent = nullptr);
 
     Screen screen() const { return screen_; }
     QString screenKey() const { return key_; }
@@ -57,18 +60,16 @@ private:
 };
 
 // The screen that retries finishing a sign-in the server already accepted.
-class FinishingModel : public QObject {
+class FinishingModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
 
 public:
     explicit FinishingModel(QObject* parent = nullptr);
+    FinishingModel(Container& container, QObject* parent = nullptr);
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool busy() const { return busy_; }
     QString problemText() const;
 
@@ -76,16 +77,12 @@ public:
     QCoro::Task<void> retryAsync();
     Q_INVOKABLE void abandon();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     // A retry or a sign-out that fails outright ends busy, with the general sentence.
     void launchAction(QCoro::Task<void>&& task);
 
     std::shared_ptr<SessionController> session_;
     Subscription sub_;
-    AppLocalizations* texts_ = nullptr;
     SignInProblem problem_ = SignInProblem::unavailable;
     bool busy_ = false;
 };

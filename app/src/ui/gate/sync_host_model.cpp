@@ -8,11 +8,13 @@
 
 namespace tavelko {
 
-SyncHostModel::SyncHostModel(QObject* parent)
+SyncHostModel::SyncHostModel(QObject* parent) : SyncHostModel(uiContainer(), parent) {}
+
+SyncHostModel::SyncHostModel(Container& container, QObject* parent)
     : QObject(parent),
-      worker_(uiContainer().readShared(syncWorkerProvider)),
-      realtime_(uiContainer().readShared(realtimeClientProvider)),
-      hub_(uiContainer().readShared(lanHubControllerProvider)) {
+      worker_(container.readShared(syncWorkerProvider)),
+      realtime_(container.readShared(realtimeClientProvider)),
+      hub_(container.readShared(lanHubControllerProvider)) {
     launchDetached(worker_->start());
     realtime_->start();
     // Brings the hub back when this owner device had it switched on; elsewhere it does nothing.

@@ -7,6 +7,7 @@
 
 namespace tavelko {
 
+class Container;
 class LanHubController;
 class RealtimeClient;
 class SyncWorker;
@@ -20,6 +21,7 @@ class SyncHostModel : public QObject {
 
 public:
     explicit SyncHostModel(QObject* parent = nullptr);
+    SyncHostModel(Container& container, QObject* parent = nullptr);
     ~SyncHostModel() override;
 
     // The app came back to the foreground: what the server changed meanwhile is wanted, a

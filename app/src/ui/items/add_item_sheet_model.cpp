@@ -53,7 +53,7 @@ struct AddItemSheetModel::Life {
 AddItemSheetModel::AddItemSheetModel(QObject* parent) : AddItemSheetModel(uiContainer(), parent) {}
 
 AddItemSheetModel::AddItemSheetModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), life_(std::make_shared<Life>()) {}
+    : ViewModel(container, parent), life_(std::make_shared<Life>()) {}
 
 AddItemSheetModel::~AddItemSheetModel() { release(); }
 
@@ -62,19 +62,11 @@ void AddItemSheetModel::release() {
     if (!registered_) return;
     registered_ = false;
     // Queued after the close; a later sheet's target stays.
-    auto target = container_.readShared(barcodeEntryTargetProvider);
+    auto target = container().readShared(barcodeEntryTargetProvider);
     QTimer::singleShot(0, [target, token = life_->token] {
         const SheetScanTarget* held = target->get().target<SheetScanTarget>();
         if (held && held->token == token) target->set(BarcodeEntryTarget{});
     });
-}
-
-const AppLocalizations& AddItemSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void AddItemSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
 }
 
 void AddItemSheetModel::setPageId(int id) {
@@ -82,7 +74,7 @@ void AddItemSheetModel::setPageId(int id) {
     pageId_ = id;
     // However it closes (an action, a tap outside, Back), the sheet gives up the phone scans.
     QObject::disconnect(closeConn_);
-    closeConn_ = connect(&container_.read(pageStackProvider), &PageStack::closeRequested, this, [this](int closed) {
+    closeConn_ = connect(&container().read(pageStackProvider), &PageStack::closeRequested, this, [this](int closed) {
         if (closed == pageId_) release();
     });
     Q_EMIT changed();
@@ -255,7 +247,7 @@ void AddItemSheetModel::start() {
     // A failed read leaves the fields as they are; the owner types them.
     launchGuarded(startAsync(), [] {});
     QPointer<AddItemSheetModel> self(this);
-    auto inventory = container_.readShared(inventoryRepositoryProvider);
+    auto inventory = container().readShared(inventoryRepositoryProvider);
     launchGuarded(
         [](QPointer<AddItemSheetModel> self,
            std::shared_ptr<InventoryRepository> inventory) -> QCoro::Task<void> {
@@ -268,10 +260,10 @@ void AddItemSheetModel::start() {
 }
 
 QCoro::Task<void> AddItemSheetModel::startAsync() {
-    const auto identity = container_.read(deviceIdentityProvider).get();
+    const auto identity = container().read(deviceIdentityProvider).get();
     if (!identity) co_return;
     QPointer<AddItemSheetModel> self(this);
-    auto inventory = container_.readShared(inventoryRepositoryProvider);
+    auto inventory = container().readShared(inventoryRepositoryProvider);
     const qint64 proposal = co_await inventory->proposePlu(identity->shopId);
     if (!self || self->closed_ || self->pluEdited_) co_return;
     self->plu_ = QString::number(proposal);
@@ -282,7 +274,8 @@ QCoro::Task<void> AddItemSheetModel::startAsync() {
 void AddItemSheetModel::drawn() {
     if (registered_ || closed_) return;
     registered_ = true;
-    container_.read(barcodeEntryTargetProvider)
+    container()
+        .read(barcodeEntryTargetProvider)
         .set(BarcodeEntryTarget(SheetScanTarget{life_->token, QPointer<AddItemSheetModel>(this)}));
 }
 
@@ -295,7 +288,7 @@ void AddItemSheetModel::chooseCategory() {
 
 QCoro::Task<void> AddItemSheetModel::chooseCategoryAsync() {
     QPointer<AddItemSheetModel> self(this);
-    const std::optional<QString> chosen = co_await showCategorySheet(container_, categoryCode_);
+    const std::optional<QString> chosen = co_await showCategorySheet(container(), categoryCode_);
     if (!self || self->closed_ || !chosen) co_return;
     self->categoryCode_ = *chosen;
     Q_EMIT self->changed();
@@ -309,7 +302,7 @@ void AddItemSheetModel::save() {
     life_->formError = nullptr;
     existing_.reset();
     Q_EMIT changed();
-    if (!container_.read(deviceIdentityProvider).get()) return;
+    if (!container().read(deviceIdentityProvider).get()) return;
     if (!fieldsValid() || !categoryCode_) return;
     busy_ = true;
     Q_EMIT changed();
@@ -321,8 +314,8 @@ void AddItemSheetModel::save() {
 
 QCoro::Task<void> AddItemSheetModel::saveAsync() {
     QPointer<AddItemSheetModel> self(this);
-    const DeviceIdentity identity = *container_.read(deviceIdentityProvider).get();
-    auto inventory = container_.readShared(inventoryRepositoryProvider);
+    const DeviceIdentity identity = *container().read(deviceIdentityProvider).get();
+    auto inventory = container().readShared(inventoryRepositoryProvider);
     if (!productId_) productId_ = inventory->newProductId();
 
     NewItemInput input;
@@ -363,7 +356,7 @@ void AddItemSheetModel::finish(int kind, const db::ShopProductRow& row) {
     release();
     Q_EMIT changed();
     AddItemOutcome outcome{static_cast<AddItemOutcome::Kind>(kind), row};
-    if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, QVariant::fromValue(outcome));
+    if (pageId_ >= 0) container().read(pageStackProvider).close(pageId_, QVariant::fromValue(outcome));
 }
 
 void AddItemSheetModel::stockInInstead() {
@@ -375,7 +368,7 @@ void AddItemSheetModel::stockInInstead() {
 
 void AddItemSheetModel::bringBack() {
     if (busy_ || closed_ || !existing_ || existing_->isActive) return;
-    if (!container_.read(deviceIdentityProvider).get()) return;
+    if (!container().read(deviceIdentityProvider).get()) return;
     busy_ = true;
     life_->formError = nullptr;
     Q_EMIT changed();
@@ -387,12 +380,12 @@ void AddItemSheetModel::bringBack() {
 
 QCoro::Task<void> AddItemSheetModel::bringBackAsync() {
     QPointer<AddItemSheetModel> self(this);
-    const DeviceIdentity identity = *container_.read(deviceIdentityProvider).get();
+    const DeviceIdentity identity = *container().read(deviceIdentityProvider).get();
     const db::ShopProductRow item = *existing_;
-    auto outbox = container_.readShared(syncOutboxRepositoryProvider);
-    auto admin = container_.readShared(productAdminServiceProvider);
-    auto products = container_.readShared(productRepositoryProvider);
-    const NowMillis now = container_.read(nowMillisProvider);
+    auto outbox = container().readShared(syncOutboxRepositoryProvider);
+    auto admin = container().readShared(productAdminServiceProvider);
+    auto products = container().readShared(productRepositoryProvider);
+    const NowMillis now = container().read(nowMillisProvider);
 
     const bool waiting = co_await outbox->hasUnsentEventsFor(item.id);
     if (!self) co_return;

@@ -4,6 +4,7 @@
 #include "domain/checked.h"
 #include "domain/refusal_code.h"
 #include "l10n/app_localizations.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -25,10 +26,9 @@ class Container;
 // errors show only after the first Save and then follow the typing. A barcode another item
 // holds offers that item's stock-in, or its return when it was removed. Closes through the
 // page stack with an AddItemOutcome.
-class AddItemSheetModel : public QObject {
+class AddItemSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     // The barcode the sheet was opened with; set once, before the first edit.
     Q_PROPERTY(QString givenBarcode READ barcode WRITE setGivenBarcode NOTIFY changed)
@@ -61,8 +61,6 @@ public:
     AddItemSheetModel(Container& container, QObject* parent = nullptr);
     ~AddItemSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     void setGivenBarcode(const QString& code);
@@ -119,13 +117,11 @@ public:
     void fillFromPhone(const QString& code);
 
 Q_SIGNALS:
-    void changed();
     // New text for the field with this key ("item-barcode", "item-plu", "item-threshold").
     void replaceText(const QString& key, const QString& text);
 
 private:
     struct Life;
-    const AppLocalizations& t() const;
     QString shown(const std::optional<RefusalCode>& error) const;
     Checked<qint64> purchaseChecked() const;
     bool fieldsValid() const;
@@ -138,9 +134,7 @@ private:
     QCoro::Task<void> saveAsync();
     QCoro::Task<void> bringBackAsync();
 
-    Container& container_;
     std::shared_ptr<Life> life_;
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
 
     QString barcode_;

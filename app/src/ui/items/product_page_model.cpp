@@ -39,21 +39,13 @@ QString inStockNotice(const AppLocalizations& t, const db::ShopProductRow& row) 
 
 ProductPageModel::ProductPageModel(QObject* parent) : ProductPageModel(uiContainer(), parent) {}
 
-ProductPageModel::ProductPageModel(Container& container, QObject* parent) : QObject(parent), container_(container) {
-    identitySub_ = container_.read(deviceIdentityProvider).subscribe([this](const auto&) { Q_EMIT changed(); });
+ProductPageModel::ProductPageModel(Container& container, QObject* parent) : ViewModel(container, parent) {
+    identitySub_ = container.read(deviceIdentityProvider).subscribe([this](const auto&) { Q_EMIT changed(); });
 }
 
 ProductPageModel::~ProductPageModel() = default;
 
-const AppLocalizations& ProductPageModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
 QString ProductPageModel::saveText() const { return busy_ ? t().catItem().ipSaving() : t().catItem().ipSave(); }
-
-void ProductPageModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void ProductPageModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -65,7 +57,7 @@ void ProductPageModel::setProductId(const QString& id) {
     if (id == productId_) return;
     productId_ = id;
     rowSub_.reset();
-    row_ = watchLive(container_, productByIdProvider, id);
+    row_ = watchLive(container(), productByIdProvider, id);
     rowSub_ = row_->subscribe([this](const auto&) { Q_EMIT changed(); });
     Q_EMIT changed();
 }
@@ -76,7 +68,7 @@ std::optional<db::ShopProductRow> ProductPageModel::row() const {
 }
 
 bool ProductPageModel::owner() const {
-    const auto& identity = container_.read(deviceIdentityProvider).get();
+    const auto& identity = container().read(deviceIdentityProvider).get();
     return identity && identity->role == kOwner;
 }
 
@@ -241,10 +233,10 @@ void ProductPageModel::leaveEditing() {
 }
 
 void ProductPageModel::closePage() {
-    if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_);
+    if (pageId_ >= 0) container().read(pageStackProvider).close(pageId_);
 }
 
-void ProductPageModel::say(const QString& text) { container_.read(posMessagesProvider).say(text); }
+void ProductPageModel::say(const QString& text) { container().read(posMessagesProvider).say(text); }
 
 void ProductPageModel::endBusy() {
     busy_ = false;
@@ -270,7 +262,7 @@ void ProductPageModel::startEdit() {
 
 QCoro::Task<void> ProductPageModel::startEditAsync(db::ShopProductRow current) {
     QPointer<ProductPageModel> self(this);
-    auto outbox = container_.readShared(syncOutboxRepositoryProvider);
+    auto outbox = container().readShared(syncOutboxRepositoryProvider);
     const bool waiting = co_await outbox->hasUnsentEventsFor(current.id);
     if (!self) co_return;
     self->checking_ = false;
@@ -300,7 +292,7 @@ QCoro::Task<void> ProductPageModel::startEditAsync(db::ShopProductRow current) {
 
 void ProductPageModel::save() {
     const auto current = row();
-    const auto identity = container_.read(deviceIdentityProvider).get();
+    const auto identity = container().read(deviceIdentityProvider).get();
     if (!owner() || !current || !identity || !editing_ || busy_ || checking_) return;
     triedToSave_ = true;
     editError_ = nullptr;
@@ -325,12 +317,12 @@ void ProductPageModel::save() {
 
 QCoro::Task<void> ProductPageModel::saveAsync(db::ShopProductRow current, ProductFields fields) {
     QPointer<ProductPageModel> self(this);
-    auto outbox = container_.readShared(syncOutboxRepositoryProvider);
-    auto admin = container_.readShared(productAdminServiceProvider);
-    auto products = container_.readShared(productRepositoryProvider);
-    auto pages = container_.readShared(pageStackProvider);
-    const NowMillis now = container_.read(nowMillisProvider);
-    const DeviceIdentity identity = *container_.read(deviceIdentityProvider).get();
+    auto outbox = container().readShared(syncOutboxRepositoryProvider);
+    auto admin = container().readShared(productAdminServiceProvider);
+    auto products = container().readShared(productRepositoryProvider);
+    auto pages = container().readShared(pageStackProvider);
+    const NowMillis now = container().read(nowMillisProvider);
+    const DeviceIdentity identity = *container().read(deviceIdentityProvider).get();
 
     const bool waiting = co_await outbox->hasUnsentEventsFor(current.id);
     if (!self) co_return;
@@ -405,7 +397,7 @@ QCoro::Task<void> ProductPageModel::askDiscardAsync(bool thenClose) {
     QPointer<ProductPageModel> self(this);
     const auto current = row();
     const QString name = current ? current->productName : t().catItem().ipThisItem();
-    const bool discard = co_await confirmDiscard(container_.readShared(pageStackProvider), t(), name);
+    const bool discard = co_await confirmDiscard(container().readShared(pageStackProvider), t(), name);
     if (!self) co_return;
     self->asking_ = false;
     if (!discard || self->busy_) co_return;
@@ -419,7 +411,7 @@ QCoro::Task<void> ProductPageModel::askDiscardAsync(bool thenClose) {
 
 void ProductPageModel::deleteItem() {
     const auto current = row();
-    if (!owner() || !current || !current->isActive || !container_.read(deviceIdentityProvider).get() || busy_ ||
+    if (!owner() || !current || !current->isActive || !container().read(deviceIdentityProvider).get() || busy_ ||
         checking_ || editing_)
         return;
     notice_ = nullptr;
@@ -437,14 +429,14 @@ void ProductPageModel::deleteItem() {
 
 QCoro::Task<void> ProductPageModel::deleteAsync(db::ShopProductRow current) {
     QPointer<ProductPageModel> self(this);
-    auto drafts = container_.readShared(draftBillRepositoryProvider);
-    auto outbox = container_.readShared(syncOutboxRepositoryProvider);
-    auto admin = container_.readShared(productAdminServiceProvider);
-    auto products = container_.readShared(productRepositoryProvider);
-    auto pages = container_.readShared(pageStackProvider);
-    auto messages = container_.readShared(posMessagesProvider);
-    const NowMillis now = container_.read(nowMillisProvider);
-    const DeviceIdentity identity = *container_.read(deviceIdentityProvider).get();
+    auto drafts = container().readShared(draftBillRepositoryProvider);
+    auto outbox = container().readShared(syncOutboxRepositoryProvider);
+    auto admin = container().readShared(productAdminServiceProvider);
+    auto products = container().readShared(productRepositoryProvider);
+    auto pages = container().readShared(pageStackProvider);
+    auto messages = container().readShared(posMessagesProvider);
+    const NowMillis now = container().read(nowMillisProvider);
+    const DeviceIdentity identity = *container().read(deviceIdentityProvider).get();
 
     const bool onBill = co_await drafts->isOnADraft(current.id);
     if (!self) co_return;
@@ -508,8 +500,8 @@ void ProductPageModel::reduce() {
 
 QCoro::Task<void> ProductPageModel::stockSheetAsync(db::ShopProductRow current, bool reduce) {
     QPointer<ProductPageModel> self(this);
-    auto flows = container_.readShared(catalogueFlowsProvider);
-    auto messages = container_.readShared(posMessagesProvider);
+    auto flows = container().readShared(catalogueFlowsProvider);
+    auto messages = container().readShared(posMessagesProvider);
     const std::optional<db::ShopProductRow> updated = co_await (reduce ? flows->showReduceStockSheet(std::move(current))
                                                                        : flows->showStockInSheet(std::move(current)));
     if (!self || !updated) co_return;
@@ -530,9 +522,9 @@ void ProductPageModel::correct() {
 
 QCoro::Task<void> ProductPageModel::correctAsync(db::ShopProductRow current) {
     QPointer<ProductPageModel> self(this);
-    auto outbox = container_.readShared(syncOutboxRepositoryProvider);
-    auto flows = container_.readShared(catalogueFlowsProvider);
-    auto messages = container_.readShared(posMessagesProvider);
+    auto outbox = container().readShared(syncOutboxRepositoryProvider);
+    auto flows = container().readShared(catalogueFlowsProvider);
+    auto messages = container().readShared(posMessagesProvider);
     const bool waiting = co_await outbox->hasUnsentEventsFor(current.id);
     if (!self) co_return;
     self->checking_ = false;
@@ -559,7 +551,7 @@ void ProductPageModel::chooseCategory() {
 
 QCoro::Task<void> ProductPageModel::chooseCategoryAsync() {
     QPointer<ProductPageModel> self(this);
-    const std::optional<QString> chosen = co_await showCategorySheet(container_, chosenCategory_);
+    const std::optional<QString> chosen = co_await showCategorySheet(container(), chosenCategory_);
     if (!self || !chosen || !self->editing_) co_return;
     self->chosenCategory_ = *chosen;
     Q_EMIT self->changed();

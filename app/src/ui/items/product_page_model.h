@@ -6,6 +6,7 @@
 #include "domain/refusal_code.h"
 #include "l10n/app_localizations.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -26,10 +27,9 @@ class Container;
 // hears every edit and fills them (`fill`) when editing begins. Edits and deletes wait for
 // the server with `busy` set, which blocks the actions and Back; an answer that arrives
 // after the page closed is dropped and writes nothing.
-class ProductPageModel : public QObject {
+class ProductPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
     Q_PROPERTY(bool present READ present NOTIFY changed)
@@ -72,8 +72,6 @@ public:
     ProductPageModel(Container& container, QObject* parent = nullptr);
     ~ProductPageModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QString productId() const { return productId_; }
@@ -132,14 +130,12 @@ public:
     Q_INVOKABLE void editCategoryOther(const QString& text);
 
 Q_SIGNALS:
-    void changed();
     // New text for the edit form's five fields.
     void fill(const QString& name, const QString& barcode, const QString& selling, const QString& threshold,
               const QString& other);
 
 private:
     using Text = std::function<QString(const AppLocalizations&)>;
-    const AppLocalizations& t() const;
     QString shown(bool show, const std::optional<RefusalCode>& error) const;
     bool categoryChanged() const;
     bool formValid() const;
@@ -157,8 +153,6 @@ private:
     QCoro::Task<void> correctAsync(db::ShopProductRow current);
     QCoro::Task<void> chooseCategoryAsync();
 
-    Container& container_;
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QString productId_;
     std::shared_ptr<Live<std::optional<db::ShopProductRow>>> row_;

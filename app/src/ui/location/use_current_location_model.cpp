@@ -14,7 +14,7 @@ namespace tavelko {
 UseCurrentLocationModel::UseCurrentLocationModel(QObject* parent) : UseCurrentLocationModel(uiContainer(), parent) {}
 
 UseCurrentLocationModel::UseCurrentLocationModel(Container& container, QObject* parent)
-    : QObject(parent), source_(container.readShared(precisePositionSourceProvider)) {
+    : ViewModel(container, parent), source_(container.readShared(precisePositionSourceProvider)) {
     // Back from the settings with access given: the user may try again here.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -24,12 +24,6 @@ UseCurrentLocationModel::UseCurrentLocationModel(Container& container, QObject* 
 }
 
 UseCurrentLocationModel::~UseCurrentLocationModel() = default;
-
-void UseCurrentLocationModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void UseCurrentLocationModel::setTarget(QObject* target) {
     if (target == target_) return;
@@ -50,12 +44,12 @@ void UseCurrentLocationModel::setEnabled(bool enabled) {
 }
 
 QString UseCurrentLocationModel::label() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     return working() ? t.billingDiscovery().csLocating() : t.billingDiscovery().csUseCurrentLocation();
 }
 
 QString UseCurrentLocationModel::message() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     switch (phase_) {
         case Phase::unavailable: return t.billingDiscovery().csLocationUnavailable();
         case Phase::blocked:

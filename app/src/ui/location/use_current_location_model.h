@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/position_source.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -19,10 +20,9 @@ class Container;
 // writes it into the text it fills (the `target`'s `targetProperty`), in the display form
 // of two six-decimal numbers, latitude first. It reports when it starts and stops working
 // and when it has filled the text; a read that gives no position fills nothing and says why.
-class UseCurrentLocationModel : public QObject {
+class UseCurrentLocationModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QObject* target READ target WRITE setTarget NOTIFY changed)
     Q_PROPERTY(QString targetProperty READ targetProperty WRITE setTargetProperty NOTIFY changed)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY changed)
@@ -40,8 +40,6 @@ public:
     explicit UseCurrentLocationModel(Container& container, QObject* parent = nullptr);
     ~UseCurrentLocationModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QObject* target() const { return target_; }
     void setTarget(QObject* target);
     QString targetProperty() const { return targetProperty_; }
@@ -60,7 +58,6 @@ public:
     Q_INVOKABLE void start();
 
 Q_SIGNALS:
-    void changed();
     // true when a read starts, false when it ends, whatever its outcome.
     void busy(bool working);
     // After the text was filled.
@@ -73,7 +70,6 @@ private:
     void recheckAccess();
 
     std::shared_ptr<PrecisePositionSource> source_;
-    QPointer<AppLocalizations> texts_;
     QPointer<QObject> target_;
     QString targetProperty_ = QStringLiteral("text");
     bool enabled_ = true;

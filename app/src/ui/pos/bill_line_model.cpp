@@ -16,15 +16,9 @@ namespace tavelko {
 
 BillLineModel::BillLineModel(QObject* parent) : BillLineModel(uiContainer(), parent) {}
 
-BillLineModel::BillLineModel(Container& container, QObject* parent) : QObject(parent), container_(container) {}
+BillLineModel::BillLineModel(Container& container, QObject* parent) : ViewModel(container, parent) {}
 
 BillLineModel::~BillLineModel() = default;
-
-void BillLineModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void BillLineModel::setDraftId(const QString& id) {
     if (draftId_ == id) return;
@@ -40,7 +34,7 @@ void BillLineModel::setProductId(const QString& id) {
     productKnown_ = false;
     product_.reset();
     if (!productId_.isEmpty()) {
-        productLive_ = watchLive(container_, cartLineProductProvider, productId_);
+        productLive_ = watchLive(container(), cartLineProductProvider, productId_);
         QPointer<BillLineModel> self(this);
         auto follow = [self](const std::optional<std::optional<db::ShopProductRow>>& value) {
             if (!self) return;
@@ -67,8 +61,6 @@ void BillLineModel::setUnitPricePaise(qint64 paise) {
     Q_EMIT changed();
 }
 
-const AppLocalizations& BillLineModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
 QString BillLineModel::title() const {
     if (product_) return QStringLiteral("#") + QString::number(product_->shopItemCode) + QLatin1Char(' ') + product_->productName;
     // Until the catalogue answers, no title rather than a false "no longer in the list".
@@ -94,35 +86,37 @@ QString BillLineModel::lineTotalText() const {
 void BillLineModel::minus() {
     if (!minusEnabled() || draftId_.isEmpty()) return;
     // Lowering needs no stock check.
-    auto drafts = container_.readShared(draftBillRepositoryProvider);
-    launchBillAction(container_, [](std::shared_ptr<DraftBillRepository> repo, QString draft, QString product,
-                                    qint64 qty) -> QCoro::Task<void> {
-        co_await repo->setItemQty(std::move(draft), std::move(product), qty);
-    }(drafts, draftId_, productId_, qtyMilli_ - 1000));
+    auto drafts = container().readShared(draftBillRepositoryProvider);
+    launchBillAction(
+        container(),
+        [](std::shared_ptr<DraftBillRepository> repo, QString draft, QString product, qint64 qty) -> QCoro::Task<void> {
+            co_await repo->setItemQty(std::move(draft), std::move(product), qty);
+        }(drafts, draftId_, productId_, qtyMilli_ - 1000));
 }
 
 void BillLineModel::plus() {
     if (draftId_.isEmpty()) return;
-    launchBillAction(container_, raiseTo(qtyMilli_ + 1000));
+    launchBillAction(container(), raiseTo(qtyMilli_ + 1000));
 }
 
 void BillLineModel::typeQuantity() {
     if (!product_ || draftId_.isEmpty()) return;
-    launchBillAction(container_, typeQuantityAsync());
+    launchBillAction(container(), typeQuantityAsync());
 }
 
 void BillLineModel::remove() {
     if (draftId_.isEmpty()) return;
-    auto drafts = container_.readShared(draftBillRepositoryProvider);
-    launchBillAction(container_,
-                     [](std::shared_ptr<DraftBillRepository> repo, QString draft, QString product) -> QCoro::Task<void> {
-                         co_await repo->removeItem(std::move(draft), std::move(product));
-                     }(drafts, draftId_, productId_));
+    auto drafts = container().readShared(draftBillRepositoryProvider);
+    launchBillAction(
+        container(),
+        [](std::shared_ptr<DraftBillRepository> repo, QString draft, QString product) -> QCoro::Task<void> {
+            co_await repo->removeItem(std::move(draft), std::move(product));
+        }(drafts, draftId_, productId_));
 }
 
 QCoro::Task<void> BillLineModel::raiseTo(qint64 qtyMilli) {
     QPointer<BillLineModel> self(this);
-    Container& container = container_;
+    Container& container = this->container();
     auto drafts = container.readShared(draftBillRepositoryProvider);
     const QString draft = draftId_;
     const QString product = productId_;
@@ -133,7 +127,7 @@ QCoro::Task<void> BillLineModel::raiseTo(qint64 qtyMilli) {
 
 QCoro::Task<void> BillLineModel::typeQuantityAsync() {
     QPointer<BillLineModel> self(this);
-    Container& container = container_;
+    Container& container = this->container();
     const db::ShopProductRow product = *product_;
     const std::optional<qint64> typed = co_await showQuantityPad(container, product);
     if (!typed || !self) co_return;

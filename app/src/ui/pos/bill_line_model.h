@@ -2,6 +2,7 @@
 
 #include "core/observable.h"
 #include "data/db/tables/product_tables.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,10 +22,9 @@ class Live;
 
 // One line of the bill as its tile shows it, and the tile's actions. It follows the line's
 // product in the local catalogue, which may be gone; the tile gives it the line's values.
-class BillLineModel : public QObject {
+class BillLineModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY changed)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
     Q_PROPERTY(qint64 qtyMilli READ qtyMilli WRITE setQtyMilli NOTIFY changed)
@@ -46,8 +46,6 @@ public:
     explicit BillLineModel(Container& container, QObject* parent = nullptr);
     ~BillLineModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString draftId() const { return draftId_; }
     void setDraftId(const QString& id);
     QString productId() const { return productId_; }
@@ -75,16 +73,10 @@ public:
     Q_INVOKABLE void typeQuantity();
     Q_INVOKABLE void remove();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     QCoro::Task<void> raiseTo(qint64 qtyMilli);
     QCoro::Task<void> typeQuantityAsync();
-    const AppLocalizations& t() const;
 
-    Container& container_;
-    QPointer<AppLocalizations> texts_;
     QString draftId_;
     QString productId_;
     qint64 qtyMilli_ = 0;

@@ -34,19 +34,17 @@ QVariant BillLineListModel::roleData(const db::DraftBillItemRow& row, int role) 
 
 BillModel::BillModel(QObject* parent) : BillModel(uiContainer(), parent) {}
 
-BillModel::BillModel(Container& container, QObject* parent) : QObject(parent), container_(container), lines_(this) {
-    watch();
-}
+BillModel::BillModel(Container& container, QObject* parent) : ViewModel(container, parent), lines_(this) { watch(); }
 
 BillModel::~BillModel() = default;
 
 void BillModel::watch() {
     QPointer<BillModel> self(this);
-    draftLive_ = watchLive(container_, activeDraftProvider);
-    itemsLive_ = watchLive(container_, cartItemsProvider);
-    summaryLive_ = watchLive(container_, cartSummaryProvider);
-    totalsLive_ = watchLive(container_, billTotalsProvider);
-    auto& identity = container_.read(deviceIdentityProvider);
+    draftLive_ = watchLive(container(), activeDraftProvider);
+    itemsLive_ = watchLive(container(), cartItemsProvider);
+    summaryLive_ = watchLive(container(), cartSummaryProvider);
+    totalsLive_ = watchLive(container(), billTotalsProvider);
+    auto& identity = container().read(deviceIdentityProvider);
 
     // Every entry publishes on the UI thread; each change rereads them all.
     auto refresh = [self] {
@@ -55,7 +53,7 @@ void BillModel::watch() {
         m.draft_ = m.draftLive_->valueOr(std::nullopt);
         m.lineCount_ = m.summaryLive_->value() ? m.summaryLive_->value()->lineCount : 0;
         m.totals_ = m.totalsLive_->valueOr(BillTotals{});
-        m.identity_ = m.container_.read(deviceIdentityProvider).get();
+        m.identity_ = m.container().read(deviceIdentityProvider).get();
         m.lines_.setLines(m.draft_ ? m.itemsLive_->valueOr({}) : std::vector<db::DraftBillItemRow>{});
         Q_EMIT m.changed();
     };
@@ -66,14 +64,6 @@ void BillModel::watch() {
     subscriptions_.push_back(identity.subscribe([refresh](const auto&) { refresh(); }));
     refresh();
 }
-
-void BillModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
-const AppLocalizations& BillModel::t() const { return texts_ ? *texts_ : englishTexts(); }
 
 bool BillModel::helper() const { return identity_ && identity_->role == QLatin1String("HELPER"); }
 
@@ -109,7 +99,7 @@ QString BillModel::formKey() const {
 
 void BillModel::clear() {
     if (!hasLines()) return;
-    launchBillAction(container_, confirmClearBill(container_, draft_->id, helper()));
+    launchBillAction(container(), confirmClearBill(container(), draft_->id, helper()));
 }
 
 }  // namespace tavelko

@@ -5,6 +5,7 @@
 #include "domain/bill_math.h"
 #include "domain/device_identity.h"
 #include "ui/common/keyed_list_model.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,11 +49,10 @@ protected:
 
 // What the bill pane and the bill drawer show of the active draft: its lines, their count,
 // the totals, and whether this device hands the cart on instead of taking payment.
-class BillModel : public QObject {
+class BillModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // The text set the labels are in; bound to L10n.texts by the view.
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool hasDraft READ hasDraft NOTIFY changed)
     Q_PROPERTY(QString draftId READ draftId NOTIFY changed)
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
@@ -81,9 +81,6 @@ public:
     explicit BillModel(Container& container, QObject* parent = nullptr);
     ~BillModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
-
     bool hasDraft() const { return draft_.has_value(); }
     QString draftId() const { return draft_ ? draft_->id : QString(); }
     bool hasLines() const { return draft_.has_value() && lineCount_ > 0; }
@@ -105,15 +102,9 @@ public:
     // Asks before the draft is discarded; as a cart on a helper device.
     Q_INVOKABLE void clear();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void watch();
-    const AppLocalizations& t() const;
 
-    Container& container_;
-    QPointer<AppLocalizations> texts_;
     BillLineListModel lines_;
 
     std::optional<db::DraftBill> draft_;

@@ -17,8 +17,8 @@ namespace tavelko {
 
 BillSendModel::BillSendModel(QObject* parent) : BillSendModel(uiContainer(), parent) {}
 
-BillSendModel::BillSendModel(Container& container, QObject* parent) : QObject(parent), container_(container) {
-    totalsLive_ = watchLive(container_, billTotalsProvider);
+BillSendModel::BillSendModel(Container& container, QObject* parent) : ViewModel(container, parent) {
+    totalsLive_ = watchLive(container, billTotalsProvider);
     QPointer<BillSendModel> self(this);
     totalsWatch_ = totalsLive_->subscribe([self](const std::optional<BillTotals>& totals) {
         if (!self) return;
@@ -30,12 +30,6 @@ BillSendModel::BillSendModel(Container& container, QObject* parent) : QObject(pa
 
 BillSendModel::~BillSendModel() = default;
 
-void BillSendModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 void BillSendModel::setDraftId(const QString& id) {
     if (draftId_ == id) return;
     draftId_ = id;
@@ -46,25 +40,25 @@ QString BillSendModel::subtotalText() const { return posRupees(totals_.subtotalP
 
 void BillSendModel::send() {
     if (!canSend() || draftId_.isEmpty()) return;
-    launchBillAction(container_, sendAsync());
+    launchBillAction(container(), sendAsync());
 }
 
 void BillSendModel::clear() {
     if (busy_ || draftId_.isEmpty()) return;
-    launchBillAction(container_, confirmClearBill(container_, draftId_, true));
+    launchBillAction(container(), confirmClearBill(container(), draftId_, true));
 }
 
 QCoro::Task<void> BillSendModel::sendAsync() {
-    const std::optional<DeviceIdentity> identity = container_.read(deviceIdentityProvider).get();
+    const std::optional<DeviceIdentity> identity = container().read(deviceIdentityProvider).get();
     if (!identity || busy_) co_return;
     busy_ = true;
     Q_EMIT changed();
 
     // Everything the answer needs is taken now: the form may be gone when it comes.
     QPointer<BillSendModel> self(this);
-    auto handovers = container_.readShared(handoverRepositoryProvider);
-    auto messages = container_.readShared(posMessagesProvider);
-    QPointer<AppLocalizations> texts = texts_;
+    auto handovers = container().readShared(handoverRepositoryProvider);
+    auto messages = container().readShared(posMessagesProvider);
+    QPointer<AppLocalizations> texts = this->texts();
     const QString draftId = draftId_;
 
     // Clears the flag however the send ends, if the form is still there.

@@ -2,6 +2,7 @@
 
 #include "core/observable.h"
 #include "domain/bill_math.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -19,10 +20,9 @@ template <class T>
 class Live;
 
 // The helper's bill form: the cart's total and sending it to the cash counter.
-class BillSendModel : public QObject {
+class BillSendModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY changed)
     // A send is being written: the form's controls wait.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -36,8 +36,6 @@ public:
     explicit BillSendModel(Container& container, QObject* parent = nullptr);
     ~BillSendModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString draftId() const { return draftId_; }
     void setDraftId(const QString& id);
     bool busy() const { return busy_; }
@@ -50,7 +48,6 @@ public:
     Q_INVOKABLE void clear();
 
 Q_SIGNALS:
-    void changed();
     // The cart was handed over: the form's container reacts (the drawer collapses).
     void finished();
 
@@ -60,8 +57,6 @@ private:
     // helper's list of sent carts, and until then nothing opens here.
     void showTokenDialog(const QString& billId);
 
-    Container& container_;
-    QPointer<AppLocalizations> texts_;
     QString draftId_;
     bool busy_ = false;
     BillTotals totals_;

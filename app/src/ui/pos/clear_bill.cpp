@@ -31,22 +31,17 @@ QCoro::Task<void> confirmClearBill(Container& container, QString draftId, bool i
 ClearBillDialogModel::ClearBillDialogModel(QObject* parent) : ClearBillDialogModel(uiContainer(), parent) {}
 
 ClearBillDialogModel::ClearBillDialogModel(Container& container, QObject* parent)
-    : QObject(parent), page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::clearBillDialog)) {
+    : ViewModel(container, parent),
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::clearBillDialog)) {
     connect(page_.get(), &ShownPage::openChanged, this, &ClearBillDialogModel::changed);
 }
 
 ClearBillDialogModel::~ClearBillDialogModel() = default;
 
-void ClearBillDialogModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 bool ClearBillDialogModel::isOpen() const { return page_->isOpen(); }
 
 QString ClearBillDialogModel::title() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     const bool cart = page_->payload().value(kIsCart).toBool();
     return cart ? t.billingCheckout().coClearCartTitle() : t.billingCheckout().coClearBillTitle();
 }

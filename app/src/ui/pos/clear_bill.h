@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/view_model.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -18,10 +20,9 @@ class ShownPage;
 QCoro::Task<void> confirmClearBill(Container& container, QString draftId, bool isCart);
 
 // The clear-bill dialog's side of its page on the page stack.
-class ClearBillDialogModel : public QObject {
+class ClearBillDialogModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
 public:
@@ -29,8 +30,6 @@ public:
     ClearBillDialogModel(Container& container, QObject* parent = nullptr);
     ~ClearBillDialogModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool isOpen() const;
     QString title() const;
 
@@ -39,12 +38,8 @@ public:
     // Closed any other way: the bill stays.
     Q_INVOKABLE void dismiss();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     std::unique_ptr<ShownPage> page_;
-    AppLocalizations* texts_ = nullptr;
 };
 
 }  // namespace tavelko

@@ -16,17 +16,11 @@ namespace tavelko {
 CustomerSearchSheetModel::CustomerSearchSheetModel(QObject* parent) : CustomerSearchSheetModel(uiContainer(), parent) {}
 
 CustomerSearchSheetModel::CustomerSearchSheetModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), live_(watchLive(container, shopDiscoverySettingsProvider)) {
+    : ViewModel(container, parent), live_(watchLive(container, shopDiscoverySettingsProvider)) {
     liveSub_ = live_->subscribe([this](const auto&) { Q_EMIT changed(); });
 }
 
 CustomerSearchSheetModel::~CustomerSearchSheetModel() = default;
-
-void CustomerSearchSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void CustomerSearchSheetModel::setLocating(bool locating) {
     if (locating == locating_) return;
@@ -51,12 +45,12 @@ QString CustomerSearchSheetModel::locationError() const {
     if (location_.trimmed().isEmpty()) return {};
     const LocationParse parsed = parseShopLocation(location_);
     if (!parsed.error()) return {};
-    return refusalCodeText(*parsed.error(), texts_ ? *texts_ : englishTexts());
+    return refusalCodeText(*parsed.error(), t());
 }
 
 QString CustomerSearchSheetModel::refusal() const {
     if (!refusal_) return {};
-    return refusalCodeText(*refusal_, texts_ ? *texts_ : englishTexts());
+    return refusalCodeText(*refusal_, t());
 }
 
 std::optional<ShopDiscoverySettings> CustomerSearchSheetModel::settings() const { return live_->value(); }
@@ -77,12 +71,12 @@ bool CustomerSearchSheetModel::locationHidden() const {
 }
 
 QString CustomerSearchSheetModel::savedNote() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     return removeSaved_ ? t.billingDiscovery().csSavedLocationRemoved() : t.billingDiscovery().csSavedLocationNote();
 }
 
 QString CustomerSearchSheetModel::savedNoteButton() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     return removeSaved_ ? t.billingDiscovery().csKeepSavedLocation() : t.billingDiscovery().csRemoveSavedLocation();
 }
 
@@ -90,7 +84,7 @@ void CustomerSearchSheetModel::load() {
     if (loadStarted_) return;
     loadStarted_ = true;
     QPointer<CustomerSearchSheetModel> self(this);
-    launchGuarded(loading(self, &container_), [] {});
+    launchGuarded(loading(self, &container()), [] {});
 }
 
 QCoro::Task<void> CustomerSearchSheetModel::loading(QPointer<CustomerSearchSheetModel> self, Container* container) {
@@ -124,13 +118,13 @@ void CustomerSearchSheetModel::locationFilled() {
 }
 
 void CustomerSearchSheetModel::save() {
-    const std::optional<DeviceIdentity> identity = container_.read(deviceIdentityProvider).get();
+    const std::optional<DeviceIdentity> identity = container().read(deviceIdentityProvider).get();
     if (!identity || saving_) return;
     saving_ = true;
     refusal_.reset();
     Q_EMIT changed();
     QPointer<CustomerSearchSheetModel> self(this);
-    launchGuarded(saveWith(self, &container_, *identity, discoverable_, location_, removeSaved_), [self] {
+    launchGuarded(saveWith(self, &container(), *identity, discoverable_, location_, removeSaved_), [self] {
         if (!self) return;
         self->saving_ = false;
         Q_EMIT self->changed();

@@ -5,6 +5,7 @@
 #include "domain/device_identity.h"
 #include "domain/refusal_code.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -24,10 +25,9 @@ class Container;
 // reads the stored settings once (the owner's opening counts the notice as seen), edits
 // them here, and saves them through the repository; the send state comes from the stream
 // of the settings.
-class CustomerSearchSheetModel : public QObject {
+class CustomerSearchSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool locating READ locating WRITE setLocating NOTIFY changed)
@@ -53,8 +53,6 @@ public:
     explicit CustomerSearchSheetModel(Container& container, QObject* parent = nullptr);
     ~CustomerSearchSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool loaded() const { return loaded_; }
     bool saving() const { return saving_; }
     bool locating() const { return locating_; }
@@ -87,7 +85,6 @@ public:
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
-    void changed();
     // A save went through: the sheet closes with true.
     void saved();
 
@@ -97,10 +94,8 @@ private:
                                       DeviceIdentity identity, bool discoverable, QString text, bool removeSaved);
     std::optional<ShopDiscoverySettings> settings() const;
 
-    Container& container_;
     std::shared_ptr<Live<ShopDiscoverySettings>> live_;
     Subscription liveSub_;
-    QPointer<AppLocalizations> texts_;
     bool loaded_ = false;
     bool loadStarted_ = false;
     bool saving_ = false;

@@ -23,8 +23,7 @@ namespace tavelko {
 OmniSearchBarModel::OmniSearchBarModel(QObject* parent) : OmniSearchBarModel(uiContainer(), parent) {}
 
 OmniSearchBarModel::OmniSearchBarModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       controller_(container.readShared(omniSearchProvider)),
       feedback_(container.readShared(scanFeedbackProvider)),
       messages_(container.readShared(posMessagesProvider)) {
@@ -35,14 +34,8 @@ OmniSearchBarModel::OmniSearchBarModel(Container& container, QObject* parent)
 
 OmniSearchBarModel::~OmniSearchBarModel() = default;
 
-void OmniSearchBarModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 const AppLocalizations& OmniSearchBarModel::l10n() const {
-    return texts_ ? *texts_ : lookupAppLocalizations(AppLanguage::En);
+    return texts() ? *texts() : lookupAppLocalizations(AppLanguage::En);
 }
 
 QString OmniSearchBarModel::defaultHint() const { return l10n().billingSearch().srHint(); }
@@ -146,7 +139,7 @@ QCoro::Task<void> OmniSearchBarModel::submitAsync() {
         Q_EMIT changed();
     } else if (const auto* shortage = std::get_if<SubmitStockShort>(&result)) {
         const StockShort stockShort = shortage->stockShort;
-        co_await showNotEnoughStock(container_, stockShort);
+        co_await showNotEnoughStock(container(), stockShort);
     } else if (const auto* unknown = std::get_if<SubmitUnknownBarcode>(&result)) {
         if (scanned) launchDetached(feedback->unknown());
         Q_EMIT unknownBarcode(unknown->barcode);

@@ -2,6 +2,7 @@
 
 #include "core/observable.h"
 #include "providers/omni_search_controller.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,10 +23,9 @@ class ScanFeedback;
 // quantity preview, the error text, the note of the last addition, and Enter with the scan
 // sounds. A scanner may type the next code while the last one is still being looked up: the
 // keys it types onto the submitted text start the next code.
-class OmniSearchBarModel : public QObject {
+class OmniSearchBarModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // What the field shows; the view puts it back into the field whenever it differs.
     Q_PROPERTY(QString fieldText READ fieldText NOTIFY fieldTextChanged)
     Q_PROPERTY(bool hasText READ hasText NOTIFY fieldTextChanged)
@@ -41,8 +41,6 @@ public:
     OmniSearchBarModel(Container& container, QObject* parent = nullptr);
     ~OmniSearchBarModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString fieldText() const { return fieldText_; }
     bool hasText() const { return !fieldText_.isEmpty(); }
     QString defaultHint() const;
@@ -65,7 +63,6 @@ public:
     QCoro::Task<void> submitAsync();
 
 Q_SIGNALS:
-    void changed();
     void fieldTextChanged();
     void unknownBarcode(const QString& code);
 
@@ -74,12 +71,10 @@ private:
     void setFieldText(const QString& text);
     void onState(const OmniSearchState& state);
 
-    Container& container_;
     std::shared_ptr<OmniSearchController> controller_;
     std::shared_ptr<ScanFeedback> feedback_;
     std::shared_ptr<PosMessages> messages_;
     Subscription stateSub_;
-    AppLocalizations* texts_ = nullptr;
     QString fieldText_;
     // The last addition, worded when shown so that it follows the language.
     struct Added {

@@ -18,10 +18,10 @@
 #include "providers/session_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/checkout/upi_settings_sheet.h"
 #include "ui/language_sheet/language_sheet.h"
 #include "ui/pos/customer_search_sheet.h"
 #include "ui/pos/pos_dialogs.h"
-#include "ui/pos/upi_settings_sheet.h"
 
 #include <QVariantMap>
 

@@ -43,9 +43,11 @@ const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : eng
 
 // --- completion ----------------------------------------------------------------------
 
-CompleteBillDialogModel::CompleteBillDialogModel(QObject* parent)
+CompleteBillDialogModel::CompleteBillDialogModel(QObject* parent) : CompleteBillDialogModel(uiContainer(), parent) {}
+
+CompleteBillDialogModel::CompleteBillDialogModel(Container& container, QObject* parent)
     : QObject(parent),
-      page_(std::make_unique<ShownPage>(uiContainer().read(pageStackProvider), views::completeBillDialog)) {
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::completeBillDialog)) {
     connect(page_.get(), &ShownPage::openChanged, this, &CompleteBillDialogModel::openChanged);
     connect(page_.get(), &ShownPage::openChanged, this, &CompleteBillDialogModel::textChanged);
 }
@@ -77,8 +79,11 @@ void CompleteBillDialogModel::answer(bool yes) { page_->answer(yes); }
 // --- short stock ---------------------------------------------------------------------
 
 NotEnoughStockDialogModel::NotEnoughStockDialogModel(QObject* parent)
+    : NotEnoughStockDialogModel(uiContainer(), parent) {}
+
+NotEnoughStockDialogModel::NotEnoughStockDialogModel(Container& container, QObject* parent)
     : QObject(parent),
-      page_(std::make_unique<ShownPage>(uiContainer().read(pageStackProvider), views::notEnoughStockDialog)) {
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::notEnoughStockDialog)) {
     connect(page_.get(), &ShownPage::openChanged, this, &NotEnoughStockDialogModel::openChanged);
     connect(page_.get(), &ShownPage::openChanged, this, &NotEnoughStockDialogModel::textChanged);
 }

@@ -8,6 +8,7 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 class ShownPage;
 
@@ -26,6 +27,7 @@ class CompleteBillDialogModel : public QObject {
     Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
 public:
     explicit CompleteBillDialogModel(QObject* parent = nullptr);
+    CompleteBillDialogModel(Container& container, QObject* parent = nullptr);
     ~CompleteBillDialogModel() override;
 
     bool isOpen() const;
@@ -56,6 +58,7 @@ class NotEnoughStockDialogModel : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 public:
     explicit NotEnoughStockDialogModel(QObject* parent = nullptr);
+    NotEnoughStockDialogModel(Container& container, QObject* parent = nullptr);
     ~NotEnoughStockDialogModel() override;
 
     bool isOpen() const;

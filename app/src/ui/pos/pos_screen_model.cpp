@@ -22,9 +22,11 @@
 
 namespace tavelko {
 
-PosScreenModel::PosScreenModel(QObject* parent)
+PosScreenModel::PosScreenModel(QObject* parent) : PosScreenModel(uiContainer(), parent) {}
+
+PosScreenModel::PosScreenModel(Container& container, QObject* parent)
     : QObject(parent),
-      c_(uiContainer()),
+      c_(container),
       products_(new PosProductListModel(this)),
       header_(new PosHeaderModel(c_, this)),
       ownerActions_(new OwnerActions(c_, this)),

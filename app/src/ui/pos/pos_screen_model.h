@@ -64,6 +64,7 @@ public:
     Q_ENUM(Area)
 
     explicit PosScreenModel(QObject* parent = nullptr);
+    PosScreenModel(Container& container, QObject* parent = nullptr);
     ~PosScreenModel() override;
 
     qreal windowWidth() const { return width_; }

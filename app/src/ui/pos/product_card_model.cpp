@@ -57,14 +57,6 @@ QString safeImageUrl(const QString& url) {
     return parsed.toString(QUrl::FullyEncoded);
 }
 
-void ProductCardModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
-const AppLocalizations& ProductCardModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
 ProductCardModel::StockLevel ProductCardModel::stockLevel() const {
     return cardStockLevel(stockMilli_, lowStock_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,7 @@ QString thumbLetter(const QString& name);
 QString safeImageUrl(const QString& url);
 
 // The texts and state of one product card, from the card's inputs.
-class ProductCardModel : public QObject {
+class ProductCardModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 itemCode MEMBER itemCode_ NOTIFY changed)
@@ -35,7 +36,6 @@ class ProductCardModel : public QObject {
     Q_PROPERTY(QString unitType MEMBER unitType_ NOTIFY changed)
     Q_PROPERTY(bool lowStock MEMBER lowStock_ NOTIFY changed)
     Q_PROPERTY(qint64 inBillMilli MEMBER inBillMilli_ NOTIFY changed)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
 
     Q_PROPERTY(tavelko::ProductCardModel::StockLevel stockLevel READ stockLevel NOTIFY changed)
     Q_PROPERTY(bool outOfStock READ outOfStock NOTIFY changed)
@@ -51,10 +51,7 @@ public:
     enum StockLevel { Ok, Low, Out };
     Q_ENUM(StockLevel)
 
-    using QObject::QObject;
-
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
+    explicit ProductCardModel(QObject* parent = nullptr) : ViewModel(parent) {}
 
     StockLevel stockLevel() const;
     bool outOfStock() const { return stockLevel() == Out; }
@@ -64,12 +61,7 @@ public:
     QString priceLine() const;
     QString inBillText() const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations& t() const;
-
     qint64 itemCode_ = 0;
     QString name_;
     qint64 pricePaise_ = 0;
@@ -77,7 +69,6 @@ private:
     QString unitType_;
     bool lowStock_ = false;
     qint64 inBillMilli_ = 0;
-    QPointer<AppLocalizations> texts_;
 };
 
 // Out of stock below one milli-unit; otherwise low when the product is flagged low.

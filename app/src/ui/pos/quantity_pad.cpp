@@ -36,17 +36,12 @@ QCoro::Task<std::optional<qint64>> showQuantityPad(Container& container, db::Sho
 QuantityPadModel::QuantityPadModel(QObject* parent) : QuantityPadModel(uiContainer(), parent) {}
 
 QuantityPadModel::QuantityPadModel(Container& container, QObject* parent)
-    : QObject(parent), page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::quantityPadDialog)) {
+    : ViewModel(container, parent),
+      page_(std::make_unique<ShownPage>(container.read(pageStackProvider), views::quantityPadDialog)) {
     connect(page_.get(), &ShownPage::openChanged, this, &QuantityPadModel::pageChanged);
 }
 
 QuantityPadModel::~QuantityPadModel() = default;
-
-void QuantityPadModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 bool QuantityPadModel::isOpen() const { return page_->isOpen(); }
 
@@ -70,7 +65,7 @@ void QuantityPadModel::setText(const QString& text) {
 
 QString QuantityPadModel::error() const {
     if (!error_) return {};
-    return refusalCodeText(*error_, texts_ ? *texts_ : englishTexts());
+    return refusalCodeText(*error_, t());
 }
 
 void QuantityPadModel::submit() {

@@ -2,6 +2,7 @@
 
 #include "data/db/tables/product_tables.h"
 #include "domain/refusal_code.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -24,10 +25,9 @@ QCoro::Task<std::optional<qint64>> showQuantityPad(Container& container, db::Sho
 
 // The quantity pad's state: the typed text and why it was not taken. It follows the pad open
 // on the page stack and closes it with the quantity; a new question starts from an empty field.
-class QuantityPadModel : public QObject {
+class QuantityPadModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     // "#" + item number + " " + name of the product asked about.
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -41,8 +41,6 @@ public:
     QuantityPadModel(Container& container, QObject* parent = nullptr);
     ~QuantityPadModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool isOpen() const;
     QString title() const;
     QString unitLabel() const;
@@ -54,14 +52,10 @@ public:
     Q_INVOKABLE void submit();
     Q_INVOKABLE void cancel();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void pageChanged();
 
     std::unique_ptr<ShownPage> page_;
-    QPointer<AppLocalizations> texts_;
     QString text_;
     std::optional<RefusalCode> error_;
 };

@@ -62,12 +62,11 @@ QString scannedUnknownSubtitle(const QString& barcode, const QString& phoneName,
 ScannedCardSlotModel::ScannedCardSlotModel(QObject* parent) : ScannedCardSlotModel(uiContainer(), parent) {}
 
 ScannedCardSlotModel::ScannedCardSlotModel(Container& container, QObject* parent)
-    : QObject(parent),
-      c_(container),
-      controller_(c_.readShared(scannedCardProvider)),
-      phoneHost_(c_.readShared(phoneHostControllerProvider)),
-      messages_(c_.readShared(posMessagesProvider)),
-      identity_(c_.readShared(deviceIdentityProvider)) {
+    : ViewModel(container, parent),
+      controller_(container.readShared(scannedCardProvider)),
+      phoneHost_(container.readShared(phoneHostControllerProvider)),
+      messages_(container.readShared(posMessagesProvider)),
+      identity_(container.readShared(deviceIdentityProvider)) {
     cardWatch_ = controller_->state().subscribe([this](const auto&) { followCard(); });
     identityWatch_ = identity_->subscribe([this](const auto&) { Q_EMIT changed(); });
     phoneHostWatch_ = connect(phoneHost_.get(), &PhoneHostController::stateChanged, this, [this] { followLost(); });
@@ -76,14 +75,6 @@ ScannedCardSlotModel::ScannedCardSlotModel(Container& container, QObject* parent
 }
 
 ScannedCardSlotModel::~ScannedCardSlotModel() { disconnect(phoneHostWatch_); }
-
-void ScannedCardSlotModel::setTexts(AppLocalizations* texts) {
-    if (texts_ == texts) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
-const AppLocalizations& ScannedCardSlotModel::t() const { return texts_ ? *texts_ : englishTexts(); }
 
 void ScannedCardSlotModel::followLost() {
     const QString names = lostScannerNames(phoneHost_->state());
@@ -105,7 +96,7 @@ void ScannedCardSlotModel::followCard() {
         product_.reset();
         if (!id.isEmpty()) {
             QPointer<ScannedCardSlotModel> self(this);
-            productLive_ = watchLive(c_, cartLineProductProvider, id);
+            productLive_ = watchLive(container(), cartLineProductProvider, id);
             productWatch_ = productLive_->subscribe([self](const std::optional<std::optional<db::ShopProductRow>>& v) {
                 if (!self) return;
                 self->productKnown_ = v.has_value();
@@ -114,7 +105,7 @@ void ScannedCardSlotModel::followCard() {
             });
             productKnown_ = productLive_->value().has_value();
             product_ = productLive_->valueOr(std::nullopt);
-            quantities_ = watchLive(c_, cartQuantitiesProvider);
+            quantities_ = watchLive(container(), cartQuantitiesProvider);
             quantitiesWatch_ = quantities_->subscribe([self](const auto&) {
                 if (self) Q_EMIT self->changed();
             });
@@ -196,7 +187,7 @@ QCoro::Task<void> ScannedCardSlotModel::addAsync(qint64 qtyMilli, bool closeAfte
     const std::optional<db::ShopProductRow> product = product_;
     if (!card || !product) co_return;
     auto controller = controller_;
-    Container& c = c_;
+    Container& c = container();
     auto stockIn = stockInAction();
     const bool added = co_await addToBillOrExplain(c, *product, qtyMilli, std::move(stockIn));
     // Only the card the quantity came from closes; a newer scan's card stays.
@@ -209,7 +200,7 @@ QCoro::Task<void> ScannedCardSlotModel::exactQuantityAsync() {
     QPointer<ScannedCardSlotModel> self(this);
     const std::optional<ScannedCard> card = controller_->card();
     auto controller = controller_;
-    Container& c = c_;
+    Container& c = container();
     const std::optional<qint64> qty = co_await showQuantityPad(c, *product);
     if (!self || !qty || controller->card() != card) co_return;
     auto stockIn = self->stockInAction();
@@ -222,7 +213,7 @@ QCoro::Task<void> ScannedCardSlotModel::addItemAsync() {
     if (!owner() || !card || card->productId) co_return;
     QPointer<ScannedCardSlotModel> self(this);
     auto controller = controller_;
-    auto flows = c_.readShared(catalogueFlowsProvider);
+    auto flows = container().readShared(catalogueFlowsProvider);
     const std::optional<AddItemOutcome> outcome = co_await flows->showAddItemSheet(card->barcode);
     if (!self || !outcome || controller->card() != card) co_return;
     const db::ShopProductRow product = outcome->product;
@@ -249,7 +240,7 @@ QCoro::Task<void> ScannedCardSlotModel::stockInAsync(db::ShopProductRow product)
     QPointer<ScannedCardSlotModel> self(this);
     const std::optional<ScannedCard> card = controller_->card();
     auto controller = controller_;
-    auto flows = c_.readShared(catalogueFlowsProvider);
+    auto flows = container().readShared(catalogueFlowsProvider);
     const std::optional<db::ShopProductRow> updated = co_await flows->showStockInSheet(std::move(product));
     if (!self || !updated || !card || controller->card() != card) co_return;
     self->messages_->say(self->t().billingOwner().oaInStock(
@@ -273,7 +264,7 @@ void ScannedCardSlotModel::plus() {
 void ScannedCardSlotModel::minus() {
     if (!product_) return;
     QPointer<ScannedCardSlotModel> self(this);
-    auto takeOff = c_.read(takeOneOffCartProvider);
+    auto takeOff = container().read(takeOneOffCartProvider);
     launchGuarded(takeOff(product_->id), [self] {
         if (self) self->failed();
     });
@@ -301,7 +292,7 @@ void ScannedCardSlotModel::stockIn() {
 void ScannedCardSlotModel::details() {
     if (!owner() || !product_) return;
     QPointer<ScannedCardSlotModel> self(this);
-    auto flows = c_.readShared(catalogueFlowsProvider);
+    auto flows = container().readShared(catalogueFlowsProvider);
     launchGuarded(flows->openProductPage(product_->id), [self] {
         if (self) self->failed();
     });

@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/db/tables/product_tables.h"
 #include "domain/device_identity.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
@@ -36,10 +37,9 @@ QString scannedUnknownSubtitle(const QString& barcode, const QString& phoneName,
 
 // The scanned-card slot of the billing screen: the banner about scanner phones that stopped
 // answering, and the card of the last phone scan with its actions.
-class ScannedCardSlotModel : public QObject {
+class ScannedCardSlotModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // Anything to show at all; without, the slot takes no space.
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool hasLost READ hasLost NOTIFY changed)
@@ -64,9 +64,6 @@ public:
     explicit ScannedCardSlotModel(QObject* parent = nullptr);
     explicit ScannedCardSlotModel(Container& container, QObject* parent = nullptr);
     ~ScannedCardSlotModel() override;
-
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
 
     bool shown() const { return hasLost() || kind() != CardKind::None; }
     bool hasLost() const { return !lostNames_.isEmpty(); }
@@ -102,19 +99,13 @@ public:
     QCoro::Task<void> addItemAsync();
     QCoro::Task<void> stockInAsync(db::ShopProductRow product);
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void followCard();
     void followLost();
     void failed();
     // The stock-in flow as the short-stock dialog's "Stock IN" choice.
     std::function<void(db::ShopProductRow)> stockInAction();
-    const AppLocalizations& t() const;
 
-    Container& c_;
-    QPointer<AppLocalizations> texts_;
     std::shared_ptr<ScannedCardController> controller_;
     std::shared_ptr<PhoneHostController> phoneHost_;
     std::shared_ptr<PosMessages> messages_;

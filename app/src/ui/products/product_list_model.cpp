@@ -7,7 +7,10 @@
 
 namespace tavelko {
 
-ProductListModel::ProductListModel(QObject* parent) : KeyedListModel(parent) {}
+ProductListModel::ProductListModel(QObject* parent) : ProductListModel(uiContainer(), parent) {}
+
+ProductListModel::ProductListModel(Container& container, QObject* parent)
+    : KeyedListModel(parent), container_(container) {}
 
 ProductListModel::~ProductListModel() = default;
 
@@ -18,7 +21,7 @@ void ProductListModel::setShopId(const QString& shopId) {
     setRows({});
     if (!shopId_.isEmpty()) {
         // The database opens with the first list that needs it.
-        if (!products_) products_ = uiContainer().readShared(productRepositoryProvider);
+        if (!products_) products_ = container_.readShared(productRepositoryProvider);
         QPointer<ProductListModel> self(this);
         // A query that fails leaves the rows as they were; the next commit runs it again.
         watch_ = products_->watchActive(shopId_, [self](const std::vector<db::ShopProductRow>& rows) {

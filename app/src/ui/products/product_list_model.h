@@ -11,6 +11,7 @@
 
 namespace tavelko {
 
+class Container;
 class ProductRepository;
 
 // The active products of a shop by item number, as the database holds them: every commit
@@ -34,6 +35,7 @@ public:
     Q_ENUM(Role)
 
     explicit ProductListModel(QObject* parent = nullptr);
+    ProductListModel(Container& container, QObject* parent = nullptr);
     ~ProductListModel() override;
 
     QString shopId() const { return shopId_; }
@@ -48,6 +50,7 @@ protected:
     QVariant roleData(const db::ShopProductRow& row, int role) const override;
 
 private:
+    Container& container_;
     std::shared_ptr<ProductRepository> products_;
     Subscription watch_;
     QString shopId_;

@@ -8,12 +8,6 @@
 
 namespace tavelko {
 
-void DeclineReasonDialogModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 void DeclineReasonDialogModel::setAmount(const QString& amount) {
     if (amount == amount_) return;
     amount_ = amount;
@@ -27,13 +21,13 @@ void DeclineReasonDialogModel::setSalespersonName(const QString& name) {
 }
 
 QString DeclineReasonDialogModel::summary() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     return t.restock().rsDeclineSummary(amount_,
                                         offerFrom(name_.isEmpty() ? std::nullopt : std::optional<QString>(name_), t));
 }
 
 QVariantList DeclineReasonDialogModel::choices() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     QVariantList out;
     for (const DeclineReason reason : allDeclineReasons()) {
         const QString code = declineReasonCode(reason);

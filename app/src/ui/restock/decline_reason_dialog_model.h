@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/restock_offer.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -15,10 +16,9 @@ class AppLocalizations;
 
 // The decline dialog: the offer's summary and the four reasons, none chosen at first; it
 // closes with the chosen reason's code, or with nothing.
-class DeclineReasonDialogModel : public QObject {
+class DeclineReasonDialogModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY changed)
     Q_PROPERTY(QString salespersonName READ salespersonName WRITE setSalespersonName NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
@@ -28,10 +28,8 @@ class DeclineReasonDialogModel : public QObject {
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit DeclineReasonDialogModel(QObject* parent = nullptr) : ViewModel(parent) {}
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString amount() const { return amount_; }
     void setAmount(const QString& amount);
     QString salespersonName() const { return name_; }
@@ -44,11 +42,7 @@ public:
 
     Q_INVOKABLE void select(const QString& code);
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    AppLocalizations* texts_ = nullptr;
     QString amount_;
     QString name_;
     std::optional<DeclineReason> selected_;

@@ -25,8 +25,7 @@ bool isOwner(const std::optional<DeviceIdentity>& id) { return id && id->role ==
 RestockInboxModel::RestockInboxModel(QObject* parent) : RestockInboxModel(uiContainer(), parent) {}
 
 RestockInboxModel::RestockInboxModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       clock_(container.read(nowMillisProvider)),
       identity_(container.readShared(deviceIdentityProvider)),
       offers_(new RestockOfferListModel(this)) {
@@ -37,8 +36,8 @@ RestockInboxModel::RestockInboxModel(Container& container, QObject* parent)
 void RestockInboxModel::follow() {
     // Offers are the owner's: no other device reads them.
     if (isOwner(identity_->get()) && !rows_) {
-        rows_ = watchLive(container_, restockOffersProvider);
-        shop_ = watchLive(container_, shopPaymentSettingsProvider);
+        rows_ = watchLive(container(), restockOffersProvider);
+        shop_ = watchLive(container(), shopPaymentSettingsProvider);
         subs_.push_back(rows_->subscribe([this](const auto&) { refresh(); }));
         subs_.push_back(shop_->subscribe([this](const auto&) { Q_EMIT changed(); }));
     } else if (!isOwner(identity_->get())) {
@@ -51,26 +50,22 @@ void RestockInboxModel::follow() {
 
 RestockInboxModel::~RestockInboxModel() = default;
 
-void RestockInboxModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    refresh();
-}
+void RestockInboxModel::textsSet() { refresh(); }
 
 void RestockInboxModel::refresh() {
-    offers_->show(rows_ ? rows_->valueOr({}) : std::vector<db::RestockQuoteRow>{}, clock_(), texts_);
+    offers_->show(rows_ ? rows_->valueOr({}) : std::vector<db::RestockQuoteRow>{}, clock_(), texts());
     Q_EMIT changed();
 }
 
 QString RestockInboxModel::shopLine() const {
     const QString shop = shop_ && shop_->value() ? shop_->value()->payeeName : QString();
     const auto& id = identity_->get();
-    return headerShopLine(shop, id ? id->counterCode : QString(), texts_ ? *texts_ : englishTexts()).value_or(QString());
+    return headerShopLine(shop, id ? id->counterCode : QString(), t()).value_or(QString());
 }
 
 void RestockInboxModel::open(const QString& quoteId) {
     if (quoteId.isEmpty()) return;
-    launchGuarded(container_.read(catalogueFlowsProvider).openRestockOffer(quoteId), [] {});
+    launchGuarded(container().read(catalogueFlowsProvider).openRestockOffer(quoteId), [] {});
 }
 
 // --- banner ---
@@ -78,7 +73,7 @@ void RestockInboxModel::open(const QString& quoteId) {
 RestockBannerModel::RestockBannerModel(QObject* parent) : RestockBannerModel(uiContainer(), parent) {}
 
 RestockBannerModel::RestockBannerModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), identity_(container.readShared(deviceIdentityProvider)) {
+    : ViewModel(container, parent), identity_(container.readShared(deviceIdentityProvider)) {
     identitySub_ = identity_->subscribe([this](const auto&) { follow(); });
     follow();
 }
@@ -89,8 +84,8 @@ void RestockBannerModel::follow() {
     // Only the owner's device watches the offers at all.
     const bool owner = isOwner(identity_->get());
     if (owner && !count_) {
-        count_ = watchLive(container_, restockWaitingCountProvider);
-        rows_ = watchLive(container_, restockOffersProvider);
+        count_ = watchLive(container(), restockWaitingCountProvider);
+        rows_ = watchLive(container(), restockOffersProvider);
         subs_.push_back(count_->subscribe([this](const auto&) { Q_EMIT changed(); }));
         subs_.push_back(rows_->subscribe([this](const auto&) { Q_EMIT changed(); }));
     } else if (!owner) {
@@ -98,12 +93,6 @@ void RestockBannerModel::follow() {
         count_.reset();
         rows_.reset();
     }
-    Q_EMIT changed();
-}
-
-void RestockBannerModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
     Q_EMIT changed();
 }
 
@@ -117,18 +106,18 @@ bool RestockBannerModel::shown() const {
 }
 
 QString RestockBannerModel::title() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = texts() ? *texts() : englishTexts();
     return waiting() ? t.restock().rsBannerWaiting(count()) : t.restock().rsInboxTitle();
 }
 
 QString RestockBannerModel::subtitle() const {
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = texts() ? *texts() : englishTexts();
     return waiting() ? t.restock().rsBannerWaitingSubtitle() : t.restock().rsBannerPastSubtitle();
 }
 
 void RestockBannerModel::open() {
     if (!shown()) return;
-    launchGuarded(container_.read(catalogueFlowsProvider).openRestockInbox(), [] {});
+    launchGuarded(container().read(catalogueFlowsProvider).openRestockInbox(), [] {});
 }
 
 // --- the tab's badge ---

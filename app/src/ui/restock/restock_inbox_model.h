@@ -6,6 +6,7 @@
 #include "data/repositories/shop_payment_settings_repository.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 #include "ui/restock/restock_offer_list_model.h"
 
 #include <QObject>
@@ -23,10 +24,9 @@ class Container;
 
 // The owner's list of restock offers, newest first; an entry opens its offer page. It
 // follows the stored offers, so every pull, answer and settlement shows at once.
-class RestockInboxModel : public QObject {
+class RestockInboxModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(QString shopLine READ shopLine NOTIFY changed)
     Q_PROPERTY(tavelko::RestockOfferListModel* offers READ offers CONSTANT)
@@ -36,8 +36,6 @@ public:
     RestockInboxModel(Container& container, QObject* parent = nullptr);
     ~RestockInboxModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool empty() const { return offers_->rowCount() == 0; }
     QString shopLine() const;
     RestockOfferListModel* offers() const { return offers_; }
@@ -45,16 +43,12 @@ public:
     // Opens the offer page of an entry as a new page.
     Q_INVOKABLE void open(const QString& quoteId);
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    void textsSet() override;
     void follow();
     void refresh();
 
-    Container& container_;
     NowMillis clock_;
-    AppLocalizations* texts_ = nullptr;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
     std::shared_ptr<Live<std::vector<db::RestockQuoteRow>>> rows_;
     std::shared_ptr<Live<ShopPaymentSettings>> shop_;
@@ -65,10 +59,9 @@ private:
 
 // The owner's banner of restock offers: how many wait for an answer, or a way to the past
 // ones; nothing on any other device or with no offer at all.
-class RestockBannerModel : public QObject {
+class RestockBannerModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
@@ -80,8 +73,6 @@ public:
     RestockBannerModel(Container& container, QObject* parent = nullptr);
     ~RestockBannerModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool owner() const;
     bool shown() const;
     bool waiting() const { return count() > 0; }
@@ -91,14 +82,9 @@ public:
 
     Q_INVOKABLE void open();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void follow();
 
-    Container& container_;
-    AppLocalizations* texts_ = nullptr;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
     std::shared_ptr<Live<int>> count_;
     std::shared_ptr<Live<std::vector<db::RestockQuoteRow>>> rows_;

@@ -19,8 +19,7 @@ namespace tavelko {
 RestockOfferPageModel::RestockOfferPageModel(QObject* parent) : RestockOfferPageModel(uiContainer(), parent) {}
 
 RestockOfferPageModel::RestockOfferPageModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       clock_(container.read(nowMillisProvider)),
       identity_(container.readShared(deviceIdentityProvider)),
       lines_(new RestockOfferLineListModel(this)),
@@ -36,12 +35,8 @@ RestockOfferPageModel::~RestockOfferPageModel() {
     linesLive_.reset();
 }
 
-const AppLocalizations& RestockOfferPageModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void RestockOfferPageModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    seller_->setTexts(texts);
+void RestockOfferPageModel::textsSet() {
+    seller_->setTexts(texts());
     refresh();
 }
 
@@ -63,8 +58,8 @@ void RestockOfferPageModel::follow() {
     linesLive_.reset();
     row_.reset();
     if (!quoteId_.isEmpty()) {
-        rowLive_ = watchLive(container_, restockOfferProvider, quoteId_);
-        linesLive_ = watchLive(container_, restockOfferLinesProvider, quoteId_);
+        rowLive_ = watchLive(container(), restockOfferProvider, quoteId_);
+        linesLive_ = watchLive(container(), restockOfferLinesProvider, quoteId_);
         subs_.push_back(rowLive_->subscribe([this](const auto&) { refresh(); }));
         subs_.push_back(linesLive_->subscribe([this](const auto&) { refresh(); }));
     }
@@ -75,7 +70,7 @@ void RestockOfferPageModel::refresh() {
     now_ = clock_();
     row_ = rowLive_ && rowLive_->value() ? *rowLive_->value() : std::nullopt;
     seller_->setRow(row_);
-    lines_->show(linesLive_ ? linesLive_->valueOr({}) : std::vector<db::RestockQuoteLineRow>{}, texts_);
+    lines_->show(linesLive_ ? linesLive_->valueOr({}) : std::vector<db::RestockQuoteLineRow>{}, texts());
     Q_EMIT changed();
 }
 
@@ -162,8 +157,8 @@ QCoro::Task<void> RestockOfferPageModel::answerAsync(bool accept) {
         }
     } clearBusy{self};
 
-    std::shared_ptr<PageStack> pages = container_.readShared(pageStackProvider);
-    std::shared_ptr<RestockQuoteRepository> quotes = container_.readShared(restockQuoteRepositoryProvider);
+    std::shared_ptr<PageStack> pages = container().readShared(pageStackProvider);
+    std::shared_ptr<RestockQuoteRepository> quotes = container().readShared(restockQuoteRepositoryProvider);
     const QString amount = formatRupees(row.totalPaise);
     std::optional<DeclineReason> reason;
     if (accept) {

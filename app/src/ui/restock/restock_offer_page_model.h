@@ -4,6 +4,7 @@
 #include "data/db/tables/restock_tables.h"
 #include "domain/restock_offer.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 #include "ui/restock/offer_seller_card_model.h"
 #include "ui/restock/restock_offer_list_model.h"
 
@@ -27,10 +28,9 @@ struct DeviceIdentity;
 // One restock offer in full, where the owner accepts or declines it. Everything shown
 // follows the watched row and lines and one clock reading taken when either changes; an
 // answer is confirmed in a dialog, stored with its outbox event and told in a notice.
-class RestockOfferPageModel : public QObject {
+class RestockOfferPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(QString quoteId READ quoteId WRITE setQuoteId NOTIFY changed)
 
@@ -54,8 +54,6 @@ public:
     RestockOfferPageModel(Container& container, QObject* parent = nullptr);
     ~RestockOfferPageModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QString quoteId() const { return quoteId_; }
@@ -85,21 +83,18 @@ public:
     QCoro::Task<void> answerAsync(bool accept);
 
 Q_SIGNALS:
-    void changed();
     void noticeChanged();
 
 private:
+    void textsSet() override;
     void answer(bool accept);
     void follow();
     void refresh();
     void setBusy(bool busy);
     void setNotice(const QString& text);
     OfferStatus effectiveStatus() const;
-    const AppLocalizations& t() const;
 
-    Container& container_;
     NowMillis clock_;
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QString quoteId_;
     qint64 now_ = 0;

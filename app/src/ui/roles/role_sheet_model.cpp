@@ -24,12 +24,6 @@ void RoleSheetModel::setStartRole(SignInRole::Value role) {
     Q_EMIT changed();
 }
 
-void RoleSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 bool RoleSheetModel::shopNotHereShown() const {
     return start_ == WelcomeRole::Seller && port_ && !port_->ownerDevice();
 }
@@ -38,7 +32,7 @@ bool RoleSheetModel::hubWarningShown() const { return start_ == WelcomeRole::Sho
 
 QString RoleSheetModel::problemText() const {
     if (!problem_) return {};
-    const AppLocalizations& t = textsOr(texts_);
+    const AppLocalizations& t = textsOr(texts());
     switch (*problem_) {
         case RoleSwitchProblem::offline:
             return problemTarget_ == WelcomeRole::Shopkeeper ? t.shell().roleOfflineShopkeeper()
@@ -105,19 +99,13 @@ void WaitingSalesBannerModel::setPort(RoleSwitchPort* port) {
     Q_EMIT changed();
 }
 
-void WaitingSalesBannerModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
-
 int WaitingSalesBannerModel::count() const {
     if (!port_ || !port_->ownerDevice()) return 0;
     return port_->unsentCount();
 }
 
 QString WaitingSalesBannerModel::text() const {
-    return shown() ? textsOr(texts_).shell().roleWaitingSales(count()) : QString();
+    return shown() ? textsOr(texts()).shell().roleWaitingSales(count()) : QString();
 }
 
 }  // namespace tavelko

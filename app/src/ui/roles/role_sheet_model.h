@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/sign_in_role.h"
+#include "ui/common/view_model.h"
 #include "ui/roles/role_switch_port.h"
 
 #include <QCoro/QCoroTask>
@@ -17,13 +18,12 @@ class AppLocalizations;
 
 // The role sheet: the two roles, the notes that fit the starting role, one switch at a time,
 // and a failed switch told in the current language.
-class RoleSheetModel : public QObject {
+class RoleSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tavelko::RoleSwitchPort* port READ port WRITE setPort NOTIFY changed)
     // No role counts as the shopkeeper.
     Q_PROPERTY(tavelko::SignInRole::Value startRole READ startRole WRITE setStartRole NOTIFY changed)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool shopNotHereShown READ shopNotHereShown NOTIFY changed)
     Q_PROPERTY(bool hubWarningShown READ hubWarningShown NOTIFY changed)
@@ -31,14 +31,12 @@ class RoleSheetModel : public QObject {
     Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit RoleSheetModel(QObject* parent = nullptr) : ViewModel(parent) {}
 
     RoleSwitchPort* port() const { return port_; }
     void setPort(RoleSwitchPort* port);
     SignInRole::Value startRole() const { return signInRoleOf(start_); }
     void setStartRole(SignInRole::Value role);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool busy() const { return busy_; }
     bool shopNotHereShown() const;
     bool hubWarningShown() const;
@@ -51,14 +49,12 @@ public:
     Q_INVOKABLE void closed();
 
 Q_SIGNALS:
-    void changed();
     void closeRequested();
 
 private:
     QPointer<RoleSwitchPort> port_;
     QMetaObject::Connection portChanged_;
     WelcomeRole start_ = WelcomeRole::Shopkeeper;
-    AppLocalizations* texts_ = nullptr;
     bool busy_ = false;
     quint64 generation_ = 0;
     // Kept as the problem, so the sentence follows a change of language.
@@ -68,31 +64,24 @@ private:
 };
 
 // The waiting-sales banner at the foot of the salesperson's home.
-class WaitingSalesBannerModel : public QObject {
+class WaitingSalesBannerModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tavelko::RoleSwitchPort* port READ port WRITE setPort NOTIFY changed)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
 public:
-    using QObject::QObject;
+    explicit WaitingSalesBannerModel(QObject* parent = nullptr) : ViewModel(parent) {}
     RoleSwitchPort* port() const { return port_; }
     void setPort(RoleSwitchPort* port);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     // Only while this device holds an owner identity and sales wait.
     int count() const;
     bool shown() const { return count() >= 1; }
     QString text() const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
     QPointer<RoleSwitchPort> port_;
     QMetaObject::Connection portChanged_;
-    AppLocalizations* texts_ = nullptr;
 };
 
 }  // namespace tavelko

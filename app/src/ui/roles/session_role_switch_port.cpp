@@ -33,21 +33,23 @@ QCoro::Task<RoleSwitchOutcome> mapped(QCoro::Task<ContinueOutcome> task) {
 
 }  // namespace
 
-SessionRoleSwitchPort::SessionRoleSwitchPort(QObject* parent)
+SessionRoleSwitchPort::SessionRoleSwitchPort(QObject* parent) : SessionRoleSwitchPort(uiContainer(), parent) {}
+
+SessionRoleSwitchPort::SessionRoleSwitchPort(Container& container, QObject* parent)
     : RoleSwitchPort(parent),
-      session_(uiContainer().readShared(sessionControllerProvider)),
-      access_(uiContainer().readShared(roleAccessProvider)) {
+      session_(container.readShared(sessionControllerProvider)),
+      access_(container.readShared(roleAccessProvider)) {
     QPointer<SessionRoleSwitchPort> self(this);
     accessSub_ = access_->subscribe([self](const RoleAccess&) {
         if (self) Q_EMIT self->changed();
     });
-    unsentSub_ = uiContainer().read(syncOutboxRepositoryProvider).watchUnsentCount([self](const qint64& n) {
+    unsentSub_ = container.read(syncOutboxRepositoryProvider).watchUnsentCount([self](const qint64& n) {
         if (!self || self->unsent_ == n) return;
         self->unsent_ = n;
         Q_EMIT self->changed();
     });
     // Starting, running and failed all count as on: a failed hub is still switched on.
-    auto& hub = uiContainer().read(lanHubControllerProvider);
+    auto& hub = container.read(lanHubControllerProvider);
     hubOn_ = hub.status().phase != LanHubPhase::off;
     hubSub_ = hub.watch([self](const LanHubStatus& status) {
         const bool on = status.phase != LanHubPhase::off;

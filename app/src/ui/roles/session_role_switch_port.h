@@ -9,6 +9,7 @@
 
 namespace tavelko {
 
+class Container;
 class SessionController;
 
 // The role switcher over the session: the role flags of `roleAccessProvider`, the status of
@@ -18,6 +19,7 @@ class SessionRoleSwitchPort : public RoleSwitchPort {
     QML_ELEMENT
 public:
     explicit SessionRoleSwitchPort(QObject* parent = nullptr);
+    SessionRoleSwitchPort(Container& container, QObject* parent = nullptr);
     ~SessionRoleSwitchPort() override;
 
     RoleAccess roleAccess() const override;

@@ -11,7 +11,8 @@ namespace tavelko {
 LowStockSharingSheetModel::LowStockSharingSheetModel(QObject* parent)
     : LowStockSharingSheetModel(uiContainer(), parent) {}
 
-LowStockSharingSheetModel::LowStockSharingSheetModel(Container& container, QObject* parent) : QObject(parent) {
+LowStockSharingSheetModel::LowStockSharingSheetModel(Container& container, QObject* parent)
+    : ViewModel(container, parent) {
     live_ = watchLive(container, lowStockSharingProvider);
     liveSub_ = live_->subscribe([this](const auto& controller) {
         if (controller) follow(*controller);
@@ -35,14 +36,6 @@ void LowStockSharingSheetModel::follow(const std::shared_ptr<LowStockSharingCont
         state_ = s;
         Q_EMIT changed();
     });
-    Q_EMIT changed();
-}
-
-const AppLocalizations& LowStockSharingSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void LowStockSharingSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "domain/low_stock_sharing.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -19,10 +20,9 @@ class LowStockSharingController;
 // The low-stock sharing sheet's view of its controller (lowStockSharingProvider): what each
 // state part shows, and the switch and retry actions. It holds the controller while the
 // sheet is open and follows a new one when the signed-in identity changes.
-class LowStockSharingSheetModel : public QObject {
+class LowStockSharingSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool spinnerShown READ spinnerShown NOTIFY changed)
     Q_PROPERTY(bool switchShown READ switchShown NOTIFY changed)
     Q_PROPERTY(bool switchOn READ switchOn NOTIFY changed)
@@ -39,9 +39,6 @@ public:
     explicit LowStockSharingSheetModel(QObject* parent = nullptr);
     LowStockSharingSheetModel(Container& container, QObject* parent = nullptr);
     ~LowStockSharingSheetModel() override;
-
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
 
     const SharingState& state() const { return state_; }
     bool spinnerShown() const { return state_.loading && !state_.shown; }
@@ -61,11 +58,7 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void toggle(bool value);
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations& t() const;
     void follow(const std::shared_ptr<LowStockSharingController>& controller);
 
     std::shared_ptr<Live<std::shared_ptr<LowStockSharingController>>> live_;
@@ -74,7 +67,6 @@ private:
     Subscription stateSub_;
     SharingState state_;
     bool asked_ = false;
-    AppLocalizations* texts_ = nullptr;
 };
 
 }  // namespace tavelko

@@ -13,10 +13,12 @@
 
 namespace tavelko {
 
-HomeShellModel::HomeShellModel(QObject* parent)
+HomeShellModel::HomeShellModel(QObject* parent) : HomeShellModel(uiContainer(), parent) {}
+
+HomeShellModel::HomeShellModel(Container& container, QObject* parent)
     : QObject(parent),
-      selected_(uiContainer().readShared(selectedTabProvider)),
-      backSources_(uiContainer().readShared(homeShellBackProvider)),
+      selected_(container.readShared(selectedTabProvider)),
+      backSources_(container.readShared(homeShellBackProvider)),
       exitPrompt_(new ExitPrompt(this)) {
     selectedSub_ = selected_->subscribe([this](const HomeTab&) { recompute(); });
     recompute();

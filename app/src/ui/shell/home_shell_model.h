@@ -20,6 +20,7 @@
 
 namespace tavelko {
 
+class Container;
 class AppLocalizations;
 
 // The home shell of a signed-in shop device: which tabs the role may use in the current
@@ -53,6 +54,7 @@ class HomeShellModel : public QObject {
 
 public:
     explicit HomeShellModel(QObject* parent = nullptr);
+    HomeShellModel(Container& container, QObject* parent = nullptr);
     ~HomeShellModel() override;
 
     DeviceRole::Value role() const { return role_; }

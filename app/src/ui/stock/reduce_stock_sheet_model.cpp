@@ -24,18 +24,9 @@ namespace tavelko {
 
 ReduceStockSheetModel::ReduceStockSheetModel(QObject* parent) : ReduceStockSheetModel(uiContainer(), parent) {}
 
-ReduceStockSheetModel::ReduceStockSheetModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container) {}
+ReduceStockSheetModel::ReduceStockSheetModel(Container& container, QObject* parent) : ViewModel(container, parent) {}
 
 ReduceStockSheetModel::~ReduceStockSheetModel() = default;
-
-const AppLocalizations& ReduceStockSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void ReduceStockSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void ReduceStockSheetModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -128,14 +119,14 @@ void ReduceStockSheetModel::save() {
 
 QCoro::Task<void> ReduceStockSheetModel::saveAsync() {
     QPointer<ReduceStockSheetModel> self(this);
-    const std::optional<DeviceIdentity> identity = container_.read(deviceIdentityProvider).get();
+    const std::optional<DeviceIdentity> identity = container().read(deviceIdentityProvider).get();
     if (!identity || reason_.isEmpty()) co_return;
     const auto qty = validateQuantity(qty_);
     if (!qty.value || validateStockNote(note_, reason_).error) co_return;
 
     busy_ = true;
     Q_EMIT changed();
-    const std::shared_ptr<InventoryRepository> inventory = container_.readShared(inventoryRepositoryProvider);
+    const std::shared_ptr<InventoryRepository> inventory = container().readShared(inventoryRepositoryProvider);
     StockOutInput input;
     input.productId = product_.id;
     input.qtyMilli = *qty.value;
@@ -153,7 +144,7 @@ QCoro::Task<void> ReduceStockSheetModel::saveAsync() {
     busy_ = false;
     refusal_ = refusal;
     Q_EMIT changed();
-    if (saved && pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, productRowToVariant(*saved));
+    if (saved && pageId_ >= 0) container().read(pageStackProvider).close(pageId_, productRowToVariant(*saved));
 }
 
 void ReduceStockSheetModel::saveFailed() {

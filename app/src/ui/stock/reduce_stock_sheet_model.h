@@ -2,6 +2,7 @@
 
 #include "data/db/tables/product_tables.h"
 #include "domain/refusal_code.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -20,10 +21,9 @@ class Container;
 // The reduce-stock sheet of one item: how much to take off the books, why, and a note
 // ("OTHER" needs one). Field errors show from the first press and follow the typing. Saves
 // offline through the inventory and closes with the row read back.
-class ReduceStockSheetModel : public QObject {
+class ReduceStockSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(QVariantMap product READ product WRITE setProduct NOTIFY changed)
 
@@ -49,8 +49,6 @@ public:
     ReduceStockSheetModel(Container& container, QObject* parent = nullptr);
     ~ReduceStockSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QVariantMap product() const { return productMap_; }
@@ -77,16 +75,10 @@ public:
     Q_INVOKABLE void chooseReason(const QString& code);
     Q_INVOKABLE void save();
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations& t() const;
     QCoro::Task<void> saveAsync();
     void saveFailed();
 
-    Container& container_;
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QVariantMap productMap_;
     db::ShopProductRow product_;

@@ -24,17 +24,9 @@ namespace tavelko {
 
 StockInSheetModel::StockInSheetModel(QObject* parent) : StockInSheetModel(uiContainer(), parent) {}
 
-StockInSheetModel::StockInSheetModel(Container& container, QObject* parent) : QObject(parent), container_(container) {}
+StockInSheetModel::StockInSheetModel(Container& container, QObject* parent) : ViewModel(container, parent) {}
 
 StockInSheetModel::~StockInSheetModel() = default;
-
-const AppLocalizations& StockInSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void StockInSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void StockInSheetModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -133,7 +125,7 @@ void StockInSheetModel::editSelling(const QString& text) {
 
 bool StockInSheetModel::sheetOpen() const {
     if (pageId_ < 0) return true;
-    const std::vector<int> open = container_.read(pageStackProvider).openPages();
+    const std::vector<int> open = container().read(pageStackProvider).openPages();
     return std::find(open.begin(), open.end(), pageId_) != open.end();
 }
 
@@ -150,7 +142,7 @@ void StockInSheetModel::save() {
 
 QCoro::Task<void> StockInSheetModel::saveAsync() {
     QPointer<StockInSheetModel> self(this);
-    const std::optional<DeviceIdentity> identity = container_.read(deviceIdentityProvider).get();
+    const std::optional<DeviceIdentity> identity = container().read(deviceIdentityProvider).get();
     if (!identity) co_return;
     const auto qty = validateQuantity(qty_);
     const auto purchase = validatePurchasePrice(purchase_);
@@ -162,7 +154,7 @@ QCoro::Task<void> StockInSheetModel::saveAsync() {
     if (*selling.value != product.currentSellingPricePaise && product.totalAvailableMilli >= 1) {
         asking_ = true;
         Q_EMIT changed();
-        Container* container = &container_;
+        Container* container = &this->container();
         mode = co_await askPriceApplyMode(*container);
         if (!self) co_return;
         asking_ = false;
@@ -173,7 +165,7 @@ QCoro::Task<void> StockInSheetModel::saveAsync() {
 
     busy_ = true;
     Q_EMIT changed();
-    const std::shared_ptr<InventoryRepository> inventory = container_.readShared(inventoryRepositoryProvider);
+    const std::shared_ptr<InventoryRepository> inventory = container().readShared(inventoryRepositoryProvider);
     StockInInput input;
     input.productId = product.id;
     input.qtyMilli = *qty.value;
@@ -191,7 +183,7 @@ QCoro::Task<void> StockInSheetModel::saveAsync() {
     busy_ = false;
     refusal_ = refusal;
     Q_EMIT changed();
-    if (saved && pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, productRowToVariant(*saved));
+    if (saved && pageId_ >= 0) container().read(pageStackProvider).close(pageId_, productRowToVariant(*saved));
 }
 
 void StockInSheetModel::saveFailed() {

@@ -2,6 +2,7 @@
 
 #include "data/db/tables/product_tables.h"
 #include "domain/refusal_code.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,10 +22,9 @@ class Container;
 // price from now on. Field errors show from the first press of Save and follow the typing;
 // a changed selling price with stock on hand first asks when it applies. Saves offline
 // through the inventory and closes with the row read back.
-class StockInSheetModel : public QObject {
+class StockInSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // The page stack's id of the shown sheet; -1 when it is not shown through it.
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     // The item as the opener holds it (productRowToVariant).
@@ -54,8 +54,6 @@ public:
     StockInSheetModel(Container& container, QObject* parent = nullptr);
     ~StockInSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QVariantMap product() const { return productMap_; }
@@ -90,18 +88,12 @@ public:
     Q_INVOKABLE void editSelling(const QString& text);
     Q_INVOKABLE void save();
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations& t() const;
     QString fieldError(std::optional<RefusalCode> code) const;
     bool sheetOpen() const;
     QCoro::Task<void> saveAsync();
     void saveFailed();
 
-    Container& container_;
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QVariantMap productMap_;
     db::ShopProductRow product_;

@@ -23,17 +23,9 @@ namespace tavelko {
 BatchPriceDialogModel::BatchPriceDialogModel(QObject* parent) : BatchPriceDialogModel(uiContainer(), parent) {}
 
 BatchPriceDialogModel::BatchPriceDialogModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), stock_(container.readShared(stockAdminServiceProvider)) {}
+    : ViewModel(container, parent), stock_(container.readShared(stockAdminServiceProvider)) {}
 
 BatchPriceDialogModel::~BatchPriceDialogModel() = default;
-
-const AppLocalizations& BatchPriceDialogModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void BatchPriceDialogModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void BatchPriceDialogModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -47,7 +39,7 @@ void BatchPriceDialogModel::setProductId(const QString& id) {
     productSub_ = {};
     product_.reset();
     if (!id.isEmpty()) {
-        product_ = watchLive(container_, productByIdProvider, id);
+        product_ = watchLive(container(), productByIdProvider, id);
         productSub_ = product_->subscribe([this](const auto&) { Q_EMIT changed(); });
     }
     Q_EMIT changed();
@@ -126,7 +118,7 @@ void BatchPriceDialogModel::finish(bool changedPrice) {
     if (done_) return;
     done_ = true;
     Q_EMIT finished(changedPrice);
-    if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, changedPrice);
+    if (pageId_ >= 0) container().read(pageStackProvider).close(pageId_, changedPrice);
 }
 
 void BatchPriceDialogModel::save() {
@@ -134,7 +126,7 @@ void BatchPriceDialogModel::save() {
     triedToSave_ = true;
     saveError_.reset();
     Q_EMIT changed();
-    const auto identity = container_.read(deviceIdentityProvider).get();
+    const auto identity = container().read(deviceIdentityProvider).get();
     if (!identity) return;
     const auto checked = validatePurchasePrice(priceText_.value_or(initialPrice()));
     if (!checked.value) return;

@@ -4,6 +4,7 @@
 #include "data/db/tables/product_tables.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -23,10 +24,9 @@ class StockAdminService;
 // price; its error shows once Save was pressed and then follows the typing. The dialog
 // closes with true after a change the server accepted, with false on Cancel or when the
 // price is the same; a refusal stays inside with the typed price.
-class BatchPriceDialogModel : public QObject {
+class BatchPriceDialogModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
     Q_PROPERTY(QString batchId READ batchId WRITE setBatchId NOTIFY changed)
@@ -49,8 +49,6 @@ public:
     BatchPriceDialogModel(Container& container, QObject* parent = nullptr);
     ~BatchPriceDialogModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QString productId() const { return productId_; }
@@ -78,23 +76,19 @@ public:
     Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
-    void changed();
     void initialPriceChanged();
     // The dialog's answer, also when it is not shown through the page stack.
     void finished(bool changedPrice);
 
 private:
-    const AppLocalizations& t() const;
     std::optional<db::ShopProductRow> product() const;
     void finish(bool changedPrice);
     QCoro::Task<void> saveAsync(DeviceIdentity identity, qint64 paise);
 
-    Container& container_;
     std::shared_ptr<StockAdminService> stock_;
     std::shared_ptr<Live<std::optional<db::ShopProductRow>>> product_;
     Subscription productSub_;
 
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QString productId_;
     QString batchId_;

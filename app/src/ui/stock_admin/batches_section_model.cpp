@@ -18,15 +18,11 @@ namespace tavelko {
 BatchesSectionModel::BatchesSectionModel(QObject* parent) : BatchesSectionModel(uiContainer(), parent) {}
 
 BatchesSectionModel::BatchesSectionModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), stock_(container.readShared(stockAdminServiceProvider)) {}
+    : ViewModel(container, parent), stock_(container.readShared(stockAdminServiceProvider)) {}
 
 BatchesSectionModel::~BatchesSectionModel() = default;
 
-const AppLocalizations& BatchesSectionModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void BatchesSectionModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
+void BatchesSectionModel::textsSet() {
     refreshRowTexts();
     Q_EMIT changed();
 }
@@ -54,7 +50,7 @@ void BatchesSectionModel::watchProduct() {
     productSub_ = {};
     product_.reset();
     if (!productId_.isEmpty()) {
-        product_ = watchLive(container_, productByIdProvider, productId_);
+        product_ = watchLive(container(), productByIdProvider, productId_);
         productSub_ = product_->subscribe([this](const auto&) { refreshRowTexts(); });
     }
     refreshRowTexts();
@@ -135,7 +131,7 @@ void BatchesSectionModel::editPrice(const QString& batchId) {
 
 QCoro::Task<void> BatchesSectionModel::editPriceAsync(BatchRow batch) {
     QPointer<BatchesSectionModel> self(this);
-    const auto pages = container_.readShared(pageStackProvider);
+    const auto pages = container().readShared(pageStackProvider);
     const QVariantMap properties{{QStringLiteral("productId"), productId_},
                                  {QStringLiteral("batchId"), batch.batchId},
                                  {QStringLiteral("receivedAt"), batch.receivedAt},

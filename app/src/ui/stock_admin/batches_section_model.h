@@ -4,6 +4,7 @@
 #include "data/db/tables/product_tables.h"
 #include "domain/stock_adjust.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 #include "ui/stock_admin/batch_list_model.h"
 
 #include <QCoro/QCoroTask>
@@ -24,10 +25,9 @@ class StockAdminService;
 // device. Loads nothing until asked; each load starts at once and only the latest answer is
 // shown. From a batch with stock left the owner opens the buy-price dialog; an accepted
 // change loads the list again. A new product id starts afresh.
-class BatchesSectionModel : public QObject {
+class BatchesSectionModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
     // Only the owner's device shows and loads batches.
     Q_PROPERTY(bool owner READ owner WRITE setOwner NOTIFY changed)
@@ -49,8 +49,6 @@ public:
     BatchesSectionModel(Container& container, QObject* parent = nullptr);
     ~BatchesSectionModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     QString productId() const { return productId_; }
     void setProductId(const QString& id);
     bool owner() const { return owner_; }
@@ -72,23 +70,18 @@ public:
     Q_INVOKABLE void showMore();
     Q_INVOKABLE void editPrice(const QString& batchId);
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations& t() const;
+    void textsSet() override;
     void watchProduct();
     void refreshRowTexts();
     QCoro::Task<void> loadAsync(int seq, QString productId, bool finished, int limit);
     QCoro::Task<void> editPriceAsync(BatchRow batch);
 
-    Container& container_;
     std::shared_ptr<StockAdminService> stock_;
     std::shared_ptr<Live<std::optional<db::ShopProductRow>>> product_;
     Subscription productSub_;
     BatchListModel rows_;
 
-    AppLocalizations* texts_ = nullptr;
     QString productId_;
     bool owner_ = false;
     bool opened_ = false;

@@ -26,21 +26,12 @@ namespace tavelko {
 CorrectStockSheetModel::CorrectStockSheetModel(QObject* parent) : CorrectStockSheetModel(uiContainer(), parent) {}
 
 CorrectStockSheetModel::CorrectStockSheetModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       stock_(container.readShared(stockAdminServiceProvider)),
       outbox_(container.readShared(syncOutboxRepositoryProvider)),
       products_(container.readShared(productRepositoryProvider)) {}
 
 CorrectStockSheetModel::~CorrectStockSheetModel() = default;
-
-const AppLocalizations& CorrectStockSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
-void CorrectStockSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void CorrectStockSheetModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -54,7 +45,7 @@ void CorrectStockSheetModel::setProductId(const QString& id) {
     productSub_ = {};
     product_.reset();
     if (!id.isEmpty()) {
-        product_ = watchLive(container_, productByIdProvider, id);
+        product_ = watchLive(container(), productByIdProvider, id);
         productSub_ = product_->subscribe([this](const auto&) { Q_EMIT changed(); });
     }
     Q_EMIT changed();
@@ -103,7 +94,7 @@ void CorrectStockSheetModel::save() {
     showErrors_ = true;
     formError_.reset();
     Q_EMIT changed();
-    const auto identity = container_.read(deviceIdentityProvider).get();
+    const auto identity = container().read(deviceIdentityProvider).get();
     const auto checked = validateCountedQuantity(counted_);
     const auto row = product();
     if (!identity || !checked.value || !row) return;
@@ -123,7 +114,7 @@ QCoro::Task<void> CorrectStockSheetModel::saveAsync(DeviceIdentity identity, db:
     const auto outbox = outbox_;
     const auto stock = stock_;
     const auto products = products_;
-    const NowMillis now = container_.read(nowMillisProvider);
+    const NowMillis now = container().read(nowMillisProvider);
 
     // The server's books do not hold what this device has not sent yet.
     const bool unsent = co_await outbox->hasUnsentEventsFor(product.id);
@@ -189,7 +180,7 @@ void CorrectStockSheetModel::finish(const QString& message, std::optional<qint64
     QVariantMap outcome{{QStringLiteral("message"), message}};
     if (quantityToAddMilli) outcome[QStringLiteral("quantityToAddMilli")] = *quantityToAddMilli;
     Q_EMIT finished(outcome);
-    if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, outcome);
+    if (pageId_ >= 0) container().read(pageStackProvider).close(pageId_, outcome);
 }
 
 }  // namespace tavelko

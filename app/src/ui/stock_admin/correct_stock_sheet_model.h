@@ -4,6 +4,7 @@
 #include "data/db/tables/product_tables.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -28,10 +29,9 @@ class SyncOutboxRepository;
 // the counted figure itself. Closes with the outcome (`message`, and `quantityToAddMilli`
 // after a count above the books); a refusal or no internet keeps the sheet open with the
 // typed count.
-class CorrectStockSheetModel : public QObject {
+class CorrectStockSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
     Q_PROPERTY(QString itemLine READ itemLine NOTIFY changed)
@@ -47,8 +47,6 @@ public:
     CorrectStockSheetModel(Container& container, QObject* parent = nullptr);
     ~CorrectStockSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     QString productId() const { return productId_; }
@@ -67,24 +65,20 @@ public:
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
-    void changed();
     // The outcome map, also when the sheet is not shown through the page stack.
     void finished(const QVariantMap& outcome);
 
 private:
-    const AppLocalizations& t() const;
     std::optional<db::ShopProductRow> product() const;
     QCoro::Task<void> saveAsync(DeviceIdentity identity, db::ShopProductRow product, qint64 countedMilli);
     void finish(const QString& message, std::optional<qint64> quantityToAddMilli);
 
-    Container& container_;
     std::shared_ptr<StockAdminService> stock_;
     std::shared_ptr<SyncOutboxRepository> outbox_;
     std::shared_ptr<ProductRepository> products_;
     std::shared_ptr<Live<std::optional<db::ShopProductRow>>> product_;
     Subscription productSub_;
 
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QString productId_;
     QString counted_;

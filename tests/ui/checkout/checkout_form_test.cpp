@@ -1,6 +1,6 @@
-#include "ui/pos/checkout_form_model.h"
+#include "ui/checkout/checkout_form_model.h"
 
-#include "ui/pos/checkout_fixture.h"
+#include "ui/checkout/checkout_fixture.h"
 
 #include "core/async.h"
 #include "l10n/stock_short_text.h"

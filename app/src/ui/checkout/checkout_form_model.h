@@ -9,7 +9,8 @@
 #include "domain/payment_method.h"
 #include "domain/split_bill.h"
 #include "providers/live_entry.h"
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -35,11 +36,10 @@ class UpiSettingsSheetPort;
 // The lower half of the bill on a device that takes payment: the customer's number, the
 // figures, the choice of Cash, UPI or Split and the one finish button. Completes a cash
 // sale after the cashier confirms, or opens the UPI page.
-class CheckoutFormModel : public QObject {
+class CheckoutFormModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY draftIdChanged)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // Set by the discount editor: what is typed there reads.
     Q_PROPERTY(bool discountValid READ discountValid WRITE setDiscountValid NOTIFY changed)
     Q_PROPERTY(bool phoneFocused READ phoneFocused WRITE setPhoneFocused NOTIFY phoneFocusedChanged)
@@ -79,8 +79,6 @@ public:
 
     QString draftId() const { return draftId_; }
     void setDraftId(const QString& id);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool discountValid() const { return discountValid_; }
     void setDiscountValid(bool valid);
     bool phoneFocused() const { return phoneFocused_; }
@@ -132,14 +130,12 @@ public:
 
 Q_SIGNALS:
     void draftIdChanged();
-    void changed();
     void phoneFocusedChanged();
     void upiAsDialogChanged();
     // The bill was finished (a completed sale).
     void finished();
 
 private:
-    const AppLocalizations& t() const;
     std::optional<DeviceIdentity> identity() const;
     BillTotals totals() const;
     ShopPaymentSettings settings() const;
@@ -151,7 +147,6 @@ private:
     QCoro::Task<void> showQrAsync(qint64 total, std::optional<qint64> cash);
     QCoro::Task<void> openUpiSettingsAsync();
 
-    Container& container_;
     std::shared_ptr<DraftBillRepository> drafts_;
     std::shared_ptr<SaleRepository> sales_;
     std::shared_ptr<PosMessages> messages_;
@@ -169,7 +164,6 @@ private:
 
     QString draftId_;
     std::optional<db::DraftBill> draft_;
-    AppLocalizations* texts_ = nullptr;
     bool discountValid_ = true;
     bool phoneFocused_ = false;
     bool upiAsDialog_ = false;

@@ -1,7 +1,7 @@
-#include "ui/pos/upi_payment_page.h"
-#include "ui/pos/upi_payment_page_model.h"
+#include "ui/checkout/upi_payment_page.h"
+#include "ui/checkout/upi_payment_page_model.h"
 
-#include "ui/pos/checkout_fixture.h"
+#include "ui/checkout/checkout_fixture.h"
 
 #include "core/async.h"
 #include "data/db/tables/outbox_tables.h"

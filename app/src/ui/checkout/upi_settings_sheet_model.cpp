@@ -1,4 +1,4 @@
-#include "ui/pos/upi_settings_sheet_model.h"
+#include "ui/checkout/upi_settings_sheet_model.h"
 
 #include "core/async.h"
 #include "data/repositories/refusals.h"
@@ -19,8 +19,7 @@ namespace tavelko {
 UpiSettingsSheetModel::UpiSettingsSheetModel(QObject* parent) : UpiSettingsSheetModel(uiContainer(), parent) {}
 
 UpiSettingsSheetModel::UpiSettingsSheetModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       repository_(container.readShared(shopPaymentSettingsRepositoryProvider)),
       settings_(watchLive(container, shopPaymentSettingsProvider)) {
     settingsSub_ = settings_->subscribe([this](const auto&) { Q_EMIT changed(); });
@@ -34,15 +33,7 @@ UpiSettingsSheetModel::UpiSettingsSheetModel(Container& container, QObject* pare
 
 UpiSettingsSheetModel::~UpiSettingsSheetModel() = default;
 
-const AppLocalizations& UpiSettingsSheetModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
 ShopPaymentSettings UpiSettingsSheetModel::settings() const { return settings_->valueOr(ShopPaymentSettings{}); }
-
-void UpiSettingsSheetModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void UpiSettingsSheetModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -96,7 +87,7 @@ void UpiSettingsSheetModel::editName(const QString& text, int cursor) {
 }
 
 void UpiSettingsSheetModel::save() {
-    const auto identity = container_.read(deviceIdentityProvider).get();
+    const auto identity = container().read(deviceIdentityProvider).get();
     if (!identity || saving_ || !canSave()) return;
     saving_ = true;
     refusal_.reset();
@@ -130,7 +121,7 @@ QCoro::Task<void> UpiSettingsSheetModel::saveAsync(DeviceIdentity identity, QStr
         saving_ = false;
         Q_EMIT changed();
         Q_EMIT saved();
-        if (pageId_ >= 0) container_.read(pageStackProvider).close(pageId_, true);
+        if (pageId_ >= 0) container().read(pageStackProvider).close(pageId_, true);
         co_return;
     }
     if (!self) co_return;

@@ -3,7 +3,8 @@
 #include "data/db/tables/draft_bill_tables.h"
 #include "domain/discount_type.h"
 #include "domain/refusal_code.h"
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -28,11 +29,10 @@ class Live;
 // keystroke and stored on the draft when it reads; a text that does not read shows its
 // sentence and is never stored. It follows the draft when the discount was changed
 // elsewhere, but never while the cashier is typing in the field.
-class DiscountEditorModel : public QObject {
+class DiscountEditorModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY draftIdChanged)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool fieldFocused READ fieldFocused WRITE setFieldFocused NOTIFY fieldFocusedChanged)
     // "FLAT" or "PERCENT".
     Q_PROPERTY(QString mode READ mode NOTIFY changed)
@@ -55,8 +55,6 @@ public:
 
     QString draftId() const { return draftId_; }
     void setDraftId(const QString& id);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool fieldFocused() const { return focused_; }
     void setFieldFocused(bool focused);
     QString mode() const { return wireName(mode_); }
@@ -76,7 +74,6 @@ public:
 
 Q_SIGNALS:
     void draftIdChanged();
-    void changed();
     void fieldFocusedChanged();
     void validChanged();
 
@@ -84,13 +81,11 @@ private:
     void apply();
     void setError(std::optional<RefusalCode> error);
 
-    Container& container_;
     std::shared_ptr<DraftBillRepository> drafts_;
     std::shared_ptr<PosMessages> messages_;
     std::shared_ptr<void> draftWatch_;
     DraftWriteQueue writes_;
     QString draftId_;
-    AppLocalizations* texts_ = nullptr;
     bool focused_ = false;
     bool started_ = false;
     DiscountType mode_ = DiscountType::flat;

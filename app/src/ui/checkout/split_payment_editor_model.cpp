@@ -1,4 +1,4 @@
-#include "ui/pos/split_payment_editor_model.h"
+#include "ui/checkout/split_payment_editor_model.h"
 
 #include "data/repositories/draft_bill_repository.h"
 #include "domain/money.h"
@@ -9,7 +9,7 @@
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
-#include "ui/pos/draft_watch.h"
+#include "ui/checkout/draft_watch.h"
 
 #include <QPointer>
 
@@ -38,12 +38,11 @@ QString cashFieldText(std::optional<qint64> cashPaise) {
 SplitPaymentEditorModel::SplitPaymentEditorModel(QObject* parent) : SplitPaymentEditorModel(uiContainer(), parent) {}
 
 SplitPaymentEditorModel::SplitPaymentEditorModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       drafts_(container.readShared(draftBillRepositoryProvider)),
       messages_(container.readShared(posMessagesProvider)),
       writes_([self = QPointer<SplitPaymentEditorModel>(this), messages = messages_] {
-          const AppLocalizations& t = self ? textsOr(self->texts_) : englishTexts();
+          const AppLocalizations& t = self ? textsOr(self->texts()) : englishTexts();
           messages->say(t.billingState().posActionFailed());
       }) {}
 
@@ -56,7 +55,7 @@ void SplitPaymentEditorModel::setDraftId(const QString& id) {
     draftWatch_.reset();
     if (!id.isEmpty()) {
         draftWatch_ = std::make_shared<DraftWatch>(
-            watchDraft(container_, id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
+            watchDraft(container(), id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
     }
     Q_EMIT draftIdChanged();
 }
@@ -64,12 +63,6 @@ void SplitPaymentEditorModel::setDraftId(const QString& id) {
 void SplitPaymentEditorModel::setTotalPaise(qint64 total) {
     if (total == total_) return;
     total_ = total;
-    Q_EMIT changed();
-}
-
-void SplitPaymentEditorModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
     Q_EMIT changed();
 }
 
@@ -106,21 +99,21 @@ qint64 SplitPaymentEditorModel::cashPercent() const {
 QString SplitPaymentEditorModel::legendCash() const {
     const auto s = split();
     if (!s.parts) return {};
-    return textsOr(texts_).billingCheckout().coSplitLegendCash(posRupees(s.parts->cash), cashPercent());
+    return textsOr(texts()).billingCheckout().coSplitLegendCash(posRupees(s.parts->cash), cashPercent());
 }
 
 QString SplitPaymentEditorModel::legendUpi() const {
     const auto s = split();
     if (!s.parts) return {};
-    return textsOr(texts_).billingCheckout().coSplitLegendUpi(posRupees(s.parts->upi), 100 - cashPercent());
+    return textsOr(texts()).billingCheckout().coSplitLegendUpi(posRupees(s.parts->upi), 100 - cashPercent());
 }
 
 QString SplitPaymentEditorModel::leftText() const {
-    return textsOr(texts_).billingCheckout().coLeftToCollect(posRupees(0));
+    return textsOr(texts()).billingCheckout().coLeftToCollect(posRupees(0));
 }
 
 QString SplitPaymentEditorModel::noteText() const {
-    const AppLocalizations& t = textsOr(texts_);
+    const AppLocalizations& t = textsOr(texts());
     const auto s = split();
     if (s.parts) return t.billingCheckout().coSplitNoteValid();
     switch (*s.problem) {

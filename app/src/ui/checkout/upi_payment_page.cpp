@@ -1,4 +1,4 @@
-#include "ui/pos/upi_payment_page.h"
+#include "ui/checkout/upi_payment_page.h"
 
 #include "domain/upi_intent.h"
 #include "l10n/app_localizations.h"

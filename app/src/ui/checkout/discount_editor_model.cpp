@@ -1,4 +1,4 @@
-#include "ui/pos/discount_editor_model.h"
+#include "ui/checkout/discount_editor_model.h"
 
 #include "data/repositories/draft_bill_repository.h"
 #include "domain/money.h"
@@ -8,7 +8,7 @@
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
-#include "ui/pos/draft_watch.h"
+#include "ui/checkout/draft_watch.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -48,12 +48,11 @@ QString discountFieldText(const DiscountEditorModel::Pair& pair) {
 DiscountEditorModel::DiscountEditorModel(QObject* parent) : DiscountEditorModel(uiContainer(), parent) {}
 
 DiscountEditorModel::DiscountEditorModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       drafts_(container.readShared(draftBillRepositoryProvider)),
       messages_(container.readShared(posMessagesProvider)),
       writes_([self = QPointer<DiscountEditorModel>(this), messages = messages_] {
-          const AppLocalizations& t = self ? textsOr(self->texts_) : englishTexts();
+          const AppLocalizations& t = self ? textsOr(self->texts()) : englishTexts();
           messages->say(t.billingState().posActionFailed());
       }) {}
 
@@ -66,16 +65,10 @@ void DiscountEditorModel::setDraftId(const QString& id) {
     draftWatch_.reset();
     if (!id.isEmpty()) {
         auto watch = std::make_shared<DraftWatch>(
-            watchDraft(container_, id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
+            watchDraft(container(), id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
         draftWatch_ = std::move(watch);
     }
     Q_EMIT draftIdChanged();
-}
-
-void DiscountEditorModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
 }
 
 void DiscountEditorModel::setFieldFocused(bool focused) {
@@ -85,11 +78,11 @@ void DiscountEditorModel::setFieldFocused(bool focused) {
 }
 
 QString DiscountEditorModel::errorText() const {
-    return error_ ? refusalCodeText(*error_, textsOr(texts_)) : QString();
+    return error_ ? refusalCodeText(*error_, textsOr(texts())) : QString();
 }
 
 QStringList DiscountEditorModel::possibleErrors() const {
-    const AppLocalizations& t = textsOr(texts_);
+    const AppLocalizations& t = textsOr(texts());
     return {refusalCodeText(RefusalCode::enterAmount, t), refusalCodeText(RefusalCode::enterPercent, t)};
 }
 

@@ -1,4 +1,4 @@
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
 
 #include "core/async.h"
 #include "data/repositories/refusals.h"

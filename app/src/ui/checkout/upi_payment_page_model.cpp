@@ -1,4 +1,4 @@
-#include "ui/pos/upi_payment_page_model.h"
+#include "ui/checkout/upi_payment_page_model.h"
 
 #include "core/async.h"
 #include "data/repositories/refusals.h"
@@ -33,8 +33,7 @@ constexpr qint64 kReceivedMillis = 2000;
 UpiPaymentPageModel::UpiPaymentPageModel(QObject* parent) : UpiPaymentPageModel(uiContainer(), parent) {}
 
 UpiPaymentPageModel::UpiPaymentPageModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       sales_(container.readShared(saleRepositoryProvider)),
       display_(container.readShared(customerDisplayProvider)),
       timers_(container.readShared(timerServiceProvider)),
@@ -58,15 +57,7 @@ UpiPaymentPageModel::~UpiPaymentPageModel() {
     end();
 }
 
-const AppLocalizations& UpiPaymentPageModel::t() const { return texts_ ? *texts_ : englishTexts(); }
-
 std::optional<DeviceIdentity> UpiPaymentPageModel::identity() const { return identity_->get(); }
-
-void UpiPaymentPageModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
-    Q_EMIT changed();
-}
 
 void UpiPaymentPageModel::setPageId(int id) {
     if (id == pageId_) return;
@@ -239,7 +230,7 @@ void UpiPaymentPageModel::failed() {
 
 QCoro::Task<void> UpiPaymentPageModel::confirmAsync() {
     QPointer<UpiPaymentPageModel> self(this);
-    Container& container = container_;
+    Container& container = this->container();
     const QString draftId = draftId_;
     const qint64 net = net_;
     const std::optional<qint64> cash = cash_;

@@ -1,4 +1,4 @@
-#include "ui/pos/handed_over_note_model.h"
+#include "ui/checkout/handed_over_note_model.h"
 
 #include "data/repositories/handover_records.h"
 #include "l10n/app_localizations.h"
@@ -12,7 +12,7 @@ namespace tavelko {
 HandedOverNoteModel::HandedOverNoteModel(QObject* parent) : HandedOverNoteModel(uiContainer(), parent) {}
 
 HandedOverNoteModel::HandedOverNoteModel(Container& container, QObject* parent)
-    : QObject(parent), container_(container), identity_(container.readShared(deviceIdentityProvider)) {
+    : ViewModel(container, parent), identity_(container.readShared(deviceIdentityProvider)) {
     identitySub_ = identity_->subscribe([this](const auto&) { Q_EMIT changed(); });
 }
 
@@ -22,15 +22,9 @@ void HandedOverNoteModel::setDraftId(const QString& id) {
     cartSub_.reset();
     cart_.reset();
     if (!id.isEmpty()) {
-        cart_ = watchLive(container_, cartForDraftProvider, id);
+        cart_ = watchLive(container(), cartForDraftProvider, id);
         cartSub_ = cart_->subscribe([this](const auto&) { Q_EMIT changed(); });
     }
-    Q_EMIT changed();
-}
-
-void HandedOverNoteModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
     Q_EMIT changed();
 }
 
@@ -42,7 +36,7 @@ std::optional<db::IncomingHandoverRow> HandedOverNoteModel::row() const {
 QString HandedOverNoteModel::fromText() const {
     const auto r = row();
     if (!r) return {};
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     const QString token = handoverTokenLabel(r->token, &t, r->source == QLatin1String("LAN"));
     return t.billingCheckout().coCartFrom(r->fromCounterCode, token, r->billNumber);
 }
@@ -50,7 +44,7 @@ QString HandedOverNoteModel::fromText() const {
 QString HandedOverNoteModel::claimedText() const {
     const auto r = row();
     if (!r) return {};
-    const AppLocalizations& t = texts_ ? *texts_ : englishTexts();
+    const AppLocalizations& t = this->t();
     const auto id = identity_->get();
     if (!beingBilledElsewhere(r->claimedBy, id ? id->counterCode : QString(), t)) return {};
     return t.billingCheckout().coClaimedElsewhere(*r->claimedBy);

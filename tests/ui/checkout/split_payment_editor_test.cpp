@@ -1,6 +1,6 @@
-#include "ui/pos/split_payment_editor_model.h"
+#include "ui/checkout/split_payment_editor_model.h"
 
-#include "ui/pos/checkout_fixture.h"
+#include "ui/checkout/checkout_fixture.h"
 
 #include "support/qstring_printer.h"
 

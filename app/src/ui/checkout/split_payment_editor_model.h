@@ -2,7 +2,8 @@
 
 #include "data/db/tables/draft_bill_tables.h"
 #include "domain/split_bill.h"
-#include "ui/pos/draft_write_queue.h"
+#include "ui/checkout/draft_write_queue.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -20,12 +21,11 @@ class PosMessages;
 
 // The split box: the typed cash part (stored on every keystroke; a text that does not read
 // stores none), the UPI part worked out as the rest, the bar, the legend and the note.
-class SplitPaymentEditorModel : public QObject {
+class SplitPaymentEditorModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY draftIdChanged)
     Q_PROPERTY(qint64 totalPaise READ totalPaise WRITE setTotalPaise NOTIFY changed)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool fieldFocused READ fieldFocused WRITE setFieldFocused NOTIFY fieldFocusedChanged)
     Q_PROPERTY(QString cashText READ cashText NOTIFY changed)
     // The UPI part, or "—" without a valid split.
@@ -49,8 +49,6 @@ public:
     void setDraftId(const QString& id);
     qint64 totalPaise() const { return total_; }
     void setTotalPaise(qint64 total);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool fieldFocused() const { return focused_; }
     void setFieldFocused(bool focused);
     QString cashText() const { return cash_; }
@@ -74,18 +72,15 @@ public:
 
 Q_SIGNALS:
     void draftIdChanged();
-    void changed();
     void fieldFocusedChanged();
 
 private:
-    Container& container_;
     std::shared_ptr<DraftBillRepository> drafts_;
     std::shared_ptr<PosMessages> messages_;
     std::shared_ptr<void> draftWatch_;
     DraftWriteQueue writes_;
     QString draftId_;
     qint64 total_ = 0;
-    AppLocalizations* texts_ = nullptr;
     bool focused_ = false;
     bool started_ = false;
     QString cash_;

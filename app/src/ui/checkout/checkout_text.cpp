@@ -1,4 +1,4 @@
-#include "ui/pos/checkout_text.h"
+#include "ui/checkout/checkout_text.h"
 
 #include "l10n/pos_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/pos/upi_settings_sheet.h"
+#include "ui/checkout/upi_settings_sheet.h"
 
 #include "providers/checkout_providers.h"
 #include "providers/page_stack.h"

@@ -1,4 +1,4 @@
-#include "ui/pos/draft_watch.h"
+#include "ui/checkout/draft_watch.h"
 
 #include "providers/pos_providers.h"
 

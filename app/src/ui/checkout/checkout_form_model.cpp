@@ -1,4 +1,4 @@
-#include "ui/pos/checkout_form_model.h"
+#include "ui/checkout/checkout_form_model.h"
 
 #include "core/async.h"
 #include "data/repositories/draft_bill_repository.h"
@@ -20,8 +20,8 @@
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/checkout/draft_watch.h"
 #include "ui/pos/clear_bill.h"
-#include "ui/pos/draft_watch.h"
 #include "ui/pos/pos_dialogs.h"
 
 #include <QPointer>
@@ -60,8 +60,7 @@ QString percentLabelText(qint64 basisPoints) {
 CheckoutFormModel::CheckoutFormModel(QObject* parent) : CheckoutFormModel(uiContainer(), parent) {}
 
 CheckoutFormModel::CheckoutFormModel(Container& container, QObject* parent)
-    : QObject(parent),
-      container_(container),
+    : ViewModel(container, parent),
       drafts_(container.readShared(draftBillRepositoryProvider)),
       sales_(container.readShared(saleRepositoryProvider)),
       messages_(container.readShared(posMessagesProvider)),
@@ -82,8 +81,6 @@ CheckoutFormModel::CheckoutFormModel(Container& container, QObject* parent)
 }
 
 CheckoutFormModel::~CheckoutFormModel() = default;
-
-const AppLocalizations& CheckoutFormModel::t() const { return texts_ ? *texts_ : englishTexts(); }
 
 std::optional<DeviceIdentity> CheckoutFormModel::identity() const { return identity_->get(); }
 
@@ -110,15 +107,9 @@ void CheckoutFormModel::setDraftId(const QString& id) {
     draftWatch_.reset();
     if (!id.isEmpty()) {
         draftWatch_ = std::make_shared<DraftWatch>(
-            watchDraft(container_, id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
+            watchDraft(container(), id, [this](const std::optional<db::DraftBill>& d) { followDraft(d); }));
     }
     Q_EMIT draftIdChanged();
-    Q_EMIT changed();
-}
-
-void CheckoutFormModel::setTexts(AppLocalizations* texts) {
-    if (texts == texts_) return;
-    texts_ = texts;
     Q_EMIT changed();
 }
 
@@ -305,7 +296,7 @@ void CheckoutFormModel::complete() {
 
 QCoro::Task<void> CheckoutFormModel::completeAsync() {
     QPointer<CheckoutFormModel> self(this);
-    Container& container = container_;
+    Container& container = this->container();
     const QString draftId = draftId_;
     const qint64 total = totals().totalPaise;
     const auto messages = messages_;
@@ -394,7 +385,7 @@ QCoro::Task<void> CheckoutFormModel::showQrAsync(qint64 total, std::optional<qin
 
 void CheckoutFormModel::clearBill() {
     if (busy_ || draftId_.isEmpty()) return;
-    launchGuarded(confirmClearBill(container_, draftId_, false), [self = QPointer<CheckoutFormModel>(this)] {
+    launchGuarded(confirmClearBill(container(), draftId_, false), [self = QPointer<CheckoutFormModel>(this)] {
         if (self) self->failed();
     });
 }

@@ -4,6 +4,7 @@
 #include "data/db/tables/handover_tables.h"
 #include "domain/device_identity.h"
 #include "providers/live_entry.h"
+#include "ui/common/view_model.h"
 
 #include <QObject>
 #include <QString>
@@ -18,11 +19,10 @@ class AppLocalizations;
 
 // The note about a cart that a helper handed over: where it came from and, when another
 // counter claimed it on the shop's Wi-Fi, a warning that it is being billed there too.
-class HandedOverNoteModel : public QObject {
+class HandedOverNoteModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString draftId READ draftId WRITE setDraftId NOTIFY changed)
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString fromText READ fromText NOTIFY changed)
     // Empty unless another counter is billing the cart.
@@ -33,25 +33,18 @@ public:
 
     QString draftId() const { return draftId_; }
     void setDraftId(const QString& id);
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     bool shown() const { return row().has_value(); }
     QString fromText() const;
     QString claimedText() const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
     std::optional<db::IncomingHandoverRow> row() const;
 
-    Container& container_;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
     std::shared_ptr<Live<std::optional<db::IncomingHandoverRow>>> cart_;
     Subscription cartSub_;
     Subscription identitySub_;
     QString draftId_;
-    AppLocalizations* texts_ = nullptr;
 };
 
 }  // namespace tavelko

@@ -4,6 +4,7 @@
 #include "domain/refusal_code.h"
 #include "providers/live_entry.h"
 #include "ui/common/code_point_limit_formatter.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,10 +23,9 @@ class Container;
 // from the store, checked at every keystroke, saved through the payment settings, with the
 // send state of the last change. The fields own their text; the model gives them new text
 // (`replaceVpa`, `replaceName`) when it loads them and when it cuts a name to its limit.
-class UpiSettingsSheetModel : public QObject {
+class UpiSettingsSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // The page stack's id of the shown sheet; -1 when it is not shown through it.
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
@@ -49,8 +49,6 @@ public:
     UpiSettingsSheetModel(Container& container, QObject* parent = nullptr);
     ~UpiSettingsSheetModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
 
@@ -77,27 +75,23 @@ public:
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
-    void changed();
     void replaceVpa(const QString& text);
     void replaceName(const QString& text, int cursor);
     // Closed with true after a save.
     void saved();
 
 private:
-    const AppLocalizations& t() const;
     // The watched settings; all flags clear while they load.
     ShopPaymentSettings settings() const;
     QCoro::Task<void> load();
     QCoro::Task<void> saveAsync(DeviceIdentity identity, QString name, QString vpa);
     void saveFailed();
 
-    Container& container_;
     std::shared_ptr<ShopPaymentSettingsRepository> repository_;
     std::shared_ptr<Live<ShopPaymentSettings>> settings_;
     Subscription settingsSub_;
     CodePointLimitFormatter nameFormatter_{kNameLimit};
 
-    AppLocalizations* texts_ = nullptr;
     int pageId_ = -1;
     QString vpa_;
     QString name_;

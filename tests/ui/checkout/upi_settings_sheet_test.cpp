@@ -1,6 +1,6 @@
-#include "ui/pos/upi_settings_sheet.h"
+#include "ui/checkout/upi_settings_sheet.h"
 
-#include "ui/pos/checkout_fixture.h"
+#include "ui/checkout/checkout_fixture.h"
 
 #include "core/async.h"
 #include "data/repositories/shop_payment_settings_repository.h"

@@ -7,7 +7,8 @@
 #include "domain/device_identity.h"
 #include "domain/refusal_code.h"
 #include "providers/live_entry.h"
-#include "ui/pos/upi_payment_page.h"
+#include "ui/checkout/upi_payment_page.h"
+#include "ui/common/view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
@@ -32,10 +33,9 @@ class PhoneHostController;
 // the customer display; once the cashier confirms that the money arrived, completes the
 // sale for exactly the amounts the code was made for, shows it received for two seconds
 // and closes with the sale.
-class UpiPaymentPageModel : public QObject {
+class UpiPaymentPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY changed)
     // The page's id in the page stack, so the page can close itself and learn that it ended.
     Q_PROPERTY(int pageId READ pageId WRITE setPageId NOTIFY pageIdChanged)
     Q_PROPERTY(bool asDialog READ asDialog WRITE setAsDialog NOTIFY changed)
@@ -77,8 +77,6 @@ public:
     UpiPaymentPageModel(Container& container, QObject* parent = nullptr);
     ~UpiPaymentPageModel() override;
 
-    AppLocalizations* texts() const { return texts_; }
-    void setTexts(AppLocalizations* texts);
     int pageId() const { return pageId_; }
     void setPageId(int id);
     bool asDialog() const { return asDialog_; }
@@ -126,13 +124,11 @@ public:
     Q_INVOKABLE void goBack();
 
 Q_SIGNALS:
-    void changed();
     void pageIdChanged();
     // The room the content gets, or the form, changed: the code's side follows.
     void roomChanged();
 
 private:
-    const AppLocalizations& t() const;
     std::optional<DeviceIdentity> identity() const;
     void refresh();
     void scheduleMirror();
@@ -142,7 +138,6 @@ private:
     void closeWithSale();
     QCoro::Task<void> confirmAsync();
 
-    Container& container_;
     std::shared_ptr<SaleRepository> sales_;
     std::shared_ptr<CustomerDisplayController> display_;
     std::shared_ptr<TimerService> timers_;
@@ -155,7 +150,6 @@ private:
     QMetaObject::Connection phonesConn_;
     QMetaObject::Connection pagesConn_;
 
-    QPointer<AppLocalizations> texts_;
     int pageId_ = -1;
     bool asDialog_ = false;
     QString draftId_;
