@@ -4,6 +4,7 @@
 #include "core/timer_service.h"
 #include "data/db/app_database.h"
 #include "platform/app_support_folder.h"
+#include "platform/clipboard.h"
 #include "platform/encrypted_file_key_store.h"
 #include "platform/secure_key_store.h"
 #ifdef _WIN32
@@ -28,6 +29,11 @@ inline const Provider<AppSupportFolder> appSupportFolderProvider{
 // The wall clock, in milliseconds since the epoch.
 inline const Provider<NowMillis> nowMillisProvider{
     "nowMillisProvider", [](Container&) { return std::make_shared<NowMillis>(systemNowMillis()); }};
+
+// The system clipboard; tests override it with a fake.
+inline const Provider<ClipboardPort> clipboardPortProvider{
+    "clipboardPortProvider",
+    [](Container&) -> std::shared_ptr<ClipboardPort> { return std::make_shared<SystemClipboard>(); }};
 
 // The one source of timers.
 inline const Provider<TimerService> timerServiceProvider{

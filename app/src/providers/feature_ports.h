@@ -108,9 +108,8 @@ protected:
 
 // The app's catalogue flows (providers/catalogue_flows.h).
 extern const Provider<CatalogueFlows> catalogueFlowsProvider;
-inline const Provider<DeviceScreens> deviceScreensProvider{
-    "deviceScreensProvider",
-    [](Container& c) { return std::make_shared<DeviceScreens>(c.readShared(pageStackProvider)); }};
+// The app's device and connection screens (providers/device_screens.h).
+extern const Provider<DeviceScreens> deviceScreensProvider;
 inline const Provider<ShiftScreens> shiftScreensProvider{
     "shiftScreensProvider",
     [](Container& c) { return std::make_shared<ShiftScreens>(c.readShared(pageStackProvider)); }};

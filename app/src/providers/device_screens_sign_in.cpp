@@ -1,0 +1,8 @@
+#include "providers/device_screens.h"
+
+namespace tavelko {
+
+QCoro::Task<void> AppDeviceScreens::openSignInDevices() { co_await DeviceScreens::openSignInDevices(); }
+QCoro::Task<void> AppDeviceScreens::startPcSignInApproval() { co_await DeviceScreens::startPcSignInApproval(); }
+
+}  // namespace tavelko
