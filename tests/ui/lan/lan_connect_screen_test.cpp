@@ -14,6 +14,8 @@
 #include "support/ui_fixture.h"
 #include "ui/lan/lan_connect_screen_model.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -290,6 +292,57 @@ TEST_F(LanConnectScreenTest, AnAnswerAfterTheScreenClosedIsDropped) {
     keyGate.openNow();
     EXPECT_TRUE(waitUntil([&] { return !model.busy(); }, 5000));
     EXPECT_TRUE(model.hasKey());
+}
+
+}  // namespace
+}  // namespace tavelko
+
+namespace tavelko {
+namespace {
+
+using namespace test;
+
+void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
+    if (!item || !item->isVisible() || item->opacity() == 0) return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const std::string text = item->property("text").toString().toStdString();
+        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << text;
+        EXPECT_GE(r.left(), -0.5) << where << ": " << text;
+        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
+    }
+    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
+}
+
+TEST_F(LanConnectScreenTest, TheScreenWithAProblemFitsWideAndNarrowInEachLanguage) {
+    keyAnswer = ApiOffline{};
+    runTask(container()
+                .read(lanSettingsRepositoryProvider)
+                .saveAddress(LanHubAddress{QStringLiteral("192.168.1.20"), 47831}));
+    struct Size {
+        const char* name;
+        QSize size;
+    };
+    for (const Size layout : {Size{"wide", {1366, 768}}, Size{"narrow", {420, 800}}}) {
+        for (const AppLanguage language : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+            const QString suffix = QString::fromLatin1(layout.name) + QLatin1Char('-') + appLanguageCode(language);
+            runTask(QmlTestHarness::language().choose(language));
+            ASSERT_TRUE(h.loadSource(kHost, layout.size)) << h.errors().toStdString();
+            launchDetached(container().read(deviceScreensProvider).openLanConnect());
+            ASSERT_TRUE(waitShown("lan-key-note"));
+            ASSERT_TRUE(waitShown("lan-saved"));
+            type(QStringLiteral("192.168.1.20:99999"));
+            ASSERT_TRUE(waitUntil([&] { return h.property("lan-get-key", "enabled").toBool(); }, 5000));
+            h.settle(200);
+            ASSERT_TRUE(h.waitForLayout());
+            EXPECT_LE(h.item("lan-find-card")->width(), 720.0);
+            expectTextsFit(h.root(), layout.size.width(), suffix.toStdString());
+            EXPECT_TRUE(keepScreen(QStringLiteral("lan-connect-") + suffix));
+            closePages();
+            ASSERT_TRUE(waitGone("lan-connect-screen"));
+        }
+    }
+    runTask(QmlTestHarness::language().choose(AppLanguage::En));
 }
 
 }  // namespace

@@ -320,3 +320,50 @@ TEST_F(LanHubScreenTest, AnAnswerAfterTheScreenClosedChangesNothingThereButTheHu
 
 }  // namespace
 }  // namespace tavelko
+
+namespace tavelko {
+namespace {
+
+using namespace test;
+
+// Every shown text inside the window: not cut, not past either edge.
+void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
+    if (!item || !item->isVisible() || item->opacity() == 0) return;
+    if ((item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) &&
+        !item->property("text").toString().isEmpty()) {
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const std::string text = item->property("text").toString().toStdString();
+        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << text;
+        EXPECT_GE(r.left(), -0.5) << where << ": " << text;
+        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
+    }
+    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
+}
+
+TEST_F(LanHubScreenTest, TheRunningHubFitsWideAndNarrowInEachLanguage) {
+    ASSERT_EQ(runTask(hub().enable()), std::nullopt);
+    struct Size {
+        const char* name;
+        QSize size;
+    };
+    for (const Size layout : {Size{"wide", {1366, 768}}, Size{"narrow", {420, 800}}}) {
+        for (const AppLanguage language : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+            const QString suffix = QString::fromLatin1(layout.name) + QLatin1Char('-') + appLanguageCode(language);
+            runTask(QmlTestHarness::language().choose(language));
+            ASSERT_TRUE(h.loadSource(kHost, layout.size)) << h.errors().toStdString();
+            launchDetached(container().read(deviceScreensProvider).openLanHub());
+            ASSERT_TRUE(waitShown("lan-hub-address-1"));
+            h.settle(200);
+            ASSERT_TRUE(h.waitForLayout());
+            EXPECT_LE(h.item("lan-hub-running-card")->width(), 720.0);
+            expectTextsFit(h.root(), layout.size.width(), suffix.toStdString());
+            EXPECT_TRUE(keepScreen(QStringLiteral("lan-hub-") + suffix));
+            closePages();
+            ASSERT_TRUE(waitGone("lan-hub-screen"));
+        }
+    }
+    runTask(QmlTestHarness::language().choose(AppLanguage::En));
+}
+
+}  // namespace
+}  // namespace tavelko

@@ -163,59 +163,73 @@ Rectangle {
                         font: Theme.bodyMedium
                         color: Theme.text
                     }
-                    Repeater {
-                        model: hub.addressRows
-                        delegate: RowLayout {
-                            id: row
-                            required property string modelData
-                            required property int index
-                            // What the row reads: the address, a colon and the port.
-                            readonly property string text: modelData
-                            objectName: "lan-hub-address-" + index
-                            Layout.fillWidth: true
-                            spacing: 8
-                            TextEdit {
-                                objectName: "lan-hub-address-text-" + row.index
-                                Layout.fillWidth: true
-                                text: row.modelData
-                                textFormat: TextEdit.PlainText
-                                readOnly: true
-                                selectByMouse: true
-                                wrapMode: TextEdit.WrapAnywhere
-                                font: Theme.titleMedium
-                                color: Theme.text
-                                selectionColor: Theme.brandLight
-                                selectedTextColor: Theme.text
-                            }
-                            ToolButton {
-                                id: copyButton
-                                objectName: "lan-hub-copy-" + row.index
-                                implicitWidth: 44
-                                implicitHeight: 44
-                                ToolTip.visible: hovered
-                                ToolTip.text: L10n.texts.lan.lhCopy()
-                                Accessible.name: L10n.texts.lan.lhCopy()
-                                onClicked: hub.copyAddress(row.index)
-                                contentItem: Item {
-                                    MaterialIcon {
-                                        anchors.centerIn: parent
-                                        name: "content_copy"
-                                        size: 20
-                                        color: Theme.brandDark
-                                    }
-                                    Text {
-                                        anchors.centerIn: parent
-                                        visible: !Theme.iconsAvailable
-                                        text: L10n.texts.lan.lhCopy()
-                                        textFormat: Text.PlainText
-                                        font: Theme.labelMedium
-                                        color: Theme.brandDark
-                                    }
+                    Column {
+                        Layout.fillWidth: true
+                        visible: !hub.noAddress
+                        spacing: 2
+                        Repeater {
+                            model: hub.addressRows
+                            delegate: Item {
+                                id: row
+                                required property string modelData
+                                required property int index
+                                // What the row reads: the address, a colon and the port.
+                                readonly property string text: modelData
+                                objectName: "lan-hub-address-" + index
+                                width: parent ? parent.width : 0
+                                implicitHeight: Math.max(44, addressText.implicitHeight)
+                                height: implicitHeight
+                                TextEdit {
+                                    id: addressText
+                                    objectName: "lan-hub-address-text-" + row.index
+                                    anchors.left: parent.left
+                                    anchors.right: copyButton.left
+                                    anchors.rightMargin: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.modelData
+                                    textFormat: TextEdit.PlainText
+                                    readOnly: true
+                                    selectByMouse: true
+                                    wrapMode: TextEdit.WrapAnywhere
+                                    font: Theme.titleMedium
+                                    color: Theme.text
+                                    selectionColor: Theme.brandLight
+                                    selectedTextColor: Theme.text
                                 }
-                                background: Rectangle {
-                                    radius: width / 2
-                                    color: Theme.brand
-                                    opacity: copyButton.down ? 0.16 : copyButton.hovered ? 0.08 : 0
+                                ToolButton {
+                                    id: copyButton
+                                    objectName: "lan-hub-copy-" + row.index
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.iconsAvailable ? 44 : implicitContentWidth + 16
+                                    height: 44
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: L10n.texts.lan.lhCopy()
+                                    Accessible.name: L10n.texts.lan.lhCopy()
+                                    onClicked: hub.copyAddress(row.index)
+                                    contentItem: Item {
+                                        implicitWidth: Theme.iconsAvailable ? 20 : copyLabel.implicitWidth
+                                        MaterialIcon {
+                                            anchors.centerIn: parent
+                                            name: "content_copy"
+                                            size: 20
+                                            color: Theme.brandDark
+                                        }
+                                        Text {
+                                            id: copyLabel
+                                            anchors.centerIn: parent
+                                            visible: !Theme.iconsAvailable
+                                            text: L10n.texts.lan.lhCopy()
+                                            textFormat: Text.PlainText
+                                            font: Theme.labelMedium
+                                            color: Theme.brandDark
+                                        }
+                                    }
+                                    background: Rectangle {
+                                        radius: height / 2
+                                        color: Theme.brand
+                                        opacity: copyButton.down ? 0.16 : copyButton.hovered ? 0.08 : 0
+                                    }
                                 }
                             }
                         }
