@@ -77,7 +77,6 @@ public:
     Q_INVOKABLE virtual QString lcForget() const = 0;
     Q_INVOKABLE virtual QString lcTypeIntro() const = 0;
     Q_INVOKABLE virtual QString lcAddressLabel() const = 0;
-    Q_INVOKABLE virtual QString lcAddressHint() const = 0;
     Q_INVOKABLE virtual QString lcTry() const = 0;
     Q_INVOKABLE virtual QString lcFound(const QString& address) const = 0;
 };

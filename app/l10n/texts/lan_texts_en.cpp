@@ -167,7 +167,6 @@ public:
         return QStringLiteral("If it cannot be found, type the address shown on the owner's Local hub screen:");
     }
     QString lcAddressLabel() const override { return QStringLiteral("Hub address"); }
-    QString lcAddressHint() const override { return QStringLiteral("192.168.1.20:47831"); }
     QString lcTry() const override { return QStringLiteral("Try this address"); }
     QString lcFound(const QString& address) const override {
         return QStringLiteral("Found the shop's hub at ") + address + QStringLiteral(".");

@@ -154,7 +154,6 @@ public:
         return QStringLiteral("अगर हब न मिले, तो मालिक की लोकल हब स्क्रीन पर दिखा पता टाइप करें:");
     }
     QString lcAddressLabel() const override { return QStringLiteral("हब का पता"); }
-    QString lcAddressHint() const override { return QStringLiteral("192.168.1.20:47831"); }
     QString lcTry() const override { return QStringLiteral("यह पता आज़माएँ"); }
     QString lcFound(const QString& address) const override {
         return QStringLiteral("दुकान का हब ") + address + QStringLiteral(" पर मिल गया।");

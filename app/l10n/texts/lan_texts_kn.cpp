@@ -169,7 +169,6 @@ public:
         return QStringLiteral("ಹಬ್ ಸಿಗದಿದ್ದರೆ, ಮಾಲೀಕರ ಲೋಕಲ್ ಹಬ್ ಪರದೆಯಲ್ಲಿ ತೋರಿಸಿದ ವಿಳಾಸವನ್ನು ಟೈಪ್ ಮಾಡಿ:");
     }
     QString lcAddressLabel() const override { return QStringLiteral("ಹಬ್ ವಿಳಾಸ"); }
-    QString lcAddressHint() const override { return QStringLiteral("192.168.1.20:47831"); }
     QString lcTry() const override { return QStringLiteral("ಈ ವಿಳಾಸ ಪ್ರಯತ್ನಿಸಿ"); }
     QString lcFound(const QString& address) const override {
         return QStringLiteral("ಅಂಗಡಿಯ ಹಬ್ ") + address + QStringLiteral(" ನಲ್ಲಿ ಸಿಕ್ಕಿತು.");

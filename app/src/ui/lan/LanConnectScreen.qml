@@ -164,7 +164,8 @@ Rectangle {
                             id: addressField
                             objectName: "lan-address-field"
                             Layout.fillWidth: true
-                            placeholderText: L10n.texts.lan.lcAddressHint()
+                            // An address reads the same in every language.
+                            placeholderText: "192.168.1.20:47831"
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             font: Theme.bodyLarge
                             background: Rectangle {
