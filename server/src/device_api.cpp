@@ -15,6 +15,14 @@ constexpr qint64 kMaxLanKeyVersion = 1000000;  // the largest the devices read
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+// At most `n` characters, never half of one: a name cut inside a pair of UTF-16 units would
+// reach the devices with a broken last character.
+QString firstCharacters(const QString& s, int n) {
+    const QList<uint> units = s.toUcs4();
+    if (units.size() <= n) return s;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(units.constData()), n);
+}
+
 }  // namespace
 
 Reply Api::listDevices(Call& c) {
@@ -118,7 +126,7 @@ Json Api::hubOf(const QString& shopId) {
     if (!hub) return nullptr;
     return Json{{"deviceId", utf8(hub->text("id"))},
                 {"counterCode", utf8(hub->text("counter_code"))},
-                {"deviceName", utf8(hub->text("name").left(80))}};
+                {"deviceName", utf8(firstCharacters(hub->text("name"), 80))}};
 }
 
 Reply Api::lanKeys(Call& c) {

@@ -1,5 +1,6 @@
 #include "server/server_fixture.h"
 
+#include "data/lan/lan_key_service.h"
 #include "data/lan/lan_wire.h"
 
 #include <QDir>
@@ -420,6 +421,20 @@ TEST_F(Devices, TheLanKeySetIsADeviceKeyOrTheHubsShopSecret) {
     EXPECT_EQ(snapshot().find(secret), std::string::npos);
     EXPECT_EQ(del(QStringLiteral("/devices/hub"), o.token).status, 200);
     EXPECT_TRUE(get(QStringLiteral("/devices/lan"), c.token).body["hub"].is_null());
+}
+
+TEST_F(Devices, TheHubsNameInTheLanKeySetKeepsEveryCharacterOfTheOwnersDeviceLabel) {
+    // 80 characters, the last one outside the Basic Multilingual Plane: 81 UTF-16 units.
+    const QString label = QString(79, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x9B\x92");
+    const ShopOwner o = openShop(kOwnerPhone, QStringLiteral("Test Store"), QStringLiteral("install-owner"), label);
+    const Counter c = pairCounter(o);
+    ASSERT_EQ(call(QStringLiteral("PUT"), QStringLiteral("/devices/hub"), std::nullopt, o.token).status, 200);
+    for (const QString& token : {o.token, c.token}) {
+        const Answer keys = get(QStringLiteral("/devices/lan"), token);
+        ASSERT_EQ(keys.status, 200);
+        EXPECT_EQ(QString::fromStdString(keys.body["hub"]["deviceName"].get<std::string>()), label);
+        EXPECT_TRUE(parseLanSetup(keys.body)) << keys.body.dump();
+    }
 }
 
 TEST_F(Devices, RemovingADeviceOrSigningOutEverywhereMovesTheLanKeyOn) {

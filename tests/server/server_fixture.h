@@ -130,22 +130,24 @@ public:
         return QString::fromUtf8(f.readAll()).trimmed().section(QLatin1Char(' '), 1);
     }
 
-    Answer signIn(const QString& phone, const QString& installId, const char* role = "SHOPKEEPER") {
+    Answer signIn(const QString& phone, const QString& installId, const char* role = "SHOPKEEPER",
+                  const QString& deviceLabel = QStringLiteral("Windows PC")) {
         clock.advance(60000);  // past the wait between two code requests
         const Answer asked = post(QStringLiteral("/auth/otp/request"), Json{{"phone", phone.toStdString()}});
         EXPECT_EQ(asked.status, 200);
         return post(QStringLiteral("/auth/otp/verify"), Json{{"phone", phone.toStdString()},
-                                                              {"code", lastCode().toStdString()},
-                                                              {"installId", installId.toStdString()},
-                                                              {"deviceLabel", "Windows PC"},
-                                                              {"requested_role", role}});
+                                                             {"code", lastCode().toStdString()},
+                                                             {"installId", installId.toStdString()},
+                                                             {"deviceLabel", deviceLabel.toStdString()},
+                                                             {"requested_role", role}});
     }
 
     static QString str(const Answer& a, const char* key) { return QString::fromStdString(a.text(key)); }
 
     ShopOwner openShop(const QString& phone, const QString& name = QStringLiteral("Test Store"),
-                       const QString& installId = QStringLiteral("install-owner")) {
-        const Answer in = signIn(phone, installId);
+                       const QString& installId = QStringLiteral("install-owner"),
+                       const QString& deviceLabel = QStringLiteral("Windows PC")) {
+        const Answer in = signIn(phone, installId, "SHOPKEEPER", deviceLabel);
         EXPECT_EQ(in.status, 200);
         const Answer made = post(QStringLiteral("/shops"),
                                  Json{{"shopName", name.toStdString()}, {"installId", installId.toStdString()},

@@ -52,6 +52,33 @@ public:
     Q_INVOKABLE virtual QString lnAddressUnreadable() const = 0;
     Q_INVOKABLE virtual QString lnAddressBadPort() const = 0;
     Q_INVOKABLE virtual QString lnAddressNotLocal() const = 0;
+    // The local hub screen.
+    Q_INVOKABLE virtual QString lhIntro() const = 0;
+    Q_INVOKABLE virtual QString lhSwitchTitle() const = 0;
+    Q_INVOKABLE virtual QString lhStatusOff() const = 0;
+    Q_INVOKABLE virtual QString lhStatusStarting() const = 0;
+    Q_INVOKABLE virtual QString lhStatusOn() const = 0;
+    Q_INVOKABLE virtual QString lhKeyChecked() const = 0;
+    Q_INVOKABLE virtual QString lhFootnote() const = 0;
+    Q_INVOKABLE virtual QString lhAnnounced() const = 0;
+    Q_INVOKABLE virtual QString lhNotAnnounced() const = 0;
+    Q_INVOKABLE virtual QString lhPortChanged() const = 0;
+    Q_INVOKABLE virtual QString lhAddressesIntro() const = 0;
+    Q_INVOKABLE virtual QString lhNoAddress() const = 0;
+    Q_INVOKABLE virtual QString lhCopy() const = 0;
+    Q_INVOKABLE virtual QString lhCheckKey() const = 0;
+    // The shop Wi-Fi screen of a counter or helper.
+    Q_INVOKABLE virtual QString lcIntro() const = 0;
+    Q_INVOKABLE virtual QString lcHasKey() const = 0;
+    Q_INVOKABLE virtual QString lcNoKey() const = 0;
+    Q_INVOKABLE virtual QString lcGetKey() const = 0;
+    Q_INVOKABLE virtual QString lcFind() const = 0;
+    Q_INVOKABLE virtual QString lcLastHub(const QString& address) const = 0;
+    Q_INVOKABLE virtual QString lcForget() const = 0;
+    Q_INVOKABLE virtual QString lcTypeIntro() const = 0;
+    Q_INVOKABLE virtual QString lcAddressLabel() const = 0;
+    Q_INVOKABLE virtual QString lcTry() const = 0;
+    Q_INVOKABLE virtual QString lcFound(const QString& address) const = 0;
 };
 
 // The set of each language, one file each.

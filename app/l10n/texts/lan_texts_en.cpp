@@ -124,6 +124,53 @@ public:
         return QStringLiteral(
             "That address is not on the shop's own network. Use the address shown on the owner's Local hub screen.");
     }
+    QString lhIntro() const override {
+        return QStringLiteral(
+            "When the internet is down, the counters in your shop can still hand carts to this phone and tell each other about stock over the shop's Wi-Fi. Billing never waits for it.");
+    }
+    QString lhSwitchTitle() const override { return QStringLiteral("Use this device as the shop's hub"); }
+    QString lhStatusOff() const override { return QStringLiteral("The hub is off."); }
+    QString lhStatusStarting() const override { return QStringLiteral("Starting…"); }
+    QString lhStatusOn() const override { return QStringLiteral("The hub is on."); }
+    QString lhKeyChecked() const override { return QStringLiteral("Checked the shop's Wi-Fi key with the service."); }
+    QString lhFootnote() const override {
+        return QStringLiteral(
+            "Keep this app open on the shop's Wi-Fi. Closing it, or letting the phone sleep, stops the hub. Everything the counters do reaches the cloud as usual when the internet is back.");
+    }
+    QString lhAnnounced() const override {
+        return QStringLiteral("Counters on the same Wi-Fi find the hub by themselves.");
+    }
+    QString lhNotAnnounced() const override {
+        return QStringLiteral("The hub could not announce itself on this Wi-Fi. Counters need to type its address.");
+    }
+    QString lhPortChanged() const override {
+        return QStringLiteral(
+            "The usual port was in use, so another one was chosen. Counters that typed the old address need the new one.");
+    }
+    QString lhAddressesIntro() const override {
+        return QStringLiteral("If a counter cannot find the hub, type one of these addresses there:");
+    }
+    QString lhNoAddress() const override { return QStringLiteral("This device is not on a Wi-Fi network right now."); }
+    QString lhCopy() const override { return QStringLiteral("Copy"); }
+    QString lhCheckKey() const override { return QStringLiteral("Check the Wi-Fi key with the service"); }
+    QString lcIntro() const override {
+        return QStringLiteral(
+            "When the internet is down, this device can hand over carts and share stock with the other counters through the owner's phone, over the shop's Wi-Fi. Billing never waits for it.");
+    }
+    QString lcHasKey() const override { return QStringLiteral("This device has the Wi-Fi key."); }
+    QString lcNoKey() const override { return QStringLiteral("This device has no Wi-Fi key yet."); }
+    QString lcGetKey() const override { return QStringLiteral("Get the key"); }
+    QString lcFind() const override { return QStringLiteral("Find the hub"); }
+    QString lcLastHub(const QString& address) const override { return QStringLiteral("Last hub: ") + address; }
+    QString lcForget() const override { return QStringLiteral("Forget"); }
+    QString lcTypeIntro() const override {
+        return QStringLiteral("If it cannot be found, type the address shown on the owner's Local hub screen:");
+    }
+    QString lcAddressLabel() const override { return QStringLiteral("Hub address"); }
+    QString lcTry() const override { return QStringLiteral("Try this address"); }
+    QString lcFound(const QString& address) const override {
+        return QStringLiteral("Found the shop's hub at ") + address + QStringLiteral(".");
+    }
 };
 
 }  // namespace

@@ -113,6 +113,51 @@ public:
     QString lnAddressNotLocal() const override {
         return QStringLiteral("यह पता दुकान के अपने नेटवर्क पर नहीं है। मालिक की लोकल हब स्क्रीन पर दिखा पता इस्तेमाल करें।");
     }
+    QString lhIntro() const override {
+        return QStringLiteral(
+            "इंटरनेट बंद होने पर भी आपकी दुकान के काउंटर दुकान के वाई-फ़ाई से इस फ़ोन को कार्ट दे सकते हैं और एक-दूसरे को स्टॉक के बारे में बता सकते हैं। बिलिंग कभी इसका इंतज़ार नहीं करती।");
+    }
+    QString lhSwitchTitle() const override { return QStringLiteral("इस डिवाइस को दुकान का हब बनाएँ"); }
+    QString lhStatusOff() const override { return QStringLiteral("हब बंद है।"); }
+    QString lhStatusStarting() const override { return QStringLiteral("चालू हो रहा है…"); }
+    QString lhStatusOn() const override { return QStringLiteral("हब चालू है।"); }
+    QString lhKeyChecked() const override { return QStringLiteral("दुकान की वाई-फ़ाई चाबी सेवा से जाँच ली गई।"); }
+    QString lhFootnote() const override {
+        return QStringLiteral(
+            "दुकान के वाई-फ़ाई पर यह ऐप खुला रखें। ऐप बंद करने या फ़ोन के सो जाने से हब बंद हो जाता है। इंटरनेट लौटने पर काउंटरों का सारा काम हमेशा की तरह क्लाउड तक पहुँच जाता है।");
+    }
+    QString lhAnnounced() const override { return QStringLiteral("उसी वाई-फ़ाई पर काउंटर हब को अपने-आप ढूँढ लेते हैं।"); }
+    QString lhNotAnnounced() const override {
+        return QStringLiteral("हब इस वाई-फ़ाई पर अपनी जानकारी नहीं दे पाया। काउंटरों को इसका पता टाइप करना होगा।");
+    }
+    QString lhPortChanged() const override {
+        return QStringLiteral(
+            "सामान्य पोर्ट पहले से इस्तेमाल में था, इसलिए दूसरा चुना गया। जिन काउंटरों ने पुराना पता टाइप किया था, उन्हें नया पता चाहिए।");
+    }
+    QString lhAddressesIntro() const override {
+        return QStringLiteral("अगर किसी काउंटर को हब न मिले, तो वहाँ इनमें से कोई एक पता टाइप करें:");
+    }
+    QString lhNoAddress() const override { return QStringLiteral("यह डिवाइस अभी किसी वाई-फ़ाई नेटवर्क पर नहीं है।"); }
+    QString lhCopy() const override { return QStringLiteral("कॉपी करें"); }
+    QString lhCheckKey() const override { return QStringLiteral("वाई-फ़ाई चाबी सेवा से जाँचें"); }
+    QString lcIntro() const override {
+        return QStringLiteral(
+            "इंटरनेट बंद होने पर यह डिवाइस दुकान के वाई-फ़ाई पर मालिक के फ़ोन के ज़रिए दूसरे काउंटरों को कार्ट दे सकता है और स्टॉक की जानकारी बाँट सकता है। बिलिंग कभी इसका इंतज़ार नहीं करती।");
+    }
+    QString lcHasKey() const override { return QStringLiteral("इस डिवाइस के पास वाई-फ़ाई की चाबी है।"); }
+    QString lcNoKey() const override { return QStringLiteral("इस डिवाइस के पास अभी वाई-फ़ाई की चाबी नहीं है।"); }
+    QString lcGetKey() const override { return QStringLiteral("चाबी लें"); }
+    QString lcFind() const override { return QStringLiteral("हब ढूँढें"); }
+    QString lcLastHub(const QString& address) const override { return QStringLiteral("पिछला हब: ") + address; }
+    QString lcForget() const override { return QStringLiteral("भूल जाएँ"); }
+    QString lcTypeIntro() const override {
+        return QStringLiteral("अगर हब न मिले, तो मालिक की लोकल हब स्क्रीन पर दिखा पता टाइप करें:");
+    }
+    QString lcAddressLabel() const override { return QStringLiteral("हब का पता"); }
+    QString lcTry() const override { return QStringLiteral("यह पता आज़माएँ"); }
+    QString lcFound(const QString& address) const override {
+        return QStringLiteral("दुकान का हब ") + address + QStringLiteral(" पर मिल गया।");
+    }
 };
 
 }  // namespace

@@ -120,6 +120,59 @@ public:
         return QStringLiteral(
             "ಆ ವಿಳಾಸ ಅಂಗಡಿಯ ಸ್ವಂತ ನೆಟ್‌ವರ್ಕ್‌ನಲ್ಲಿ ಇಲ್ಲ. ಮಾಲೀಕರ ಲೋಕಲ್ ಹಬ್ ಪರದೆಯಲ್ಲಿ ತೋರಿಸಿರುವ ವಿಳಾಸವನ್ನು ಬಳಸಿ.");
     }
+    QString lhIntro() const override {
+        return QStringLiteral(
+            "ಇಂಟರ್ನೆಟ್ ಇಲ್ಲದಿದ್ದಾಗಲೂ ನಿಮ್ಮ ಅಂಗಡಿಯ ಕೌಂಟರ್‌ಗಳು ಅಂಗಡಿಯ ವೈ-ಫೈ ಮೂಲಕ ಈ ಫೋನ್‌ಗೆ ಕಾರ್ಟ್ ಕೊಡಬಹುದು ಮತ್ತು ಸ್ಟಾಕ್ ಬಗ್ಗೆ ಒಂದಕ್ಕೊಂದು ತಿಳಿಸಬಹುದು. ಬಿಲ್ಲಿಂಗ್ ಇದಕ್ಕಾಗಿ ಎಂದೂ ಕಾಯುವುದಿಲ್ಲ.");
+    }
+    QString lhSwitchTitle() const override { return QStringLiteral("ಈ ಸಾಧನವನ್ನು ಅಂಗಡಿಯ ಹಬ್ ಆಗಿ ಬಳಸಿ"); }
+    QString lhStatusOff() const override { return QStringLiteral("ಹಬ್ ಆಫ್ ಆಗಿದೆ."); }
+    QString lhStatusStarting() const override { return QStringLiteral("ಆನ್ ಆಗುತ್ತಿದೆ…"); }
+    QString lhStatusOn() const override { return QStringLiteral("ಹಬ್ ಆನ್ ಆಗಿದೆ."); }
+    QString lhKeyChecked() const override { return QStringLiteral("ಅಂಗಡಿಯ ವೈ-ಫೈ ಕೀಲಿಯನ್ನು ಸೇವೆಯೊಂದಿಗೆ ಪರಿಶೀಲಿಸಲಾಗಿದೆ."); }
+    QString lhFootnote() const override {
+        return QStringLiteral(
+            "ಅಂಗಡಿಯ ವೈ-ಫೈನಲ್ಲಿ ಈ ಆ್ಯಪ್ ತೆರೆದಿಡಿ. ಅದನ್ನು ಮುಚ್ಚಿದರೆ ಅಥವಾ ಫೋನ್ ಸ್ಲೀಪ್ ಆದರೆ ಹಬ್ ನಿಲ್ಲುತ್ತದೆ. ಇಂಟರ್ನೆಟ್ ಮರಳಿದಾಗ ಕೌಂಟರ್‌ಗಳ ಎಲ್ಲಾ ಕೆಲಸ ಎಂದಿನಂತೆ ಕ್ಲೌಡ್ ತಲುಪುತ್ತದೆ.");
+    }
+    QString lhAnnounced() const override {
+        return QStringLiteral(
+            "ಅದೇ ವೈ-ಫೈನಲ್ಲಿರುವ ಕೌಂಟರ್‌ಗಳು ಹಬ್ ಅನ್ನು ತಾವಾಗಿಯೇ ಹುಡುಕಿಕೊಳ್ಳುತ್ತವೆ.");
+    }
+    QString lhNotAnnounced() const override {
+        return QStringLiteral(
+            "ಹಬ್ ಈ ವೈ-ಫೈನಲ್ಲಿ ತನ್ನನ್ನು ಘೋಷಿಸಿಕೊಳ್ಳಲು ಆಗಲಿಲ್ಲ. ಕೌಂಟರ್‌ಗಳು ಅದರ ವಿಳಾಸವನ್ನು ಟೈಪ್ ಮಾಡಬೇಕು.");
+    }
+    QString lhPortChanged() const override {
+        return QStringLiteral(
+            "ಸಾಮಾನ್ಯ ಪೋರ್ಟ್ ಬಳಕೆಯಲ್ಲಿತ್ತು, ಆದ್ದರಿಂದ ಬೇರೆಯದನ್ನು ಆರಿಸಲಾಯಿತು. ಹಳೆಯ ವಿಳಾಸ ಟೈಪ್ ಮಾಡಿದ್ದ ಕೌಂಟರ್‌ಗಳಿಗೆ ಹೊಸ ವಿಳಾಸ ಬೇಕು.");
+    }
+    QString lhAddressesIntro() const override {
+        return QStringLiteral(
+            "ಯಾವುದಾದರೂ ಕೌಂಟರ್‌ಗೆ ಹಬ್ ಸಿಗದಿದ್ದರೆ, ಅಲ್ಲಿ ಈ ವಿಳಾಸಗಳಲ್ಲಿ ಒಂದನ್ನು ಟೈಪ್ ಮಾಡಿ:");
+    }
+    QString lhNoAddress() const override {
+        return QStringLiteral(
+            "ಈ ಸಾಧನ ಈಗ ಯಾವುದೇ ವೈ-ಫೈ ನೆಟ್‌ವರ್ಕ್‌ನಲ್ಲಿ ಇಲ್ಲ.");
+    }
+    QString lhCopy() const override { return QStringLiteral("ಕಾಪಿ ಮಾಡಿ"); }
+    QString lhCheckKey() const override { return QStringLiteral("ವೈ-ಫೈ ಕೀಲಿಯನ್ನು ಸೇವೆಯೊಂದಿಗೆ ಪರಿಶೀಲಿಸಿ"); }
+    QString lcIntro() const override {
+        return QStringLiteral(
+            "ಇಂಟರ್ನೆಟ್ ಇಲ್ಲದಿದ್ದಾಗ ಈ ಸಾಧನ ಅಂಗಡಿಯ ವೈ-ಫೈನಲ್ಲಿ ಮಾಲೀಕರ ಫೋನ್ ಮೂಲಕ ಬೇರೆ ಕೌಂಟರ್‌ಗಳಿಗೆ ಕಾರ್ಟ್ ಕೊಡಬಹುದು ಮತ್ತು ಸ್ಟಾಕ್ ಮಾಹಿತಿ ಹಂಚಿಕೊಳ್ಳಬಹುದು. ಬಿಲ್ಲಿಂಗ್ ಇದಕ್ಕಾಗಿ ಎಂದೂ ಕಾಯುವುದಿಲ್ಲ.");
+    }
+    QString lcHasKey() const override { return QStringLiteral("ಈ ಸಾಧನದಲ್ಲಿ ವೈ-ಫೈ ಕೀಲಿ ಇದೆ."); }
+    QString lcNoKey() const override { return QStringLiteral("ಈ ಸಾಧನದಲ್ಲಿ ಇನ್ನೂ ವೈ-ಫೈ ಕೀಲಿ ಇಲ್ಲ."); }
+    QString lcGetKey() const override { return QStringLiteral("ಕೀಲಿ ಪಡೆಯಿರಿ"); }
+    QString lcFind() const override { return QStringLiteral("ಹಬ್ ಹುಡುಕಿ"); }
+    QString lcLastHub(const QString& address) const override { return QStringLiteral("ಹಿಂದಿನ ಹಬ್: ") + address; }
+    QString lcForget() const override { return QStringLiteral("ಮರೆತುಬಿಡಿ"); }
+    QString lcTypeIntro() const override {
+        return QStringLiteral("ಹಬ್ ಸಿಗದಿದ್ದರೆ, ಮಾಲೀಕರ ಲೋಕಲ್ ಹಬ್ ಪರದೆಯಲ್ಲಿ ತೋರಿಸಿದ ವಿಳಾಸವನ್ನು ಟೈಪ್ ಮಾಡಿ:");
+    }
+    QString lcAddressLabel() const override { return QStringLiteral("ಹಬ್ ವಿಳಾಸ"); }
+    QString lcTry() const override { return QStringLiteral("ಈ ವಿಳಾಸ ಪ್ರಯತ್ನಿಸಿ"); }
+    QString lcFound(const QString& address) const override {
+        return QStringLiteral("ಅಂಗಡಿಯ ಹಬ್ ") + address + QStringLiteral(" ನಲ್ಲಿ ಸಿಕ್ಕಿತು.");
+    }
 };
 
 }  // namespace

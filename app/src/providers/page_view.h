@@ -70,6 +70,10 @@ inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml"
 inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
 inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
 
+// The shop network: the owner's local hub and a counter's or helper's shop Wi-Fi.
+inline constexpr PageView lanHubScreen{"src/ui/lan/LanHubScreen.qml", PageKind::page, true};
+inline constexpr PageView lanConnectScreen{"src/ui/lan/LanConnectScreen.qml", PageKind::page, true};
+
 }  // namespace views
 
 }  // namespace tavelko

@@ -18,6 +18,7 @@
 #include "support/free_port.h"
 #include "support/memory_lan_secret_store.h"
 #include "support/temp_app_folder.h"
+#include "ui/lan/lan_hub_screen_model.h"
 
 #include <QTimer>
 
@@ -306,6 +307,44 @@ TEST_F(LanEndToEnd, AHelpersCartReachesTheCounterWhichClaimsAndCompletesItWhileT
     EXPECT_TRUE(owner.incoming().empty());
     cashier.step(0);
     EXPECT_TRUE(cashier.incoming().empty());
+}
+
+TEST_F(LanEndToEnd, TheOwnerSwitchesTheHubOnOnItsScreenAndAHelpersCartReachesTheCounterWithoutTheServer) {
+    // The owner's local hub screen: the switch, then the hub's addresses.
+    LanHubScreenModel screen(owner.c);
+    screen.start();
+    EXPECT_FALSE(screen.switchOn());
+    screen.toggle(true);
+    ASSERT_TRUE(test::waitUntil([&] { return screen.running() && !screen.busy(); }, 20000));
+    EXPECT_TRUE(screen.switchOn());
+    EXPECT_EQ(screen.problemText(), QString());
+    const auto port = owner.c.read(lanHubControllerProvider).status().port;
+    ASSERT_TRUE(port);
+    EXPECT_EQ(mdns->announced->address, (LanHubAddress{QStringLiteral("127.0.0.1"), *port}));
+
+    // The counter and the helper fetch their keys while the server answers; then it is gone.
+    for (Device* d : {&cashier, &helper}) {
+        d->step(0);
+        ASSERT_TRUE(d->c.read(lanKeyServiceProvider).credentials()) << d->identity.deviceId.toStdString();
+    }
+    switchOffServer();
+
+    const QString billId = helper.handIn(kTea, 1000, 12000);
+    helper.step(2);
+    EXPECT_EQ(helper.link(), LanLink::connected);
+    EXPECT_TRUE(helper.actions().empty());
+    cashier.step(2);
+    EXPECT_EQ(cashier.link(), LanLink::connected);
+    ASSERT_EQ(cashier.incoming().size(), 1u);
+    EXPECT_EQ(cashier.incoming().front().billId, billId);
+    EXPECT_EQ(cashier.incoming().front().fromCounterCode, QStringLiteral("H1"));
+    EXPECT_TRUE(cashier.incoming().front().inLan);
+
+    // Switched off on the screen, the hub stops; the server is told later.
+    screen.toggle(false);
+    ASSERT_TRUE(test::waitUntil([&] { return !screen.running() && !screen.busy(); }, 20000));
+    EXPECT_FALSE(mdns->announced);
+    EXPECT_EQ(test::runTask(owner.c.read(lanSettingsRepositoryProvider).hubClearPending()), true);
 }
 
 TEST_F(LanEndToEnd, ASaleOnOneCounterLowersTheStockOnTheOtherDevicesThroughNotices) {

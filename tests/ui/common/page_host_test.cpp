@@ -160,8 +160,10 @@ TEST(PageHost, TheDefaultFlowsOpenAnEmptyPageWithTheScreensTitle) {
     QmlTestHarness h;
     ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
     bool done = false;
+    // The base flows, which the app's own screens replace one by one.
+    DeviceScreens defaults(h.container().readShared(pageStackProvider));
     launchDetachedFn([&]() -> QCoro::Task<void> {
-        co_await h.container().read(deviceScreensProvider).openLanHub();
+        co_await defaults.openLanHub();
         done = true;
     });
     h.settle();
