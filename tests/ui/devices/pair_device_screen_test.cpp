@@ -1,4 +1,5 @@
 #include "l10n/app_localizations.h"
+#include "l10n/language_controller.h"
 #include "providers/repository_providers.h"
 #include "providers/session_repository_providers.h"
 #include "support/qstring_printer.h"
@@ -7,6 +8,8 @@
 #include "ui/gate/gate_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace tavelko::test {
 namespace {
@@ -149,6 +152,33 @@ TEST(PairDeviceScreen, ADeviceThatHoldsAShopIsRefusedWithoutAskingTheServer) {
               "This device still holds a shop's data. Sign in as that shop's owner, or sign out first, then pair it.");
     EXPECT_FALSE(model.busy());
     EXPECT_EQ(d.pairs(), 0);
+}
+
+// The pairing screen with a refused code, as a window shows it; TAVELKO_SCREENS_DIR keeps
+// the pictures.
+TEST(PairDeviceScreen, ShowsWideAndNarrowInEachLanguage) {
+    const std::tuple<const char*, QSize, AppLanguage, const char*> looks[] = {
+        {"wide", {1280, 768}, AppLanguage::En, "en"},
+        {"narrow", {412, 760}, AppLanguage::Hi, "hi"},
+        {"narrow", {412, 760}, AppLanguage::Kn, "kn"},
+    };
+    for (const auto& [layout, size, language, code] : looks) {
+        const QString name =
+            QStringLiteral("pair-device-%1-%2").arg(QString::fromLatin1(layout), QString::fromLatin1(code));
+        SCOPED_TRACE(name.toStdString());
+        PairingDevice d;
+        d.answerPair(FakeResponse::json(401, Json::object()));
+        runTask(d.h.language().choose(language));
+        ASSERT_TRUE(d.startGate() && d.waitShown("pair-device"));
+        d.h.resize(size.width(), size.height());
+        ASSERT_TRUE(d.h.click("pair-device") && d.waitShown("pair-text"));
+        d.h.typeText("pair-text", kPairingText);
+        ASSERT_TRUE(d.press("pair-submit"));
+        ASSERT_TRUE(d.waitShown("pair-problem"));
+        d.h.settle(200);
+        EXPECT_TRUE(d.keepScreen(name));
+        runTask(d.h.language().choose(AppLanguage::En));
+    }
 }
 
 TEST(PairProblemText, EveryProblemHasItsSentenceInEachLanguage) {
