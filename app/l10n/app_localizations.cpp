@@ -17,6 +17,7 @@
 #include "l10n/texts/catitem_texts.h"
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
+#include "l10n/texts/counters_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
 #include "l10n/texts/phone_texts.h"
@@ -119,6 +120,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+    counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

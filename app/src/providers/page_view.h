@@ -74,6 +74,16 @@ inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialo
 inline constexpr PageView lanHubScreen{"src/ui/lan/LanHubScreen.qml", PageKind::page, true};
 inline constexpr PageView lanConnectScreen{"src/ui/lan/LanConnectScreen.qml", PageKind::page, true};
 
+// The owner's counters. The screen answers nothing. The name dialog: {"role": "CASHIER" |
+// "HELPER"}, answered with the typed name (a QString, maybe empty). The pairing code page:
+// {"qrPayload", "role", "expiresAtMs"}, answered true for "Make a new code" and false for
+// "Done". The remove question: {"name", "counterCode"}, answered true for "Remove".
+// Dismissed, each answers nothing.
+inline constexpr PageView countersScreen{"src/ui/devices/CountersScreen.qml", PageKind::page};
+inline constexpr PageView deviceNameDialog{"src/ui/devices/NameDialog.qml", PageKind::dialog, true};
+inline constexpr PageView pairingQrPage{"src/ui/devices/PairingQrPage.qml", PageKind::page};
+inline constexpr PageView removeDeviceDialog{"src/ui/devices/RemoveDeviceDialog.qml", PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
