@@ -70,6 +70,16 @@ inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml"
 inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
 inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
 
+// The sheets of the sync status bar. The Wi-Fi notes sheet is shown with {"notes": the
+// std::vector<db::LanAttentionRow> it reviews}, the refused-changes sheet with {"events": the
+// std::vector<db::OutboxEvent>}; each answers true once it marked them reviewed. The relabel
+// sheet follows the notices itself. The pair-again question: {"waiting": the changes that
+// would be lost}, answered true for "Remove and pair again". Dismissed, each answers nothing.
+inline constexpr PageView relabelSheet{"src/ui/sync_status/RelabelSheet.qml", PageKind::sheet, true};
+inline constexpr PageView lanNotesSheet{"src/ui/sync_status/LanNotesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView refusedChangesSheet{"src/ui/sync_status/RefusedChangesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView pairAgainDialog{"src/ui/sync_status/PairAgainDialog.qml", PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
