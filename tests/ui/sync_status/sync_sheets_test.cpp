@@ -8,8 +8,10 @@
 #include "l10n/texts/sync_sheets_texts.h"
 #include "providers/lan_providers.h"
 #include "providers/repository_providers.h"
+#include "support/model_checker.h"
 #include "support/qstring_printer.h"
 #include "support/ui_fixture.h"
+#include "ui/sync_status/relabel_sheet_model.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -116,6 +118,9 @@ TEST_F(SyncSheetsViews, TheRelabelSheetSaysBothNumbersAndWhyAndDoneDeletesOnlyTh
     loadHost();
     auto shown = sheets().showRelabelSheet();
     ASSERT_TRUE(waitShown("relabel-sheet"));
+    auto* model = h.root()->findChild<RelabelSheetModel*>();
+    ASSERT_TRUE(model);
+    test::ModelChecker checker(model->notices());
     EXPECT_EQ(h.text("relabel-title"), "Relabel these sacks");
     EXPECT_EQ(h.text("relabel-intro"),
               "The server numbers items so that two phones never use the same number. "
@@ -149,6 +154,7 @@ TEST_F(SyncSheetsViews, TheRelabelSheetSaysBothNumbersAndWhyAndDoneDeletesOnlyTh
     EXPECT_TRUE(relabels().empty());
     // Still up: only the shopkeeper closes it.
     EXPECT_TRUE(h.isShown("relabel-sheet"));
+    EXPECT_TRUE(checker.faults().isEmpty()) << checker.faults().join(QLatin1Char('\n')).toStdString();
     closePages();
     runTask(std::move(shown));
     EXPECT_FALSE(h.isShown("relabel-sheet"));
@@ -340,9 +346,91 @@ TEST_F(SyncSheetsViews, ALongListScrollsInsideTheSheetInEveryLanguageAndSize) {
             ASSERT_TRUE(waitShown("lan-notes-sheet"));
             ASSERT_TRUE(h.waitForLayout());
             expectFits(QStringLiteral("lan-notes-sheet"), QStringLiteral("lan-note-reviewed"));
-            shot(QStringLiteral("lan-notes-%1-%2").arg(size.width()).arg(appLanguageCode(language)));
+            shot(QStringLiteral("lan-notes-long-%1-%2").arg(size.width()).arg(appLanguageCode(language)));
             closePages();
             runTask(std::move(shown));
+        }
+    }
+    runTask(QmlTestHarness::language().choose(AppLanguage::En));
+}
+
+TEST_F(SyncSheetsViews, EverySheetFitsAWideAndANarrowWindowInEveryLanguage) {
+    addRelabel(QStringLiteral("p-1"), QStringLiteral("Basmati Rice Premium 25 kg"), 12, 1040, "SERVER_CODE");
+    addRelabel(QStringLiteral("p-2"), QStringLiteral("Sugar"), 1040, 1041, "MOVED_FOR_OTHER");
+    addProduct(QStringLiteral("p-1"), QStringLiteral("Basmati Rice Premium 25 kg"));
+    addEvent(QStringLiteral("e-1"), "STOCK_IN_BATCH",
+             QStringLiteral(R"({"shopProductId":"p-1","quantityAdded":"2.000"})"), "REJECTED",
+             QStringLiteral("HTTP 422"));
+    addEvent(QStringLiteral("e-2"), "STOCK_OUT_ADJUSTMENT",
+             QStringLiteral(R"({"shopProductId":"p-1","quantityRemoved":"1.000","reason":"DAMAGED"})"), "ACKED",
+             QStringLiteral("PARTIAL:0.500"));
+    addNote(lanStockExpiredNote(QStringLiteral("C2"), 3));
+    addNote(lanActionUndeliveredNote(QStringLiteral("C1-0042"), lanActionWhat(QStringLiteral("SUBMIT"))));
+    const auto handedNotes = runTask(notes().unreviewed());
+    const auto handedEvents = needingAttention();
+    // Nothing drawn outside the window, and a row's text stops before its button.
+    const auto inside = [&](const QString& key) {
+        QQuickItem* item = h.item(key);
+        ASSERT_TRUE(item) << key.toStdString();
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(r.left(), 0) << key.toStdString();
+        EXPECT_LE(r.right(), h.window()->width() + 0.5) << key.toStdString();
+        EXPECT_LE(r.bottom(), h.window()->height() + 0.5) << key.toStdString();
+    };
+    const auto leftOf = [&](const QString& textKey, const QString& buttonKey) {
+        QQuickItem* text = h.item(textKey);
+        QQuickItem* button = h.item(buttonKey);
+        ASSERT_TRUE(text && button);
+        EXPECT_LE(text->mapToScene({text->width(), 0}).x(), button->mapToScene({0, 0}).x()) << textKey.toStdString();
+    };
+    for (const QSize size : {QSize(1366, 768), QSize(420, 800)}) {
+        for (const AppLanguage language : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+            const QString tag = QStringLiteral("%1-%2").arg(size.width()).arg(appLanguageCode(language));
+            SCOPED_TRACE(tag.toStdString());
+            runTask(QmlTestHarness::language().choose(language));
+            loadHost(size);
+
+            auto relabel = sheets().showRelabelSheet();
+            ASSERT_TRUE(waitShown("relabel-p-2"));
+            ASSERT_TRUE(h.waitForLayout());
+            expectFits(QStringLiteral("relabel-sheet"), QString());
+            for (const char* id : {"p-1", "p-2"}) {
+                inside(QStringLiteral("relabel-dismiss-") + QLatin1String(id));
+                leftOf(QStringLiteral("relabel-numbers-") + QLatin1String(id),
+                       QStringLiteral("relabel-dismiss-") + QLatin1String(id));
+                leftOf(QStringLiteral("relabel-reason-") + QLatin1String(id),
+                       QStringLiteral("relabel-dismiss-") + QLatin1String(id));
+            }
+            shot(QStringLiteral("relabel-") + tag);
+            closePages();
+            runTask(std::move(relabel));
+
+            auto lan = sheets().showLanAttentionSheet(handedNotes);
+            ASSERT_TRUE(waitShown("lan-notes-sheet"));
+            ASSERT_TRUE(h.waitForLayout());
+            expectFits(QStringLiteral("lan-notes-sheet"), QStringLiteral("lan-note-reviewed"));
+            shot(QStringLiteral("lan-notes-") + tag);
+            closePages();
+            runTask(std::move(lan));
+
+            auto refused = sheets().showRefusedSheet(handedEvents);
+            ASSERT_TRUE(waitShown("refused-sheet"));
+            ASSERT_TRUE(waitUntil([&] { return h.text("refused-title-e-1").contains(QStringLiteral("Basmati")); }));
+            ASSERT_TRUE(h.waitForLayout());
+            expectFits(QStringLiteral("refused-sheet"), QStringLiteral("refused-reviewed"));
+            shot(QStringLiteral("refused-") + tag);
+            closePages();
+            runTask(std::move(refused));
+
+            auto asked = sheets().confirmPairAgain(3);
+            ASSERT_TRUE(waitShown("pair-again-dialog"));
+            ASSERT_TRUE(h.waitForLayout());
+            inside(QStringLiteral("pair-again-dialog"));
+            inside(QStringLiteral("pair-again-confirm"));
+            inside(QStringLiteral("pair-again-cancel"));
+            shot(QStringLiteral("pair-again-") + tag);
+            closePages();
+            runTask(std::move(asked));
         }
     }
     runTask(QmlTestHarness::language().choose(AppLanguage::En));
