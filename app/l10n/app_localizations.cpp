@@ -27,6 +27,7 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/sign_in_texts.h"
+#include "l10n/texts/sync_sheets_texts.h"
 
 #include <QHash>
 
@@ -121,6 +122,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
+    syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -35,6 +35,7 @@ class LanTexts;
 class PhoneTexts;
 class RestockTexts;
 class CountersTexts;
+class SyncSheetsTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -71,6 +72,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
+    Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -98,6 +100,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -132,6 +135,7 @@ public:
     const PhoneTexts& phone() const { return *phone_; }
     const RestockTexts& restock() const { return *restock_; }
     const CountersTexts& counters() const { return *counters_; }
+    const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -164,6 +168,7 @@ private:
     PhoneTexts* phoneObject() const { return phone_; }
     RestockTexts* restockObject() const { return restock_; }
     CountersTexts* countersObject() const { return counters_; }
+    SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -194,6 +199,7 @@ private:
     PhoneTexts* phone_ = nullptr;
     RestockTexts* restock_ = nullptr;
     CountersTexts* counters_ = nullptr;
+    SyncSheetsTexts* syncSheets_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -84,6 +84,16 @@ inline constexpr PageView deviceNameDialog{"src/ui/devices/NameDialog.qml", Page
 inline constexpr PageView pairingQrPage{"src/ui/devices/PairingQrPage.qml", PageKind::page};
 inline constexpr PageView removeDeviceDialog{"src/ui/devices/RemoveDeviceDialog.qml", PageKind::dialog, true};
 
+// The sheets of the sync status bar. The Wi-Fi notes sheet is shown with {"notes": the
+// std::vector<db::LanAttentionRow> it reviews}, the refused-changes sheet with {"events": the
+// std::vector<db::OutboxEvent>}; each answers true once it marked them reviewed. The relabel
+// sheet follows the notices itself. The pair-again question: {"waiting": the changes that
+// would be lost}, answered true for "Remove and pair again". Dismissed, each answers nothing.
+inline constexpr PageView relabelSheet{"src/ui/sync_status/RelabelSheet.qml", PageKind::sheet, true};
+inline constexpr PageView lanNotesSheet{"src/ui/sync_status/LanNotesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView refusedChangesSheet{"src/ui/sync_status/RefusedChangesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView pairAgainDialog{"src/ui/sync_status/PairAgainDialog.qml", PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
