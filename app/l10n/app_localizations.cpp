@@ -19,6 +19,7 @@
 #include "l10n/texts/common_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
+#include "l10n/texts/pc_approval_texts.h"
 #include "l10n/texts/phone_texts.h"
 #include "l10n/texts/refusals_texts.h"
 #include "l10n/texts/refused_events_texts.h"
@@ -119,6 +120,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+    pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

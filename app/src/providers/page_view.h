@@ -70,6 +70,13 @@ inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml"
 inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
 inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
 
+// A computer's sign-in. The scanner page: {"accept": a QrCodeTest the opener keeps while it
+// waits, "hintText" and "rejectedText": the names of the card's two text functions}, answered
+// with the first accepted code's text. The approval screen: {"requestId", "approver": the
+// approving role's code}, answered with nothing. Closed, each answers nothing.
+inline constexpr PageView qrScanPage{"src/ui/pc_sign_in/QrScanPage.qml", PageKind::page};
+inline constexpr PageView pcApprovalScreen{"src/ui/pc_sign_in/PcApprovalScreen.qml", PageKind::page};
+
 }  // namespace views
 
 }  // namespace tavelko
