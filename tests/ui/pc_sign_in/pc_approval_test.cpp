@@ -338,5 +338,45 @@ TEST_F(PcApproval, OnThisComputerTheScreenLockNeverConfirmsSoNoApprovalGoesOut) 
     EXPECT_EQ(decisions(), 0);
 }
 
+TEST_F(PcApproval, TheScreensFitWideAndNarrowWindowsInEveryLanguage) {
+    lock->answer = ScreenLockResult::noScreenLock;
+    look = FakeResponse::json(200, request("Front desk Windows PC with a rather long name", "SHARED", "SELLER"));
+    const auto inside = [&](const QString& key) {
+        QQuickItem* item = h.item(key);
+        if (!item) return false;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return r.left() >= 0 && r.right() <= h.window()->width() + 0.5;
+    };
+    for (const AppLanguage lang : {AppLanguage::En, AppLanguage::Hi, AppLanguage::Kn}) {
+        runTask(h.language().choose(lang));
+        for (const QSize size : {QSize(1366, 768), QSize(420, 800)}) {
+            const QString name = appLanguageCode(lang) + QStringLiteral("-%1").arg(size.width());
+            SCOPED_TRACE(name.toStdString());
+            if (!h.root()) ASSERT_TRUE(h.loadSource(kHost)) << h.errors().toStdString();
+            h.resize(size.width(), size.height());
+            startFlow();
+            ASSERT_TRUE(camera->detect(QStringLiteral("not a computer's code")));
+            h.settle(300);
+            EXPECT_TRUE(inside("qrs-card"));
+            shot(QStringLiteral("qr-scan-") + name);
+            ASSERT_TRUE(camera->detect(kLink));
+            ASSERT_TRUE(waitShown("pca-approve"));
+            ASSERT_TRUE(press("pca-approve"));
+            ASSERT_TRUE(waitShown("pca-lock-problem"));
+            ASSERT_TRUE(h.waitForLayout());
+            for (const char* key : {"pca-computer", "pca-warning", "pca-lock-problem", "pca-approve", "pca-deny"})
+                EXPECT_TRUE(inside(QString::fromLatin1(key))) << key;
+            EXPECT_LE(h.item("pca-computer")->width(), 460);
+            shot(QStringLiteral("pc-approval-") + name);
+            decision = FakeResponse::json(403, {{"code", "PC_SIGN_IN_APPROVER_GONE"}});
+            ASSERT_TRUE(press("pca-deny"));
+            ASSERT_TRUE(waitShown("pca-problem"));
+            EXPECT_TRUE(inside("pca-problem"));
+            shot(QStringLiteral("pc-approval-problem-") + name);
+            closePages();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavelko
