@@ -259,6 +259,14 @@ TEST_F(PcApproval, ProblemsOfTheServerAreSaidAndOnlyThoseThatPassOfferTryAgain) 
             openRequest();
         }
     }
+    // No connection passes too.
+    faults.offline = true;
+    ASSERT_TRUE(press("pca-approve"));
+    ASSERT_TRUE(waitShown("pca-problem"));
+    EXPECT_EQ(h.text("pca-problem"), "No internet connection. Connect and try again.");
+    faults.offline = false;
+    ASSERT_TRUE(press("pca-retry"));
+    EXPECT_TRUE(waitShown("pca-approve"));
 }
 
 TEST_F(PcApproval, TheSalespersonsScreenSaysItsOwnWrongRoleAndARequestWithoutLabelOrRole) {
