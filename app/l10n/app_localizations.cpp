@@ -20,6 +20,7 @@
 #include "l10n/texts/counters_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
+#include "l10n/texts/pc_approval_texts.h"
 #include "l10n/texts/phone_texts.h"
 #include "l10n/texts/refusals_texts.h"
 #include "l10n/texts/refused_events_texts.h"
@@ -123,6 +124,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
+    pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -36,6 +36,7 @@ class PhoneTexts;
 class RestockTexts;
 class CountersTexts;
 class SyncSheetsTexts;
+class PcApprovalTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -73,6 +74,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
+    Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -101,6 +103,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -136,6 +139,7 @@ public:
     const RestockTexts& restock() const { return *restock_; }
     const CountersTexts& counters() const { return *counters_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
+    const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -169,6 +173,7 @@ private:
     RestockTexts* restockObject() const { return restock_; }
     CountersTexts* countersObject() const { return counters_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
+    PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -200,6 +205,7 @@ private:
     RestockTexts* restock_ = nullptr;
     CountersTexts* counters_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;
+    PcApprovalTexts* pcApproval_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -94,6 +94,13 @@ inline constexpr PageView lanNotesSheet{"src/ui/sync_status/LanNotesSheet.qml", 
 inline constexpr PageView refusedChangesSheet{"src/ui/sync_status/RefusedChangesSheet.qml", PageKind::sheet, true};
 inline constexpr PageView pairAgainDialog{"src/ui/sync_status/PairAgainDialog.qml", PageKind::dialog, true};
 
+// A computer's sign-in. The scanner page: {"accept": a QrCodeTest the opener keeps while it
+// waits, "hintText" and "rejectedText": the names of the card's two text functions}, answered
+// with the first accepted code's text. The approval screen: {"requestId", "approver": the
+// approving role's code}, answered with nothing. Closed, each answers nothing.
+inline constexpr PageView qrScanPage{"src/ui/pc_sign_in/QrScanPage.qml", PageKind::page};
+inline constexpr PageView pcApprovalScreen{"src/ui/pc_sign_in/PcApprovalScreen.qml", PageKind::page};
+
 }  // namespace views
 
 }  // namespace tavelko
