@@ -33,6 +33,7 @@ class CatItemTexts;
 class CatStockTexts;
 class LanTexts;
 class PhoneTexts;
+class ConnectTexts;
 class RestockTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
@@ -68,6 +69,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::CatStockTexts* catStock READ catStockObject CONSTANT)
     Q_PROPERTY(tavelko::LanTexts* lan READ lanObject CONSTANT)
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
+    Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
@@ -94,6 +96,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/catstock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/lan_texts.h")
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
 public:
     AppLanguage language() const { return language_; }
@@ -127,6 +130,7 @@ public:
     const CatStockTexts& catStock() const { return *catStock_; }
     const LanTexts& lan() const { return *lan_; }
     const PhoneTexts& phone() const { return *phone_; }
+    const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
 
 protected:
@@ -158,6 +162,7 @@ private:
     CatStockTexts* catStockObject() const { return catStock_; }
     LanTexts* lanObject() const { return lan_; }
     PhoneTexts* phoneObject() const { return phone_; }
+    ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
 
     AppLanguage language_;
@@ -187,6 +192,7 @@ private:
     CatStockTexts* catStock_ = nullptr;
     LanTexts* lan_ = nullptr;
     PhoneTexts* phone_ = nullptr;
+    ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
 };
 
