@@ -244,7 +244,7 @@ Rectangle {
                                 detailColor: detailRed ? Theme.error : Theme.textSecondary
                                 buttonText: L10n.texts.connect.cnDisconnect()
                                 buttonKey: "connect-disconnect-" + sessionId
-                                onButtonClicked: cd.disconnect(sessionId)
+                                onButtonClicked: cd.disconnectPhone(sessionId)
                             }
                         }
                         DeviceRow {

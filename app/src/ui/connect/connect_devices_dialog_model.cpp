@@ -48,7 +48,7 @@ ConnectDevicesDialogModel::ConnectDevicesDialogModel(Container& container, QObje
 }
 
 ConnectDevicesDialogModel::~ConnectDevicesDialogModel() {
-    QObject::disconnect(hostConn_);
+    disconnect(hostConn_);
     end();
 }
 
@@ -102,7 +102,7 @@ QString ConnectDevicesDialogModel::countdownLine() const {
 
 bool ConnectDevicesDialogModel::hasPhones() const { return !host_->state().sessions.empty(); }
 
-void ConnectDevicesDialogModel::disconnect(const QString& sessionId) { host_->disconnect(sessionId); }
+void ConnectDevicesDialogModel::disconnectPhone(const QString& sessionId) { host_->disconnect(sessionId); }
 
 void ConnectDevicesDialogModel::disconnectAll() {
     if (!hasPhones()) return;

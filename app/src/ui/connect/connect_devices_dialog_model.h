@@ -63,7 +63,7 @@ public:
 
     Q_INVOKABLE static bool sideBySide(qreal windowWidth) { return windowWidth >= kSideBySideWidth; }
 
-    Q_INVOKABLE void disconnect(const QString& sessionId);
+    Q_INVOKABLE void disconnectPhone(const QString& sessionId);
     Q_INVOKABLE void disconnectAll();
     // Scanner phones buzz; display phones show the sample bill for five seconds.
     Q_INVOKABLE void test();
