@@ -18,6 +18,7 @@
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
 #include "l10n/texts/counters_texts.h"
+#include "l10n/texts/connect_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
 #include "l10n/texts/pc_approval_texts.h"
@@ -121,6 +122,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     catStock_ = make(newCatStockTextsEn, newCatStockTextsHi, newCatStockTextsKn);
     lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
+    connect_ = make(newConnectTextsEn, newConnectTextsHi, newConnectTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);

@@ -33,6 +33,7 @@ class CatItemTexts;
 class CatStockTexts;
 class LanTexts;
 class PhoneTexts;
+class ConnectTexts;
 class RestockTexts;
 class CountersTexts;
 class SyncSheetsTexts;
@@ -71,6 +72,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::CatStockTexts* catStock READ catStockObject CONSTANT)
     Q_PROPERTY(tavelko::LanTexts* lan READ lanObject CONSTANT)
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
+    Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
@@ -100,6 +102,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/catstock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/lan_texts.h")
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
@@ -136,6 +139,7 @@ public:
     const CatStockTexts& catStock() const { return *catStock_; }
     const LanTexts& lan() const { return *lan_; }
     const PhoneTexts& phone() const { return *phone_; }
+    const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
     const CountersTexts& counters() const { return *counters_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
@@ -170,6 +174,7 @@ private:
     CatStockTexts* catStockObject() const { return catStock_; }
     LanTexts* lanObject() const { return lan_; }
     PhoneTexts* phoneObject() const { return phone_; }
+    ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
     CountersTexts* countersObject() const { return counters_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
@@ -202,6 +207,7 @@ private:
     CatStockTexts* catStock_ = nullptr;
     LanTexts* lan_ = nullptr;
     PhoneTexts* phone_ = nullptr;
+    ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
     CountersTexts* counters_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;

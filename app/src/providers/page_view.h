@@ -64,6 +64,11 @@ inline constexpr PageView batchPriceDialog{"src/ui/stock_admin/BatchPriceDialog.
 inline constexpr PageView correctStockSheet{"src/ui/stock_admin/CorrectStockSheet.qml", PageKind::sheet};
 inline constexpr PageView lowStockSharingSheet{"src/ui/sharing/LowStockSharingSheet.qml", PageKind::sheet};
 
+// Connecting phones to this PC. The guide fills the window in the dialogs' layer, so it
+// stands over the connect-devices dialog that opens it; Back returns to the dialog.
+inline constexpr PageView connectDevicesDialog{"src/ui/connect/ConnectDevicesDialog.qml", PageKind::dialog, true};
+inline constexpr PageView connectGuide{"src/ui/connect/ConnectGuideScreen.qml", PageKind::dialog, true};
+
 // Restock.
 inline constexpr PageView restockInboxPage{"src/ui/restock/RestockInboxPage.qml", PageKind::page};
 inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml", PageKind::page};
