@@ -2,7 +2,7 @@
 
 namespace tavelko {
 
-QCoro::Task<void> AppDeviceScreens::openSignInDevices() { co_await DeviceScreens::openSignInDevices(); }
+QCoro::Task<void> AppDeviceScreens::openSignInDevices() { co_await pages_->show(views::signedInDevicesPage); }
 QCoro::Task<void> AppDeviceScreens::startPcSignInApproval() { co_await DeviceScreens::startPcSignInApproval(); }
 
 }  // namespace tavelko

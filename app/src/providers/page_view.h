@@ -70,6 +70,15 @@ inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml"
 inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
 inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
 
+// Sign-in and devices. The sign-out question of one device: {"name"}, answered true for
+// "Sign out". The sign-out-all dialog: {"offerCounters": bool}, answered {"removeCounters":
+// bool} for "Sign out everywhere". Dismissed, each answers nothing.
+inline constexpr PageView signedInDevicesPage{"src/ui/devices/SignedInDevicesPage.qml", PageKind::page, true};
+inline constexpr PageView signedInDevicesSignOutDialog{"src/ui/devices/SignedInDevicesSignOutDialog.qml",
+                                                       PageKind::dialog, true};
+inline constexpr PageView signedInDevicesSignOutAllDialog{"src/ui/devices/SignedInDevicesSignOutAllDialog.qml",
+                                                          PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
