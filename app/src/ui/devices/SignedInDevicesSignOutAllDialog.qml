@@ -65,9 +65,11 @@ Rectangle {
                     Layout.fillWidth: true
                     checked: false
                     font: Theme.bodyMedium
+                    text: L10n.texts.signedIn.sdRemoveCounters()
                     contentItem: Text {
                         leftPadding: removeBox.indicator.width + removeBox.spacing
-                        text: L10n.texts.signedIn.sdRemoveCounters()
+                        horizontalAlignment: Text.AlignLeft
+                        text: removeBox.text
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font: removeBox.font
