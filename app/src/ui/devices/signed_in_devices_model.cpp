@@ -158,8 +158,8 @@ QCoro::Task<void> SignedInDevicesModel::signOutOneAsync(QString sessionId) {
     if (row == rows.end()) co_return;
     const QString name = row->name;
     std::shared_ptr<PageStack> pages = pages_;
-    const QVariant answer =
-        co_await pages->show(views::signedInDevicesSignOutDialog, QVariantMap{{QStringLiteral("name"), name}});
+    QVariantMap properties{{QStringLiteral("name"), name}};
+    const QVariant answer = co_await pages->show(views::signedInDevicesSignOutDialog, std::move(properties));
     if (!answer.isValid() || !answer.toBool()) co_return;
     if (!self || !self->open() || !self->canSignOutOne()) co_return;
     self->setBusy(true);
@@ -201,8 +201,8 @@ QCoro::Task<void> SignedInDevicesModel::signOutAllAsync() {
     if (!canSignOutAll()) co_return;
     const bool offerCounters = !salesperson();
     std::shared_ptr<PageStack> pages = pages_;
-    const QVariant answer = co_await pages->show(views::signedInDevicesSignOutAllDialog,
-                                                 QVariantMap{{QStringLiteral("offerCounters"), offerCounters}});
+    QVariantMap properties{{QStringLiteral("offerCounters"), offerCounters}};
+    const QVariant answer = co_await pages->show(views::signedInDevicesSignOutAllDialog, std::move(properties));
     const std::optional<QVariantMap> choice = answerMap(answer);
     if (!choice) co_return;
     if (!self || !self->open() || !self->canSignOutAll()) co_return;
