@@ -30,6 +30,7 @@
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/sign_in_texts.h"
 #include "l10n/texts/sync_sheets_texts.h"
+#include "l10n/texts/signed_in_texts.h"
 
 #include <QHash>
 
@@ -127,6 +128,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
     pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
+    signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -38,6 +38,7 @@ class RestockTexts;
 class CountersTexts;
 class SyncSheetsTexts;
 class PcApprovalTexts;
+class SignedInTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -77,6 +78,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
     Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
+    Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -107,6 +109,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
     Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -144,6 +147,7 @@ public:
     const CountersTexts& counters() const { return *counters_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
     const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
+    const SignedInTexts& signedIn() const { return *signedIn_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -179,6 +183,7 @@ private:
     CountersTexts* countersObject() const { return counters_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
     PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
+    SignedInTexts* signedInObject() const { return signedIn_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -212,6 +217,7 @@ private:
     CountersTexts* counters_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;
     PcApprovalTexts* pcApproval_ = nullptr;
+    SignedInTexts* signedIn_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

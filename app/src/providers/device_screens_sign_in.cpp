@@ -9,7 +9,7 @@
 
 namespace tavelko {
 
-QCoro::Task<void> AppDeviceScreens::openSignInDevices() { co_await DeviceScreens::openSignInDevices(); }
+QCoro::Task<void> AppDeviceScreens::openSignInDevices() { co_await pages_->show(views::signedInDevicesPage); }
 
 QCoro::Task<void> AppDeviceScreens::startPcSignInApproval() {
     // The salesperson's shell approves as the salesperson; every other caller is the shop owner.

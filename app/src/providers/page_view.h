@@ -106,6 +106,15 @@ inline constexpr PageView pairAgainDialog{"src/ui/sync_status/PairAgainDialog.qm
 inline constexpr PageView qrScanPage{"src/ui/pc_sign_in/QrScanPage.qml", PageKind::page};
 inline constexpr PageView pcApprovalScreen{"src/ui/pc_sign_in/PcApprovalScreen.qml", PageKind::page};
 
+// Sign-in and devices. The sign-out question of one device: {"name"}, answered true for
+// "Sign out". The sign-out-all dialog: {"offerCounters": bool}, answered {"removeCounters":
+// bool} for "Sign out everywhere". Dismissed, each answers nothing.
+inline constexpr PageView signedInDevicesPage{"src/ui/devices/SignedInDevicesPage.qml", PageKind::page, true};
+inline constexpr PageView signedInDevicesSignOutDialog{"src/ui/devices/SignedInDevicesSignOutDialog.qml",
+                                                       PageKind::dialog, true};
+inline constexpr PageView signedInDevicesSignOutAllDialog{"src/ui/devices/SignedInDevicesSignOutAllDialog.qml",
+                                                          PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
