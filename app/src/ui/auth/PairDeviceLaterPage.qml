@@ -49,7 +49,7 @@ Rectangle {
                 objectName: "pair-later-text"
                 text: L10n.texts.signIn.pairLaterText()
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
