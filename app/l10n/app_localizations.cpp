@@ -26,6 +26,7 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/sign_in_texts.h"
+#include "l10n/texts/sync_status_texts.h"
 
 #include <QHash>
 
@@ -119,6 +120,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+    syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -34,6 +34,7 @@ class CatStockTexts;
 class LanTexts;
 class PhoneTexts;
 class RestockTexts;
+class SyncStatusTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -69,6 +70,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::LanTexts* lan READ lanObject CONSTANT)
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
+    Q_PROPERTY(tavelko::SyncStatusTexts* syncStatus READ syncStatusObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -95,6 +97,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/lan_texts.h")
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/sync_status_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -128,6 +131,7 @@ public:
     const LanTexts& lan() const { return *lan_; }
     const PhoneTexts& phone() const { return *phone_; }
     const RestockTexts& restock() const { return *restock_; }
+    const SyncStatusTexts& syncStatus() const { return *syncStatus_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -159,6 +163,7 @@ private:
     LanTexts* lanObject() const { return lan_; }
     PhoneTexts* phoneObject() const { return phone_; }
     RestockTexts* restockObject() const { return restock_; }
+    SyncStatusTexts* syncStatusObject() const { return syncStatus_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -188,6 +193,7 @@ private:
     LanTexts* lan_ = nullptr;
     PhoneTexts* phone_ = nullptr;
     RestockTexts* restock_ = nullptr;
+    SyncStatusTexts* syncStatus_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {
