@@ -7,7 +7,9 @@
 #include "providers/sync_sheets.h"
 #include "ui/sync_status/sync_status_bar_model.h"
 
+#include "core/async.h"
 #include "support/fake_api_server.h"
+#include "support/fake_refresh_token_store.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,9 @@ public:
         setActiveShop();
         sheets = std::make_shared<RecordingSheets>(container(), container().readShared(pageStackProvider));
         container().overrideWithValue<SyncSheets>(syncSheetsProvider, sheets);
+        // The session's tokens stay in memory, never in the platform's key storage.
+        container().overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider,
+                                                         std::make_shared<MemoryRefreshTokenStore>());
     }
     ~SyncBar() { closeViews(); }
 
@@ -270,7 +275,8 @@ TEST(SyncStatusBar, TryAgainResumesAWorkerTheServerHaltedAndTheWaitingChangeThen
     d.enqueue(1);
     ASSERT_TRUE(d.load());
     auto& worker = d.container().read(syncWorkerProvider);
-    runTask(worker.start());
+    // As the sync host starts it: not awaited.
+    launchDetached(worker.start());
     ASSERT_TRUE(waitUntil([&] { return worker.halted(); }));
     ASSERT_TRUE(d.waitShown("sync-blocked"));
     EXPECT_EQ(d.text("sync-blocked"), "The server refused this device, so nothing is being sent. 1 change is on hold.");
@@ -279,11 +285,10 @@ TEST(SyncStatusBar, TryAgainResumesAWorkerTheServerHaltedAndTheWaitingChangeThen
     ASSERT_TRUE(d.h.click("sync-retry"));
     ASSERT_TRUE(waitUntil([&] { return !worker.halted(); }));
     ASSERT_TRUE(d.waitGone("sync-blocked"));
-    ASSERT_TRUE(
-        waitUntil([&] { return runTask(d.container().read(syncOutboxRepositoryProvider).countWaiting()) == 0; }));
-    ASSERT_TRUE(waitUntil([&] { return d.model()->empty() || !d.h.isShown("sync-waiting"); }));
-    EXPECT_FALSE(d.h.isShown("sync-waiting"));
+    // Sent: nothing waits any more, so no banner of the sending group stands.
+    ASSERT_TRUE(waitUntil([&] { return d.model()->empty(); }));
     EXPECT_EQ(server.count("POST", "/inventory/stock-in"), 2);
+    EXPECT_EQ(d.events().at(0).status, "ACKED");
     worker.stop();
     d.closeViews();
 }

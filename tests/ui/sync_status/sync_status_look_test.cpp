@@ -79,6 +79,27 @@ TEST(SyncStatusLook, OfflineWithWaitingSalesTheBannerFitsUnderTheTabWideAndNarro
             }
             d.keepScreen(QStringLiteral("sync-status-offline-%1-%2")
                              .arg(QString::fromLatin1(layout.name), QString::fromLatin1(lang.code)));
+
+            // Banners with buttons: a refused change to review, and the server refusing the device.
+            runTask(outbox.markRejected(QStringLiteral("019b7a00-0000-7000-8000-000000000001"),
+                                        QStringLiteral("HTTP_422")));
+            d.container().read(syncPhaseProvider).set(SyncPhase::blocked);
+            ASSERT_TRUE(d.waitShown("sync-retry"));
+            ASSERT_TRUE(d.waitShown("sync-attention-review"));
+            d.h.settle(100);
+            ASSERT_TRUE(d.h.waitForLayout());
+            for (const char* key :
+                 {"sync-retry", "sync-attention-review", "sync-blocked-text", "sync-attention-text"}) {
+                SCOPED_TRACE(key);
+                auto* item = d.h.item(QString::fromLatin1(key));
+                const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                EXPECT_GE(r.left(), 0);
+                EXPECT_LE(r.right(), layout.size.width());
+                EXPECT_FALSE(item->property("truncated").toBool());
+            }
+            EXPECT_EQ(d.h.text("sync-blocked-text"), texts.ssBlocked(1));
+            d.shot(QStringLiteral("sync-status-buttons-%1-%2")
+                       .arg(QString::fromLatin1(layout.name), QString::fromLatin1(lang.code)));
             runTask(d.h.language().choose(AppLanguage::En));
         }
     }

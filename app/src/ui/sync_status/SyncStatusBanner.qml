@@ -48,7 +48,7 @@ Rectangle {
             Layout.column: 1
             Layout.fillWidth: true
             Layout.topMargin: 6
-            Layout.bottomMargin: action.visible && !banner.actionBelow ? 0 : 6
+            Layout.bottomMargin: 6
             Layout.rightMargin: action.visible && !banner.actionBelow ? 0 : 8
             text: banner.message
             textFormat: Text.PlainText
