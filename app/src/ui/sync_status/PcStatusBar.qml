@@ -37,7 +37,7 @@ Rectangle {
         readonly property var widths: barModel.shareWidths(
             width - gaps, barModel.syncShown ? syncText.implicitWidth : 0,
             barModel.counterShown ? counter.implicitWidth : 0,
-            barModel.phonesShown ? strip.implicitWidth - strip.gapsWidth : 0)
+            barModel.phonesShown ? strip.naturalWidth : 0)
 
         StatusDot {
             visible: barModel.syncShown
@@ -82,61 +82,90 @@ Rectangle {
         Item {
             Layout.fillWidth: true
         }
-        // Entries aligned to the trailing edge; each shrinks with an ellipsis when the strip
-        // is narrower than they are.
-        RowLayout {
+        // Entries aligned to the trailing edge; each is cut with an ellipsis when the strip is
+        // narrower than they are.
+        Item {
             id: strip
             objectName: "phone-status-strip"
             visible: barModel.phonesShown
             Layout.preferredWidth: row.widths[2] + gapsWidth
-            spacing: 0
+            implicitWidth: naturalWidth + gapsWidth
+            implicitHeight: entries.implicitHeight
+            clip: true
             // 18 before every entry, and the mark with its gap before each lost one.
             property real gapsWidth: 0
+            property real naturalWidth: 0
+            property int cut: 0
+            // The widest an entry's text may be: an equal part of the room, and what the
+            // narrower ones leave goes to the others.
+            property real textCap: 0
             function measure() {
-                let w = 0
+                let gaps = 0
+                let natural = []
                 for (let i = 0; i < phones.count; ++i) {
                     const entry = phones.itemAt(i)
-                    if (entry) w += entry.gapsWidth
+                    if (!entry) continue
+                    gaps += entry.gapsWidth
+                    natural.push(entry.naturalWidth)
                 }
-                gapsWidth = w
+                gapsWidth = gaps
+                naturalWidth = natural.reduce((a, b) => a + b, 0)
+                const room = Math.max(0, row.widths[2])
+                let cap = natural.length > 0 ? room / natural.length : 0
+                const fitting = natural.filter(w => w <= cap)
+                const left = room - fitting.reduce((a, b) => a + b, 0)
+                const rest = natural.length - fitting.length
+                textCap = rest > 0 ? left / rest : cap
             }
-            Repeater {
-                id: phones
-                model: barModel.phones
-                onItemAdded: strip.measure()
-                onItemRemoved: strip.measure()
-                delegate: RowLayout {
-                    id: entry
-                    required property string sessionId
-                    required property string text
-                    required property bool lost
-                    readonly property real gapsWidth: 18 + (lost ? 8 + 6 : 0)
-                    onGapsWidthChanged: strip.measure()
-                    objectName: "strip-" + sessionId
-                    spacing: 0
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Item { implicitWidth: 18 }
-                    StatusDot {
-                        visible: entry.lost
-                        size: 8
-                        color: Theme.error
-                    }
-                    Item {
-                        visible: entry.lost
-                        implicitWidth: 6
-                    }
-                    Text {
-                        objectName: "strip-text-" + entry.sessionId
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
-                        Layout.minimumWidth: 0
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font: barModel.textFont
-                        color: entry.lost ? Theme.error : Theme.text
+            Connections {
+                target: row
+                function onWidthsChanged() { strip.measure() }
+            }
+            Row {
+                id: entries
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                Repeater {
+                    id: phones
+                    model: barModel.phones
+                    onItemAdded: strip.measure()
+                    onItemRemoved: strip.measure()
+                    delegate: Row {
+                        id: entry
+                        required property string sessionId
+                        required property string text
+                        required property bool lost
+                        readonly property real gapsWidth: 18 + (lost ? 8 + 6 : 0)
+                        readonly property real naturalWidth: label.implicitWidth
+                        onGapsWidthChanged: strip.measure()
+                        onNaturalWidthChanged: strip.measure()
+                        objectName: "strip-" + sessionId
+                        Item {
+                            width: 18
+                            height: 1
+                        }
+                        StatusDot {
+                            visible: entry.lost
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 8
+                            color: Theme.error
+                        }
+                        Item {
+                            visible: entry.lost
+                            width: 6
+                            height: 1
+                        }
+                        Text {
+                            id: label
+                            objectName: "strip-text-" + entry.sessionId
+                            width: Math.min(implicitWidth, strip.textCap)
+                            text: entry.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font: barModel.textFont
+                            color: entry.lost ? Theme.error : Theme.text
+                        }
                     }
                 }
             }
