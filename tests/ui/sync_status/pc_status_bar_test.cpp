@@ -1,3 +1,4 @@
+#include "providers/core_providers.h"
 #include "providers/repository_providers.h"
 #include "providers/sync_providers.h"
 #include "ui/sync_status/pc_status_bar_model.h"
@@ -128,12 +129,9 @@ TEST(PcStatusBar, ThreePhonesStandAtTheTrailingEdgeAndALongNameIsCutRatherThanPu
 TEST(PcStatusBar, TheBarDrawsItsTextsAtAtMost1Point2) {
     PcBar d;
     ASSERT_TRUE(d.load());
-    auto* model = d.h.root()->findChild<PcStatusBarModel*>();
-    ASSERT_TRUE(model);
-    const int normal = model->textFont().pixelSize();
-    model->setTextScale(2.0);
+    const int normal = d.h.property("pc-status-sync", "font").value<QFont>().pixelSize();
+    d.container().read(textScaleProvider).set(2.0);
     ASSERT_TRUE(d.h.waitForLayout());
-    EXPECT_DOUBLE_EQ(model->barTextScale(), 1.2);
     EXPECT_EQ(d.h.property("pc-status-sync", "font").value<QFont>().pixelSize(), qRound(normal * 1.2));
 }
 

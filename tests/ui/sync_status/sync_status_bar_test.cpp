@@ -1,4 +1,5 @@
 #include "data/session/session_state.h"
+#include "providers/core_providers.h"
 #include "providers/lan_providers.h"
 #include "providers/pull_providers.h"
 #include "providers/repository_providers.h"
@@ -249,11 +250,10 @@ TEST(SyncStatusBar, AtLargeTextTheBannerHoldsItsScaleAndPutsTheButtonUnderTheMes
     auto* button = d.h.item("sync-retry");
     // At 1.0 the button ends the row of the message.
     EXPECT_LT(button->mapToScene({0, 0}).y(), text->mapToScene({0, text->height()}).y());
-    const qreal normal = model->messageFont().pixelSize();
+    const qreal normal = d.h.property("sync-blocked-text", "font").value<QFont>().pixelSize();
 
-    model->setTextScale(1.5);
+    d.container().read(textScaleProvider).set(1.5);
     ASSERT_TRUE(d.h.waitForLayout());
-    EXPECT_DOUBLE_EQ(model->bannerTextScale(), 1.3);
     EXPECT_EQ(d.h.property("sync-blocked-text", "font").value<QFont>().pixelSize(), qRound(normal * 1.3));
     EXPECT_GE(button->mapToScene({0, 0}).y(), text->mapToScene({0, text->height()}).y() - 0.5);
     // Aligned to the trailing edge.

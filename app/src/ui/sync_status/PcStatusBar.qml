@@ -6,6 +6,7 @@ import Tavelko.App
 // this is, and the phones joined to this PC (those that stopped answering in red). Reports only.
 Rectangle {
     id: bar
+    TextScale.cap: 1.2
     objectName: "pc-status-bar"
     readonly property PcStatusBarModel model: barModel
 
@@ -57,7 +58,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font: barModel.textFont
+            font: TextScale.bodySmall
             color: Theme.text
         }
         Item {
@@ -73,7 +74,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font: barModel.textFont
+            font: TextScale.bodySmall
             color: Theme.text
         }
         Item {
@@ -163,7 +164,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            font: barModel.textFont
+                            font: TextScale.bodySmall
                             color: entry.lost ? Theme.error : Theme.text
                         }
                     }

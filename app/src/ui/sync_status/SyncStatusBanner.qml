@@ -6,6 +6,7 @@ import Tavelko.App
 // button that ends the row, or stands under the message at large text.
 Rectangle {
     id: banner
+    TextScale.cap: 1.3
     // "error", "secondary", "tertiary" or "neutral".
     property string tone: "neutral"
     property string icon
@@ -15,8 +16,8 @@ Rectangle {
     property string actionLabel
     property string actionKey
     property bool actionBelow: false
-    property font messageFont: Theme.labelMedium
-    property font actionFont: Theme.labelLarge
+    property font messageFont: TextScale.labelMedium
+    property font actionFont: TextScale.labelLarge
     readonly property color foreground: Theme.bannerText(tone)
     signal actionPressed()
 

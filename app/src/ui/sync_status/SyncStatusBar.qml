@@ -34,9 +34,7 @@ Column {
             actionLabel: bannerActionLabel
             actionKey: bannerActionKey
             width: bar.width
-            actionBelow: barModel.actionBelow
-            messageFont: barModel.messageFont
-            actionFont: barModel.actionFont
+            actionBelow: barModel.actionBelowAt(TextScale.factor)
             onActionPressed: barModel.act(bannerKey)
         }
     }

@@ -76,14 +76,6 @@ PcStatusBarModel::~PcStatusBarModel() = default;
 
 void PcStatusBarModel::textsSet() { rebuild(); }
 
-void PcStatusBarModel::setTextScale(qreal scale) {
-    if (scale == textScale_) return;
-    textScale_ = scale;
-    Q_EMIT changed();
-}
-
-qreal PcStatusBarModel::barTextScale() const { return std::min<qreal>(textScale_, 1.2); }
-
 QList<qreal> PcStatusBarModel::shareWidths(qreal available, qreal sync, qreal counter, qreal phones) {
     const qreal want[3] = {std::max<qreal>(0, sync), std::max<qreal>(0, counter), std::max<qreal>(0, phones)};
     const qreal shares[3] = {1, 1, 4};
@@ -113,12 +105,6 @@ QList<qreal> PcStatusBarModel::shareWidths(qreal available, qreal sync, qreal co
         }
     }
     return {out[0], out[1], out[2]};
-}
-
-QFont PcStatusBarModel::textFont() const {
-    QFont font = Theme::bodySmall();
-    font.setPixelSize(qRound(font.pixelSize() * barTextScale()));
-    return font;
 }
 
 void PcStatusBarModel::phonesMaybeChanged() {

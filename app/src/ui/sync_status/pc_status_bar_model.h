@@ -82,11 +82,6 @@ class PcStatusBarModel : public ViewModel {
     Q_PROPERTY(QString counterText READ counterText NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* phones READ phones CONSTANT)
     Q_PROPERTY(bool phonesShown READ phonesShown NOTIFY changed)
-    // The system's text scale as the view is given it, and the bar's, held to at most 1.2.
-    Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY changed)
-    Q_PROPERTY(qreal barTextScale READ barTextScale NOTIFY changed)
-    // The bar's small type at the bar's scale.
-    Q_PROPERTY(QFont textFont READ textFont NOTIFY changed)
 
 public:
     explicit PcStatusBarModel(QObject* parent = nullptr);
@@ -100,10 +95,6 @@ public:
     QString counterText() const { return segments_.counterText; }
     PcPhoneListModel* phones() const { return phones_; }
     bool phonesShown() const { return !phones_->rows().empty(); }
-    qreal textScale() const { return textScale_; }
-    void setTextScale(qreal scale);
-    qreal barTextScale() const;
-    QFont textFont() const;
 
     // The text of one joined phone, by its job and whether it stopped answering.
     static QString phoneLine(const PhoneSessionView& session, const AppLocalizations& t);
@@ -121,7 +112,6 @@ private:
     void rebuild();
     void phonesMaybeChanged();
 
-    qreal textScale_ = 1.0;
     PcStatusSegments segments_;
     PcPhoneListModel* phones_;
     std::vector<PhoneSessionView> sessions_;

@@ -16,12 +16,6 @@ namespace tavelko {
 
 namespace {
 
-// A theme style at a capped text scale.
-QFont scaledFont(QFont font, qreal scale) {
-    font.setPixelSize(qRound(font.pixelSize() * scale));
-    return font;
-}
-
 bool isPaired(const std::optional<DeviceIdentity>& identity) { return identity && identity->isPaired(); }
 
 }  // namespace
@@ -65,20 +59,6 @@ SyncStatusBarModel::SyncStatusBarModel(Container& c, QObject* parent)
 SyncStatusBarModel::~SyncStatusBarModel() = default;
 
 void SyncStatusBarModel::textsSet() { rebuild(); }
-
-void SyncStatusBarModel::setTextScale(qreal scale) {
-    if (scale == textScale_) return;
-    textScale_ = scale;
-    Q_EMIT changed();
-}
-
-qreal SyncStatusBarModel::bannerTextScale() const { return syncBannerTextScale(textScale_); }
-
-bool SyncStatusBarModel::actionBelow() const { return syncBannerActionBelow(textScale_); }
-
-QFont SyncStatusBarModel::messageFont() const { return scaledFont(Theme::labelMedium(), bannerTextScale()); }
-
-QFont SyncStatusBarModel::actionFont() const { return scaledFont(Theme::labelLarge(), bannerTextScale()); }
 
 void SyncStatusBarModel::rebuild() {
     SyncStatusInputs in;

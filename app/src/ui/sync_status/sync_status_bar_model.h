@@ -29,13 +29,6 @@ class SyncStatusBarModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* banners READ banners CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    // The system's text scale as the view is given it (1 until then).
-    Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY changed)
-    Q_PROPERTY(qreal bannerTextScale READ bannerTextScale NOTIFY changed)
-    Q_PROPERTY(bool actionBelow READ actionBelow NOTIFY changed)
-    // The banners' message and button type at the banner's scale.
-    Q_PROPERTY(QFont messageFont READ messageFont NOTIFY changed)
-    Q_PROPERTY(QFont actionFont READ actionFont NOTIFY changed)
 
 public:
     explicit SyncStatusBarModel(QObject* parent = nullptr);
@@ -45,12 +38,8 @@ public:
     SyncBannerListModel* banners() const { return banners_; }
     const std::vector<SyncBanner>& shown() const { return banners_->rows(); }
     bool empty() const { return banners_->rows().empty(); }
-    qreal textScale() const { return textScale_; }
-    void setTextScale(qreal scale);
-    qreal bannerTextScale() const;
-    bool actionBelow() const;
-    QFont messageFont() const;
-    QFont actionFont() const;
+    // Whether a banner drawn at the text scale `factor` puts its button under the message.
+    Q_INVOKABLE static bool actionBelowAt(qreal factor) { return syncBannerActionBelow(factor); }
 
     // The button of the banner keyed `bannerKey`; nothing when that banner is gone or has none.
     Q_INVOKABLE void act(const QString& bannerKey);
@@ -61,7 +50,6 @@ protected:
 private:
     void rebuild();
 
-    qreal textScale_ = 1.0;
     SyncBannerListModel* banners_;
     // What the shown banners were built from: the lists a review button hands on.
     std::vector<db::OutboxEvent> shownReview_;
