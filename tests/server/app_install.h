@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "providers/lan_providers.h"
 #include "providers/realtime_providers.h"
 #include "providers/session_providers.h"
 #include "providers/sync_providers.h"
@@ -44,10 +45,11 @@ inline QCoro::Task<std::shared_ptr<RealtimeSocket>> countingOpen(RealtimeConnect
 // One installation of the app: its own database folder and token store, a container whose
 // session, worker and realtime client talk to the local server over HTTPS and WSS that
 // trust the server's CA. Its timers never move by themselves: whatever it learns between
-// passes comes through a realtime notice.
+// passes comes through a realtime notice. `setUp` overrides more of the container before the
+// session starts (the shop network, for one).
 class AppInstall {
 public:
-    explicit AppInstall(ServerFixture& f) : f_(f) {
+    explicit AppInstall(ServerFixture& f, const std::function<void(Container&)>& setUp = {}) : f_(f) {
         const QString path = folder.path();
         c.overrideWith(appDatabaseProvider,
                        [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
@@ -86,11 +88,13 @@ public:
             p.clearLanKeys = [] { return done(); };
             return std::make_shared<SessionPorts>(std::move(p));
         });
+        if (setUp) setUp(c);
         runTask(ctl().start());
     }
     ~AppInstall() {
         c.read(realtimeClientProvider).stop();
         c.read(syncWorkerProvider).stop();
+        if (c.isBuilt(lanHubControllerProvider)) runTask(c.read(lanHubControllerProvider).shutDown(), 20000);
         runTask(c.read(appDatabaseProvider).close());
     }
 

@@ -1,0 +1,275 @@
+// One shop's devices against the local server in this process, each an app installation
+// with its own database folder and container, driven through what their screens call: the
+// owner opens the shop, a cashier and a helper pair, the owner's hub carries the helper's
+// cart while the server is stopped, a phone scans onto the bill, and a sale waits out a
+// stopped server and a blocked device.
+
+#include "domain/pairing_code.h"
+#include "providers/repository_providers.h"
+#include "providers/scanned_card_controller.h"
+#include "providers/shop_network_ports.h"
+#include "server/app_install.h"
+#include "support/loopback_lan.h"
+#include "support/phone_test_client.h"
+#include "ui/gate/sync_host_model.h"
+#include "ui/lan/lan_hub_screen_model.h"
+#include "ui/pos/scanned_card_slot_model.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace tavelko::test {
+namespace {
+
+const QString kTeaBarcode = QStringLiteral("8901000000028");
+
+class ShopDevices : public ServerFixture {
+protected:
+    void TearDown() override {
+        for (auto* host : {&helperHost, &cashierHost, &ownerHost}) host->reset();
+        for (auto* install : {&helper, &cashier, &owner}) {
+            if (*install && (*install)->c.isBuilt(phoneHostControllerProvider))
+                (*install)->c.read(phoneHostControllerProvider).dispose();
+            install->reset();
+        }
+    }
+
+    std::unique_ptr<AppInstall> install() {
+        auto net = mdns;
+        return std::make_unique<AppInstall>(*this, [net](Container& c) { useLoopbackLan(c, net); });
+    }
+
+    // The owner signs in, creates the shop with one tea in stock, and the signed-in shell's
+    // host starts the background work.
+    void ownerOpensTheShop() {
+        owner = install();
+        SessionController& ctl = owner->ctl();
+        runTask(ctl.requestOtp(QStringLiteral("9812345690"), WelcomeRole::Shopkeeper));
+        ASSERT_FALSE(runTask(ctl.verifyOtp(
+                                 QStringLiteral("9812345690"), lastCode(), [] {}, WelcomeRole::Shopkeeper))
+                         .problem);
+        NewShopForm form;
+        form.shopName = QStringLiteral("Shop Devices Stores");
+        ASSERT_FALSE(runTask(ctl.createShop(form)).problem);
+        ASSERT_TRUE(owner->ready());
+        ownerIdentity = owner->ready()->identity;
+        teaId = owner->c.read(uuid7Provider).next();
+        NewItemInput tea = teaItem(teaId, QStringLiteral("Masala Tea"), 1);
+        tea.barcode = kTeaBarcode;
+        runTask(owner->c.read(inventoryRepositoryProvider).addItem(ownerIdentity, tea));
+        ownerHost = std::make_unique<SyncHostModel>(owner->c);
+        ASSERT_TRUE(waitUntil([&] { return stockOf(teaId) == 20000 && owner->idle(); }));
+    }
+
+    // The owner offers a pairing for `role`; a new installation types the code and pairs.
+    // Counters screen: switch to its view model when it lands.
+    std::unique_ptr<AppInstall> pairs(const QString& role, const QString& name) {
+        const auto offer = runTask(owner->c.read(deviceAdminServiceProvider).createPairingOffer(role, name));
+        const auto* ok = std::get_if<AdminOk<PairingOffer>>(&offer);
+        EXPECT_TRUE(ok);
+        if (!ok) return nullptr;
+        EXPECT_EQ(ok->value.role, role);
+        const std::optional<QString> typed = parsePairingCode(ok->value.qrPayload);
+        EXPECT_TRUE(typed);
+        if (!typed) return nullptr;
+        auto device = install();
+        // Pair screen: switch to its view model when it lands.
+        EXPECT_FALSE(runTask(device->ctl().pairDevice(*typed)).problem);
+        EXPECT_TRUE(device->ready());
+        if (!device->ready()) return nullptr;
+        EXPECT_EQ(device->ready()->identity.role, role);
+        return device;
+    }
+
+    // Passes of the device's worker, each after its fast timer's wait on the shop's clock,
+    // until `done` holds.
+    template <class Pred>
+    bool passUntil(AppInstall& device, Pred done, int passes = 40) {
+        constexpr qint64 kFastTimerMs = 5000;
+        for (int i = 0; i < passes && !done(); ++i) {
+            clock.advance(kFastTimerMs);
+            device.timers.advance(kFastTimerMs);
+            runTask(device.c.read(syncWorkerProvider).kick());
+        }
+        return done();
+    }
+
+    SyncPhase phaseOf(AppInstall& device) { return device.c.read(syncPhaseProvider).get(); }
+
+    // A sale of `qtyMilli` teas on the device's billing screen.
+    // Billing screen: the same repository calls its view model makes.
+    void sellTea(AppInstall& device, qint64 qtyMilli) {
+        const QString draft =
+            runTask(device.c.read(draftBillRepositoryProvider).addItemToActiveDraft(qtyMilli, teaId, 1000));
+        runTask(device.c.read(saleRepositoryProvider).completeSale(draft, device.ready()->identity));
+    }
+
+    // Sets the owner's device active or not in the server's own database, as an admin would.
+    void setOwnerDeviceActive(bool active) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(QStringLiteral("server.sqlite")).toUtf8().constData(), &db),
+                  SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE devices SET active = ?1 WHERE id = ?2", -1, &st, nullptr), SQLITE_OK);
+        const QByteArray id = ownerIdentity.deviceId.toUtf8();
+        sqlite3_bind_int(st, 1, active ? 1 : 0);
+        sqlite3_bind_text(st, 2, id.constData(), id.size(), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        EXPECT_EQ(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+    }
+
+    std::shared_ptr<LoopbackMdns> mdns = std::make_shared<LoopbackMdns>();
+    std::unique_ptr<AppInstall> owner;
+    std::unique_ptr<AppInstall> cashier;
+    std::unique_ptr<AppInstall> helper;
+    // The hosts of the signed-in shells; they go before their installations.
+    std::unique_ptr<SyncHostModel> ownerHost;
+    std::unique_ptr<SyncHostModel> cashierHost;
+    std::unique_ptr<SyncHostModel> helperHost;
+    DeviceIdentity ownerIdentity;
+    QString teaId;
+};
+
+TEST_F(ShopDevices, TheOwnerOpensTheShopAndACashierPairsFromTheTypedCodeAndGetsTheCatalogue) {
+    ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
+    cashier = pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"));
+    ASSERT_TRUE(cashier);
+    EXPECT_EQ(cashier->ready()->identity.shopId, ownerIdentity.shopId);
+    EXPECT_NE(cashier->ready()->identity.counterCode, ownerIdentity.counterCode);
+    cashierHost = std::make_unique<SyncHostModel>(cashier->c);
+    ASSERT_TRUE(waitUntil([&] { return cashier->c.read(realtimeConnectedProvider).get() && cashier->idle(); }));
+    EXPECT_TRUE(waitUntil([&] { return cashier->localStock(teaId) == 20000; }));
+}
+
+TEST_F(ShopDevices, TheOwnersHubCarriesAHelpersCartToTheCounterWhileTheServerIsStopped) {
+    ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
+    cashier = pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"));
+    ASSERT_TRUE(cashier);
+    cashierHost = std::make_unique<SyncHostModel>(cashier->c);
+    ASSERT_TRUE(waitUntil([&] { return cashier->idle() && cashier->localStock(teaId) == 20000; }));
+
+    // The owner switches the hub on on the local hub screen; the server learns the hub.
+    LanHubScreenModel screen(owner->c);
+    screen.start();
+    screen.toggle(true);
+    ASSERT_TRUE(waitUntil([&] { return screen.running() && !screen.busy(); }, 20000));
+    EXPECT_EQ(screen.problemText(), QString());
+    ASSERT_TRUE(mdns->announced);
+    EXPECT_EQ(mdns->announced->address.host, QStringLiteral("127.0.0.1"));
+
+    helper = pairs(QStringLiteral("HELPER"), QStringLiteral("Shelf helper"));
+    ASSERT_TRUE(helper);
+    helperHost = std::make_unique<SyncHostModel>(helper->c);
+    ASSERT_TRUE(waitUntil([&] { return helper->idle() && helper->localStock(teaId) == 20000; }));
+
+    // Both fetch their LAN keys from the server on a pass while it answers; the cashier's
+    // pass comes when its app returns to the foreground.
+    cashierHost->returnedToForeground();
+    for (AppInstall* d : {cashier.get(), helper.get()}) {
+        EXPECT_TRUE(passUntil(*d, [&] { return d->c.read(lanKeyServiceProvider).credentials().has_value(); }))
+            << d->ready()->identity.role.toStdString();
+    }
+    server.reset();
+
+    // The helper hands a cart in (helper's cart screen: the repository call it makes); its
+    // worker takes it to the hub once the server has failed.
+    const QString draft = runTask(helper->c.read(draftBillRepositoryProvider).addItemToActiveDraft(2000, teaId, 1000));
+    const QString billId =
+        runTask(helper->c.read(handoverRepositoryProvider).sendCart(draft, helper->ready()->identity)).billId;
+    ASSERT_TRUE(passUntil(*helper, [&] { return helper->c.read(lanLinkProvider).get() == LanLink::connected; }));
+    const auto handed = runTask(helper->c.read(handoverRepositoryProvider).cart(billId));
+    ASSERT_TRUE(handed);
+    EXPECT_GT(handed->lanToken.value_or(0), 0);
+
+    // The counter's worker finds the hub on 127.0.0.1 and mirrors the cart into its list.
+    auto& database = cashier->c.read(appDatabaseProvider);
+    const auto incoming = [&] {
+        return runTask(database.read([&database](db::Db& d) { return d.select(database.incomingHandovers()); }));
+    };
+    ASSERT_TRUE(passUntil(*cashier, [&] { return !incoming().empty(); }));
+    const auto carts = incoming();
+    ASSERT_EQ(carts.size(), 1u);
+    EXPECT_EQ(carts.front().billId, billId);
+    EXPECT_EQ(carts.front().fromCounterCode, helper->ready()->identity.counterCode);
+    EXPECT_EQ(carts.front().grossPaise, 2000);
+    EXPECT_TRUE(carts.front().inLan);
+    EXPECT_EQ(cashier->c.read(lanLinkProvider).get(), LanLink::connected);
+}
+
+TEST_F(ShopDevices, APhoneJoinsWithTheCodeOnScreenAndItsScanLandsOnTheCountersBill) {
+    ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
+    // Connect devices dialog: switch to its view model when it lands.
+    PhoneHostController& host = owner->c.read(phoneHostControllerProvider);
+    runTask(host.startOffering());
+    ASSERT_TRUE(waitUntil([&] { return host.state().code && host.state().port; }));
+
+    PhoneTestClient phone(*host.state().port, clock.function());
+    ASSERT_EQ(phone.joinByCode(*host.state().code, QStringLiteral("Shelf phone")).status, 200);
+    ASSERT_EQ(phone.call("POST", "/phone/v1/job", encodePhoneJson({{"job", "scanner"}})).status, 200);
+    ScannedCardSlotModel card(owner->c);
+    const PhoneReply scanned =
+        phone.call("POST", "/phone/v1/scan", encodePhoneJson({{"code", kTeaBarcode.toStdString()}}));
+    EXPECT_EQ(scanned.json().dump(), R"({"result":"found","name":"Masala Tea"})");
+    ASSERT_TRUE(waitUntil([&] { return card.shown() && card.productId() == teaId; }));
+    EXPECT_FALSE(card.onBill());
+
+    // "Add" puts one on the bill and closes the card.
+    card.add();
+    auto& database = owner->c.read(appDatabaseProvider);
+    const auto lines = [&] {
+        return runTask(database.read([&database](db::Db& d) { return d.select(database.draftBillItems()); }));
+    };
+    ASSERT_TRUE(waitUntil([&] { return !lines().empty() && !card.shown(); }));
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines().front().shopProductId, teaId);
+    EXPECT_EQ(lines().front().qtyMilli, 1000);
+}
+
+TEST_F(ShopDevices, ASaleWaitsWhileTheServerIsStoppedAndGoesOutWhenItIsBack) {
+    ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
+    // Sync status bar: switch to its view model when it lands.
+    auto unsent = watchLive(owner->c, unsentCountProvider);
+    server.reset();
+
+    sellTea(*owner, 3000);
+    ASSERT_TRUE(waitUntil([&] { return owner->idle() && phaseOf(*owner) == SyncPhase::offline; }));
+    EXPECT_TRUE(waitUntil([&] { return unsent->valueOr(-1) == 1; }));
+
+    restartServer();
+    ASSERT_TRUE(passUntil(*owner, [&] { return unsent->valueOr(-1) == 0; }));
+    EXPECT_EQ(stockOf(teaId), 17000);
+    EXPECT_EQ(phaseOf(*owner), SyncPhase::idle);
+}
+
+TEST_F(ShopDevices, ADeviceTheServerRefusesHaltsAsBlockedAndTryAgainSendsTheSaleOnceItIsActive) {
+    ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
+    // Sync status bar: switch to its view model when it lands.
+    auto unsent = watchLive(owner->c, unsentCountProvider);
+    setOwnerDeviceActive(false);
+
+    sellTea(*owner, 3000);
+    ASSERT_TRUE(waitUntil([&] { return owner->idle() && phaseOf(*owner) == SyncPhase::blocked; }));
+    auto& worker = owner->c.read(syncWorkerProvider);
+    EXPECT_TRUE(worker.halted());
+    EXPECT_EQ(unsent->valueOr(-1), 1);
+    // Halted, the worker's timers bring no more calls.
+    owner->timers.advance(60000);
+    ASSERT_TRUE(waitUntil([&] { return owner->idle(); }));
+    EXPECT_EQ(phaseOf(*owner), SyncPhase::blocked);
+    EXPECT_EQ(stockOf(teaId), 20000);
+
+    setOwnerDeviceActive(true);
+    // "Try again" on the blocked banner.
+    runTask(worker.resume());
+    ASSERT_TRUE(passUntil(*owner, [&] { return unsent->valueOr(-1) == 0; }));
+    EXPECT_FALSE(worker.halted());
+    EXPECT_EQ(phaseOf(*owner), SyncPhase::idle);
+    EXPECT_EQ(stockOf(teaId), 17000);
+}
+
+}  // namespace
+}  // namespace tavelko::test
