@@ -17,8 +17,11 @@
 #include "l10n/texts/catitem_texts.h"
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
+#include "l10n/texts/counters_texts.h"
+#include "l10n/texts/connect_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
+#include "l10n/texts/pc_approval_texts.h"
 #include "l10n/texts/phone_texts.h"
 #include "l10n/texts/refusals_texts.h"
 #include "l10n/texts/refused_events_texts.h"
@@ -26,6 +29,8 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/sign_in_texts.h"
+#include "l10n/texts/sync_sheets_texts.h"
+#include "l10n/texts/signed_in_texts.h"
 
 #include <QHash>
 
@@ -118,7 +123,12 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     catStock_ = make(newCatStockTextsEn, newCatStockTextsHi, newCatStockTextsKn);
     lan_ = make(newLanTextsEn, newLanTextsHi, newLanTextsKn);
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
+    connect_ = make(newConnectTextsEn, newConnectTextsHi, newConnectTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+    counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
+    syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
+    pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
+    signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -33,7 +33,12 @@ class CatItemTexts;
 class CatStockTexts;
 class LanTexts;
 class PhoneTexts;
+class ConnectTexts;
 class RestockTexts;
+class CountersTexts;
+class SyncSheetsTexts;
+class PcApprovalTexts;
+class SignedInTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -68,7 +73,12 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::CatStockTexts* catStock READ catStockObject CONSTANT)
     Q_PROPERTY(tavelko::LanTexts* lan READ lanObject CONSTANT)
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
+    Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
+    Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
+    Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
+    Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
+    Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -94,7 +104,12 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/catstock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/lan_texts.h")
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -127,7 +142,12 @@ public:
     const CatStockTexts& catStock() const { return *catStock_; }
     const LanTexts& lan() const { return *lan_; }
     const PhoneTexts& phone() const { return *phone_; }
+    const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
+    const CountersTexts& counters() const { return *counters_; }
+    const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
+    const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
+    const SignedInTexts& signedIn() const { return *signedIn_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -158,7 +178,12 @@ private:
     CatStockTexts* catStockObject() const { return catStock_; }
     LanTexts* lanObject() const { return lan_; }
     PhoneTexts* phoneObject() const { return phone_; }
+    ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
+    CountersTexts* countersObject() const { return counters_; }
+    SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
+    PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
+    SignedInTexts* signedInObject() const { return signedIn_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -187,7 +212,12 @@ private:
     CatStockTexts* catStock_ = nullptr;
     LanTexts* lan_ = nullptr;
     PhoneTexts* phone_ = nullptr;
+    ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
+    CountersTexts* counters_ = nullptr;
+    SyncSheetsTexts* syncSheets_ = nullptr;
+    PcApprovalTexts* pcApproval_ = nullptr;
+    SignedInTexts* signedIn_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

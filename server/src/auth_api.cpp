@@ -443,6 +443,9 @@ Row Api::pcRequestForApprover(Call& c) {
         refuse(410, "EXPIRED");
     if (status != QLatin1String("PENDING")) refuse(409, "DECIDED");
     if (row->text("role") != who.activeRole) refuse(403, "PC_SIGN_IN_WRONG_ROLE");
+    // A salesperson whose seller side is gone can no longer speak for it.
+    if (who.activeRole == QLatin1String("SELLER") && !hasSellerProfile(*who.userId))
+        refuse(403, "PC_SIGN_IN_APPROVER_GONE");
     return std::move(*row);
 }
 

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kArrivingEnglishReaders{
     "l10n/refusal_text.h",
     "l10n/refusal_text.cpp",
+    "src/ui/sync_status/lan_notes_sheet_model.cpp",
 };
 
 using Finding = SourceFinding;

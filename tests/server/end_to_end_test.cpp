@@ -1,10 +1,13 @@
 #include "core/async.h"
 #include "data/api/local_server_trust.h"
+#include "providers/page_stack.h"
 #include "providers/session_providers.h"
 #include "providers/sync_providers.h"
 #include "server/server_fixture.h"
 #include "support/fake_refresh_token_store.h"
 #include "support/temp_app_folder.h"
+#include "ui/devices/counters_screen_model.h"
+#include "ui/devices/pair_device_screen_model.h"
 
 namespace tavelko::test {
 namespace {
@@ -169,6 +172,52 @@ TEST_F(EndToEnd, AnOwnerOpensAShopPairsACashierAndARestartedServerKeepsBoth) {
     EXPECT_EQ((*meOk->value)["device_id"], cashierId.deviceId.toStdString());
     const Answer pulled = get(QStringLiteral("/sync/pull?since=0"), QString());
     EXPECT_EQ(pulled.status, 401);
+}
+
+TEST_F(EndToEnd, TheCountersScreenAddsACashierWhoseTypedCodePairsASecondInstall) {
+    AppInstall owner(*this);
+    runTask(owner.ctl().requestOtp(QStringLiteral("9812345671"), WelcomeRole::Shopkeeper));
+    ASSERT_FALSE(runTask(owner.ctl().verifyOtp(
+                             QStringLiteral("9812345671"), lastCode(), [] {}, WelcomeRole::Shopkeeper))
+                     .problem);
+    NewShopForm form;
+    form.shopName = QStringLiteral("Meena Stores");
+    ASSERT_FALSE(runTask(owner.ctl().createShop(form)).problem);
+    ASSERT_TRUE(owner.ready());
+
+    // The owner's counters screen, its dialogs answered as a page host would.
+    PageStack& pages = owner.c->read(pageStackProvider);
+    pages.attachHost();
+    CountersScreenModel counters(*owner.c);
+    ASSERT_TRUE(waitUntil([&] { return counters.hasList() && !counters.loading(); }, 5000));
+    ASSERT_EQ(counters.devices()->rowCount(), 1);
+    counters.add(QStringLiteral("CASHIER"));
+    ASSERT_TRUE(waitUntil([&] { return pages.openPageOf(views::deviceNameDialog) != 0; }, 5000));
+    pages.close(pages.openPageOf(views::deviceNameDialog), QStringLiteral(" Till two "));
+    ASSERT_TRUE(waitUntil([&] { return pages.openPageOf(views::pairingQrPage) != 0; }, 5000));
+    const int qrPage = pages.openPageOf(views::pairingQrPage);
+    const QString code = pages.propertiesOf(qrPage).value(QStringLiteral("qrPayload")).toString();
+    ASSERT_FALSE(code.isEmpty());
+
+    // A second install, signed out, pairs from the code typed into its pairing screen.
+    AppInstall cashier(*this);
+    ASSERT_TRUE(cashier.ctl().state()->is<SessionSignedOut>());
+    PairDeviceScreenModel pairing(*cashier.c);
+    pairing.edit(QStringLiteral("  ") + code + QStringLiteral("\n"));
+    ASSERT_TRUE(pairing.canSubmit());
+    runTask(pairing.pairAsync(pairing.text()));
+    EXPECT_FALSE(pairing.problem());
+    ASSERT_TRUE(cashier.ready());
+    EXPECT_EQ(cashier.ready()->identity.role, QStringLiteral("CASHIER"));
+    EXPECT_EQ(cashier.ready()->identity.shopId, owner.ready()->identity.shopId);
+
+    // Done on the code page reloads the owner's list with the new counter.
+    pages.close(qrPage, false);
+    ASSERT_TRUE(waitUntil([&] { return counters.devices()->rowCount() == 2 && !counters.loading(); }, 5000));
+    const QModelIndex added = counters.devices()->index(1);
+    EXPECT_EQ(added.data(DeviceTileListModel::NameRole).toString(), QStringLiteral("Till two"));
+    EXPECT_EQ(added.data(DeviceTileListModel::RemovableRole).toBool(), true);
+    pages.detachHost();
 }
 
 TEST_F(EndToEnd, AnItemAndASaleMadeInTheAppReachTheLocalServerInTheirOrder) {

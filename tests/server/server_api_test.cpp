@@ -513,6 +513,51 @@ TEST_F(Devices, AComputerSignsInWhenTheOwnerApprovesItsRequest) {
     EXPECT_EQ(get(QStringLiteral("/auth/pc-sign-in/not-a-uuid"), o.token).status, 404);
 }
 
+TEST_F(Devices, ASalespersonAnswersAComputersSalespersonSignInWhileTheSellerSideStands) {
+    const ShopOwner o = openShop(kOwnerPhone);
+    const Answer made = post(QStringLiteral("/sellers"), Json{{"name", "Ravi"}, {"selfieFileId", "file-1"}}, o.token);
+    ASSERT_EQ(made.status, 200) << made.body.dump();
+    const QString seller = str(made, "accessToken");
+    const auto start = [&](const char* install, const char* role) {
+        return post(QStringLiteral("/auth/pc-sign-in"),
+                    Json{{"installId", install}, {"remember", "DEVICE"}, {"role", role}});
+    };
+    const auto decide = [&](const QString& id, Json approve) {
+        return post(QStringLiteral("/auth/pc-sign-in/") + id + QStringLiteral("/decision"), Json{{"approve", approve}},
+                    seller);
+    };
+
+    // Refused: the computer hears it, and a second answer finds it decided.
+    const Answer first = start("install-pc1", "SELLER");
+    const QString firstId = str(first, "requestId");
+    const Answer look = get(QStringLiteral("/auth/pc-sign-in/") + firstId, seller);
+    ASSERT_EQ(look.status, 200) << look.body.dump();
+    EXPECT_EQ(look.body["role"], "SELLER");
+    EXPECT_EQ(decide(firstId, "yes").status, 400);
+    ASSERT_EQ(decide(firstId, false).status, 200);
+    EXPECT_EQ(post(QStringLiteral("/auth/pc-sign-in/") + firstId + QStringLiteral("/poll"),
+                   Json{{"pollSecret", first.text("pollSecret")}})
+                  .body["status"],
+              "DENIED");
+    EXPECT_EQ(decide(firstId, true).code(), "DECIDED");
+    // A shop owner's request is not the salesperson's to answer.
+    EXPECT_EQ(
+        get(QStringLiteral("/auth/pc-sign-in/") + str(start("install-pc2", "SHOPKEEPER"), "requestId"), seller).code(),
+        "PC_SIGN_IN_WRONG_ROLE");
+
+    // Once the seller side is gone, neither the look nor the answer goes through, and the
+    // request still waits.
+    const Answer second = start("install-pc3", "SELLER");
+    const QString secondId = str(second, "requestId");
+    server->api().store().run("UPDATE users SET seller_since_ms = NULL");
+    EXPECT_EQ(get(QStringLiteral("/auth/pc-sign-in/") + secondId, seller).code(), "PC_SIGN_IN_APPROVER_GONE");
+    EXPECT_EQ(decide(secondId, true).code(), "PC_SIGN_IN_APPROVER_GONE");
+    EXPECT_EQ(post(QStringLiteral("/auth/pc-sign-in/") + secondId + QStringLiteral("/poll"),
+                   Json{{"pollSecret", second.text("pollSecret")}})
+                  .body["status"],
+              "PENDING");
+}
+
 using Events = ServerFixture;
 
 TEST_F(Events, ASaleIsAcceptedOnceAndARepeatGetsTheSameAnswer) {

@@ -1,8 +1,10 @@
 #include "support/qml_test_harness.h"
 
+#include "providers/core_providers.h"
 #include "providers/ui_container.h"
 #include "support/container_shutdown.h"
 #include "support/coro_runner.h"
+#include "support/fake_text_scale.h"
 #include "ui/theme/theme.h"
 
 #include <QtQuickTest/quicktest.h>
@@ -55,6 +57,8 @@ QmlTestHarness::~QmlTestHarness() { close(); }
 
 void QmlTestHarness::open() {
     container_ = std::make_unique<Container>();
+    // Views are drawn at the design size whatever the desktop asks; tests set the scale.
+    container_->overrideWithValue<TextScalePort>(textScalePortProvider, std::make_shared<FakeTextScale>(1.0));
     setUiContainer(container_.get());
     runTask(language().choose(AppLanguage::En));
 }

@@ -35,9 +35,6 @@ public:
     Q_INVOKABLE virtual QString welcomeSellerBody() const = 0;
     Q_INVOKABLE virtual QString welcomeLastUsed() const = 0;
     Q_INVOKABLE virtual QString welcomePairDevice() const = 0;
-    // The page the pairing link opens until pairing is part of the app.
-    Q_INVOKABLE virtual QString pairLaterTitle() const = 0;
-    Q_INVOKABLE virtual QString pairLaterText() const = 0;
     Q_INVOKABLE virtual QString back() const = 0;
     Q_INVOKABLE virtual QString signInPhoneTitle() const = 0;
     Q_INVOKABLE virtual QString signInCodeTitle() const = 0;

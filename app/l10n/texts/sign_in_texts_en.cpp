@@ -51,10 +51,6 @@ public:
     QString welcomePairDevice() const override {
         return QStringLiteral("Cashier or helper? Pair this device with a shop");
     }
-    QString pairLaterTitle() const override { return QStringLiteral("Pair this device"); }
-    QString pairLaterText() const override {
-        return QStringLiteral("Pairing this device with a shop comes with a later version of the app.");
-    }
     QString back() const override { return QStringLiteral("Back"); }
     QString signInPhoneTitle() const override { return QStringLiteral("Enter your mobile number"); }
     QString signInCodeTitle() const override { return QStringLiteral("Enter the 6-digit code"); }

@@ -42,10 +42,6 @@ public:
     QString welcomeSellerBody() const override { return QStringLiteral("जिन दुकानों में माल कम है उन्हें ढूँढें और कोटेशन भेजें"); }
     QString welcomeLastUsed() const override { return QStringLiteral("पिछली बार"); }
     QString welcomePairDevice() const override { return QStringLiteral("कैशियर या हेल्पर हैं? इस डिवाइस को दुकान से जोड़ें"); }
-    QString pairLaterTitle() const override { return QStringLiteral("इस डिवाइस को जोड़ें"); }
-    QString pairLaterText() const override {
-        return QStringLiteral("इस डिवाइस को दुकान से जोड़ने की सुविधा ऐप के आने वाले किसी संस्करण में मिलेगी।");
-    }
     QString back() const override { return QStringLiteral("वापस"); }
     QString signInPhoneTitle() const override { return QStringLiteral("अपना मोबाइल नंबर डालें"); }
     QString signInCodeTitle() const override { return QStringLiteral("6 अंकों का कोड डालें"); }

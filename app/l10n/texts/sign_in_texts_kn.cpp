@@ -49,11 +49,6 @@ public:
     QString welcomeSellerBody() const override { return QStringLiteral("ಸ್ಟಾಕ್ ಕಡಿಮೆ ಇರುವ ಅಂಗಡಿಗಳನ್ನು ಹುಡುಕಿ, ಕೊಟೇಶನ್ ಕಳುಹಿಸಿ"); }
     QString welcomeLastUsed() const override { return QStringLiteral("ಕಳೆದ ಬಾರಿ"); }
     QString welcomePairDevice() const override { return QStringLiteral("ಕ್ಯಾಷಿಯರ್ ಅಥವಾ ಸಹಾಯಕರೇ? ಈ ಸಾಧನವನ್ನು ಅಂಗಡಿಗೆ ಜೋಡಿಸಿ"); }
-    QString pairLaterTitle() const override { return QStringLiteral("ಈ ಸಾಧನವನ್ನು ಜೋಡಿಸಿ"); }
-    QString pairLaterText() const override {
-        return QStringLiteral(
-            "ಈ ಸಾಧನವನ್ನು ಅಂಗಡಿಗೆ ಜೋಡಿಸುವ ಸೌಲಭ್ಯ ಆ್ಯಪ್‌ನ ಮುಂದಿನ ಆವೃತ್ತಿಯೊಂದರಲ್ಲಿ ಬರಲಿದೆ.");
-    }
     QString back() const override { return QStringLiteral("ಹಿಂದೆ"); }
     QString signInPhoneTitle() const override { return QStringLiteral("ನಿಮ್ಮ ಮೊಬೈಲ್ ಸಂಖ್ಯೆ ನಮೂದಿಸಿ"); }
     QString signInCodeTitle() const override { return QStringLiteral("6 ಅಂಕಿಯ ಕೋಡ್ ನಮೂದಿಸಿ"); }

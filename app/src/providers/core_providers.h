@@ -7,6 +7,7 @@
 #include "platform/clipboard.h"
 #include "platform/encrypted_file_key_store.h"
 #include "platform/secure_key_store.h"
+#include "platform/text_scale.h"
 #ifdef _WIN32
 #include "platform/windows/roaming_app_support_folder.h"
 #endif
@@ -34,6 +35,18 @@ inline const Provider<NowMillis> nowMillisProvider{
 inline const Provider<ClipboardPort> clipboardPortProvider{
     "clipboardPortProvider",
     [](Container&) -> std::shared_ptr<ClipboardPort> { return std::make_shared<SystemClipboard>(); }};
+
+// The desktop's text size; tests override it with a fake.
+inline const Provider<TextScalePort> textScalePortProvider{
+    "textScalePortProvider",
+    [](Container&) -> std::shared_ptr<TextScalePort> { return std::make_shared<DesktopTextScale>(); }};
+
+// The app's one text scale: the desktop's, read once at start; tests set it. Views draw
+// their text at this factor held to their screen's cap (ui/theme/text_scale.h).
+inline const Provider<Observable<qreal>> textScaleProvider{
+    "textScaleProvider", [](Container& c) {
+        return std::make_shared<Observable<qreal>>(sanitizedTextScale(c.read(textScalePortProvider).textScale()));
+    }};
 
 // The one source of timers.
 inline const Provider<TimerService> timerServiceProvider{

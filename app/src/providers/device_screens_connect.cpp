@@ -2,6 +2,9 @@
 
 namespace tavelko {
 
-QCoro::Task<void> AppDeviceScreens::showConnectDevicesDialog() { co_await DeviceScreens::showConnectDevicesDialog(); }
+QCoro::Task<void> AppDeviceScreens::showConnectDevicesDialog() {
+    if (!pages_) co_return;
+    co_await pages_->show(views::connectDevicesDialog);
+}
 
 }  // namespace tavelko

@@ -2,6 +2,10 @@
 
 namespace tavelko {
 
-QCoro::Task<void> AppDeviceScreens::openCounters() { co_await DeviceScreens::openCounters(); }
+QCoro::Task<void> AppDeviceScreens::openCounters() {
+    const std::shared_ptr<PageStack> pages = pages_;
+    if (!pages) co_return;
+    co_await pages->show(views::countersScreen);
+}
 
 }  // namespace tavelko

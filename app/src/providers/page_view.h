@@ -64,6 +64,11 @@ inline constexpr PageView batchPriceDialog{"src/ui/stock_admin/BatchPriceDialog.
 inline constexpr PageView correctStockSheet{"src/ui/stock_admin/CorrectStockSheet.qml", PageKind::sheet};
 inline constexpr PageView lowStockSharingSheet{"src/ui/sharing/LowStockSharingSheet.qml", PageKind::sheet};
 
+// Connecting phones to this PC. The guide fills the window in the dialogs' layer, so it
+// stands over the connect-devices dialog that opens it; Back returns to the dialog.
+inline constexpr PageView connectDevicesDialog{"src/ui/connect/ConnectDevicesDialog.qml", PageKind::dialog, true};
+inline constexpr PageView connectGuide{"src/ui/connect/ConnectGuideScreen.qml", PageKind::dialog, true};
+
 // Restock.
 inline constexpr PageView restockInboxPage{"src/ui/restock/RestockInboxPage.qml", PageKind::page};
 inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml", PageKind::page};
@@ -73,6 +78,42 @@ inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialo
 // The shop network: the owner's local hub and a counter's or helper's shop Wi-Fi.
 inline constexpr PageView lanHubScreen{"src/ui/lan/LanHubScreen.qml", PageKind::page, true};
 inline constexpr PageView lanConnectScreen{"src/ui/lan/LanConnectScreen.qml", PageKind::page, true};
+
+// The owner's counters. The screen answers nothing. The name dialog: {"role": "CASHIER" |
+// "HELPER"}, answered with the typed name (a QString, maybe empty). The pairing code page:
+// {"qrPayload", "role", "expiresAtMs"}, answered true for "Make a new code" and false for
+// "Done". The remove question: {"name", "counterCode"}, answered true for "Remove".
+// Dismissed, each answers nothing.
+inline constexpr PageView countersScreen{"src/ui/devices/CountersScreen.qml", PageKind::page};
+inline constexpr PageView deviceNameDialog{"src/ui/devices/NameDialog.qml", PageKind::dialog, true};
+inline constexpr PageView pairingQrPage{"src/ui/devices/PairingQrPage.qml", PageKind::page};
+inline constexpr PageView removeDeviceDialog{"src/ui/devices/RemoveDeviceDialog.qml", PageKind::dialog, true};
+
+// The sheets of the sync status bar. The Wi-Fi notes sheet is shown with {"notes": the
+// std::vector<db::LanAttentionRow> it reviews}, the refused-changes sheet with {"events": the
+// std::vector<db::OutboxEvent>}; each answers true once it marked them reviewed. The relabel
+// sheet follows the notices itself. The pair-again question: {"waiting": the changes that
+// would be lost}, answered true for "Remove and pair again". Dismissed, each answers nothing.
+inline constexpr PageView relabelSheet{"src/ui/sync_status/RelabelSheet.qml", PageKind::sheet, true};
+inline constexpr PageView lanNotesSheet{"src/ui/sync_status/LanNotesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView refusedChangesSheet{"src/ui/sync_status/RefusedChangesSheet.qml", PageKind::sheet, true};
+inline constexpr PageView pairAgainDialog{"src/ui/sync_status/PairAgainDialog.qml", PageKind::dialog, true};
+
+// A computer's sign-in. The scanner page: {"accept": a QrCodeTest the opener keeps while it
+// waits, "hintText" and "rejectedText": the names of the card's two text functions}, answered
+// with the first accepted code's text. The approval screen: {"requestId", "approver": the
+// approving role's code}, answered with nothing. Closed, each answers nothing.
+inline constexpr PageView qrScanPage{"src/ui/pc_sign_in/QrScanPage.qml", PageKind::page};
+inline constexpr PageView pcApprovalScreen{"src/ui/pc_sign_in/PcApprovalScreen.qml", PageKind::page};
+
+// Sign-in and devices. The sign-out question of one device: {"name"}, answered true for
+// "Sign out". The sign-out-all dialog: {"offerCounters": bool}, answered {"removeCounters":
+// bool} for "Sign out everywhere". Dismissed, each answers nothing.
+inline constexpr PageView signedInDevicesPage{"src/ui/devices/SignedInDevicesPage.qml", PageKind::page, true};
+inline constexpr PageView signedInDevicesSignOutDialog{"src/ui/devices/SignedInDevicesSignOutDialog.qml",
+                                                       PageKind::dialog, true};
+inline constexpr PageView signedInDevicesSignOutAllDialog{"src/ui/devices/SignedInDevicesSignOutAllDialog.qml",
+                                                          PageKind::dialog, true};
 
 }  // namespace views
 

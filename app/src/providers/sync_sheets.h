@@ -6,6 +6,9 @@
 #include "providers/page_stack.h"
 
 #include <QCoro/QCoroTask>
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
 
 #include <memory>
 #include <vector>
@@ -38,4 +41,19 @@ protected:
 
 extern const Provider<SyncSheets> syncSheetsProvider;
 
+// What the sheets are shown with (views::lanNotesSheet, views::refusedChangesSheet,
+// views::pairAgainDialog), and how their models read it back: nothing for a payload
+// without the rows.
+namespace syncSheetKeys {
+inline const QString notes = QStringLiteral("notes");
+inline const QString events = QStringLiteral("events");
+inline const QString waiting = QStringLiteral("waiting");
+}  // namespace syncSheetKeys
+
+std::vector<db::LanAttentionRow> lanNotesOfSheet(const QVariantMap& payload);
+std::vector<db::OutboxEvent> eventsOfSheet(const QVariantMap& payload);
+
 }  // namespace tavelko
+
+Q_DECLARE_METATYPE(std::vector<tavelko::db::LanAttentionRow>)
+Q_DECLARE_METATYPE(std::vector<tavelko::db::OutboxEvent>)

@@ -273,6 +273,25 @@ TEST_F(InventoryTest, ServerItemNumberMovesTheHolderAndLeavesOneNoticeEach) {
     EXPECT_THROW(runTask(products.decrementStock(a, 0)), std::invalid_argument);
 }
 
+TEST_F(InventoryTest, DismissingTheRelabelNoticeAsShownKeepsANoticeThatChangedSince) {
+    const QString a = addProduct(5, QStringLiteral("A"), 0);
+    runTask(products.applyServerItemCode(clock.now(), a, 7, kShop));
+    const auto notices = [this] {
+        return runTask(database.read([this](db::Db& d) { return d.select(database.relabelNotices()); }));
+    };
+    const db::RelabelNotice seen = notices().at(0);
+    // Numbered again after the shopkeeper looked: the old row's "Done" must not hide #8.
+    clock.advance(1000);
+    runTask(products.applyServerItemCode(clock.now(), a, 8, kShop));
+    EXPECT_FALSE(runTask(products.dismissRelabelNotice(seen)));
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0].oldCode, 5);
+    EXPECT_EQ(notices()[0].newCode, 8);
+    EXPECT_TRUE(runTask(products.dismissRelabelNotice(notices()[0])));
+    EXPECT_TRUE(notices().empty());
+    EXPECT_FALSE(runTask(products.dismissRelabelNotice(seen)));
+}
+
 TEST_F(ShiftTest, OneOpenShiftAtATimeAndItsIdGoesIntoSales) {
     EXPECT_EQ(refusalOf<ShiftRefused>(shifts.open(identityOf("HELPER"), 0)).message(),
               QStringLiteral("This device does not collect payment, so it has no shift"));

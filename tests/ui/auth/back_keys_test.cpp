@@ -194,7 +194,7 @@ TEST(BackKeys, OnCreateShopsFirstStepTheyReturnToTheLandingItCameFrom) {
     EXPECT_EQ(d.h.text("landing-title"), "No shop on this number yet");
 }
 
-TEST(PairingLater, TheWelcomeLinkOpensAPageThatSaysPairingComesLaterAndBackClosesIt) {
+TEST(PairDevicePage, TheWelcomeLinkOpensThePairingScreenAndBackClosesIt) {
     GateDevice d;
     ASSERT_TRUE(d.startGate());
     ASSERT_TRUE(d.waitShown("pair-device"));
@@ -203,8 +203,9 @@ TEST(PairingLater, TheWelcomeLinkOpensAPageThatSaysPairingComesLaterAndBackClose
         ASSERT_TRUE(d.h.click("pair-device"));
         ASSERT_TRUE(d.waitShown("pair-device-page"));
         EXPECT_EQ(d.h.text("header-title"), "Pair this device");
-        EXPECT_EQ(d.h.text("pair-later-text"),
-                  "Pairing this device with a shop comes with a later version of the app.");
+        EXPECT_EQ(d.h.text("pair-intro"),
+                  "On the owner's phone open the menu, choose Counters and add a cashier counter or a helper device. "
+                  "Then scan the code it shows.");
         // The welcome screen waits under the page and takes no input meanwhile.
         EXPECT_FALSE(d.h.isShown("welcome-screen"));
         key.press(d.h);
@@ -217,16 +218,19 @@ TEST(PairingLater, TheWelcomeLinkOpensAPageThatSaysPairingComesLaterAndBackClose
     EXPECT_TRUE(waitUntil([&] { return !d.h.isShown("pair-device-page"); }));
 }
 
-TEST(PairingLater, ThePageSpeaksTheLanguageChosenOnIt) {
+TEST(PairDevicePage, ThePageSpeaksTheLanguageChosenOnIt) {
     struct Case {
         QString code;
         QString title;
         QString text;
     };
     const Case cases[] = {
-        {"hi", "इस डिवाइस को जोड़ें", "इस डिवाइस को दुकान से जोड़ने की सुविधा ऐप के आने वाले किसी संस्करण में मिलेगी।"},
+        {"hi", "इस डिवाइस को जोड़ें",
+         "मालिक के फ़ोन पर मेन्यू खोलें, काउंटर चुनें और कैशियर काउंटर या हेल्पर डिवाइस जोड़ें। फिर जो कोड दिखे, उसे स्कैन "
+         "करें।"},
         {"kn", "ಈ ಸಾಧನವನ್ನು ಜೋಡಿಸಿ",
-         QString::fromUtf8("ಈ ಸಾಧನವನ್ನು ಅಂಗಡಿಗೆ ಜೋಡಿಸುವ ಸೌಲಭ್ಯ ಆ್ಯಪ್\u200cನ ಮುಂದಿನ ಆವೃತ್ತಿಯೊಂದರಲ್ಲಿ ಬರಲಿದೆ.")},
+         QString::fromUtf8("ಮಾಲೀಕರ ಫೋನ್\u200cನಲ್ಲಿ ಮೆನು ತೆರೆಯಿರಿ, ಕೌಂಟರ್\u200cಗಳು ಆರಿಸಿ ಮತ್ತು ಕ್ಯಾಷಿಯರ್ ಕೌಂಟರ್ ಅಥವಾ ಹೆಲ್ಪರ್ ಸಾಧನ "
+                           "ಸೇರಿಸಿ. ನಂತರ ಅದು ತೋರಿಸುವ ಕೋಡ್ ಸ್ಕ್ಯಾನ್ ಮಾಡಿ.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
@@ -240,7 +244,7 @@ TEST(PairingLater, ThePageSpeaksTheLanguageChosenOnIt) {
         ASSERT_TRUE(d.h.click("language-" + c.code));
         d.h.settle(300);
         EXPECT_EQ(d.h.text("header-title"), c.title);
-        EXPECT_EQ(d.h.text("pair-later-text"), c.text);
+        EXPECT_EQ(d.h.text("pair-intro"), c.text);
         EXPECT_TRUE(d.h.isShown("pair-device-page"));
     }
 }

@@ -1,9 +1,11 @@
 #include "ui/gate/gate_fixture.h"
 
+#include "providers/core_providers.h"
 #include "support/qstring_printer.h"
 #include "ui/auth/create_shop_model.h"
 #include "ui/theme/theme.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,43 @@ TEST_F(PcSignIn, ShowsTheRequestAsAQrCodeWithItsCountdownAndPollsEveryTwoSeconds
     EXPECT_TRUE(d.h.isShown("pcs-qr"));
     // The poll secret travels in the poll's body (compared without printing it).
     EXPECT_TRUE(d.server.requests().back().json()["pollSecret"] == "poll-secret");
+}
+
+TEST_F(PcSignIn, TheSignInScreensDrawTheirTextAtTheAppScaleHeldTo1Point3) {
+    open();
+    auto& scale = d.h.container().read(textScaleProvider);
+    const auto pixels = [&](const char* key) {
+        return d.h.property(QString::fromLatin1(key), "font").value<QFont>().pixelSize();
+    };
+    struct Case {
+        qreal scale;
+        qreal drawn;
+    };
+    const Case cases[] = {{1.0, 1.0}, {1.2, 1.2}, {1.5, 1.3}, {2.0, 1.3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        scale.set(c.scale);
+        d.h.settle(50);
+        EXPECT_EQ(pixels("pcs-countdown"), qRound(Theme::titleMedium().pixelSize() * c.drawn));
+        d.shot(QStringLiteral("pc-sign-in-text-scale-%1").arg(c.scale));
+    }
+}
+
+TEST(PhoneSignIn, OpenedAtTextScale2ItDrawsItsTextAt1Point3) {
+    GateDevice d;
+    d.h.container().read(textScaleProvider).set(2.0);
+    ASSERT_TRUE(d.startGate());
+    ASSERT_TRUE(d.waitShown("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.h.click("welcome-role-shopkeeper"));
+    ASSERT_TRUE(d.waitShown("pcs-use-code"));
+    ASSERT_TRUE(d.h.click("pcs-use-code"));
+    ASSERT_TRUE(d.waitShown("sign-in-title"));
+    const auto pixels = [&](const char* key) {
+        return d.h.property(QString::fromLatin1(key), "font").value<QFont>().pixelSize();
+    };
+    EXPECT_EQ(pixels("sign-in-title"), qRound(Theme::titleLarge().pixelSize() * 1.3));
+    EXPECT_EQ(pixels("sign-in-help"), qRound(Theme::bodyMedium().pixelSize() * 1.3));
+    d.shot(QStringLiteral("sign-in-text-scale-2"));
 }
 
 TEST_F(PcSignIn, AnApprovalOnThePhoneSignsTheComputerInToTheHomeShell) {

@@ -1,17 +1,21 @@
+#include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/handover_records.h"
 #include "l10n/app_localizations.h"
 #include "l10n/rupee_format.h"
+#include "providers/core_providers.h"
 #include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
-#include "providers/restock_providers.h"
 #include "providers/repository_providers.h"
+#include "providers/restock_providers.h"
 #include "ui/pos/pos_header_model.h"
 #include "ui/pos/pos_screen_model.h"
 #include "ui/pos/pos_screen_rules.h"
+#include "ui/theme/theme.h"
 
 #include "ui/pos/pos_screen_fixture.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQuickItem>
 
 namespace tavelko {
@@ -298,7 +302,7 @@ TEST_F(PosHeaderUiTest, TheTopBarIsCompactUnder1100WideOrAboveTextScale1Point1) 
     ASSERT_TRUE(load({1200, 800}));
     ASSERT_TRUE(waitShown("pos-top-bar"));
     for (const auto& c : cases) {
-        header()->setTextScale(c.scale);
+        container().read(textScaleProvider).set(c.scale);
         h.resize(c.width, 800);
         h.settle(100);
         const QString where = QStringLiteral("%1 at %2").arg(c.width).arg(c.scale);
@@ -312,6 +316,46 @@ TEST_F(PosHeaderUiTest, TheTopBarIsCompactUnder1100WideOrAboveTextScale1Point1) 
         EXPECT_EQ(h.isShown("scanner-text"), !c.compact) << where.toStdString();
         EXPECT_TRUE(h.isShown("scanner-ready")) << where.toStdString();
     }
+}
+
+TEST_F(PosHeaderUiTest, AtALargeTextScaleTheTopBarDrawsAt1Point2AndCompactsWhileTheBillDrawsAt1Point3) {
+    signIn("OWNER", "C1");
+    auto& drafts = h.container().read(draftBillRepositoryProvider);
+    for (int i = 1; i <= 3; ++i) {
+        runTask(drafts.addItemToActiveDraft(1000, addProduct(i, QStringLiteral("Basmati rice %1 kg").arg(i), 100000),
+                                            5000));
+    }
+    ASSERT_TRUE(load({1400, 800}));
+    ASSERT_TRUE(waitShown("pos-top-bar"));
+    ASSERT_TRUE(waitShown("complete-sale"));
+    shot("billing-text-scale-1.0");
+    const auto pixels = [&](const char* key) {
+        return h.property(QString::fromLatin1(key), "font").value<QFont>().pixelSize();
+    };
+    const auto at = [](const QFont& style, qreal factor) { return qRound(style.pixelSize() * factor); };
+    EXPECT_EQ(pixels("scanner-text"), Theme::labelSmall().pixelSize());
+    EXPECT_FALSE(h.property("pos-top-bar", "compact").toBool());
+    for (const qreal scale : {1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        container().read(textScaleProvider).set(scale);
+        h.settle(50);
+        EXPECT_EQ(header()->textScale(), scale);
+        EXPECT_EQ(header()->topBarTextScale(), 1.2);
+        EXPECT_TRUE(h.property("pos-top-bar", "compact").toBool());
+        EXPECT_EQ(pixels("bill-pane-title"), at(Theme::titleMedium(), 1.3));
+        // The finish button stays in the pane, whose lines scroll above it.
+        const auto sceneRect = [&](const char* key) {
+            QQuickItem* it = h.item(QString::fromLatin1(key));
+            return QRectF(it->mapToScene({0, 0}), it->size());
+        };
+        EXPECT_TRUE(sceneRect("bill-pane").contains(sceneRect("complete-sale")));
+        shot(QStringLiteral("billing-text-scale-%1").arg(scale));
+    }
+    // Compact hides the scanner's text; at 1.1 it is back, at that size.
+    container().read(textScaleProvider).set(1.1);
+    h.settle(50);
+    EXPECT_FALSE(h.property("pos-top-bar", "compact").toBool());
+    EXPECT_EQ(pixels("scanner-text"), at(Theme::labelSmall(), 1.1));
 }
 
 TEST(PosTopBarRule, CompactnessFollowsTheWidthAndTheHeldTextScale) {

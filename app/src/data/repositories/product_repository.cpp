@@ -284,4 +284,18 @@ QCoro::Task<void> ProductRepository::dismissRelabelNotice(QString productId) {
     co_await std::move(task);
 }
 
+QCoro::Task<bool> ProductRepository::dismissRelabelNotice(db::RelabelNotice shown) {
+    auto body = [shown](db::Tx& tx) {
+        const auto stored = tx.selectOne(kNotices, QStringLiteral("WHERE product_id = ?"), {shown.productId});
+        if (!stored || stored->oldCode != shown.oldCode || stored->newCode != shown.newCode ||
+            stored->createdAtMs != shown.createdAtMs) {
+            return false;
+        }
+        tx.deleteWhere(kNotices, QStringLiteral("product_id = ?"), {shown.productId});
+        return true;
+    };
+    auto task = db_->transaction(std::move(body));
+    co_return co_await std::move(task);
+}
+
 }  // namespace tavelko

@@ -78,6 +78,10 @@ public:
     QCoro::Task<std::vector<QString>> applyServerItemCode(qint64 nowMs, QString productId, qint64 serverCode,
                                                           QString shopId);
     QCoro::Task<void> dismissRelabelNotice(QString productId);
+    // Deletes the notice the shopkeeper saw, only while it is still that notice: one that
+    // changed since (the item was numbered again) stays, with its new number, to be seen.
+    // True when it was deleted.
+    QCoro::Task<bool> dismissRelabelNotice(db::RelabelNotice shown);
 
 private:
     static void setCode(db::Db& d, const QString& productId, qint64 code, qint64 nowMs);

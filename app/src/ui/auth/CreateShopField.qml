@@ -24,14 +24,14 @@ Column {
     Text {
         text: field.label
         textFormat: Text.PlainText
-        font: Theme.labelMedium
+        font: TextScale.labelMedium
         color: field.error !== "" ? Theme.error : Theme.textSecondary
     }
     TextField {
         id: input
         width: parent.width
         enabled: field.fieldEnabled
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         background: Rectangle {
             radius: 10
             color: input.enabled ? Theme.surface : Theme.disabledGround
@@ -49,7 +49,7 @@ Column {
         visible: field.count !== ""
         text: field.count
         textFormat: Text.PlainText
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.textSecondary
         horizontalAlignment: Text.AlignRight
     }
@@ -58,7 +58,7 @@ Column {
         visible: field.help !== ""
         text: field.help
         textFormat: Text.PlainText
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         maximumLineCount: field.helpLines
@@ -70,7 +70,7 @@ Column {
         visible: field.error !== ""
         text: field.error
         textFormat: Text.PlainText
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
         wrapMode: Text.Wrap
         maximumLineCount: 3

@@ -7,6 +7,7 @@ import Tavelko.App
 Rectangle {
     id: screen
     objectName: "create-shop-screen"
+    TextScale.cap: 1.3
     color: Theme.page
 
     CreateShopModel {
@@ -42,7 +43,7 @@ Rectangle {
                 objectName: "wizard-progress"
                 text: shop.progressText
                 textFormat: Text.PlainText
-                font: Theme.labelLarge
+                font: TextScale.labelLarge
                 color: Theme.textSecondary
             }
             AppProgressBar {
@@ -52,7 +53,7 @@ Rectangle {
                 objectName: "wizard-heading"
                 text: shop.heading
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
@@ -124,7 +125,7 @@ Rectangle {
                 visible: shop.step === 2
                 text: L10n.texts.signIn.csNoCamera()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -141,7 +142,7 @@ Rectangle {
                         width: parent.width
                         text: L10n.texts.signIn.csVisibilityNotice()
                         textFormat: Text.PlainText
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                         wrapMode: Text.Wrap
                     }
@@ -166,7 +167,7 @@ Rectangle {
                         width: parent.width
                         text: L10n.texts.signIn.csSellersNotice()
                         textFormat: Text.PlainText
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                         wrapMode: Text.Wrap
                     }
@@ -186,7 +187,7 @@ Rectangle {
                 visible: shop.problemText !== ""
                 text: shop.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 wrapMode: Text.Wrap
             }

@@ -7,6 +7,7 @@ import Tavelko.App
 Rectangle {
     id: screen
     objectName: "pc-sign-in"
+    TextScale.cap: 1.3
     property int role: SignInRole.Shopkeeper
     signal back()
     signal usePhone()
@@ -50,7 +51,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: L10n.texts.signIn.pcsTitle()
                     textFormat: Text.PlainText
-                    font: Theme.titleLarge
+                    font: TextScale.titleLarge
                     color: Theme.text
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -99,7 +100,7 @@ Rectangle {
                 visible: pcs.phase === PcSignInModel.Waiting
                 text: L10n.texts.signIn.pcsCountdown(pcs.countdownText)
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -108,7 +109,7 @@ Rectangle {
                 visible: pcs.phase === PcSignInModel.Waiting
                 text: L10n.texts.signIn.pcsWaiting()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -118,7 +119,7 @@ Rectangle {
                 visible: pcs.phase === PcSignInModel.Finishing
                 text: L10n.texts.signIn.pcsFinishing()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -127,7 +128,7 @@ Rectangle {
                 visible: pcs.phase === PcSignInModel.Denied
                 text: L10n.texts.signIn.pcsDenied()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -143,7 +144,7 @@ Rectangle {
                 visible: pcs.phase === PcSignInModel.Problem
                 text: pcs.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -42,7 +42,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: card.title
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
@@ -50,7 +50,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: card.body
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -66,7 +66,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     text: L10n.texts.signIn.welcomeLastUsed()
                     textFormat: Text.PlainText
-                    font: Theme.labelSmall
+                    font: TextScale.labelSmall
                     color: Theme.brandDark
                 }
             }

@@ -7,6 +7,7 @@ import Tavelko.App
 Rectangle {
     id: screen
     objectName: "sign-in-flow"
+    TextScale.cap: 1.3
     property int role: SignInRole.Shopkeeper
     signal back()
     color: Theme.page
@@ -81,7 +82,7 @@ Rectangle {
                             objectName: "sign-in-role-label"
                             text: signIn.roleLabel
                             textFormat: Text.PlainText
-                            font: Theme.labelMedium
+                            font: TextScale.labelMedium
                             color: Theme.brandDark
                         }
                     }
@@ -90,14 +91,14 @@ Rectangle {
             Text {
                 text: "Tavelko"
                 textFormat: Text.PlainText
-                font: Theme.headlineMedium
+                font: TextScale.headlineMedium
                 color: Theme.text
             }
             Text {
                 objectName: "sign-in-title"
                 text: signIn.title
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
@@ -108,7 +109,7 @@ Rectangle {
                 visible: !signIn.onCodePage
                 text: L10n.texts.signIn.signInHelp()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -118,7 +119,7 @@ Rectangle {
                 Text {
                     text: L10n.texts.signIn.signInPhoneLabel()
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: signIn.phoneError !== "" ? Theme.error : Theme.textSecondary
                 }
                 TextField {
@@ -131,7 +132,7 @@ Rectangle {
                     maximumLength: 16
                     inputMethodHints: Qt.ImhDialableCharactersOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9+\s-]*/ }
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     background: Rectangle {
                         radius: 10
                         color: phoneField.enabled ? Theme.surface : Theme.disabledGround
@@ -147,7 +148,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "+91 "
                         textFormat: Text.PlainText
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         color: Theme.text
                     }
                 }
@@ -157,7 +158,7 @@ Rectangle {
                     visible: signIn.phoneError !== ""
                     text: signIn.phoneError
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                     wrapMode: Text.Wrap
                 }
@@ -178,7 +179,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: signIn.sentToText
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -195,7 +196,7 @@ Rectangle {
                 Text {
                     text: L10n.texts.signIn.signInCodeLabel()
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: signIn.codeWrong ? Theme.error : Theme.textSecondary
                 }
                 TextField {
@@ -207,7 +208,7 @@ Rectangle {
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
                     horizontalAlignment: TextInput.AlignHCenter
-                    font.pixelSize: 28
+                    font.pixelSize: Math.round(28 * TextScale.factor)
                     font.letterSpacing: 10
                     onTextEdited: signIn.codeChanged(text)
                     onAccepted: signIn.verify()
@@ -233,7 +234,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: signIn.statusText
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                 }
             }
@@ -257,7 +258,7 @@ Rectangle {
                 visible: signIn.problemText !== ""
                 text: signIn.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 wrapMode: Text.Wrap
             }

@@ -6,6 +6,7 @@ import Tavelko.App
 Rectangle {
     id: screen
     objectName: "sign-in-landing"
+    TextScale.cap: 1.3
     color: Theme.page
     focus: true
     Keys.onBackPressed: landing.useDifferentNumber()
@@ -34,7 +35,7 @@ Rectangle {
             objectName: "landing-title"
             text: landing.title
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -43,7 +44,7 @@ Rectangle {
             objectName: "landing-body"
             text: landing.body
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -53,7 +54,7 @@ Rectangle {
             visible: landing.problemText !== ""
             text: landing.problemText
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.error
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -49,7 +49,7 @@ Rectangle {
             objectName: "welcome-name"
             text: "Tavelko"
             textFormat: Text.PlainText
-            font: Theme.headlineMedium
+            font: TextScale.headlineMedium
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
@@ -61,7 +61,7 @@ Rectangle {
             visible: welcome.noticeText !== ""
             text: welcome.noticeText
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.tertiary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -70,7 +70,7 @@ Rectangle {
             objectName: "welcome-heading"
             text: L10n.texts.signIn.welcomeHeading()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -7,6 +7,7 @@ import Tavelko.App
 // and the customer's number, the figures, Cash / UPI / Split and the finish button.
 ColumnLayout {
     id: form
+    TextScale.cap: 1.3
     property string draftId
     // True in the phone bill drawer: a divider on top and "Clear bill" at the foot.
     property bool inDrawer: false
@@ -67,9 +68,11 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             Text {
+                Layout.fillWidth: true
                 text: L10n.texts.billingCheckout.coCustomerMobile()
                 textFormat: Text.PlainText
-                font: Theme.labelLarge
+                wrapMode: Text.Wrap
+                font: TextScale.labelLarge
                 color: Theme.textSecondary
             }
             TextField {
@@ -78,6 +81,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: checkout.phone
                 placeholderText: L10n.texts.billingCheckout.coPhoneHint()
+                font: TextScale.bodyMedium
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 leftPadding: phoneIcon.width + 14
                 onTextEdited: checkout.editPhone(text)
@@ -135,7 +139,7 @@ ColumnLayout {
         text: checkout.totalsError
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 
@@ -151,14 +155,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: L10n.texts.billingCheckout.coTotal()
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.brandDark
             }
             Text {
                 objectName: "bill-total"
                 text: checkout.totalText
                 textFormat: Text.PlainText
-                font: Theme.headlineSmall
+                font: TextScale.headlineSmall
                 color: Theme.brandDark
             }
         }
@@ -199,7 +203,7 @@ ColumnLayout {
         text: checkout.upiNote
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 
@@ -217,7 +221,7 @@ ColumnLayout {
         text: checkout.blockingText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.textSecondary
     }
     Text {
@@ -227,7 +231,7 @@ ColumnLayout {
         text: L10n.texts.billingCheckout.coPayHelp()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.textSecondary
     }
 

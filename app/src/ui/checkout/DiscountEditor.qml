@@ -22,7 +22,7 @@ ColumnLayout {
     Text {
         text: L10n.texts.billingCheckout.coDiscount()
         textFormat: Text.PlainText
-        font: Theme.labelLarge
+        font: TextScale.labelLarge
         color: Theme.textSecondary
     }
     RowLayout {
@@ -41,6 +41,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 64
             text: editorModel.text
+            font: TextScale.bodyMedium
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
             onTextEdited: editorModel.edit(text)

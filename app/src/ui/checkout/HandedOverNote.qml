@@ -22,7 +22,7 @@ ColumnLayout {
         text: noteModel.fromText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.labelLarge
+        font: TextScale.labelLarge
         color: Theme.brandDark
     }
     Text {
@@ -32,7 +32,7 @@ ColumnLayout {
         text: noteModel.claimedText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 }

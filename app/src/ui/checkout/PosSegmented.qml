@@ -68,8 +68,8 @@ Item {
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            font.family: Theme.labelLarge.family
-                            font.pixelSize: 14
+                            font.family: TextScale.labelLarge.family
+                            font.pixelSize: Math.round(14 * TextScale.factor)
                             font.weight: Font.DemiBold
                             color: seg.isSelected ? "white" : Theme.chipText
                         }

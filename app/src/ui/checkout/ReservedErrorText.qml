@@ -27,7 +27,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: line.maximumLineCount
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
         }
         Text {
             id: second
@@ -36,7 +36,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: line.maximumLineCount
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
         }
     }
 
@@ -50,7 +50,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: line.maximumLineCount
         elide: Text.ElideRight
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: line.color
     }
 }

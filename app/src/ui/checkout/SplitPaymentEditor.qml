@@ -40,7 +40,7 @@ ColumnLayout {
                     Layout.preferredWidth: 48
                     text: L10n.texts.billingCheckout.coCash()
                     textFormat: Text.PlainText
-                    font: Theme.labelLarge
+                    font: TextScale.labelLarge
                     color: Theme.text
                 }
                 TextField {
@@ -48,7 +48,7 @@ ColumnLayout {
                     objectName: "split-cash"
                     Layout.fillWidth: true
                     text: splitModel.cashText
-                    font: Theme.titleLarge
+                    font: TextScale.titleLarge
                     leftPadding: prefix.implicitWidth + 12
                     rightPadding: typedNote.visible ? typedNote.implicitWidth + 16 : 8
                     placeholderText: L10n.texts.billingCheckout.coSplitCashHint()
@@ -60,7 +60,7 @@ ColumnLayout {
                         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                         text: "₹ "
                         textFormat: Text.PlainText
-                        font: Theme.titleLarge
+                        font: TextScale.titleLarge
                         color: Theme.text
                     }
                     Text {
@@ -69,7 +69,7 @@ ColumnLayout {
                         visible: cashField.text.length > 0
                         text: L10n.texts.billingCheckout.coSplitCashHint()
                         textFormat: Text.PlainText
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.textHint
                     }
                 }
@@ -82,7 +82,7 @@ ColumnLayout {
                     Layout.preferredWidth: 48
                     text: L10n.texts.billingCheckout.coUpi()
                     textFormat: Text.PlainText
-                    font: Theme.labelLarge
+                    font: TextScale.labelLarge
                     color: Theme.text
                 }
                 Rectangle {
@@ -95,14 +95,14 @@ ColumnLayout {
                         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                         text: splitModel.upiText
                         textFormat: Text.PlainText
-                        font: Theme.titleLarge
+                        font: TextScale.titleLarge
                         color: Theme.text
                     }
                     Text {
                         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                         text: L10n.texts.billingCheckout.coSplitRest()
                         textFormat: Text.PlainText
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.textSecondary
                     }
                 }
@@ -136,7 +136,7 @@ ColumnLayout {
                         objectName: "split-legend-cash"
                         text: splitModel.legendCash
                         textFormat: Text.PlainText
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.text
                     }
                 }
@@ -147,7 +147,7 @@ ColumnLayout {
                         objectName: "split-legend-upi"
                         text: splitModel.legendUpi
                         textFormat: Text.PlainText
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.text
                     }
                 }
@@ -155,7 +155,7 @@ ColumnLayout {
                     objectName: "split-left"
                     text: splitModel.leftText
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: "#1B7A45"
                 }
             }
@@ -169,7 +169,7 @@ ColumnLayout {
         text: splitModel.noteText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: splitModel.noteIsError ? Theme.error : Theme.textSecondary
     }
 }

@@ -10,6 +10,7 @@ import Tavelko.App
 Rectangle {
     id: page
     objectName: asDialog ? "upi-window" : "upi-page"
+    TextScale.cap: 1.3
     property int pageId: -1
     property bool asDialog: false
     property string draftId: ""
@@ -92,7 +93,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.titleSmall
+                        font: TextScale.titleSmall
                         color: Theme.textSecondary
                     }
                     Text {
@@ -102,7 +103,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.titleMedium
+                        font: TextScale.titleMedium
                         color: Theme.text
                     }
                     Text {
@@ -117,8 +118,8 @@ Rectangle {
                         // Scaled down to fit the width.
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 18
-                        font.family: Theme.headlineLarge.family
-                        font.pixelSize: 48
+                        font.family: TextScale.headlineLarge.family
+                        font.pixelSize: Math.round(48 * TextScale.factor)
                         font.bold: true
                         color: Theme.text
                     }
@@ -130,7 +131,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     Text {
@@ -143,7 +144,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         color: Theme.error
                     }
                     Rectangle {
@@ -172,7 +173,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                     }
                     Text {
@@ -183,7 +184,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.textSecondary
                     }
                     Rectangle {
@@ -210,7 +211,7 @@ Rectangle {
                                 text: L10n.texts.billingUpi.upOnDisplay()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodySmall
+                                font: TextScale.bodySmall
                                 color: Theme.brandDark
                             }
                         }
@@ -264,7 +265,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.textSecondary
                     }
                     Text {
@@ -275,7 +276,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.error
                     }
                 }
@@ -302,7 +303,7 @@ Rectangle {
                             anchors.centerIn: parent
                             visible: !Theme.iconsAvailable
                             text: "\u2713"
-                            font.pixelSize: 40
+                            font.pixelSize: 40  // a symbol, drawn as the icon would be
                             font.bold: true
                             color: "white"
                         }
@@ -314,7 +315,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.headlineSmall
+                        font: TextScale.headlineSmall
                         color: Theme.brandDark
                     }
                     Text {
@@ -324,7 +325,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.titleMedium
+                        font: TextScale.titleMedium
                         color: Theme.text
                     }
                     Text {
@@ -335,7 +336,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                 }

@@ -7,6 +7,7 @@ import Tavelko.App
 Item {
     id: root
     objectName: "upi-settings-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     // Room for the on-screen keyboard under the content, in logical pixels.
     readonly property real keyboardHeight: Qt.inputMethod.visible
@@ -32,8 +33,8 @@ Item {
         width: parent ? parent.width : 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.family: Theme.bodyMedium.family
-        font.pixelSize: small ? Theme.bodySmall.pixelSize : Theme.bodyMedium.pixelSize
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: small ? TextScale.bodySmall.pixelSize : TextScale.bodyMedium.pixelSize
         font.weight: strong ? Font.DemiBold : Font.Normal
         color: Theme.textSecondary
     }
@@ -71,7 +72,7 @@ Item {
                 text: L10n.texts.billingUpiSet.usTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Note {
@@ -87,7 +88,7 @@ Item {
                     text: L10n.texts.billingUpiSet.usVpaLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: sheet.vpaError !== "" ? Theme.error : Theme.textSecondary
                 }
                 TextField {
@@ -95,7 +96,7 @@ Item {
                     objectName: "upi-vpa-field"
                     width: parent.width
                     enabled: sheet.fieldsEnabled
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     placeholderText: sheet.vpaHint
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     onTextEdited: sheet.editVpa(text)
@@ -112,7 +113,7 @@ Item {
                     text: sheet.vpaError
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                 }
             }
@@ -125,7 +126,7 @@ Item {
                     text: L10n.texts.billingUpiSet.usNameLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: Theme.textSecondary
                 }
                 TextField {
@@ -133,7 +134,7 @@ Item {
                     objectName: "upi-name-field"
                     width: parent.width
                     enabled: sheet.fieldsEnabled
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     inputMethodHints: Qt.ImhNone
                     onTextEdited: sheet.editName(text, cursorPosition)
                     background: FieldGround {
@@ -146,7 +147,7 @@ Item {
                     width: parent.width
                     text: sheet.nameCounter
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignRight
                 }

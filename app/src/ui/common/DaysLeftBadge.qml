@@ -24,7 +24,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: badgeModel.text
         textFormat: Text.PlainText
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
     StatusPill {

@@ -34,7 +34,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: L10n.texts.billingPages.pgNotOnDeviceYet()
             textFormat: Text.PlainText
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             color: Theme.textSecondary
         }
         Item { Layout.fillHeight: true }

@@ -43,7 +43,7 @@ AppDialog {
         objectName: "exit-title"
         text: L10n.texts.shell.exitTitle()
         textFormat: Text.PlainText
-        font: Theme.titleLarge
+        font: TextScale.titleLarge
         color: Theme.text
         padding: 24
         bottomPadding: 0
@@ -62,7 +62,7 @@ AppDialog {
             text: dialog.prompt ? dialog.prompt.text : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.text
         }
     }

@@ -100,7 +100,7 @@ Item {
         id: pairPage
         anchors.fill: parent
         active: false
-        sourceComponent: PairDeviceLaterPage {
+        sourceComponent: PairDeviceScreen {
             onClosed: pairPage.active = false
         }
         Connections {

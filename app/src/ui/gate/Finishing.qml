@@ -29,7 +29,7 @@ Rectangle {
                 width: parent.width
                 text: L10n.texts.signIn.finishHeading()
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -39,7 +39,7 @@ Rectangle {
                 width: parent.width
                 text: finishing.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

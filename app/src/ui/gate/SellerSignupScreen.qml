@@ -5,6 +5,7 @@ import Tavelko.App
 // The salesperson sign-up; its steps come later. Until then it offers the way back out.
 Rectangle {
     objectName: "seller-signup"
+    TextScale.cap: 1.3
     color: Theme.page
 
     SignInLandingModel {
@@ -19,7 +20,7 @@ Rectangle {
             width: parent.width
             text: L10n.texts.signIn.sellerSignupTitle()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -8,6 +8,7 @@ import Tavelko.App
 FocusScope {
     id: root
     objectName: "add-item-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     property string barcode: ""
     readonly property bool backBlocked: sheet.busy
@@ -72,7 +73,7 @@ FocusScope {
                 text: L10n.texts.catItem.ipAddItem()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             ItemField {
@@ -102,14 +103,14 @@ FocusScope {
                     width: parent.width
                     text: L10n.texts.catItem.ipUnit()
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: Theme.textSecondary
                 }
                 ComboBox {
                     id: unitBox
                     objectName: "item-unit"
                     width: parent.width
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     model: sheet.unitNames
                     currentIndex: sheet.unitIndex
                     onActivated: index => sheet.chooseUnit(index)
@@ -119,7 +120,7 @@ FocusScope {
                         x: unitBox.width - width - 12
                         y: (unitBox.height - height) / 2
                         text: "\u25BE"
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         color: Theme.textSecondary
                     }
                 }
@@ -189,7 +190,7 @@ FocusScope {
                 text: L10n.texts.catItem.ipOpeningStock()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
             }
             RowLayout {
@@ -235,7 +236,7 @@ FocusScope {
                     text: L10n.texts.catItem.ipBelowCost()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.error
                 }
             }
@@ -246,7 +247,7 @@ FocusScope {
                 text: sheet.formError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
             OutlinedButton {

@@ -24,7 +24,7 @@ ColumnLayout {
             text: row.label
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
         // The value keeps to the right, a warning sign just before it.
@@ -52,7 +52,7 @@ ColumnLayout {
                     text: row.value
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     color: row.alert ? Theme.error : Theme.text
                 }
             }

@@ -20,7 +20,7 @@ Column {
         text: root.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.labelMedium
+        font: TextScale.labelMedium
         color: root.error !== "" ? Theme.error : Theme.textSecondary
     }
     AbstractButton {
@@ -44,14 +44,14 @@ Column {
                 text: root.value
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.text
             }
             Text {
                 Layout.rightMargin: 12
                 text: "▾"
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.textSecondary
             }
         }
@@ -65,7 +65,7 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 }

@@ -39,7 +39,7 @@ Rectangle {
             text: dialog.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Text {
@@ -48,7 +48,7 @@ Rectangle {
             text: dialog.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
         Flow {

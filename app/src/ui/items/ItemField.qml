@@ -27,14 +27,14 @@ Column {
         text: root.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.labelMedium
+        font: TextScale.labelMedium
         color: root.error !== "" ? Theme.error : Theme.textSecondary
     }
     TextField {
         id: field
         objectName: root.key
         width: parent.width
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         inputMethodHints: root.hints
         maximumLength: root.maxLength
         validator: root.allowed ? allowedValidator : null
@@ -54,7 +54,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.suffix
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
     }
@@ -68,14 +68,14 @@ Column {
         text: root.helper
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.textSecondary
         Text {
             anchors.right: parent.right
             visible: root.counter !== ""
             text: root.counter
             textFormat: Text.PlainText
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
             color: Theme.textSecondary
         }
     }
@@ -88,7 +88,7 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 }

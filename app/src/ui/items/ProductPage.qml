@@ -74,7 +74,7 @@ Rectangle {
             text: L10n.texts.catItem.ipGone()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             color: Theme.textSecondary
         }
 
@@ -112,7 +112,7 @@ Rectangle {
                         text: item.removedText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.labelLarge
+                        font: TextScale.labelLarge
                         color: Theme.error
                     }
                 }
@@ -130,7 +130,7 @@ Rectangle {
                         text: item.notice
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.labelLarge
+                        font: TextScale.labelLarge
                         color: Theme.tertiary
                     }
                 }
@@ -226,7 +226,7 @@ Rectangle {
                         enabled: !item.busy
                         Layout.fillWidth: true
                         implicitHeight: 44
-                        font: Theme.labelLarge
+                        font: TextScale.labelLarge
                         contentItem: Text {
                             text: L10n.texts.catItem.ipDelete()
                             textFormat: Text.PlainText
@@ -328,7 +328,7 @@ Rectangle {
                             text: item.editError
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.error
                         }
                         FilledButton {
@@ -367,7 +367,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
         }
         MouseArea {
             anchors.fill: parent

@@ -33,7 +33,7 @@ AbstractButton {
         // Built from fixed codes only; no data in it.
         text: chipModel.chipMarkup
         textFormat: Text.StyledText
-        font: Theme.labelSmall
+        font: TextScale.labelSmall
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1

@@ -12,7 +12,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: L10n.texts.shell.languageTitle()
         textFormat: Text.PlainText
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.text
     }
 }

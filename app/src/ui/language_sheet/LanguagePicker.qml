@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: L10n.texts.shell.languageTitle()
         textFormat: Text.PlainText
-        font: Theme.titleLarge
+        font: TextScale.titleLarge
         color: Theme.text
     }
     Text {
@@ -33,7 +33,7 @@ ColumnLayout {
         text: L10n.texts.shell.languageNote()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
     // The rows sit in a plain Column: a Qt Quick layout must not hold a Repeater directly
@@ -67,8 +67,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: row.name
                         textFormat: Text.PlainText
-                        font.family: Theme.bodyLarge.family
-                        font.pixelSize: 16
+                        font.family: TextScale.bodyLarge.family
+                        font.pixelSize: Math.round(16 * TextScale.factor)
                         font.bold: row.inUse
                         color: Theme.text
                     }

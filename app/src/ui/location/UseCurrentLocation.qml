@@ -41,7 +41,7 @@ Column {
         visible: model.message !== ""
         text: model.message
         textFormat: Text.PlainText
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
         wrapMode: Text.Wrap
         maximumLineCount: 3

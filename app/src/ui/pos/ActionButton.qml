@@ -58,8 +58,8 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: Theme.labelLarge.family
-                font.pixelSize: 14
+                font.family: TextScale.labelLarge.family
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 font.weight: Font.DemiBold
                 color: control.selected ? Theme.brandDark : Theme.text
             }
@@ -77,8 +77,8 @@ AbstractButton {
                     anchors.centerIn: parent
                     text: String(control.count)
                     textFormat: Text.PlainText
-                    font.family: Theme.labelSmall.family
-                    font.pixelSize: 11
+                    font.family: TextScale.labelSmall.family
+                    font.pixelSize: Math.round(11 * TextScale.factor)
                     font.bold: true
                     color: control.selected ? "white" : Theme.pillText("amber")
                 }

@@ -42,8 +42,8 @@ AbstractButton {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.family: Theme.labelLarge.family
-                font.pixelSize: 14
+                font.family: TextScale.labelLarge.family
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 font.weight: Font.DemiBold
                 color: control.disabledLook ? Theme.textSecondary : "white"
             }

@@ -18,14 +18,14 @@ RowLayout {
         text: row.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: row.emphasised ? Theme.titleMedium : Theme.bodyMedium
+        font: row.emphasised ? TextScale.titleMedium : TextScale.bodyMedium
         color: row.green ? Theme.brand : (row.emphasised ? Theme.text : Theme.textSecondary)
     }
     Text {
         objectName: row.objectName.length > 0 ? row.objectName + "-amount" : ""
         text: CheckoutText.signedRupees(row.paise)
         textFormat: Text.PlainText
-        font: row.emphasised ? Theme.titleLarge : Theme.titleSmall
+        font: row.emphasised ? TextScale.titleLarge : TextScale.titleSmall
         color: row.green ? Theme.brand : Theme.text
     }
 }

@@ -46,6 +46,7 @@ Rectangle {
     Item {
         id: header
         objectName: "drawer-header"
+        TextScale.cap: 1.2
         anchors { left: parent.left; right: parent.right; top: parent.top }
         implicitHeight: headerColumn.implicitHeight + 16
         height: implicitHeight
@@ -77,7 +78,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: billModel.countText
                         textFormat: Text.PlainText
-                        font: Theme.titleSmall
+                        font: TextScale.titleSmall
                         color: Theme.text
                         elide: Text.ElideRight
                     }
@@ -87,7 +88,7 @@ Rectangle {
                         visible: billModel.hasLines
                         text: billModel.slideHint
                         textFormat: Text.PlainText
-                        font: Theme.bodySmall
+                        font: TextScale.bodySmall
                         color: Theme.textSecondary
                         elide: Text.ElideRight
                     }
@@ -97,7 +98,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignVCenter
                     text: billModel.totalText
                     textFormat: Text.PlainText
-                    font: Theme.titleLarge
+                    font: TextScale.titleLarge
                     color: Theme.text
                 }
             }
@@ -144,7 +145,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 16 }
         text: billModel.emptyText
         textFormat: Text.PlainText
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

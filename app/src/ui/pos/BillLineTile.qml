@@ -7,6 +7,7 @@ import Tavelko.App
 // total and a remove button. Narrower than 400 the stepper moves under the first row.
 Item {
     id: tile
+    TextScale.cap: 1.3
     required property string draftId
     required property string productId
     required property var qtyMilli
@@ -54,7 +55,7 @@ Item {
                     Layout.fillWidth: true
                     text: line.title
                     textFormat: Text.PlainText
-                    font: Theme.titleSmall
+                    font: TextScale.titleSmall
                     color: Theme.text
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -65,7 +66,7 @@ Item {
                     Layout.fillWidth: true
                     text: line.subtitle
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -85,7 +86,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 text: line.lineTotalText
                 textFormat: Text.PlainText
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
                 horizontalAlignment: Text.AlignRight
             }

@@ -11,6 +11,7 @@ import Tavelko.App
 Rectangle {
     id: pane
     objectName: "bill-pane"
+    TextScale.cap: 1.3
     readonly property bool tall: height >= 560
     readonly property real formBoxMaxHeight: Math.min(height * 0.6, 480)
     // The form being shown, whose finish button the foot carries.
@@ -46,7 +47,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: billModel.title
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
                 elide: Text.ElideRight
             }
@@ -55,7 +56,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: billModel.subtitle
                 textFormat: Text.PlainText
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.textSecondary
                 elide: Text.ElideRight
             }
@@ -76,7 +77,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: clearButton.text
                     textFormat: Text.PlainText
-                    font: Theme.labelLarge
+                    font: TextScale.labelLarge
                     color: Theme.error
                     elide: Text.ElideRight
                 }
@@ -96,7 +97,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 16 }
         text: billModel.emptyText
         textFormat: Text.PlainText
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

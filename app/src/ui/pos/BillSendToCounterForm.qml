@@ -7,6 +7,7 @@ import Tavelko.App
 // drawer also a divider and "Clear cart" (the pane's header carries that button there).
 ColumnLayout {
     id: form
+    TextScale.cap: 1.3
     property string draftId
     property bool inDrawer: false
     signal finished()
@@ -70,7 +71,7 @@ ColumnLayout {
         contentItem: Text {
             text: L10n.texts.billingBill.blClearCart()
             textFormat: Text.PlainText
-            font: Theme.labelLarge
+            font: TextScale.labelLarge
             color: parent.enabled ? Theme.error : Theme.textSecondary
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -5,6 +5,7 @@ import Tavelko.App
 // its count, and "View"; the buttons share the width equally.
 Item {
     id: row
+    TextScale.cap: 1.2
     property bool showAddItem: false
     signal addItem()
 

@@ -34,8 +34,8 @@ PosTopButton {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: 14
+                font.family: TextScale.bodyMedium.family
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 font.bold: entry.current
                 color: Theme.text
             }
@@ -44,8 +44,8 @@ PosTopButton {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: entry.count
                 textFormat: Text.PlainText
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: 13
+                font.family: TextScale.bodyMedium.family
+                font.pixelSize: Math.round(13 * TextScale.factor)
                 color: Theme.textSecondary
             }
         }

@@ -51,8 +51,8 @@ AbstractButton {
                 text: chip.label
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                font.family: Theme.labelMedium.family
-                font.pixelSize: 13
+                font.family: TextScale.labelMedium.family
+                font.pixelSize: Math.round(13 * TextScale.factor)
                 font.weight: Font.Medium
                 color: chip.selected ? "white" : Theme.chipText
             }

@@ -53,8 +53,8 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         text: filter.countText
         textFormat: Text.PlainText
-        font.family: Theme.labelMedium.family
-        font.pixelSize: 13
+        font.family: TextScale.labelMedium.family
+        font.pixelSize: Math.round(13 * TextScale.factor)
         font.weight: Font.Medium
         color: Theme.textSecondary
     }

@@ -31,7 +31,7 @@ Item {
             width: parent.width - 40
             text: L10n.texts.billingProducts.pvChooseCategory()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         ListView {
@@ -68,8 +68,8 @@ Item {
                             width: parent.width
                             text: option.name
                             textFormat: Text.PlainText
-                            font.family: Theme.bodyLarge.family
-                            font.pixelSize: 15
+                            font.family: TextScale.bodyLarge.family
+                            font.pixelSize: Math.round(15 * TextScale.factor)
                             font.weight: Font.Medium
                             color: Theme.text
                             wrapMode: Text.Wrap
@@ -79,7 +79,7 @@ Item {
                             visible: text !== ""
                             text: option.example
                             textFormat: Text.PlainText
-                            font: Theme.bodySmall
+                            font: TextScale.bodySmall
                             color: Theme.textSecondary
                             wrapMode: Text.Wrap
                         }

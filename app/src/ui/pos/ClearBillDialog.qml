@@ -37,7 +37,7 @@ Rectangle {
             text: clearModel.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Text {
@@ -46,7 +46,7 @@ Rectangle {
             text: L10n.texts.billingCheckout.coClearText()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
         RowLayout {

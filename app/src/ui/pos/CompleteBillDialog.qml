@@ -40,7 +40,7 @@ Rectangle {
             Layout.fillWidth: true
             text: L10n.texts.billingState.bsCompleteTitle()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             padding: 24
             bottomPadding: 0
@@ -62,7 +62,7 @@ Rectangle {
                 text: dialog.model.styledText
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
         }

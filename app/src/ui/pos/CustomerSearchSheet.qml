@@ -8,6 +8,7 @@ import Tavelko.App
 Item {
     id: root
     objectName: "customer-search-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     // Room for the on-screen keyboard under the content.
     readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
@@ -42,7 +43,7 @@ Item {
                 width: parent.width
                 text: L10n.texts.billingDiscovery.csSearchTitle()
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
@@ -51,7 +52,7 @@ Item {
                 width: parent.width
                 text: L10n.texts.billingDiscovery.csSearchExplainer()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -73,7 +74,7 @@ Item {
                     width: parent.width
                     text: L10n.texts.billingDiscovery.csSearchSwitchLine()
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -83,7 +84,7 @@ Item {
                 width: parent.width
                 text: L10n.texts.billingDiscovery.csSearchNotLive()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -94,7 +95,7 @@ Item {
                 Text {
                     text: L10n.texts.billingDiscovery.csShopLocation()
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: sheet.locationError !== "" ? Theme.error : Theme.textSecondary
                 }
                 TextField {
@@ -105,7 +106,7 @@ Item {
                     placeholderText: "28.6448, 77.2167"
                     inputMethodHints: Qt.ImhNoPredictiveText
                     enabled: sheet.fieldEnabled
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     background: Rectangle {
                         radius: 10
                         color: field.enabled ? Theme.surface : Theme.disabledGround
@@ -120,7 +121,7 @@ Item {
                     width: parent.width
                     text: L10n.texts.billingDiscovery.csSearchLocationHelp()
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                     maximumLineCount: 8
@@ -132,7 +133,7 @@ Item {
                     visible: sheet.locationError !== ""
                     text: sheet.locationError
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
@@ -158,7 +159,7 @@ Item {
                     width: parent.width
                     text: sheet.savedNote
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                     wrapMode: Text.Wrap
                 }
@@ -188,7 +189,7 @@ Item {
                 visible: sheet.refusal !== ""
                 text: sheet.refusal
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 wrapMode: Text.Wrap
             }
@@ -198,8 +199,8 @@ Item {
                 visible: sheet.refused
                 text: L10n.texts.billingDiscovery.csSearchRefused()
                 textFormat: Text.PlainText
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: Theme.bodyMedium.pixelSize
+                font.family: TextScale.bodyMedium.family
+                font.pixelSize: TextScale.bodyMedium.pixelSize
                 font.weight: Font.DemiBold
                 color: Theme.error
                 wrapMode: Text.Wrap
@@ -210,8 +211,8 @@ Item {
                 visible: sheet.unsent
                 text: L10n.texts.billingDiscovery.csSearchPending()
                 textFormat: Text.PlainText
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: Theme.bodyMedium.pixelSize
+                font.family: TextScale.bodyMedium.family
+                font.pixelSize: TextScale.bodyMedium.pixelSize
                 font.weight: Font.DemiBold
                 color: Theme.tertiary
                 wrapMode: Text.Wrap

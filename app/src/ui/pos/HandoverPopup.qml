@@ -30,7 +30,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            font: Theme.labelLarge
+            font: TextScale.labelLarge
             color: Theme.brandDark
         }
         TextButton {

@@ -43,7 +43,7 @@ Rectangle {
             Layout.fillWidth: true
             text: L10n.texts.billingState.bsNotEnoughTitle()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             padding: 24
             bottomPadding: 0
@@ -64,7 +64,7 @@ Rectangle {
                 text: dialog.model.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
         }

@@ -41,7 +41,7 @@ FocusScope {
 
     FontMetrics {
         id: helpLine
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
     }
 
     Column {
@@ -54,7 +54,7 @@ FocusScope {
             objectName: "omni-search-field"
             focus: true
             width: parent.width
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             placeholderText: bar.hint !== "" ? bar.hint : barModel.defaultHint
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeyDone
@@ -121,7 +121,7 @@ FocusScope {
             height: Math.max(implicitHeight, helpLine.height)
             text: barModel.helpText
             textFormat: Text.PlainText
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
             color: bar.onGreen ? Theme.headerSubtitle : Theme.textSecondary
             elide: Text.ElideRight
         }
@@ -131,7 +131,7 @@ FocusScope {
             visible: barModel.errorText !== ""
             text: barModel.errorText
             textFormat: Text.PlainText
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
             color: bar.onGreen ? "#FFD6D6" : Theme.error
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -77,7 +77,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
             Text {
@@ -85,7 +85,7 @@ AbstractButton {
                 text: L10n.texts.billingHeader.hdCountWaiting(row.count)
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                font: Theme.labelMedium
+                font: TextScale.labelMedium
                 color: row.count >= 1 ? Theme.error : Theme.textSecondary
             }
         }
@@ -95,6 +95,7 @@ AbstractButton {
     Menu {
         id: menu
         objectName: "pos-bell-menu"
+        TextScale.cap: 1.3
         y: bell.height + 4
         x: Math.min(0, bell.width - width)
         // Rows sit inside the frame, so its border shows all round against the page.
@@ -118,7 +119,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.textSecondary
                 verticalAlignment: Text.AlignVCenter
             }

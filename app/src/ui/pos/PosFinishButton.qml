@@ -60,8 +60,8 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11
                     verticalAlignment: Text.AlignVCenter
-                    font.family: Theme.titleLarge.family
-                    font.pixelSize: 18
+                    font.family: TextScale.titleLarge.family
+                    font.pixelSize: Math.round(18 * TextScale.factor)
                     font.bold: true
                     color: control.active ? "white" : Theme.textSecondary
                 }

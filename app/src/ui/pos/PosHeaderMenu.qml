@@ -113,7 +113,7 @@ AbstractButton {
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: entry.info ? Theme.textSecondary : Theme.text
                         }
                     }

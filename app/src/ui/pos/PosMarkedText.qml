@@ -9,6 +9,6 @@ Text {
     textFormat: Text.StyledText
     lineHeight: 1.5
     wrapMode: Text.Wrap
-    font: Theme.bodyLarge
+    font: TextScale.bodyLarge
     color: Theme.text
 }

@@ -56,7 +56,7 @@ FocusScope {
         visible: screenModel.area === PosScreenModel.SignIn
         text: L10n.texts.billingScreen.psSignInToBill()
         textFormat: Text.PlainText
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         color: Theme.textSecondary
     }
 
@@ -78,7 +78,7 @@ FocusScope {
         wrapMode: Text.Wrap
         text: screenModel.emptyText
         textFormat: Text.PlainText
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         color: Theme.textSecondary
     }
 
@@ -111,6 +111,7 @@ FocusScope {
             RowLayout {
                 id: topBar
                 objectName: "pos-top-bar"
+                TextScale.cap: 1.2
                 readonly property bool compact: screenModel.header.topBarCompact(width, screenModel.header.textScale)
                 Layout.fillWidth: true
                 Layout.margins: 16
@@ -396,7 +397,7 @@ FocusScope {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
         }
         Timer {
             id: messageTimer

@@ -45,8 +45,8 @@ AbstractButton {
                 text: control.label
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                font.family: Theme.labelLarge.family
-                font.pixelSize: 14
+                font.family: TextScale.labelLarge.family
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 font.weight: Font.DemiBold
                 color: Theme.text
             }

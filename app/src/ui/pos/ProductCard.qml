@@ -7,6 +7,7 @@ import Tavelko.App
 // or clicking it with the secondary button, asks for an exact quantity.
 Item {
     id: card
+    TextScale.cap: 1.2
     property string productId
     property var itemCode: 0
     property string name
@@ -94,8 +95,8 @@ Item {
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
-            font.family: Theme.labelMedium.family
-            font.pixelSize: 12
+            font.family: TextScale.labelMedium.family
+            font.pixelSize: Math.round(12 * TextScale.factor)
             font.weight: Font.Medium
             color: card.stockColor
         }
@@ -108,8 +109,8 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.titleSmall.family
-        font.pixelSize: card.isRow ? 14 : 15
+        font.family: TextScale.titleSmall.family
+        font.pixelSize: Math.round((card.isRow ? 14 : 15) * TextScale.factor)
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -120,8 +121,8 @@ Item {
         textFormat: Text.StyledText
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: Theme.titleMedium.family
-        font.pixelSize: card.isRow ? 14 : 17
+        font.family: TextScale.titleMedium.family
+        font.pixelSize: Math.round((card.isRow ? 14 : 17) * TextScale.factor)
         color: Theme.text
     }
 

@@ -23,8 +23,8 @@ Item {
             anchors.centerIn: parent
             text: PosStyle.thumbLetter(thumb.name)
             textFormat: Text.PlainText
-            font.family: Theme.titleLarge.family
-            font.pixelSize: thumb.width >= 44 ? 20 : 15
+            font.family: TextScale.titleLarge.family
+            font.pixelSize: Math.round((thumb.width >= 44 ? 20 : 15) * TextScale.factor)
             font.weight: Font.DemiBold
             color: PosStyle.thumbInk
         }

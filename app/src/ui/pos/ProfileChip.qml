@@ -22,7 +22,7 @@ Row {
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
-            font: Theme.labelLarge
+            font: TextScale.labelLarge
             color: Theme.brand
         }
     }

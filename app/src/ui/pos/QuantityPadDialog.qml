@@ -42,7 +42,7 @@ FocusScope {
             Layout.fillWidth: true
             text: pad.title
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             padding: 24
             bottomPadding: 0
@@ -57,7 +57,7 @@ FocusScope {
             Text {
                 text: L10n.texts.billingBill.blQuantity()
                 textFormat: Text.PlainText
-                font: Theme.labelMedium
+                font: TextScale.labelMedium
                 color: Theme.textSecondary
             }
             RowLayout {
@@ -70,7 +70,7 @@ FocusScope {
                     // The pad's keys go here as soon as it is up.
                     focus: true
                     text: pad.text
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     placeholderText: L10n.texts.billingBill.blQuantity()
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     // Only digits and the decimal point can be typed.
@@ -82,7 +82,7 @@ FocusScope {
                     objectName: "quantity-pad-unit"
                     text: pad.unitLabel
                     textFormat: Text.PlainText
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     color: Theme.textSecondary
                 }
             }
@@ -92,7 +92,7 @@ FocusScope {
                 visible: pad.error !== ""
                 text: pad.error
                 textFormat: Text.PlainText
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.error
                 wrapMode: Text.Wrap
             }

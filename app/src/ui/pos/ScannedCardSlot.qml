@@ -8,6 +8,7 @@ import Tavelko.App
 Item {
     id: slot
     objectName: "scanned-card-slot"
+    TextScale.cap: 1.3
     // The space kept around the slot's content.
     property real padding: 0
     readonly property ScannedCardSlotModel model: slotModel
@@ -59,8 +60,8 @@ Item {
                 // Built in C++ with every phone name escaped.
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: 14
+                font.family: TextScale.bodyMedium.family
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 color: Theme.pillText("red")
             }
         }
@@ -191,8 +192,8 @@ Item {
             text: L10n.texts.billingScanned.scJustNow()
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: Theme.labelMedium.family
-            font.pixelSize: 13
+            font.family: TextScale.labelMedium.family
+            font.pixelSize: Math.round(13 * TextScale.factor)
             font.weight: Font.DemiBold
             color: scanHeader.warning ? slot.amberInk : Theme.brand
         }
@@ -204,8 +205,8 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.titleSmall.family
-        font.pixelSize: 16
+        font.family: TextScale.titleSmall.family
+        font.pixelSize: Math.round(16 * TextScale.factor)
         font.weight: Font.Bold
         color: Theme.text
     }
@@ -216,8 +217,8 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.bodyMedium.family
-        font.pixelSize: 13
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: Math.round(13 * TextScale.factor)
         color: Theme.textSecondary
     }
 

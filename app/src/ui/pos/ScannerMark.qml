@@ -50,7 +50,7 @@ Row {
                     text: mark.stateText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    font: Theme.labelSmall
+                    font: TextScale.labelSmall
                     color: mark.ready ? Theme.brand : Theme.textSecondary
                 }
             }

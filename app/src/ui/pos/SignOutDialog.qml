@@ -33,7 +33,7 @@ Rectangle {
             text: dialog.paired ? L10n.texts.billingOwner.oaUnpairTitle() : L10n.texts.billingOwner.oaSignOutTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -51,7 +51,7 @@ Rectangle {
                 text: dialog.paired ? L10n.texts.billingOwner.oaUnpairText() : L10n.texts.billingOwner.oaSignOutText()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }

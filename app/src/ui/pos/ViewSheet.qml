@@ -47,8 +47,8 @@ Item {
                     width: parent.width
                     text: option.title
                     textFormat: Text.PlainText
-                    font.family: Theme.bodyLarge.family
-                    font.pixelSize: 15
+                    font.family: TextScale.bodyLarge.family
+                    font.pixelSize: Math.round(15 * TextScale.factor)
                     font.weight: option.selected ? Font.DemiBold : Font.Medium
                     color: Theme.text
                 }
@@ -56,7 +56,7 @@ Item {
                     width: parent.width
                     text: option.subtitle
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }
@@ -80,7 +80,7 @@ Item {
             width: parent.width - 40
             text: L10n.texts.billingProducts.pvShowItemsAs()
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Option {

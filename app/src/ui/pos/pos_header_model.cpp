@@ -24,6 +24,7 @@ namespace tavelko {
 PosHeaderModel::PosHeaderModel(Container& c, QObject* parent)
     : QObject(parent),
       c_(c),
+      textScale_(c.readShared(textScaleProvider)),
       identity_(c.readShared(deviceIdentityProvider)),
       timers_(c.readShared(timerServiceProvider)) {
     identitySubs_.push_back(identity_->subscribe([this](const auto&) {
@@ -31,6 +32,7 @@ PosHeaderModel::PosHeaderModel(Container& c, QObject* parent)
         Q_EMIT headerChanged();
         Q_EMIT bellChanged();
     }));
+    textScaleSub_ = textScale_->subscribe([this](const qreal&) { Q_EMIT textScaleChanged(); });
 }
 
 PosHeaderModel::~PosHeaderModel() = default;
@@ -137,13 +139,7 @@ QString PosHeaderModel::popupText() const {
     return t().billingHeader().hdCartsWaiting(static_cast<qint64>(popupCarts_.size()));
 }
 
-void PosHeaderModel::setTextScale(qreal scale) {
-    if (scale == textScale_) return;
-    textScale_ = scale;
-    Q_EMIT textScaleChanged();
-}
-
-qreal PosHeaderModel::topBarTextScale() const { return posTopBarTextScale(textScale_); }
+qreal PosHeaderModel::topBarTextScale() const { return posTopBarTextScale(textScale_->get()); }
 
 bool PosHeaderModel::topBarCompact(qreal width, qreal textScale) { return posTopBarCompact(width, textScale); }
 

@@ -42,9 +42,8 @@ class PosHeaderModel : public QObject {
     Q_PROPERTY(bool discoveryDot READ discoveryDot NOTIFY discoveryDotChanged)
     Q_PROPERTY(bool popupShown READ popupShown NOTIFY popupChanged)
     Q_PROPERTY(QString popupText READ popupText NOTIFY popupChanged)
-    // The system's text scale as the screen is given it (1 on the desktop), and the top
-    // bar's, held to at most 1.2.
-    Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
+    // The app's text scale (textScaleProvider), and the top bar's, held to at most 1.2.
+    Q_PROPERTY(qreal textScale READ textScale NOTIFY textScaleChanged)
     Q_PROPERTY(qreal topBarTextScale READ topBarTextScale NOTIFY textScaleChanged)
 
 public:
@@ -71,8 +70,7 @@ public:
     bool discoveryDot() const;
     bool popupShown() const { return !popupCarts_.empty(); }
     QString popupText() const;
-    qreal textScale() const { return textScale_; }
-    void setTextScale(qreal scale);
+    qreal textScale() const { return textScale_->get(); }
     qreal topBarTextScale() const;
     bool popupTimerRunning() const { return popupTimer_.active(); }
 
@@ -101,12 +99,13 @@ private:
 
     Container& c_;
     AppLocalizations* texts_ = nullptr;
-    qreal textScale_ = 1.0;
+    std::shared_ptr<Observable<qreal>> textScale_;
     std::shared_ptr<Observable<std::optional<DeviceIdentity>>> identity_;
     std::shared_ptr<TimerService> timers_;
     std::vector<db::IncomingHandoverRow> popupCarts_;
     TimerHandle popupTimer_;
     std::vector<Subscription> identitySubs_;
+    Subscription textScaleSub_;
 
     std::shared_ptr<Live<std::vector<db::IncomingHandoverRow>>> waiting_;
     std::shared_ptr<Live<int>> offers_;

@@ -44,8 +44,6 @@ class PosStyle : public QObject {
     Q_PROPERTY(QColor finishStart READ finishStart CONSTANT)
     Q_PROPERTY(QColor finishEnd READ finishEnd CONSTANT)
     Q_PROPERTY(QColor markedBold READ markedBold CONSTANT)
-    // The largest text scale the billing views follow.
-    Q_PROPERTY(qreal maxTextScale READ maxTextScale CONSTANT)
 
 public:
     using QObject::QObject;
@@ -60,7 +58,6 @@ public:
     static QColor finishStart() { return QColor::fromRgba(0xFF1B7A45); }
     static QColor finishEnd() { return QColor::fromRgba(0xFF22A05A); }
     static QColor markedBold() { return QColor::fromRgba(0xFF111827); }
-    static qreal maxTextScale() { return 1.2; }
 
     Q_INVOKABLE QString boldMarked(const QString& text) const;
     Q_INVOKABLE QString posRupees(qint64 paise) const;

@@ -31,7 +31,7 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
 }

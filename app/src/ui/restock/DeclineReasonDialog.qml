@@ -39,7 +39,7 @@ Rectangle {
             text: L10n.texts.restock.rsDeclineTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -60,7 +60,7 @@ Rectangle {
                     text: decline.summary
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                 }
                 Text {
@@ -68,8 +68,8 @@ Rectangle {
                     text: L10n.texts.restock.rsDeclineWhy()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.bodyMedium.family
-                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    font.family: TextScale.bodyMedium.family
+                    font.pixelSize: TextScale.bodyMedium.pixelSize
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -96,7 +96,7 @@ Rectangle {
                     text: L10n.texts.restock.rsDeclinePrivacy()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }

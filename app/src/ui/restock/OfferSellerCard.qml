@@ -19,7 +19,7 @@ AppCard {
             Layout.fillWidth: true
             text: L10n.texts.restock.rsOfferedBy()
             textFormat: Text.PlainText
-            font: Theme.labelMedium
+            font: TextScale.labelMedium
             color: Theme.textSecondary
         }
         Text {
@@ -28,7 +28,7 @@ AppCard {
             text: card.model ? card.model.name : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleMedium
+            font: TextScale.titleMedium
             color: Theme.text
         }
         Text {
@@ -38,7 +38,7 @@ AppCard {
             text: card.model ? card.model.company : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
         TextEdit {
@@ -49,7 +49,7 @@ AppCard {
             text: L10n.texts.restock.rsPhone() + ": " + (card.model ? card.model.phone : "")
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             color: Theme.text
         }
 
@@ -88,7 +88,7 @@ AppCard {
                     wrapMode: Text.Wrap
                     text: L10n.texts.restock.rsPhotoUnavailable()
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }
@@ -99,7 +99,7 @@ AppCard {
                 text: L10n.texts.restock.rsPhotoNote()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.textSecondary
             }
             TextButton {
@@ -120,7 +120,7 @@ AppCard {
                 Text {
                     text: L10n.texts.restock.rsLoadingPhoto()
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.textSecondary
                 }
             }
@@ -132,7 +132,7 @@ AppCard {
                 text: card.model ? card.model.problemText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
             OutlinedButton {

@@ -32,7 +32,7 @@ Rectangle {
             text: L10n.texts.restock.rsAcceptTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -49,7 +49,7 @@ Rectangle {
                 text: L10n.texts.restock.rsAcceptText(L10n.texts.common.itemCount(dialog.itemCount), dialog.amount)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }

@@ -51,7 +51,7 @@ Item {
                     text: bannerModel.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.titleSmall
+                    font: TextScale.titleSmall
                     color: bannerModel.waiting ? Theme.brandDark : Theme.text
                 }
                 Text {
@@ -60,7 +60,7 @@ Item {
                     text: bannerModel.subtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.textSecondary
                 }
             }
@@ -68,7 +68,7 @@ Item {
                 objectName: "restock-banner-open"
                 text: banner.wide ? L10n.texts.restock.rsBannerOpen() + " ›" : "›"
                 textFormat: Text.PlainText
-                font: banner.wide ? Theme.labelLarge : Theme.titleLarge
+                font: banner.wide ? TextScale.labelLarge : TextScale.titleLarge
                 color: bannerModel.waiting ? Theme.brandDark : Theme.textSecondary
             }
         }

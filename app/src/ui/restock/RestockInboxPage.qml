@@ -43,7 +43,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: L10n.texts.restock.rsEmpty()
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.textSecondary
             }
 
@@ -102,7 +102,7 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font: Theme.titleSmall
+                                font: TextScale.titleSmall
                                 color: Theme.text
                             }
                             Text {
@@ -111,7 +111,7 @@ Rectangle {
                                 text: entry.itemsLine
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font: Theme.bodyMedium
+                                font: TextScale.bodyMedium
                                 color: Theme.textSecondary
                             }
                             Text {
@@ -120,7 +120,7 @@ Rectangle {
                                 text: entry.age
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font: Theme.bodySmall
+                                font: TextScale.bodySmall
                                 color: Theme.textHint
                             }
                         }

@@ -47,7 +47,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: L10n.texts.restock.rsOfferMissing()
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.textSecondary
             }
 
@@ -83,7 +83,7 @@ Rectangle {
                             text: offer.summary
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.titleLarge
+                            font: TextScale.titleLarge
                             color: Theme.text
                         }
                         RowLayout {
@@ -95,7 +95,7 @@ Rectangle {
                                 text: offer.timeLine
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodyMedium
+                                font: TextScale.bodyMedium
                                 color: Theme.textSecondary
                             }
                             StatusPill {
@@ -113,7 +113,7 @@ Rectangle {
                         text: L10n.texts.restock.rsOfferExpired()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     Text {
@@ -123,7 +123,7 @@ Rectangle {
                         text: offer.decisionText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                     }
 
@@ -163,7 +163,7 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
-                                        font: Theme.titleSmall
+                                        font: TextScale.titleSmall
                                         color: Theme.text
                                     }
                                     Text {
@@ -172,7 +172,7 @@ Rectangle {
                                         text: lineRow.quantityLine
                                         textFormat: Text.PlainText
                                         wrapMode: Text.Wrap
-                                        font: Theme.bodyMedium
+                                        font: TextScale.bodyMedium
                                         color: Theme.textSecondary
                                     }
                                     Text {
@@ -181,7 +181,7 @@ Rectangle {
                                         text: lineRow.categoryLine
                                         textFormat: Text.PlainText
                                         wrapMode: Text.Wrap
-                                        font: Theme.bodySmall
+                                        font: TextScale.bodySmall
                                         color: Theme.textHint
                                     }
                                 }
@@ -190,8 +190,8 @@ Rectangle {
                                     Layout.alignment: Qt.AlignTop
                                     text: lineRow.total
                                     textFormat: Text.PlainText
-                                    font.family: Theme.bodyLarge.family
-                                    font.pixelSize: Theme.bodyLarge.pixelSize
+                                    font.family: TextScale.bodyLarge.family
+                                    font.pixelSize: TextScale.bodyLarge.pixelSize
                                     font.weight: Font.DemiBold
                                     color: Theme.text
                                 }
@@ -239,14 +239,14 @@ Rectangle {
                         text: offer.notice
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: "white"
                     }
                     Text {
                         text: "✕"
                         textFormat: Text.PlainText
                         color: "white"
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         TapHandler { onTapped: offer.dismissNotice() }
                     }
                 }

@@ -25,7 +25,7 @@ AbstractButton {
         id: label
         text: chip.startRole === SignInRole.Seller ? L10n.texts.shell.roleSalesperson() : L10n.texts.shell.roleShopkeeper()
         textFormat: Text.PlainText
-        font: Theme.labelMedium
+        font: TextScale.labelMedium
         color: chip.onGreenBand ? "white" : Theme.brand
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -7,6 +7,7 @@ import Tavelko.App
 Popup {
     id: sheet
     objectName: "role-sheet"
+    TextScale.cap: 1.3
     property RoleSwitchPort port
     // A SignInRole.
     property int startRole: SignInRole.Shopkeeper
@@ -54,7 +55,7 @@ Popup {
                 objectName: "role-sheet-title"
                 text: L10n.texts.shell.roleSheetTitle()
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             // A plain Column around the Repeater: a Qt Quick layout must not hold one directly.
@@ -91,7 +92,7 @@ Popup {
                                 Layout.fillWidth: true
                                 text: row.label
                                 textFormat: Text.PlainText
-                                font: Theme.titleMedium
+                                font: TextScale.titleMedium
                                 color: row.enabled ? Theme.text : Theme.textSecondary
                             }
                             MaterialIcon {
@@ -113,7 +114,7 @@ Popup {
                 text: L10n.texts.shell.roleShopNotHere()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             Text {
@@ -123,7 +124,7 @@ Popup {
                 text: L10n.texts.shell.roleHubWarning()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.pillText("amber")
             }
             RowLayout {
@@ -134,7 +135,7 @@ Popup {
                 Text {
                     text: L10n.texts.shell.roleSwitching()
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                 }
             }
@@ -145,7 +146,7 @@ Popup {
                 text: roleModel.problemText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
         }

@@ -30,7 +30,7 @@ AbstractButton {
             text: bannerModel.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.labelLarge
+            font: TextScale.labelLarge
             color: Theme.pillText("amber")
         }
     }

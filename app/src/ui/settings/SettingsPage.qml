@@ -41,7 +41,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: L10n.texts.shell.tabSettings()
                     textFormat: Text.PlainText
-                    font: Theme.headlineSmall
+                    font: TextScale.headlineSmall
                     color: Theme.text
                     wrapMode: Text.Wrap
                 }
@@ -51,7 +51,7 @@ Rectangle {
                     Layout.topMargin: 6
                     text: L10n.texts.billingOwner.oaSettingsLine()
                     textFormat: Text.PlainText
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -121,7 +121,7 @@ Rectangle {
                                             Layout.fillWidth: true
                                             text: entryRow.modelData.label
                                             textFormat: Text.PlainText
-                                            font: Theme.bodyMedium
+                                            font: TextScale.bodyMedium
                                             color: Theme.text
                                             wrapMode: Text.Wrap
                                         }
@@ -159,7 +159,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
         }
         MouseArea {
             anchors.fill: parent

@@ -7,6 +7,7 @@ import Tavelko.App
 Item {
     id: root
     objectName: "low-stock-sharing-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     implicitWidth: 560
     implicitHeight: content.implicitHeight + content.y + 16
@@ -21,8 +22,8 @@ Item {
         width: parent ? parent.width : 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.family: Theme.bodyMedium.family
-        font.pixelSize: Theme.bodyMedium.pixelSize
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: TextScale.bodyMedium.pixelSize
         font.weight: strong ? Font.Bold : Font.Normal
         color: Theme.text
     }
@@ -37,7 +38,7 @@ Item {
             id: mark
             text: "•  "
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.text
         }
         Text {
@@ -45,7 +46,7 @@ Item {
             width: bullet.width - bullet.leftPadding - mark.width
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.text
         }
     }
@@ -73,7 +74,7 @@ Item {
                 text: L10n.texts.mirrors.mrSharingTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Note {
@@ -145,7 +146,7 @@ Item {
                     text: sheet.switchSubtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }

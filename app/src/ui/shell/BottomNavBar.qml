@@ -63,7 +63,7 @@ Rectangle {
                                     text: dest.modelData.badge
                                     textFormat: Text.PlainText
                                     color: "white"
-                                    font: Theme.labelSmall
+                                    font: TextScale.labelSmall
                                 }
                             }
                         }
@@ -72,8 +72,8 @@ Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: dest.modelData.label
                             textFormat: Text.PlainText
-                            font.family: Theme.labelMedium.family
-                            font.pixelSize: 12
+                            font.family: TextScale.labelMedium.family
+                            font.pixelSize: Math.round(12 * TextScale.factor)
                             font.weight: dest.selected ? Font.Bold : Font.Medium
                             color: dest.selected ? Theme.text : Theme.textSecondary
                         }

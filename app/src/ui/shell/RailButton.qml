@@ -44,8 +44,8 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: Theme.labelMedium.family
-                font.pixelSize: 12
+                font.family: TextScale.labelMedium.family
+                font.pixelSize: Math.round(12 * TextScale.factor)
                 font.weight: button.selected ? Font.Bold : Font.Medium
                 color: button.selected ? Theme.text : Theme.textSecondary
             }

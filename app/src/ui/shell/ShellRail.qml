@@ -8,6 +8,7 @@ import Tavelko.App
 Rectangle {
     id: rail
     objectName: "shell-rail"
+    TextScale.cap: 1.3
     property var items: []
     property int selectedIndex: -1
     property Component footer: null

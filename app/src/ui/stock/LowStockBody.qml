@@ -31,8 +31,8 @@ Column {
         property bool bold: false
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.family: Theme.bodyMedium.family
-        font.pixelSize: Theme.bodyMedium.pixelSize
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: TextScale.bodyMedium.pixelSize
         font.weight: bold ? Font.Bold : Font.Normal
         color: Theme.text
         Layout.alignment: Qt.AlignVCenter
@@ -54,7 +54,7 @@ Column {
             text: lowStock.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: "white"
         }
         Timer {
@@ -78,7 +78,7 @@ Column {
         text: L10n.texts.catStock.ckSignInToSee()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         color: Theme.text
     }
     Text {
@@ -91,7 +91,7 @@ Column {
         text: L10n.texts.catStock.ckNothingLow()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         color: Theme.textSecondary
     }
 
@@ -104,7 +104,7 @@ Column {
         component Head: Text {
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: Theme.labelMedium
+            font: TextScale.labelMedium
             color: Theme.textSecondary
         }
         Head {
@@ -238,8 +238,8 @@ Column {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            font.family: Theme.bodyLarge.family
-                            font.pixelSize: Theme.bodyLarge.pixelSize
+                            font.family: TextScale.bodyLarge.family
+                            font.pixelSize: TextScale.bodyLarge.pixelSize
                             font.weight: Font.Bold
                             color: Theme.text
                         }
@@ -256,7 +256,7 @@ Column {
                         text: row.phoneLine
                         textFormat: Text.StyledText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     OutlinedButton {

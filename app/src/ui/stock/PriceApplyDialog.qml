@@ -46,7 +46,7 @@ Item {
                 text: L10n.texts.catStock.ckPriceTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Text {
@@ -55,7 +55,7 @@ Item {
                 text: L10n.texts.catStock.ckPriceText()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             // The buttons wrap onto more lines when the words are long, the filled one last.

@@ -7,6 +7,7 @@ import Tavelko.App
 FocusScope {
     id: root
     objectName: "reduce-stock-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     property var product: ({})
     readonly property bool backBlocked: sheet.busy
@@ -27,7 +28,7 @@ FocusScope {
         width: parent ? parent.width : 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
 
@@ -43,7 +44,7 @@ FocusScope {
         implicitHeight: 36
         leftPadding: 14
         rightPadding: 14
-        font: Theme.labelLarge
+        font: TextScale.labelLarge
         onClicked: sheet.chooseReason(code)
         contentItem: Text {
             text: chip.text
@@ -86,13 +87,13 @@ FocusScope {
                 text: L10n.texts.catStock.ckReduceTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Line {
                 objectName: "reduce-item"
                 text: sheet.itemLine
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
             }
             Line {
@@ -115,7 +116,7 @@ FocusScope {
                 text: L10n.texts.catStock.ckWhy()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
             }
             Flow {
@@ -135,7 +136,7 @@ FocusScope {
                 objectName: "reduce-reason-error"
                 visible: sheet.reasonError !== ""
                 text: sheet.reasonError
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.error
             }
             StockField {
@@ -152,13 +153,13 @@ FocusScope {
             Line {
                 objectName: "reduce-note-counter"
                 text: sheet.noteCounter
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 horizontalAlignment: Text.AlignRight
             }
             Line {
                 objectName: "reduce-offline-note"
                 text: L10n.texts.catStock.ckOfflineNote()
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
             }
             Line {
                 objectName: "reduce-error"

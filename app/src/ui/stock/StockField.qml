@@ -24,7 +24,7 @@ Column {
         text: root.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.labelMedium
+        font: TextScale.labelMedium
         color: root.error !== "" ? Theme.error : Theme.textSecondary
     }
     TextField {
@@ -33,7 +33,7 @@ Column {
         width: parent.width
         enabled: root.on
         focus: root.startFocus
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         rightPadding: suffixText.visible ? suffixText.implicitWidth + 20 : 12
         maximumLength: root.maximumLength
         inputMethodHints: root.decimal ? Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText : Qt.ImhNone
@@ -53,7 +53,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.suffix
             textFormat: Text.PlainText
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
     }
@@ -66,7 +66,7 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font: Theme.bodySmall
+        font: TextScale.bodySmall
         color: Theme.error
     }
 

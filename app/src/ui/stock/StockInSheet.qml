@@ -7,6 +7,7 @@ import Tavelko.App
 FocusScope {
     id: root
     objectName: "stock-in-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     property var product: ({})
     property var initialQuantityMilli: undefined
@@ -37,7 +38,7 @@ FocusScope {
         width: parent ? parent.width : 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
 
@@ -64,13 +65,13 @@ FocusScope {
                 text: L10n.texts.catStock.ckStockIn()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Line {
                 objectName: "stockin-item"
                 text: sheet.itemLine
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
             }
             Line {

@@ -59,7 +59,7 @@ FocusScope {
                 text: L10n.texts.catAdmin.btChangeBuyPrice()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Text {
@@ -68,7 +68,7 @@ FocusScope {
                 text: dialog.itemLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             Text {
@@ -77,7 +77,7 @@ FocusScope {
                 text: dialog.explanation
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
             ColumnLayout {
@@ -88,7 +88,7 @@ FocusScope {
                     text: L10n.texts.catAdmin.btBuyPrice()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: dialog.priceError !== "" ? Theme.error : Theme.textSecondary
                 }
                 RowLayout {
@@ -101,7 +101,7 @@ FocusScope {
                         focus: true
                         text: dialog.initialPrice
                         enabled: !dialog.saving
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
                         onTextEdited: dialog.editPrice(text)
@@ -119,7 +119,7 @@ FocusScope {
                         objectName: "batch-price-suffix"
                         text: dialog.suffix
                         textFormat: Text.PlainText
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                 }
@@ -132,7 +132,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                 }
             }
@@ -143,7 +143,7 @@ FocusScope {
                 text: dialog.saveError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
             RowLayout {

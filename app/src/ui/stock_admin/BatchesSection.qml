@@ -47,7 +47,7 @@ Item {
             text: L10n.texts.catAdmin.btHeading()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleMedium
+            font: TextScale.titleMedium
             color: Theme.text
         }
         AppSwitch {
@@ -75,7 +75,7 @@ Item {
             text: section.loadError
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.error
         }
         TextButton {
@@ -92,7 +92,7 @@ Item {
             text: section.emptyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
         // The rows lay themselves out in a plain column: a Repeater straight in a Qt Quick
@@ -133,7 +133,7 @@ Item {
                             text: row.quantityLine
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyLarge
+                            font: TextScale.bodyLarge
                             color: Theme.text
                         }
                         Text {
@@ -142,7 +142,7 @@ Item {
                             text: row.pricesLine
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.textSecondary
                         }
                         Text {
@@ -152,7 +152,7 @@ Item {
                             text: L10n.texts.catAdmin.btPendingSwitch()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodySmall
+                            font: TextScale.bodySmall
                             color: Theme.tertiary
                         }
                         Text {
@@ -162,7 +162,7 @@ Item {
                             text: L10n.texts.catAdmin.btFinished()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodySmall
+                            font: TextScale.bodySmall
                             color: Theme.textSecondary
                         }
                     }

@@ -9,6 +9,7 @@ import Tavelko.App
 FocusScope {
     id: root
     objectName: "correct-stock-sheet"
+    TextScale.cap: 1.3
     property int pageId: -1
     property string productId: ""
     readonly property bool backBlocked: sheet.busy
@@ -49,7 +50,7 @@ FocusScope {
                 text: L10n.texts.catAdmin.btCorrectTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Text {
@@ -58,7 +59,7 @@ FocusScope {
                 text: sheet.itemLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: Theme.text
             }
             Text {
@@ -67,7 +68,7 @@ FocusScope {
                 text: sheet.stockLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             ColumnLayout {
@@ -78,7 +79,7 @@ FocusScope {
                     text: L10n.texts.catAdmin.btCountedLabel()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: sheet.countedError !== "" ? Theme.error : Theme.textSecondary
                 }
                 RowLayout {
@@ -90,7 +91,7 @@ FocusScope {
                         Layout.fillWidth: true
                         focus: true
                         enabled: !sheet.busy
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
                         onTextEdited: sheet.editCounted(text)
@@ -108,7 +109,7 @@ FocusScope {
                         objectName: "correct-unit"
                         text: sheet.unit
                         textFormat: Text.PlainText
-                        font: Theme.bodyLarge
+                        font: TextScale.bodyLarge
                         color: Theme.textSecondary
                     }
                 }
@@ -119,7 +120,7 @@ FocusScope {
                     text: sheet.countedError
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                 }
             }
@@ -129,7 +130,7 @@ FocusScope {
                 text: L10n.texts.catAdmin.btCorrectExplain()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.textSecondary
             }
             Text {
@@ -139,7 +140,7 @@ FocusScope {
                 text: sheet.formError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
             FilledButton {

@@ -41,7 +41,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: card.title
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
                 elide: Text.ElideRight
             }

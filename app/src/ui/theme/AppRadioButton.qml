@@ -5,7 +5,7 @@ import Tavelko.App
 // The theme's radio choice: a brand green dot when chosen, a label that wraps beside it.
 RadioButton {
     id: control
-    font: Theme.bodyMedium
+    font: TextScale.bodyMedium
     spacing: 10
     padding: 4
 

@@ -6,7 +6,7 @@ import Tavelko.App
 // its track brand green when on.
 Switch {
     id: control
-    font: Theme.bodyLarge
+    font: TextScale.bodyLarge
     spacing: 12
     padding: 4
 

@@ -8,7 +8,7 @@ Button {
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 20
     rightPadding: 20
-    font: Theme.labelLarge
+    font: TextScale.labelLarge
     contentItem: Text {
         text: control.text
         textFormat: Text.PlainText

@@ -58,7 +58,7 @@ Rectangle {
             Layout.fillWidth: true
             text: bar.title
             textFormat: Text.PlainText
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
             elide: Text.ElideRight
         }

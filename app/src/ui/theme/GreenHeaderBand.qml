@@ -52,6 +52,7 @@ Rectangle {
         }
         Loader {
             Layout.fillWidth: true
+            TextScale.cap: 1.3
             active: band.bottomRow !== null
             visible: active
             sourceComponent: band.bottomRow

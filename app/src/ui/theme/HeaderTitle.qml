@@ -3,6 +3,7 @@ import Tavelko.App
 
 // The title of a green header (white, bold) and, when given, its subtitle under it.
 Column {
+    TextScale.cap: 1.3
     property string title
     property string subtitle
     property int maxLines: 1
@@ -15,8 +16,8 @@ Column {
         text: parent.title
         textFormat: Text.PlainText
         color: "white"
-        font.family: Theme.titleLarge.family
-        font.pixelSize: 19
+        font.family: TextScale.titleLarge.family
+        font.pixelSize: Math.round(19 * TextScale.factor)
         font.bold: true
         lineHeight: 1.2
         wrapMode: Text.Wrap
@@ -30,8 +31,8 @@ Column {
         text: parent.subtitle
         textFormat: Text.PlainText
         color: Theme.headerSubtitle
-        font.family: Theme.bodyMedium.family
-        font.pixelSize: 13
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: Math.round(13 * TextScale.factor)
         maximumLineCount: 1
         elide: Text.ElideRight
     }

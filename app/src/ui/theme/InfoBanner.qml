@@ -22,13 +22,13 @@ AbstractButton {
             text: banner.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.labelLarge
+            font: TextScale.labelLarge
             color: Theme.pillText(banner.tone)
         }
         Text {
             text: "›"
             textFormat: Text.PlainText
-            font: Theme.titleMedium
+            font: TextScale.titleMedium
             color: Theme.pillText(banner.tone)
         }
     }

@@ -17,7 +17,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
-        font: Theme.labelSmall
+        font: TextScale.labelSmall
         color: parent.muted ? Theme.textSecondary : Theme.jobChipText
     }
 }

@@ -13,6 +13,6 @@ Rectangle {
         text: parent.number
         textFormat: Text.PlainText
         color: "white"
-        font: Theme.labelLarge
+        font: TextScale.labelLarge
     }
 }

@@ -9,7 +9,7 @@ import Tavelko.App
 Column {
     id: steps
     property var texts: []
-    property font font: Theme.bodyMedium
+    property font font: TextScale.bodyMedium
     property real gap: 8
     spacing: gap
     Repeater {

@@ -13,7 +13,7 @@ Rectangle {
         anchors.centerIn: parent
         text: L10n.texts.common.ownerOnly()
         textFormat: Text.PlainText
-        font: Theme.labelSmall
+        font: TextScale.labelSmall
         color: Theme.textSecondary
     }
 }

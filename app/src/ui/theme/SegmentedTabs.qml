@@ -55,8 +55,8 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.family: Theme.bodyMedium.family
-                    font.pixelSize: tabs.compact ? 12 : 14
+                    font.family: TextScale.bodyMedium.family
+                    font.pixelSize: Math.round((tabs.compact ? 12 : 14) * TextScale.factor)
                     font.weight: seg.selected ? Font.DemiBold : Font.Medium
                     color: seg.selected ? Theme.text : Theme.textSecondary
                 }

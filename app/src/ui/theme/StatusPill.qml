@@ -17,8 +17,8 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
-        font.family: Theme.bodySmall.family
-        font.pixelSize: 12
+        font.family: TextScale.bodySmall.family
+        font.pixelSize: Math.round(12 * TextScale.factor)
         font.weight: Font.DemiBold
         color: Theme.pillText(parent.tone)
     }

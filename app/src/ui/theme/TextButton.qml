@@ -10,7 +10,7 @@ Button {
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 12
     rightPadding: 12
-    font: Theme.labelLarge
+    font: TextScale.labelLarge
     flat: true
     contentItem: Text {
         text: control.text
