@@ -35,8 +35,11 @@ private:
     std::shared_ptr<int> stockNotices_;
 };
 
+// `keepAlive` holds what the opening socket still uses when it finishes after its
+// installation is gone (its timers).
 inline QCoro::Task<std::shared_ptr<RealtimeSocket>> countingOpen(RealtimeConnector connector, QUrl address,
-                                                                 std::shared_ptr<int> counter) {
+                                                                 std::shared_ptr<int> counter,
+                                                                 std::shared_ptr<void> keepAlive) {
     auto task = connector(std::move(address));
     std::shared_ptr<RealtimeSocket> socket = co_await std::move(task);
     co_return std::make_shared<CountingSocket>(std::move(socket), std::move(counter));
@@ -63,8 +66,9 @@ public:
         c.overrideWith(realtimeConnectorProvider, [this](Container& cc) {
             const RealtimeConnector io = ioRealtimeConnector({.timers = &cc.read(timerServiceProvider), .tls = tls()});
             auto counter = stockNotices;
+            std::shared_ptr<void> keep = timerService;
             return std::make_shared<RealtimeConnector>(
-                [io, counter](QUrl address) { return countingOpen(io, std::move(address), counter); });
+                [io, counter, keep](QUrl address) { return countingOpen(io, std::move(address), counter, keep); });
         });
         // The product pull of the worker, counted.
         c.overrideWith(syncWorkerPortsProvider, [this](Container& cc) {
@@ -80,8 +84,7 @@ public:
         });
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(f_.clock.function()));
-        c.overrideWithValue<TimerService>(timerServiceProvider,
-                                          std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        c.overrideWithValue<TimerService>(timerServiceProvider, timerService);
         c.overrideWith(sessionPortsProvider, [](Container& cc) {
             auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
             p.shutDownHub = [] { return done(); };
@@ -118,7 +121,8 @@ public:
     }
 
     TempAppFolder folder;
-    FakeTimerService timers;
+    std::shared_ptr<FakeTimerService> timerService = std::make_shared<FakeTimerService>();
+    FakeTimerService& timers = *timerService;
     std::shared_ptr<MemoryRefreshTokenStore> store = std::make_shared<MemoryRefreshTokenStore>();
     std::shared_ptr<int> stockNotices = std::make_shared<int>(0);
     std::shared_ptr<int> pulls = std::make_shared<int>(0);

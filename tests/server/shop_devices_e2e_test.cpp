@@ -5,15 +5,22 @@
 // stopped server and a blocked device.
 
 #include "domain/pairing_code.h"
+#include "providers/page_stack.h"
+#include "providers/page_view.h"
 #include "providers/repository_providers.h"
 #include "providers/scanned_card_controller.h"
 #include "providers/shop_network_ports.h"
 #include "server/app_install.h"
 #include "support/loopback_lan.h"
 #include "support/phone_test_client.h"
+#include "ui/connect/connect_devices_dialog_model.h"
+#include "ui/devices/counters_screen_model.h"
+#include "ui/devices/pair_device_screen_model.h"
 #include "ui/gate/sync_host_model.h"
 #include "ui/lan/lan_hub_screen_model.h"
 #include "ui/pos/scanned_card_slot_model.h"
+
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -62,24 +69,41 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return stockOf(teaId) == 20000 && owner->idle(); }));
     }
 
-    // The owner offers a pairing for `role`; a new installation types the code and pairs.
-    // Counters screen: switch to its view model when it lands.
-    std::unique_ptr<AppInstall> pairs(const QString& role, const QString& name) {
-        const auto offer = runTask(owner->c.read(deviceAdminServiceProvider).createPairingOffer(role, name));
-        const auto* ok = std::get_if<AdminOk<PairingOffer>>(&offer);
-        EXPECT_TRUE(ok);
-        if (!ok) return nullptr;
-        EXPECT_EQ(ok->value.role, role);
-        const std::optional<QString> typed = parsePairingCode(ok->value.qrPayload);
-        EXPECT_TRUE(typed);
-        if (!typed) return nullptr;
-        auto device = install();
-        // Pair screen: switch to its view model when it lands.
-        EXPECT_FALSE(runTask(device->ctl().pairDevice(*typed)).problem);
-        EXPECT_TRUE(device->ready());
-        if (!device->ready()) return nullptr;
+    // The owner adds a device on the counters screen: its name in the name dialog, then the
+    // pairing page; a new installation types the page's code on its pair screen.
+    void pairs(const QString& role, const QString& name, std::unique_ptr<AppInstall>& device) {
+        PageStack& pages = owner->c.read(pageStackProvider);
+        pages.attachHost();
+        struct Detach {
+            PageStack& pages;
+            ~Detach() { pages.detachHost(); }
+        } detach{pages};
+        CountersScreenModel counters(owner->c);
+        counters.load();
+        ASSERT_TRUE(waitUntil([&] { return counters.canAdd(); }));
+        const int before = counters.devices()->rowCount();
+        counters.add(role);
+        ASSERT_TRUE(waitUntil([&] { return pages.openPageOf(views::deviceNameDialog) != 0; }));
+        pages.close(pages.openPageOf(views::deviceNameDialog), name);
+        ASSERT_TRUE(waitUntil([&] { return pages.openPageOf(views::pairingQrPage) != 0; }));
+        const int qrPage = pages.openPageOf(views::pairingQrPage);
+        const QVariantMap shown = pages.propertiesOf(qrPage);
+        EXPECT_EQ(shown.value(QStringLiteral("role")).toString(), role);
+        const QString code = shown.value(QStringLiteral("qrPayload")).toString();
+        ASSERT_TRUE(parsePairingCode(code));
+
+        device = install();
+        PairDeviceScreenModel pair(device->c);
+        pair.edit(code);
+        ASSERT_TRUE(pair.canSubmit());
+        pair.pair();
+        ASSERT_TRUE(waitUntil([&] { return device->ready() || !pair.busy(); }));
+        ASSERT_TRUE(device->ready()) << pair.problemText().toStdString();
         EXPECT_EQ(device->ready()->identity.role, role);
-        return device;
+
+        // Done on the pairing page: the counters list shows the new device.
+        pages.close(qrPage, false);
+        EXPECT_TRUE(waitUntil([&] { return !counters.busy() && counters.devices()->rowCount() == before + 1; }));
     }
 
     // Passes of the device's worker, each after its fast timer's wait on the shop's clock,
@@ -136,8 +160,7 @@ protected:
 
 TEST_F(ShopDevices, TheOwnerOpensTheShopAndACashierPairsFromTheTypedCodeAndGetsTheCatalogue) {
     ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
-    cashier = pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"));
-    ASSERT_TRUE(cashier);
+    ASSERT_NO_FATAL_FAILURE(pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"), cashier));
     EXPECT_EQ(cashier->ready()->identity.shopId, ownerIdentity.shopId);
     EXPECT_NE(cashier->ready()->identity.counterCode, ownerIdentity.counterCode);
     cashierHost = std::make_unique<SyncHostModel>(cashier->c);
@@ -147,8 +170,7 @@ TEST_F(ShopDevices, TheOwnerOpensTheShopAndACashierPairsFromTheTypedCodeAndGetsT
 
 TEST_F(ShopDevices, TheOwnersHubCarriesAHelpersCartToTheCounterWhileTheServerIsStopped) {
     ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
-    cashier = pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"));
-    ASSERT_TRUE(cashier);
+    ASSERT_NO_FATAL_FAILURE(pairs(QStringLiteral("CASHIER"), QStringLiteral("Counter two"), cashier));
     cashierHost = std::make_unique<SyncHostModel>(cashier->c);
     ASSERT_TRUE(waitUntil([&] { return cashier->idle() && cashier->localStock(teaId) == 20000; }));
 
@@ -161,8 +183,7 @@ TEST_F(ShopDevices, TheOwnersHubCarriesAHelpersCartToTheCounterWhileTheServerIsS
     ASSERT_TRUE(mdns->announced);
     EXPECT_EQ(mdns->announced->address.host, QStringLiteral("127.0.0.1"));
 
-    helper = pairs(QStringLiteral("HELPER"), QStringLiteral("Shelf helper"));
-    ASSERT_TRUE(helper);
+    ASSERT_NO_FATAL_FAILURE(pairs(QStringLiteral("HELPER"), QStringLiteral("Shelf helper"), helper));
     helperHost = std::make_unique<SyncHostModel>(helper->c);
     ASSERT_TRUE(waitUntil([&] { return helper->idle() && helper->localStock(teaId) == 20000; }));
 
@@ -202,14 +223,23 @@ TEST_F(ShopDevices, TheOwnersHubCarriesAHelpersCartToTheCounterWhileTheServerIsS
 
 TEST_F(ShopDevices, APhoneJoinsWithTheCodeOnScreenAndItsScanLandsOnTheCountersBill) {
     ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
-    // Connect devices dialog: switch to its view model when it lands.
-    PhoneHostController& host = owner->c.read(phoneHostControllerProvider);
-    runTask(host.startOffering());
-    ASSERT_TRUE(waitUntil([&] { return host.state().code && host.state().port; }));
+    // The connect devices dialog offers the PC; the phone types the address and the code it
+    // shows. Phones in tests reach the PC on 127.0.0.1, at the port the line carries.
+    ConnectDevicesDialogModel dialog(owner->c);
+    ASSERT_TRUE(waitUntil([&] { return dialog.card() == ConnectDevicesDialogModel::Card::Offer; }));
+    static const QRegularExpression bold(QStringLiteral("<b>([^<]*)</b>"));
+    QStringList typed;
+    for (auto it = bold.globalMatch(dialog.addressLine()); it.hasNext();) typed.append(it.next().captured(1));
+    ASSERT_EQ(typed.size(), 2) << dialog.addressLine().toStdString();
+    const QString address = typed[0].split(QStringLiteral(" / ")).value(0);
+    ASSERT_TRUE(address.contains(u':')) << address.toStdString();
+    QString code = typed[1];
+    code.remove(u' ');
 
-    PhoneTestClient phone(*host.state().port, clock.function());
-    ASSERT_EQ(phone.joinByCode(*host.state().code, QStringLiteral("Shelf phone")).status, 200);
+    PhoneTestClient phone(quint16(address.section(u':', 1).toUInt()), clock.function());
+    ASSERT_EQ(phone.joinByCode(code, QStringLiteral("Shelf phone")).status, 200);
     ASSERT_EQ(phone.call("POST", "/phone/v1/job", encodePhoneJson({{"job", "scanner"}})).status, 200);
+    ASSERT_TRUE(waitUntil([&] { return dialog.hasPhones(); }));
     ScannedCardSlotModel card(owner->c);
     const PhoneReply scanned =
         phone.call("POST", "/phone/v1/scan", encodePhoneJson({{"code", kTeaBarcode.toStdString()}}));
