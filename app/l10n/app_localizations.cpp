@@ -31,6 +31,7 @@
 #include "l10n/texts/sign_in_texts.h"
 #include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/signed_in_texts.h"
+#include "l10n/texts/sync_status_texts.h"
 
 #include <QHash>
 
@@ -129,6 +130,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
     pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
     signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
+    syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

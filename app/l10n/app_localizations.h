@@ -39,6 +39,7 @@ class CountersTexts;
 class SyncSheetsTexts;
 class PcApprovalTexts;
 class SignedInTexts;
+class SyncStatusTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -79,6 +80,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
     Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
     Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
+    Q_PROPERTY(tavelko::SyncStatusTexts* syncStatus READ syncStatusObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -110,6 +112,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
     Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
     Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/sync_status_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -148,6 +151,7 @@ public:
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
     const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
     const SignedInTexts& signedIn() const { return *signedIn_; }
+    const SyncStatusTexts& syncStatus() const { return *syncStatus_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -184,6 +188,7 @@ private:
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
     PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
     SignedInTexts* signedInObject() const { return signedIn_; }
+    SyncStatusTexts* syncStatusObject() const { return syncStatus_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -218,6 +223,7 @@ private:
     SyncSheetsTexts* syncSheets_ = nullptr;
     PcApprovalTexts* pcApproval_ = nullptr;
     SignedInTexts* signedIn_ = nullptr;
+    SyncStatusTexts* syncStatus_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -55,7 +55,7 @@ Rectangle {
                         text: L10n.texts.connect.cnTitle()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.titleLarge
+                        font: TextScale.titleLarge
                         color: Theme.text
                     }
                     Text {
@@ -64,7 +64,7 @@ Rectangle {
                         text: L10n.texts.connect.cnIntro()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                 }
@@ -89,7 +89,7 @@ Rectangle {
                             visible: !Theme.iconsAvailable
                             text: "\u2715"
                             textFormat: Text.PlainText
-                            font: Theme.titleMedium
+                            font: TextScale.titleMedium
                             color: Theme.text
                         }
                     }
@@ -127,7 +127,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.error
                         }
                         Item {
@@ -174,7 +174,7 @@ Rectangle {
                                 text: cd.addressLine
                                 textFormat: Text.StyledText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodyMedium
+                                font: TextScale.bodyMedium
                                 color: Theme.text
                             }
                             Text {
@@ -183,7 +183,7 @@ Rectangle {
                                 text: L10n.texts.connect.cnCodeLasts()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodySmall
+                                font: TextScale.bodySmall
                                 color: Theme.textSecondary
                             }
                             Text {
@@ -193,7 +193,7 @@ Rectangle {
                                 text: cd.countdownLine
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.labelMedium
+                                font: TextScale.labelMedium
                                 color: Theme.textSecondary
                             }
                         }
@@ -220,7 +220,7 @@ Rectangle {
                             text: L10n.texts.connect.cnNone()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.textSecondary
                         }
                         Repeater {
@@ -287,7 +287,7 @@ Rectangle {
                                     wrapMode: Text.Wrap
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
-                                    font: Theme.labelLarge
+                                    font: TextScale.labelLarge
                                     color: parent.enabled ? Theme.chipText : Theme.textHint
                                 }
                                 onClicked: cd.disconnectAll()
@@ -304,7 +304,7 @@ Rectangle {
                                     wrapMode: Text.Wrap
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
-                                    font: Theme.labelLarge
+                                    font: TextScale.labelLarge
                                     color: "white"
                                 }
                                 onClicked: cd.test()
@@ -319,7 +319,7 @@ Rectangle {
                             text: L10n.texts.connect.cnTestSent()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodySmall
+                            font: TextScale.bodySmall
                             color: Theme.brand
                         }
                         Item { width: 1; height: 10 }
@@ -329,7 +329,7 @@ Rectangle {
                             text: L10n.texts.connect.cnNote()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodySmall
+                            font: TextScale.bodySmall
                             color: Theme.textSecondary
                         }
                         TextButton {

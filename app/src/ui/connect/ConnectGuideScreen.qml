@@ -53,7 +53,7 @@ Rectangle {
                 text: L10n.texts.connect.cgTitle()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: guide.largeTitle ? Theme.headlineLarge : Theme.headlineSmall
+                font: guide.largeTitle ? TextScale.headlineLarge : TextScale.headlineSmall
                 color: Theme.text
             }
             Text {
@@ -62,7 +62,7 @@ Rectangle {
                 text: Theme.boldMarkup(L10n.texts.connect.cgIntro())
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.text
             }
             Rectangle {
@@ -80,7 +80,7 @@ Rectangle {
                     text: Theme.boldMarkup(L10n.texts.connect.cgBefore())
                     textFormat: Text.StyledText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                 }
             }
@@ -145,7 +145,7 @@ Rectangle {
                             text: modelData.text
                             textFormat: Text.StyledText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.text
                         }
                     }
@@ -157,7 +157,7 @@ Rectangle {
                 text: Theme.boldMarkup(L10n.texts.connect.cgLast())
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.textSecondary
             }
         }

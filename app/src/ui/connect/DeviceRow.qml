@@ -55,7 +55,7 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font: Theme.titleSmall
+                    font: TextScale.titleSmall
                     color: Theme.text
                 }
                 JobChip {
@@ -72,7 +72,7 @@ Item {
                 text: row.detailText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: row.detailColor
             }
         }

@@ -37,7 +37,7 @@ Rectangle {
                 text: way.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
             }
         }
@@ -52,7 +52,7 @@ Rectangle {
                 text: way.tag
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.labelMedium
+                font: TextScale.labelMedium
                 color: way.tagColor
             }
         }
@@ -66,7 +66,7 @@ Rectangle {
             text: Theme.boldMarkup(way.footnote)
             textFormat: Text.StyledText
             wrapMode: Text.Wrap
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
             color: Theme.textSecondary
         }
     }

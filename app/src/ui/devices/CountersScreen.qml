@@ -8,6 +8,7 @@ import Tavelko.App
 // server each time the screen opens.
 Rectangle {
     id: page
+    TextScale.cap: 1.3
     objectName: "counters-screen"
     property int pageId: -1
     color: Theme.page
@@ -74,7 +75,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    font: Theme.bodyLarge
+                    font: TextScale.bodyLarge
                     color: Theme.text
                 }
                 FilledButton {
@@ -97,7 +98,7 @@ Rectangle {
                     text: counters.problemText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.error
                 }
                 AppCard {
@@ -178,7 +179,7 @@ Rectangle {
             text: counters.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: "white"
         }
         Timer {

@@ -43,7 +43,7 @@ Item {
                 anchors.centerIn: parent
                 text: tile.counterCode
                 textFormat: Text.PlainText
-                font: Theme.labelLarge
+                font: TextScale.labelLarge
                 color: tile.active ? Theme.brandDark : Theme.textSecondary
             }
         }
@@ -56,7 +56,7 @@ Item {
                 text: tile.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font: Theme.titleSmall
+                font: TextScale.titleSmall
                 color: tile.active ? Theme.text : Theme.textSecondary
             }
             Text {
@@ -65,7 +65,7 @@ Item {
                 text: tile.subtitle
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: tile.active ? Theme.textSecondary : Theme.textHint
             }
         }

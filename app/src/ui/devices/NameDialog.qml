@@ -35,7 +35,7 @@ Rectangle {
             text: dialog.cashier ? L10n.texts.counters.ctAddCashier() : L10n.texts.counters.ctAddHelper()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -52,7 +52,7 @@ Rectangle {
                 text: dialog.cashier ? L10n.texts.counters.ctCashierText() : L10n.texts.counters.ctHelperText()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }
@@ -60,7 +60,7 @@ Rectangle {
             Layout.fillWidth: true
             text: L10n.texts.counters.ctNameLabel()
             textFormat: Text.PlainText
-            font: Theme.labelMedium
+            font: TextScale.labelMedium
             color: Theme.textSecondary
         }
         TextField {
@@ -68,7 +68,7 @@ Rectangle {
             objectName: "device-name"
             Layout.fillWidth: true
             maximumLength: 40
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             placeholderText: dialog.cashier ? L10n.texts.counters.ctCashierCounter() : L10n.texts.counters.ctHelperDevice()
             background: Rectangle {
                 radius: 10

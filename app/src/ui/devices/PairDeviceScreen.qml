@@ -8,6 +8,7 @@ import Tavelko.App
 // ready and the gate takes this page down; the back arrow and the Back key close it.
 Rectangle {
     id: page
+    TextScale.cap: 1.3
     objectName: "pair-device-page"
     signal closed()
     color: Theme.page
@@ -57,7 +58,7 @@ Rectangle {
                 objectName: "pair-intro"
                 text: L10n.texts.counters.pdIntro()
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -66,7 +67,7 @@ Rectangle {
                 objectName: "pair-note"
                 text: L10n.texts.counters.pdNote()
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -77,7 +78,7 @@ Rectangle {
                     width: parent.width
                     text: L10n.texts.counters.pdCodeLabel()
                     textFormat: Text.PlainText
-                    font: Theme.labelMedium
+                    font: TextScale.labelMedium
                     color: Theme.textSecondary
                 }
                 Rectangle {
@@ -105,7 +106,7 @@ Rectangle {
                                 readonly property real threeLines: 3 * fontMetrics.lineSpacing + topPadding + bottomPadding
                                 enabled: !pairing.busy
                                 wrapMode: TextEdit.WrapAnywhere
-                                font: Theme.bodyLarge
+                                font: TextScale.bodyLarge
                                 color: Theme.text
                                 textFormat: TextEdit.PlainText
                                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -153,7 +154,7 @@ Rectangle {
                 visible: pairing.problemText !== ""
                 text: pairing.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -8,6 +8,7 @@ import Tavelko.App
 // false, "Make a new code" true, the back arrow nothing.
 Rectangle {
     id: page
+    TextScale.cap: 1.3
     objectName: "pairing-qr-page"
     property int pageId: -1
     property string qrPayload: ""
@@ -47,7 +48,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
             }
             Item {
@@ -68,7 +69,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             ColumnLayout {
@@ -130,7 +131,7 @@ Rectangle {
             text: offer.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: "white"
         }
         Timer {

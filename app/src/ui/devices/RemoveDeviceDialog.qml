@@ -31,7 +31,7 @@ Rectangle {
             text: L10n.texts.counters.ctRemoveTitle(dialog.name)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -48,7 +48,7 @@ Rectangle {
                 text: L10n.texts.counters.ctRemoveText(dialog.counterCode)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }

@@ -27,7 +27,7 @@ RowLayout {
             text: row.name
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleSmall
+            font: TextScale.titleSmall
             color: Theme.text
         }
         Text {
@@ -37,7 +37,7 @@ RowLayout {
             text: row.detail
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodySmall
+            font: TextScale.bodySmall
             color: Theme.textSecondary
         }
     }

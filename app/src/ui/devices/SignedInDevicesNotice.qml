@@ -27,7 +27,7 @@ Rectangle {
             text: notice.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: notice.error ? Theme.pillText("red") : Theme.textSecondary
         }
         FilledButton {

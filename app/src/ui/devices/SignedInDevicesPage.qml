@@ -8,6 +8,7 @@ import Tavelko.App
 // counter codes are the server's text, drawn as plain text.
 Rectangle {
     id: page
+    TextScale.cap: 1.3
     objectName: "signed-in-devices-page"
     property int pageId: -1
     color: Theme.page
@@ -56,7 +57,7 @@ Rectangle {
                         visible: !Theme.iconsAvailable
                         text: L10n.texts.signedIn.sdRefresh()
                         textFormat: Text.PlainText
-                        font: Theme.labelLarge
+                        font: TextScale.labelLarge
                         color: refreshButton.ink
                     }
                 }
@@ -137,7 +138,7 @@ Rectangle {
                             text: L10n.texts.signedIn.sdNoOthers()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.textSecondary
                         }
                         Repeater {
@@ -208,7 +209,7 @@ Rectangle {
                                 text: L10n.texts.signedIn.sdCountersTitle()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.titleSmall
+                                font: TextScale.titleSmall
                                 color: Theme.text
                             }
                             Text {
@@ -217,7 +218,7 @@ Rectangle {
                                 text: L10n.texts.signedIn.sdCountersLine()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodySmall
+                                font: TextScale.bodySmall
                                 color: Theme.textSecondary
                             }
                         }
@@ -238,7 +239,7 @@ Rectangle {
                             text: L10n.texts.signedIn.sdSignOutAllLine()
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.text
                         }
                         OutlinedButton {
@@ -283,7 +284,7 @@ Rectangle {
                     text: L10n.texts.signedIn.sdLimitNote()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }
@@ -305,7 +306,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: "white"
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                 }
                 MouseArea {
                     anchors.fill: parent

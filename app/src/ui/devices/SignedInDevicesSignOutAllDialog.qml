@@ -33,7 +33,7 @@ Rectangle {
             text: L10n.texts.signedIn.sdSignOutAll()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -55,7 +55,7 @@ Rectangle {
                     text: dialog.offerCounters ? L10n.texts.signedIn.sdAllBody() : L10n.texts.signedIn.sdAllBodySeller()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.textSecondary
                 }
                 CheckBox {
@@ -64,7 +64,7 @@ Rectangle {
                     visible: dialog.offerCounters
                     Layout.fillWidth: true
                     checked: false
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     text: L10n.texts.signedIn.sdRemoveCounters()
                     contentItem: Text {
                         leftPadding: removeBox.indicator.width + removeBox.spacing
@@ -84,7 +84,7 @@ Rectangle {
                     text: L10n.texts.signedIn.sdRemoveWarning()
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.error
                 }
             }

@@ -32,7 +32,7 @@ Rectangle {
             text: L10n.texts.signedIn.sdSignOutOneTitle(dialog.name)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -49,7 +49,7 @@ Rectangle {
                 text: L10n.texts.signedIn.sdSignOutOneBody()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }

@@ -45,7 +45,7 @@ Rectangle {
                         text: L10n.texts.lan.lcIntro()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     RowLayout {
@@ -68,7 +68,7 @@ Rectangle {
                                 text: lan.keyLine
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.titleSmall
+                                font: TextScale.titleSmall
                                 color: Theme.text
                             }
                             Text {
@@ -78,7 +78,7 @@ Rectangle {
                                 text: lan.keyProblemText
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodyMedium
+                                font: TextScale.bodyMedium
                                 color: Theme.error
                             }
                         }
@@ -134,7 +134,7 @@ Rectangle {
                             text: lan.lastHubLine
                             textFormat: Text.PlainText
                             wrapMode: Text.WrapAnywhere
-                            font: Theme.bodyMedium
+                            font: TextScale.bodyMedium
                             color: Theme.text
                         }
                         TextButton {
@@ -148,7 +148,7 @@ Rectangle {
                         text: L10n.texts.lan.lcTypeIntro()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     ColumnLayout {
@@ -157,7 +157,7 @@ Rectangle {
                         Text {
                             text: L10n.texts.lan.lcAddressLabel()
                             textFormat: Text.PlainText
-                            font: Theme.labelMedium
+                            font: TextScale.labelMedium
                             color: Theme.textSecondary
                         }
                         TextField {
@@ -167,7 +167,7 @@ Rectangle {
                             // An address reads the same in every language.
                             placeholderText: "192.168.1.20:47831"
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                            font: Theme.bodyLarge
+                            font: TextScale.bodyLarge
                             background: Rectangle {
                                 radius: 10
                                 color: Theme.surface
@@ -198,7 +198,7 @@ Rectangle {
                         text: lan.resultText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: lan.resultIsError ? Theme.error : Theme.text
                     }
                 }

@@ -27,7 +27,7 @@ Rectangle {
         text: L10n.texts.lan.lhKeyChecked()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyMedium
+        font: TextScale.bodyMedium
         color: Theme.brandDark
     }
 
@@ -58,7 +58,7 @@ Rectangle {
                         text: L10n.texts.lan.lhIntro()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     RowLayout {
@@ -73,7 +73,7 @@ Rectangle {
                                 text: L10n.texts.lan.lhSwitchTitle()
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.titleSmall
+                                font: TextScale.titleSmall
                                 color: Theme.text
                             }
                             Text {
@@ -82,7 +82,7 @@ Rectangle {
                                 text: hub.statusLine
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font: Theme.bodyMedium
+                                font: TextScale.bodyMedium
                                 color: hub.running ? Theme.brand : Theme.textSecondary
                             }
                         }
@@ -107,7 +107,7 @@ Rectangle {
                         text: hub.problemText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.error
                     }
                 }
@@ -132,7 +132,7 @@ Rectangle {
                         text: hub.announcementText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                     }
                     Text {
@@ -142,7 +142,7 @@ Rectangle {
                         text: L10n.texts.lan.lhPortChanged()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                     }
                     Text {
@@ -150,7 +150,7 @@ Rectangle {
                         text: L10n.texts.lan.lhAddressesIntro()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.textSecondary
                     }
                     Text {
@@ -160,7 +160,7 @@ Rectangle {
                         text: L10n.texts.lan.lhNoAddress()
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.text
                     }
                     Column {
@@ -191,7 +191,7 @@ Rectangle {
                                     readOnly: true
                                     selectByMouse: true
                                     wrapMode: TextEdit.WrapAnywhere
-                                    font: Theme.titleMedium
+                                    font: TextScale.titleMedium
                                     color: Theme.text
                                     selectionColor: Theme.brandLight
                                     selectedTextColor: Theme.text
@@ -221,7 +221,7 @@ Rectangle {
                                             visible: !Theme.iconsAvailable
                                             text: L10n.texts.lan.lhCopy()
                                             textFormat: Text.PlainText
-                                            font: Theme.labelMedium
+                                            font: TextScale.labelMedium
                                             color: Theme.brandDark
                                         }
                                     }
@@ -257,7 +257,7 @@ Rectangle {
                 text: L10n.texts.lan.lhFootnote()
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodySmall
+                font: TextScale.bodySmall
                 color: Theme.textSecondary
             }
         }

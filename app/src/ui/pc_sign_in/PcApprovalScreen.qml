@@ -7,6 +7,7 @@ import Tavelko.App
 // and how it ended. One centred column, at most 460 wide, that scrolls.
 Rectangle {
     id: page
+    TextScale.cap: 1.3
     objectName: "pc-approval"
     property int pageId: -1
     property string requestId: ""
@@ -73,7 +74,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: L10n.texts.pcApproval.pcaLoading()
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.textSecondary
             }
         }
@@ -97,7 +98,7 @@ Rectangle {
                 // The label is the computer's own: plain text.
                 text: pca.computerText
                 textFormat: Text.PlainText
-                font: Theme.titleLarge
+                font: TextScale.titleLarge
                 color: Theme.text
             }
             Text {
@@ -107,7 +108,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: pca.askedText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
             Text {
@@ -118,8 +119,8 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: pca.roleText
                 textFormat: Text.PlainText
-                font.family: Theme.titleMedium.family
-                font.pixelSize: Theme.titleMedium.pixelSize
+                font.family: TextScale.titleMedium.family
+                font.pixelSize: TextScale.titleMedium.pixelSize
                 font.weight: Font.Bold
                 color: Theme.text
             }
@@ -130,7 +131,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: pca.choiceText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
             Rectangle {
@@ -156,7 +157,7 @@ Rectangle {
                         wrapMode: Text.Wrap
                         text: L10n.texts.pcApproval.pcaWarning()
                         textFormat: Text.PlainText
-                        font: Theme.bodyMedium
+                        font: TextScale.bodyMedium
                         color: Theme.pillText("amber")
                     }
                 }
@@ -168,7 +169,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: pca.lockText
                 textFormat: Text.PlainText
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.error
             }
             Flow {
@@ -209,7 +210,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: parent.approved ? L10n.texts.pcApproval.pcaApproved() : L10n.texts.pcApproval.pcaRefused()
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: Theme.text
             }
             FilledButton {
@@ -231,7 +232,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: pca.problemText
                 textFormat: Text.PlainText
-                font: Theme.bodyLarge
+                font: TextScale.bodyLarge
                 color: Theme.error
             }
             FilledButton {

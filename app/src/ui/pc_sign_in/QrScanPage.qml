@@ -38,7 +38,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: scan.cameraProblem
             textFormat: Text.PlainText
-            font: Theme.bodyLarge
+            font: TextScale.bodyLarge
             color: "white"
         }
     }
@@ -65,7 +65,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "✕"
                 textFormat: Text.PlainText
-                font: Theme.titleMedium
+                font: TextScale.titleMedium
                 color: "white"
             }
         }
@@ -94,8 +94,8 @@ Rectangle {
             wrapMode: Text.Wrap
             text: scan.cardText
             textFormat: Text.PlainText
-            font.family: Theme.bodyLarge.family
-            font.pixelSize: Theme.bodyLarge.pixelSize
+            font.family: TextScale.bodyLarge.family
+            font.pixelSize: TextScale.bodyLarge.pixelSize
             font.weight: Font.Bold
             color: scan.rejected ? Theme.pillText("red") : Theme.text
         }

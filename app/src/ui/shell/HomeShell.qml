@@ -75,10 +75,27 @@ FocusScope {
                 onItemSelected: index => shellModel.select(index)
             }
 
-            Loader {
-                id: body
+            // The shown tab, and under it what the background work reports: the sync status
+            // banners in both layouts, the PC status bar in the wide one.
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                spacing: 0
+
+                Loader {
+                    id: body
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                SyncStatusBar {
+                    Layout.fillWidth: true
+                }
+                Loader {
+                    active: shellModel.sideRail
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: PcStatusBar {}
+                }
             }
         }
 

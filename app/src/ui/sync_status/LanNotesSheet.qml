@@ -32,7 +32,7 @@ Item {
         text: L10n.texts.syncSheets.lnTitle()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.titleLarge
+        font: TextScale.titleLarge
         color: Theme.text
     }
 
@@ -66,7 +66,7 @@ Item {
                 text: row.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.text
             }
         }

@@ -37,7 +37,7 @@ Rectangle {
             text: L10n.texts.syncSheets.paTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Flickable {
@@ -56,7 +56,7 @@ Rectangle {
                 text: dialogModel.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Theme.bodyMedium
+                font: TextScale.bodyMedium
                 color: Theme.textSecondary
             }
         }

@@ -32,7 +32,7 @@ Item {
         text: sheetModel.title
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.titleLarge
+        font: TextScale.titleLarge
         color: Theme.text
     }
 
@@ -71,7 +71,7 @@ Item {
                     text: row.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.titleSmall
+                    font: TextScale.titleSmall
                     color: Theme.text
                 }
                 Text {
@@ -81,7 +81,7 @@ Item {
                     text: row.detail
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodyMedium
+                    font: TextScale.bodyMedium
                     color: Theme.text
                 }
                 Text {
@@ -90,7 +90,7 @@ Item {
                     text: row.reason
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }

@@ -30,7 +30,7 @@ Item {
             text: L10n.texts.syncSheets.rlTitle()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.titleLarge
+            font: TextScale.titleLarge
             color: Theme.text
         }
         Text {
@@ -39,7 +39,7 @@ Item {
             text: L10n.texts.syncSheets.rlIntro()
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.bodyMedium
+            font: TextScale.bodyMedium
             color: Theme.textSecondary
         }
     }
@@ -53,7 +53,7 @@ Item {
         text: L10n.texts.syncSheets.rlNothing()
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.bodyLarge
+        font: TextScale.bodyLarge
         color: Theme.text
     }
 
@@ -92,7 +92,7 @@ Item {
                     text: row.numbers
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.titleSmall
+                    font: TextScale.titleSmall
                     color: Theme.text
                 }
                 Text {
@@ -101,7 +101,7 @@ Item {
                     text: row.reason
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: Theme.bodySmall
+                    font: TextScale.bodySmall
                     color: Theme.textSecondary
                 }
             }

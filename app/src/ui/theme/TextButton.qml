@@ -7,6 +7,8 @@ Button {
     id: control
     // Long labels wrap instead of being cut.
     property bool wrap: false
+    // The label's colour while enabled.
+    property color textColor: Theme.brandDark
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 12
     rightPadding: 12
@@ -16,7 +18,7 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.enabled ? Theme.brandDark : Theme.textSecondary
+        color: control.enabled ? control.textColor : Theme.textSecondary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: control.wrap ? Text.Wrap : Text.NoWrap

@@ -51,6 +51,25 @@ QColor Theme::pillText(const QString& tone) const {
     return pillColors(pillToneFromName(tone).value_or(PillTone::grey)).text;
 }
 
+namespace {
+
+struct BannerColors {
+    QColor ground;
+    QColor text;
+};
+
+BannerColors bannerColors(const QString& role) {
+    if (role == QLatin1String("error")) return {QColor::fromRgba(0xFFFDE2E1), QColor::fromRgba(0xFF8C1D18)};
+    if (role == QLatin1String("secondary")) return {QColor::fromRgba(0xFFD5E8DA), QColor::fromRgba(0xFF12301E)};
+    if (role == QLatin1String("tertiary")) return {QColor::fromRgba(0xFFD6E4F5), QColor::fromRgba(0xFF0F2C4A)};
+    return {QColor::fromRgba(0xFFE5E7EB), QColor::fromRgba(0xFF4B5563)};
+}
+
+}  // namespace
+
+QColor Theme::bannerGround(const QString& role) const { return bannerColors(role).ground; }
+QColor Theme::bannerText(const QString& role) const { return bannerColors(role).text; }
+
 QString Theme::boldMarkup(const QString& text) const { return tavelko::boldMarkup(text); }
 QString Theme::boldValues(const QString& templ, const QStringList& values) const {
     return tavelko::boldValues(templ, values);

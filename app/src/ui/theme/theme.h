@@ -107,6 +107,10 @@ public:
     // Pill and banner colours of a tone named "green", "amber", "red" or "grey" (else grey).
     Q_INVOKABLE QColor pillGround(const QString& tone) const;
     Q_INVOKABLE QColor pillText(const QString& tone) const;
+    // Status banner colours of a role named "error" (red), "secondary", "tertiary" or
+    // "neutral" (grey; also for any other name): the container colour and the colour on it.
+    Q_INVOKABLE QColor bannerGround(const QString& role) const;
+    Q_INVOKABLE QColor bannerText(const QString& role) const;
     // Styled text with bold runs; every piece is escaped.
     Q_INVOKABLE QString boldMarkup(const QString& text) const;
     Q_INVOKABLE QString boldValues(const QString& templ, const QStringList& values) const;
