@@ -5,6 +5,8 @@
 // stopped server and a blocked device.
 
 #include "domain/pairing_code.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/sync_status_texts.h"
 #include "providers/page_stack.h"
 #include "providers/page_view.h"
 #include "providers/repository_providers.h"
@@ -19,6 +21,7 @@
 #include "ui/gate/sync_host_model.h"
 #include "ui/lan/lan_hub_screen_model.h"
 #include "ui/pos/scanned_card_slot_model.h"
+#include "ui/sync_status/sync_status_bar_model.h"
 
 #include <QRegularExpression>
 
@@ -118,6 +121,14 @@ protected:
         }
         return done();
     }
+
+    static std::optional<SyncBanner> bannerOf(const SyncStatusBarModel& bar, const char* key) {
+        for (const SyncBanner& b : bar.shown()) {
+            if (b.key == QLatin1String(key)) return b;
+        }
+        return std::nullopt;
+    }
+    static const SyncStatusTexts& texts() { return lookupAppLocalizations(AppLanguage::En).syncStatus(); }
 
     SyncPhase phaseOf(AppInstall& device) { return device.c.read(syncPhaseProvider).get(); }
 
@@ -261,42 +272,41 @@ TEST_F(ShopDevices, APhoneJoinsWithTheCodeOnScreenAndItsScanLandsOnTheCountersBi
 
 TEST_F(ShopDevices, ASaleWaitsWhileTheServerIsStoppedAndGoesOutWhenItIsBack) {
     ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
-    // Sync status bar: switch to its view model when it lands.
-    auto unsent = watchLive(owner->c, unsentCountProvider);
+    SyncStatusBarModel bar(owner->c);
+    EXPECT_FALSE(bannerOf(bar, "sync-waiting"));
     server.reset();
 
     sellTea(*owner, 3000);
     ASSERT_TRUE(waitUntil([&] { return owner->idle() && phaseOf(*owner) == SyncPhase::offline; }));
-    EXPECT_TRUE(waitUntil([&] { return unsent->valueOr(-1) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return bannerOf(bar, "sync-waiting").has_value(); }));
+    EXPECT_EQ(bannerOf(bar, "sync-waiting")->message, texts().ssWaitingOffline(1));
 
     restartServer();
-    ASSERT_TRUE(passUntil(*owner, [&] { return unsent->valueOr(-1) == 0; }));
+    ASSERT_TRUE(passUntil(*owner, [&] { return bar.empty(); }));
     EXPECT_EQ(stockOf(teaId), 17000);
     EXPECT_EQ(phaseOf(*owner), SyncPhase::idle);
 }
 
 TEST_F(ShopDevices, ADeviceTheServerRefusesHaltsAsBlockedAndTryAgainSendsTheSaleOnceItIsActive) {
     ASSERT_NO_FATAL_FAILURE(ownerOpensTheShop());
-    // Sync status bar: switch to its view model when it lands.
-    auto unsent = watchLive(owner->c, unsentCountProvider);
+    SyncStatusBarModel bar(owner->c);
     setOwnerDeviceActive(false);
 
     sellTea(*owner, 3000);
     ASSERT_TRUE(waitUntil([&] { return owner->idle() && phaseOf(*owner) == SyncPhase::blocked; }));
-    auto& worker = owner->c.read(syncWorkerProvider);
-    EXPECT_TRUE(worker.halted());
-    EXPECT_EQ(unsent->valueOr(-1), 1);
+    ASSERT_TRUE(waitUntil([&] { return bannerOf(bar, "sync-blocked").has_value(); }));
+    EXPECT_EQ(bannerOf(bar, "sync-blocked")->message, texts().ssBlocked(1));
+    EXPECT_EQ(bannerOf(bar, "sync-blocked")->actionLabel, texts().ssTryAgain());
     // Halted, the worker's timers bring no more calls.
-    owner->timers.advance(60000);
-    ASSERT_TRUE(waitUntil([&] { return owner->idle(); }));
+    passUntil(
+        *owner, [] { return false; }, 3);
     EXPECT_EQ(phaseOf(*owner), SyncPhase::blocked);
     EXPECT_EQ(stockOf(teaId), 20000);
 
     setOwnerDeviceActive(true);
-    // "Try again" on the blocked banner.
-    runTask(worker.resume());
-    ASSERT_TRUE(passUntil(*owner, [&] { return unsent->valueOr(-1) == 0; }));
-    EXPECT_FALSE(worker.halted());
+    bar.act(QStringLiteral("sync-blocked"));
+    ASSERT_TRUE(waitUntil([&] { return bar.empty() && owner->idle(); }));
+    EXPECT_FALSE(owner->c.read(syncWorkerProvider).halted());
     EXPECT_EQ(phaseOf(*owner), SyncPhase::idle);
     EXPECT_EQ(stockOf(teaId), 17000);
 }
