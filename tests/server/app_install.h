@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "providers/lan_providers.h"
 #include "providers/realtime_providers.h"
 #include "providers/session_providers.h"
 #include "providers/sync_providers.h"
@@ -34,8 +35,11 @@ private:
     std::shared_ptr<int> stockNotices_;
 };
 
+// `keepAlive` holds what the opening socket still uses when it finishes after its
+// installation is gone (its timers).
 inline QCoro::Task<std::shared_ptr<RealtimeSocket>> countingOpen(RealtimeConnector connector, QUrl address,
-                                                                 std::shared_ptr<int> counter) {
+                                                                 std::shared_ptr<int> counter,
+                                                                 std::shared_ptr<void> keepAlive) {
     auto task = connector(std::move(address));
     std::shared_ptr<RealtimeSocket> socket = co_await std::move(task);
     co_return std::make_shared<CountingSocket>(std::move(socket), std::move(counter));
@@ -44,10 +48,11 @@ inline QCoro::Task<std::shared_ptr<RealtimeSocket>> countingOpen(RealtimeConnect
 // One installation of the app: its own database folder and token store, a container whose
 // session, worker and realtime client talk to the local server over HTTPS and WSS that
 // trust the server's CA. Its timers never move by themselves: whatever it learns between
-// passes comes through a realtime notice.
+// passes comes through a realtime notice. `setUp` overrides more of the container before the
+// session starts (the shop network, for one).
 class AppInstall {
 public:
-    explicit AppInstall(ServerFixture& f) : f_(f) {
+    explicit AppInstall(ServerFixture& f, const std::function<void(Container&)>& setUp = {}) : f_(f) {
         const QString path = folder.path();
         c.overrideWith(appDatabaseProvider,
                        [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
@@ -61,8 +66,9 @@ public:
         c.overrideWith(realtimeConnectorProvider, [this](Container& cc) {
             const RealtimeConnector io = ioRealtimeConnector({.timers = &cc.read(timerServiceProvider), .tls = tls()});
             auto counter = stockNotices;
+            std::shared_ptr<void> keep = timerService;
             return std::make_shared<RealtimeConnector>(
-                [io, counter](QUrl address) { return countingOpen(io, std::move(address), counter); });
+                [io, counter, keep](QUrl address) { return countingOpen(io, std::move(address), counter, keep); });
         });
         // The product pull of the worker, counted.
         c.overrideWith(syncWorkerPortsProvider, [this](Container& cc) {
@@ -78,19 +84,20 @@ public:
         });
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(f_.clock.function()));
-        c.overrideWithValue<TimerService>(timerServiceProvider,
-                                          std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
+        c.overrideWithValue<TimerService>(timerServiceProvider, timerService);
         c.overrideWith(sessionPortsProvider, [](Container& cc) {
             auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
             p.shutDownHub = [] { return done(); };
             p.clearLanKeys = [] { return done(); };
             return std::make_shared<SessionPorts>(std::move(p));
         });
+        if (setUp) setUp(c);
         runTask(ctl().start());
     }
     ~AppInstall() {
         c.read(realtimeClientProvider).stop();
         c.read(syncWorkerProvider).stop();
+        if (c.isBuilt(lanHubControllerProvider)) runTask(c.read(lanHubControllerProvider).shutDown(), 20000);
         runTask(c.read(appDatabaseProvider).close());
     }
 
@@ -114,7 +121,8 @@ public:
     }
 
     TempAppFolder folder;
-    FakeTimerService timers;
+    std::shared_ptr<FakeTimerService> timerService = std::make_shared<FakeTimerService>();
+    FakeTimerService& timers = *timerService;
     std::shared_ptr<MemoryRefreshTokenStore> store = std::make_shared<MemoryRefreshTokenStore>();
     std::shared_ptr<int> stockNotices = std::make_shared<int>(0);
     std::shared_ptr<int> pulls = std::make_shared<int>(0);

@@ -80,15 +80,16 @@ public:
         o.clock = clock.function();
         server = std::make_unique<server::LocalServer>(o);
         server->start();
+        lastPort = server->port();
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(server->tls().ca);
         transport = std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls});
     }
 
     // The same data folder (and port, unless another process took it meanwhile), as when
-    // the process starts again.
+    // the process starts again; also after `server.reset()` stopped it.
     void restartServer() {
-        const quint16 port = server->port();
+        const quint16 port = lastPort;
         transport.reset();
         server.reset();
         try {
@@ -261,6 +262,7 @@ public:
     FakeClock clock;
     Uuid7Generator ids{QRandomGenerator::system(), clock.function()};
     std::unique_ptr<server::LocalServer> server;
+    quint16 lastPort = 0;  // of the last server started
     std::shared_ptr<IoHttpTransport> transport;
 };
 

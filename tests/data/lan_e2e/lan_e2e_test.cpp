@@ -15,12 +15,9 @@
 #include "support/fake_api_server.h"
 #include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
-#include "support/free_port.h"
-#include "support/memory_lan_secret_store.h"
+#include "support/loopback_lan.h"
 #include "support/temp_app_folder.h"
 #include "ui/lan/lan_hub_screen_model.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,46 +39,7 @@ const DeviceIdentity kOwner{kShopId, QStringLiteral("dev-owner"), QStringLiteral
 const DeviceIdentity kCashier{kShopId, QStringLiteral("dev-cashier"), QStringLiteral("C2"), QStringLiteral("CASHIER")};
 const DeviceIdentity kHelper{kShopId, QStringLiteral("dev-helper"), QStringLiteral("H1"), QStringLiteral("HELPER")};
 
-// The shop's mDNS on the loopback network: what the hub announces, every search finds.
-struct LoopbackMdns {
-    std::optional<LanFoundHub> announced;
-};
-
-class LoopbackAdvertiser final : public LanAdvertiser {
-public:
-    explicit LoopbackAdvertiser(std::shared_ptr<LoopbackMdns> net) : net_(std::move(net)) {}
-    QCoro::Task<void> start(int port, QString, QString shopTag) override {
-        net_->announced = LanFoundHub{LanHubAddress{QStringLiteral("127.0.0.1"), port}, shopTag};
-        co_return;
-    }
-    QCoro::Task<void> stop() override {
-        net_->announced.reset();
-        co_return;
-    }
-
-private:
-    std::shared_ptr<LoopbackMdns> net_;
-};
-
-// Reports the running announcement, if any, and ends the search, both on the next turn of
-// the event loop as a real search would.
-class LoopbackDiscovery final : public LanDiscovery {
-public:
-    explicit LoopbackDiscovery(std::shared_ptr<LoopbackMdns> net) : net_(std::move(net)) {}
-    Subscription discover(std::function<void(LanFoundHub)> onFound, std::function<void(bool)> onEnd) override {
-        auto live = std::make_shared<bool>(true);
-        auto net = net_;
-        QTimer::singleShot(0, [live, net, onFound = std::move(onFound), onEnd = std::move(onEnd)] {
-            if (*live && net->announced) onFound(*net->announced);
-            if (*live) onEnd(false);
-        });
-        return Subscription([live] { *live = false; });
-    }
-
-private:
-    std::shared_ptr<LoopbackMdns> net_;
-};
-
+using test::LoopbackMdns;
 using test::MemoryLanSecretStore;
 
 QString tokenOf(const DeviceIdentity& identity) { return QStringLiteral("token-") + identity.deviceId; }
@@ -126,10 +84,7 @@ public:
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<test::MemoryRefreshTokenStore>());
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
         c.overrideWithValue<TimerService>(timerServiceProvider, std::shared_ptr<TimerService>(&timers, [](TimerService*) {}));
-        c.overrideWithValue<LanSecretStore>(lanSecretStoreProvider, secrets);
-        c.overrideWithValue<LanAdvertiser>(lanAdvertiserProvider, std::make_shared<LoopbackAdvertiser>(mdns));
-        c.overrideWithValue<LanDiscovery>(lanDiscoveryProvider, std::make_shared<LoopbackDiscovery>(mdns));
-        test::overrideListenPorts(c);
+        test::useLoopbackLan(c, std::move(mdns), secrets);
     }
     ~Device() {
         if (c.isBuilt(syncWorkerProvider)) c.read(syncWorkerProvider).stop();
