@@ -1,3 +1,4 @@
+#include "support/texts_fit.h"
 #include "ui/devices/signed_in_devices_fixture.h"
 
 #include "l10n/language_controller.h"
@@ -10,19 +11,6 @@ namespace tavelko {
 namespace {
 
 using namespace test;
-
-// Every shown text inside the window: not cut, not past the window's sides.
-void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() == 0) return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const std::string text = item->property("text").toString().toStdString();
-        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << text;
-        EXPECT_GE(r.left(), -0.5) << where << ": " << text;
-        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
-    }
-    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
-}
 
 struct Layout {
     const char* name;

@@ -11,6 +11,7 @@
 #include "support/memory_lan_secret_store.h"
 #include "support/qstring_printer.h"
 #include "support/temp_app_folder.h"
+#include "support/texts_fit.h"
 #include "support/ui_fixture.h"
 #include "ui/lan/lan_connect_screen_model.h"
 
@@ -301,18 +302,6 @@ namespace tavelko {
 namespace {
 
 using namespace test;
-
-void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() == 0) return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const std::string text = item->property("text").toString().toStdString();
-        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << text;
-        EXPECT_GE(r.left(), -0.5) << where << ": " << text;
-        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
-    }
-    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
-}
 
 TEST_F(LanConnectScreenTest, TheScreenWithAProblemFitsWideAndNarrowInEachLanguage) {
     keyAnswer = ApiOffline{};

@@ -10,6 +10,7 @@
 #include "support/free_port.h"
 #include "support/memory_lan_secret_store.h"
 #include "support/qstring_printer.h"
+#include "support/texts_fit.h"
 #include "support/ui_fixture.h"
 #include "ui/lan/lan_hub_screen_model.h"
 
@@ -325,20 +326,6 @@ namespace tavelko {
 namespace {
 
 using namespace test;
-
-// Every shown text inside the window: not cut, not past either edge.
-void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() == 0) return;
-    if ((item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) &&
-        !item->property("text").toString().isEmpty()) {
-        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const std::string text = item->property("text").toString().toStdString();
-        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << text;
-        EXPECT_GE(r.left(), -0.5) << where << ": " << text;
-        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
-    }
-    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
-}
 
 TEST_F(LanHubScreenTest, TheRunningHubFitsWideAndNarrowInEachLanguage) {
     ASSERT_EQ(runTask(hub().enable()), std::nullopt);

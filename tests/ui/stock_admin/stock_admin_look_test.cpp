@@ -1,3 +1,4 @@
+#include "support/texts_fit.h"
 #include "ui/stock_admin/stock_admin_fixture.h"
 
 #include "core/async.h"
@@ -9,6 +10,8 @@
 
 namespace tavelko {
 namespace {
+
+using test::expectTextsFit;
 
 using test::FakeResponse;
 using test::Json;
@@ -47,18 +50,6 @@ Json batch(const std::string& id, const char* remaining, const char* status, boo
                 {"sellingPricePerUnit", "1499.00"},
                 {"status", status},
                 {"pendingPriceSwitch", pending}};
-}
-
-// Every shown text inside the window: not cut, not past the window's right edge.
-void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() == 0) return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        EXPECT_LE(r.right(), windowWidth + 0.5) << where << ": " << item->property("text").toString().toStdString();
-        EXPECT_GE(r.left(), -0.5) << where << ": " << item->property("text").toString().toStdString();
-        EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << item->property("text").toString().toStdString();
-    }
-    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
 }
 
 struct Layout {
