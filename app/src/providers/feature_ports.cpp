@@ -61,5 +61,8 @@ QCoro::Task<void> ShiftScreens::openSentCarts() { co_await openPlaceholderPage(p
 QCoro::Task<void> ShiftScreens::showHandoverInbox(std::function<void()>) {
     co_await openPlaceholderPage(pages_, QStringLiteral("pgHelperCarts"));
 }
+QCoro::Task<void> ShiftScreens::showTokenDialog(QString) {
+    co_await openPlaceholderPage(pages_, QStringLiteral("pgSentCarts"));
+}
 
 }  // namespace tavelko

@@ -101,6 +101,8 @@ public:
     virtual QCoro::Task<void> openSentCarts();
     // The counter's sheet of waiting carts; `onCart` is handed to every cart card.
     virtual QCoro::Task<void> showHandoverInbox(std::function<void()> onCart);
+    // The helper's dialog that follows a just-sent cart until its token is known.
+    virtual QCoro::Task<void> showTokenDialog(QString billId);
 
 protected:
     std::shared_ptr<PageStack> pages_;
@@ -110,8 +112,7 @@ protected:
 extern const Provider<CatalogueFlows> catalogueFlowsProvider;
 // The app's device and connection screens (providers/device_screens.h).
 extern const Provider<DeviceScreens> deviceScreensProvider;
-inline const Provider<ShiftScreens> shiftScreensProvider{
-    "shiftScreensProvider",
-    [](Container& c) { return std::make_shared<ShiftScreens>(c.readShared(pageStackProvider)); }};
+// The app's shift, history and handover screens (providers/shift_screens.h).
+extern const Provider<ShiftScreens> shiftScreensProvider;
 
 }  // namespace tavelko

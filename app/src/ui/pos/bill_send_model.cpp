@@ -1,10 +1,12 @@
 #include "ui/pos/bill_send_model.h"
 
+#include "core/async.h"
 #include "data/repositories/handover_repository.h"
 #include "data/repositories/refusals.h"
 #include "l10n/app_localizations.h"
 #include "l10n/pos_text.h"
 #include "l10n/sale_refusal_text.h"
+#include "providers/feature_ports.h"
 #include "providers/live_entry.h"
 #include "providers/pos_providers.h"
 #include "providers/repository_providers.h"
@@ -88,6 +90,11 @@ QCoro::Task<void> BillSendModel::sendAsync() {
     if (self) self->showTokenDialog(cart->billId);
 }
 
-void BillSendModel::showTokenDialog(const QString&) {}
+void BillSendModel::showTokenDialog(const QString& billId) {
+    // The dialog outlives the form: the drawer collapses as it opens.
+    launchDetached([](std::shared_ptr<ShiftScreens> screens, QString id) -> QCoro::Task<void> {
+        co_await screens->showTokenDialog(std::move(id));
+    }(container().readShared(shiftScreensProvider), billId));
+}
 
 }  // namespace tavelko

@@ -53,8 +53,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> sendAsync();
-    // Where the token of a sent cart is shown to the helper; that dialog comes with the
-    // helper's list of sent carts, and until then nothing opens here.
+    // Opens the helper's token dialog for the cart just sent.
     void showTokenDialog(const QString& billId);
 
     QString draftId_;
