@@ -28,6 +28,7 @@
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
+#include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
 #include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/signed_in_texts.h"
@@ -127,6 +128,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     connect_ = make(newConnectTextsEn, newConnectTextsHi, newConnectTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
+    shift_ = make(newShiftTextsEn, newShiftTextsHi, newShiftTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);
     pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
     signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);

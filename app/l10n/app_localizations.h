@@ -36,6 +36,7 @@ class PhoneTexts;
 class ConnectTexts;
 class RestockTexts;
 class CountersTexts;
+class ShiftTexts;
 class SyncSheetsTexts;
 class PcApprovalTexts;
 class SignedInTexts;
@@ -77,6 +78,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
+    Q_PROPERTY(tavelko::ShiftTexts* shift READ shiftObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
     Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
     Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
@@ -109,6 +111,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/shift_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
     Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
     Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
@@ -148,6 +151,7 @@ public:
     const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
     const CountersTexts& counters() const { return *counters_; }
+    const ShiftTexts& shift() const { return *shift_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
     const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
     const SignedInTexts& signedIn() const { return *signedIn_; }
@@ -185,6 +189,7 @@ private:
     ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
     CountersTexts* countersObject() const { return counters_; }
+    ShiftTexts* shiftObject() const { return shift_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
     PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
     SignedInTexts* signedInObject() const { return signedIn_; }
@@ -220,6 +225,7 @@ private:
     ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
     CountersTexts* counters_ = nullptr;
+    ShiftTexts* shift_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;
     PcApprovalTexts* pcApproval_ = nullptr;
     SignedInTexts* signedIn_ = nullptr;

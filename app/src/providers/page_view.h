@@ -115,6 +115,13 @@ inline constexpr PageView signedInDevicesSignOutDialog{"src/ui/devices/SignedInD
 inline constexpr PageView signedInDevicesSignOutAllDialog{"src/ui/devices/SignedInDevicesSignOutAllDialog.qml",
                                                           PageKind::dialog, true};
 
+// The counter's shift and the owner's shift tallies; both screens answer nothing. The close
+// question: {"cash", "upi": the counted amounts as rupee texts}, answered true for "Close
+// shift"; dismissed, it answers nothing.
+inline constexpr PageView shiftScreen{"src/ui/shift/ShiftScreen.qml", PageKind::page, true};
+inline constexpr PageView shiftCloseDialog{"src/ui/shift/ShiftCloseDialog.qml", PageKind::dialog, true};
+inline constexpr PageView shiftTalliesScreen{"src/ui/shift/ShiftTalliesScreen.qml", PageKind::page, true};
+
 }  // namespace views
 
 }  // namespace tavelko

@@ -5,6 +5,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "domain/device_identity.h"
+#include "domain/shift_amount.h"
 #include "domain/uuid7_generator.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +22,7 @@ public:
     using OnError = std::function<void(std::exception_ptr)>;
 
     // Largest amount a drawer count may hold, in paise.
-    static constexpr qint64 kMaxAmountPaise = 100'000'000'000;
+    static constexpr qint64 kMaxAmountPaise = kMaxShiftAmountPaise;
 
     ShiftRepository(db::AppDatabase* database, SyncOutboxRepository* outbox, const Uuid7Generator* ids,
                     NowMillis clock);
