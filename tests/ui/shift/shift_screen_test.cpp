@@ -166,6 +166,21 @@ TEST(ShiftScreen, EnterInTheOpeningFieldStartsAndHalfARupeeIsFiftyPaise) {
     EXPECT_EQ(openShiftOf(d)->openingPaise, 50);
 }
 
+TEST(ShiftScreen, ADoubleTapOnStartOpensOneShiftAndSaysNoRefusal) {
+    ShiftDevice d;
+    ASSERT_TRUE(d.openShift());
+    ASSERT_TRUE(d.waitShown("shift-opening"));
+    d.retype("shift-opening", "300");
+    QObject* start = d.h.find("shift-start");
+    ASSERT_TRUE(start);
+    QMetaObject::invokeMethod(start, "clicked");
+    QMetaObject::invokeMethod(start, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return d.h.isShown("shift-started"); }));
+    d.h.settle(100);
+    EXPECT_EQ(eventsOf(d, "SHIFT_OPEN").size(), 1u);
+    EXPECT_FALSE(d.h.isShown("shift-problem"));
+}
+
 TEST(ShiftScreen, OnlyDevicesThatTakePaymentHaveAShift) {
     struct Case {
         const char* role;

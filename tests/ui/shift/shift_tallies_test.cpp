@@ -86,6 +86,7 @@ TEST(ShiftTallies, EachClosedShiftComparesWhatShouldBeWithWhatWasCountedInItsCol
     EXPECT_EQ(d.h.text("line-cash-s-short"), "Cash: should be ₹1,700.00, counted ₹1,650.00");
 
     // Newest opened first.
+    ASSERT_TRUE(d.h.waitForLayout());
     const double yOver = d.h.item("shift-s-over")->mapToScene({0, 0}).y();
     const double yShort = d.h.item("shift-s-short")->mapToScene({0, 0}).y();
     const double yMatch = d.h.item("shift-s-match")->mapToScene({0, 0}).y();
