@@ -57,7 +57,7 @@ public:
         return QStringLiteral("शुरुआती कैश ") + amount + QStringLiteral("। अभी बंद नहीं हुई।");
     }
     QString tlCash() const override { return QStringLiteral("कैश"); }
-    QString tlUpi() const override { return QStringLiteral("UPI"); }
+    QString tlUpi() const override { return QStringLiteral("यूपीआई"); }
     QString tlLine(const QString& label, const QString& expected, const QString& counted) const override {
         return label + QStringLiteral(": होना चाहिए ") + expected + QStringLiteral(", गिना ") + counted;
     }

@@ -68,7 +68,7 @@ public:
         return QStringLiteral("ಆರಂಭದ ನಗದು ") + amount + QStringLiteral(". ಇನ್ನೂ ಮುಚ್ಚಿಲ್ಲ.");
     }
     QString tlCash() const override { return QStringLiteral("ನಗದು"); }
-    QString tlUpi() const override { return QStringLiteral("UPI"); }
+    QString tlUpi() const override { return QStringLiteral("ಯುಪಿಐ"); }
     QString tlLine(const QString& label, const QString& expected, const QString& counted) const override {
         return label + QStringLiteral(": ಇರಬೇಕಾದದ್ದು ") + expected + QStringLiteral(", ಎಣಿಸಿದ್ದು ") + counted;
     }
