@@ -67,18 +67,18 @@ Flickable {
                 visible: products.tableShown
                 width: parent.width
                 readonly property real unit: width / 16
-                RowLayout {
+                // A plain Row: a Qt Quick layout holding a Repeater reaches rebuilt cells after they are gone.
+                Row {
                     visible: tab.wide
                     width: parent.width
-                    spacing: 0
-                    Cell { Layout.preferredWidth: table.unit * 4; text: L10n.texts.reportsScreen.ptHeadProduct(); color: Theme.textSecondary }
+                    Cell { width: table.unit * 4; text: L10n.texts.reportsScreen.ptHeadProduct(); color: Theme.textSecondary }
                     Repeater {
                         model: [L10n.texts.reportsScreen.ptHeadQty(), L10n.texts.reportsScreen.ptHeadRevenue(),
                                 L10n.texts.reportsScreen.ptHeadProfit(), L10n.texts.reportsScreen.ptHeadMargin(),
                                 L10n.texts.reportsScreen.ptHeadStock(), L10n.texts.reportsScreen.ptHeadDaysLeft()]
                         delegate: Cell {
                             required property string modelData
-                            Layout.preferredWidth: table.unit * 2
+                            width: table.unit * 2
                             horizontalAlignment: Text.AlignRight
                             text: modelData
                             color: Theme.textSecondary

@@ -79,18 +79,19 @@ Rectangle {
                     onClicked: picker.later()
                 }
             }
-            GridLayout {
+            // A plain Grid: a Qt Quick layout holding a Repeater reaches rebuilt days after they are gone.
+            Grid {
                 id: grid
                 Layout.fillWidth: true
                 columns: 7
                 rowSpacing: 2
                 columnSpacing: 2
+                readonly property real cellWidth: Math.floor((width - 6 * columnSpacing) / 7)
                 Repeater {
                     model: picker.weekdays
                     delegate: Text {
                         required property string modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        width: grid.cellWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData
                         textFormat: Text.PlainText
@@ -105,9 +106,8 @@ Rectangle {
                         id: cell
                         required property var modelData
                         objectName: "day-" + modelData.date
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: Math.round(38 * TextScale.factor)
+                        width: grid.cellWidth
+                        height: Math.round(38 * TextScale.factor)
                         enabled: modelData.enabled
                         opacity: modelData.inMonth ? 1 : 0
                         Accessible.name: modelData.date
