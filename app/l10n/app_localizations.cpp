@@ -25,6 +25,7 @@
 #include "l10n/texts/phone_texts.h"
 #include "l10n/texts/refusals_texts.h"
 #include "l10n/texts/refused_events_texts.h"
+#include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
@@ -120,6 +121,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     billingScanned_ = make(newBillingScannedTextsEn, newBillingScannedTextsHi, newBillingScannedTextsKn);
     mirrors_ = make(newMirrorsTextsEn, newMirrorsTextsHi, newMirrorsTextsKn);
     reports_ = make(newReportsTextsEn, newReportsTextsHi, newReportsTextsKn);
+    reportsScreen_ = make(newReportsScreenTextsEn, newReportsScreenTextsHi, newReportsScreenTextsKn);
     catAdmin_ = make(newCatAdminTextsEn, newCatAdminTextsHi, newCatAdminTextsKn);
     catItem_ = make(newCatItemTextsEn, newCatItemTextsHi, newCatItemTextsKn);
     catStock_ = make(newCatStockTextsEn, newCatStockTextsHi, newCatStockTextsKn);

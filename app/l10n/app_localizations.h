@@ -28,6 +28,7 @@ class BillingHeaderTexts;
 class BillingScannedTexts;
 class MirrorsTexts;
 class ReportsTexts;
+class ReportsScreenTexts;
 class CatAdminTexts;
 class CatItemTexts;
 class CatStockTexts;
@@ -70,6 +71,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::BillingScannedTexts* billingScanned READ billingScannedObject CONSTANT)
     Q_PROPERTY(tavelko::MirrorsTexts* mirrors READ mirrorsObject CONSTANT)
     Q_PROPERTY(tavelko::ReportsTexts* reports READ reportsObject CONSTANT)
+    Q_PROPERTY(tavelko::ReportsScreenTexts* reportsScreen READ reportsScreenObject CONSTANT)
     Q_PROPERTY(tavelko::CatAdminTexts* catAdmin READ catAdminObject CONSTANT)
     Q_PROPERTY(tavelko::CatItemTexts* catItem READ catItemObject CONSTANT)
     Q_PROPERTY(tavelko::CatStockTexts* catStock READ catStockObject CONSTANT)
@@ -103,6 +105,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/billing_scanned_texts.h")
     Q_MOC_INCLUDE("l10n/texts/mirrors_texts.h")
     Q_MOC_INCLUDE("l10n/texts/reports_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/reports_screen_texts.h")
     Q_MOC_INCLUDE("l10n/texts/catadmin_texts.h")
     Q_MOC_INCLUDE("l10n/texts/catitem_texts.h")
     Q_MOC_INCLUDE("l10n/texts/catstock_texts.h")
@@ -143,6 +146,7 @@ public:
     const BillingScannedTexts& billingScanned() const { return *billingScanned_; }
     const MirrorsTexts& mirrors() const { return *mirrors_; }
     const ReportsTexts& reports() const { return *reports_; }
+    const ReportsScreenTexts& reportsScreen() const { return *reportsScreen_; }
     const CatAdminTexts& catAdmin() const { return *catAdmin_; }
     const CatItemTexts& catItem() const { return *catItem_; }
     const CatStockTexts& catStock() const { return *catStock_; }
@@ -181,6 +185,7 @@ private:
     BillingScannedTexts* billingScannedObject() const { return billingScanned_; }
     MirrorsTexts* mirrorsObject() const { return mirrors_; }
     ReportsTexts* reportsObject() const { return reports_; }
+    ReportsScreenTexts* reportsScreenObject() const { return reportsScreen_; }
     CatAdminTexts* catAdminObject() const { return catAdmin_; }
     CatItemTexts* catItemObject() const { return catItem_; }
     CatStockTexts* catStockObject() const { return catStock_; }
@@ -217,6 +222,7 @@ private:
     BillingScannedTexts* billingScanned_ = nullptr;
     MirrorsTexts* mirrors_ = nullptr;
     ReportsTexts* reports_ = nullptr;
+    ReportsScreenTexts* reportsScreen_ = nullptr;
     CatAdminTexts* catAdmin_ = nullptr;
     CatItemTexts* catItem_ = nullptr;
     CatStockTexts* catStock_ = nullptr;

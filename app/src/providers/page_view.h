@@ -52,6 +52,12 @@ inline constexpr PageView upiPaymentPage{"src/ui/checkout/UpiPaymentPage.qml", P
 inline constexpr PageView upiSettingsSheet{"src/ui/checkout/UpiSettingsSheet.qml", PageKind::sheet};
 inline constexpr PageView languageSheet{"src/ui/language_sheet/LanguageSheetView.qml", PageKind::sheet};
 
+// The reports screen, the Reports tab's body. The custom-date picker: {"first", "last"} the days it offers and,
+// when a custom range is set, {"from", "to"} to start with (shop dates); answered with
+// {"from", "to"}, the picked first and last day.
+inline constexpr PageView reportsScreen{"src/ui/reports/ReportsScreen.qml", PageKind::page};
+inline constexpr PageView reportsRangePicker{"src/ui/reports/ReportsRangePicker.qml", PageKind::dialog, true};
+
 // Items and stock.
 inline constexpr PageView itemDialog{"src/ui/items/ItemDialog.qml", PageKind::dialog};
 inline constexpr PageView addItemSheet{"src/ui/items/AddItemSheet.qml", PageKind::sheet};

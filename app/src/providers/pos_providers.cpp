@@ -235,12 +235,21 @@ const LiveProvider<Rows> lowStockProvider{"lowStockProvider", [](Container& c, L
     });
 }};
 
-const LiveProvider<Rows> localStockProvider{"localStockProvider", [](Container& c, Live<Rows>& live) {
-    ProductRepository* products = &c.read(productRepositoryProvider);
-    watchPerShop(c, live, Rows{}, [products](const QString& shopId, std::function<void(const Rows&)> onValue) {
-        return products->watchActive(shopId, std::move(onValue), ignoreError);
-    });
-}};
+const LiveProvider<std::map<QString, qint64>> localStockProvider{
+    "localStockProvider", [](Container& c, Live<std::map<QString, qint64>>& live) {
+        ProductRepository* products = &c.read(productRepositoryProvider);
+        watchPerShop(c, live, std::map<QString, qint64>{},
+                     [products](const QString& shopId, std::function<void(const std::map<QString, qint64>&)> onValue) {
+                         return products->watchActive(
+                             shopId,
+                             [onValue](const Rows& rows) {
+                                 std::map<QString, qint64> stock;
+                                 for (const auto& row : rows) stock[row.id] = row.totalAvailableMilli;
+                                 onValue(stock);
+                             },
+                             ignoreError);
+                     });
+    }};
 
 // --- carts handed to this counter ----------------------------------------------------
 

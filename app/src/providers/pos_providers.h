@@ -71,8 +71,8 @@ std::map<QString, qint64> categoryGroupCounts(const std::map<QString, qint64>& p
 
 // The shop's active products at or under their low-stock level.
 extern const LiveProvider<std::vector<db::ShopProductRow>> lowStockProvider;
-// The shop's active products.
-extern const LiveProvider<std::vector<db::ShopProductRow>> localStockProvider;
+// Product id to this device's stock in milli-units, for every active product of the shop.
+extern const LiveProvider<std::map<QString, qint64>> localStockProvider;
 
 // --- carts handed to this counter ----------------------------------------------------
 

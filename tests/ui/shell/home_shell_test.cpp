@@ -212,7 +212,7 @@ TEST_F(HomeShellTest, ClosingTheWindowAsksFirstAndClosesAfterYes) {
 
 // Until their screens land, the Reports and History tabs say so under the screen's title, as
 // every other screen not built yet does; as a tab's body the page has no way back.
-TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithTheirTitle) {
+TEST_F(HomeShellTest, TheHistoryTabShowsTheNotOnThisDeviceYetPageWithItsTitle) {
     struct Case {
         DeviceRole::Value role;
         QSize size;
@@ -221,10 +221,8 @@ TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithT
         const char* hindi;
     };
     const Case cases[] = {
-        {DeviceRole::Owner, {1280, 800}, "reports", "Reports", "रिपोर्ट"},
         {DeviceRole::Owner, {1280, 800}, "history", "History", "हिस्ट्री"},
         {DeviceRole::Cashier, {400, 800}, "history", "History", "हिस्ट्री"},
-        {DeviceRole::Helper, {400, 800}, "reports", "Reports", "रिपोर्ट"},
     };
     for (const auto& c : cases) {
         restart();
@@ -242,6 +240,23 @@ TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithT
         EXPECT_EQ(h.property("green-app-bar", "title").toString(), QString::fromUtf8(c.hindi));
         EXPECT_EQ(h.text("placeholder-text"), QString::fromUtf8("यह स्क्रीन अभी इस डिवाइस पर नहीं है।"));
         test::runTask(QmlTestHarness::language().choose(AppLanguage::En));
+    }
+}
+
+TEST_F(HomeShellTest, TheReportsTabShowsTheReportsScreen) {
+    for (const auto& [role, size] :
+         {std::pair{DeviceRole::Owner, QSize(1280, 800)}, std::pair{DeviceRole::Helper, QSize(400, 800)}}) {
+        restart();
+        h.container()
+            .read(deviceIdentityProvider)
+            .set(DeviceIdentity{"shop-1", "dev-1", "C1",
+                                role == DeviceRole::Owner ? QStringLiteral("OWNER") : QStringLiteral("HELPER")});
+        ASSERT_TRUE(load(role, size));
+        selectTab("reports");
+        ASSERT_TRUE(h.isShown("tab-body-reports"));
+        EXPECT_EQ(h.text("reports-title"), "Reports");
+        EXPECT_TRUE(h.isShown(role == DeviceRole::Owner ? "reports-body-overview" : "reports-body-stock"));
+        EXPECT_FALSE(h.isShown("placeholder-text"));
     }
 }
 

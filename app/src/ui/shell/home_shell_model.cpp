@@ -74,8 +74,8 @@ int HomeShellModel::shownIndex() const {
 
 QString HomeShellModel::placeholderTitleFor(HomeTab tab) {
     switch (tab) {
-        case HomeTab::reports: return QStringLiteral("tabReports");
         case HomeTab::history: return QStringLiteral("tabHistory");
+        case HomeTab::reports:
         case HomeTab::pos:
         case HomeTab::restock:
         case HomeTab::settings: break;
@@ -93,7 +93,7 @@ QUrl HomeShellModel::screenFor(HomeTab tab) {
         case HomeTab::pos: return QUrl(views::posScreen.url());
         case HomeTab::restock: return QUrl(views::restockInboxPage.url());
         case HomeTab::settings: return QUrl(views::settingsPage.url());
-        case HomeTab::reports:
+        case HomeTab::reports: return QUrl(views::reportsScreen.url());
         case HomeTab::history: break;
     }
     return {};

@@ -1,0 +1,172 @@
+#include "providers/report_view_providers.h"
+
+#include "providers/core_providers.h"
+#include "providers/report_providers.h"
+#include "providers/repository_providers.h"
+#include "providers/session_state_providers.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace tavelko {
+
+namespace {
+
+void ignoreError(std::exception_ptr) {}
+
+using Identity = std::optional<DeviceIdentity>;
+
+// Feeds `live` from a cache watch of the signed-in identity and the shown period. When
+// either changes the old watch ends and a new one starts; until the period is known the
+// entry stays loading.
+template <class T>
+void watchPerRange(Container& c, Live<T>& live,
+                   std::function<Subscription(const Identity&, const ReportRange&, std::function<void(T)>)> watch) {
+    auto range = watchLive(c, selectedRangeValueProvider);
+    auto current = std::make_shared<Subscription>();
+    live.keepAlive(range);
+    live.keepAlive(current);
+    Observable<Identity>* identity = &c.read(deviceIdentityProvider);
+    Live<T>* out = &live;
+    auto resubscribe = [out, current = current.get(), identity, range = range.get(), watch] {
+        current->reset();
+        const auto& shown = range->value();
+        if (!shown || !*shown) return;
+        *current = watch(identity->get(), **shown, [out](T v) { out->emit(std::move(v)); });
+    };
+    live.keep(identity->subscribe([resubscribe](const auto&) { resubscribe(); }));
+    live.keep(range->subscribe([resubscribe](const auto&) { resubscribe(); }));
+    resubscribe();
+}
+
+template <class Board>
+using Snapshot = std::optional<BoardSnapshot<Board>>;
+
+}  // namespace
+
+QString reportsTabName(ReportsTab tab) {
+    switch (tab) {
+        case ReportsTab::overview: return QStringLiteral("overview");
+        case ReportsTab::products: return QStringLiteral("products");
+        case ReportsTab::stock: return QStringLiteral("stock");
+    }
+    return {};
+}
+
+RangeRef rangeFor(ReportRangeKey key, const RangeRef& custom, const std::vector<RangeRef>& presets) {
+    if (key == ReportRangeKey::custom && custom) return custom;
+    const ReportRangeKey wanted = key == ReportRangeKey::custom ? ReportRangeKey::last30Days : key;
+    for (const auto& r : presets) {
+        if (r && r->key == wanted) return r;
+    }
+    return nullptr;
+}
+
+const LiveProvider<std::vector<RangeRef>> reportRangesProvider{
+    "reportRangesProvider", [](Container& c, Live<std::vector<RangeRef>>& live) {
+        std::vector<RangeRef> ranges;
+        for (auto& r : reportRanges(c.read(nowMillisProvider)())) {
+            ranges.push_back(std::make_shared<const ReportRange>(std::move(r)));
+        }
+        live.emit(std::move(ranges));
+    }};
+
+const LiveProvider<RangeRef> selectedRangeValueProvider{
+    "selectedRangeValueProvider", [](Container& c, Live<RangeRef>& live) {
+        auto presets = watchLive(c, reportRangesProvider);
+        live.keepAlive(presets);
+        Observable<ReportRangeKey>* key = &c.read(selectedRangeProvider);
+        Observable<RangeRef>* custom = &c.read(customRangeProvider);
+        Live<RangeRef>* out = &live;
+        auto run = [out, key, custom, presets = presets.get()] {
+            if (auto r = rangeFor(key->get(), custom->get(), presets->valueOr({}))) out->emit(std::move(r));
+        };
+        live.keep(key->subscribe([run](const auto&) { run(); }));
+        live.keep(custom->subscribe([run](const auto&) { run(); }));
+        live.keep(presets->subscribe([run](const auto&) { run(); }));
+        run();
+    }};
+
+const LiveProvider<std::optional<ProfitSnapshot>> profitSnapshotProvider{
+    "profitSnapshotProvider", [](Container& c, Live<std::optional<ProfitSnapshot>>& live) {
+        ProfitCacheRepository* profits = &c.read(profitCacheRepositoryProvider);
+        watchPerRange<std::optional<ProfitSnapshot>>(
+            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue) {
+                return profits->watch(id, range.from, range.to, std::move(onValue), ignoreError);
+            });
+    }};
+
+const LiveProvider<std::optional<ProfitSnapshot>> previousProfitProvider{
+    "previousProfitProvider", [](Container& c, Live<std::optional<ProfitSnapshot>>& live) {
+        ProfitCacheRepository* profits = &c.read(profitCacheRepositoryProvider);
+        watchPerRange<std::optional<ProfitSnapshot>>(
+            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue) {
+                const auto previous = previousPeriodOf(range);
+                if (!previous) {
+                    onValue(std::nullopt);
+                    return Subscription();
+                }
+                return profits->watch(id, previous->from, previous->to, std::move(onValue), ignoreError);
+            });
+    }};
+
+const LiveProvider<Snapshot<ProductsBoard>> productsBoardProvider{
+    "productsBoardProvider", [](Container& c, Live<Snapshot<ProductsBoard>>& live) {
+        ReportsBoardCacheRepository* boards = &c.read(reportsBoardCacheRepositoryProvider);
+        watchPerRange<Snapshot<ProductsBoard>>(
+            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue) {
+                return boards->watchProducts(id, range.from, range.to, std::move(onValue), ignoreError);
+            });
+    }};
+
+const LiveProvider<Snapshot<HoursBoard>> hoursBoardProvider{
+    "hoursBoardProvider", [](Container& c, Live<Snapshot<HoursBoard>>& live) {
+        ReportsBoardCacheRepository* boards = &c.read(reportsBoardCacheRepositoryProvider);
+        watchPerRange<Snapshot<HoursBoard>>(
+            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue) {
+                return boards->watchHours(id, range.from, range.to, std::move(onValue), ignoreError);
+            });
+    }};
+
+const LiveProvider<Snapshot<OutlookBoard>> outlookBoardProvider{
+    "outlookBoardProvider", [](Container& c, Live<Snapshot<OutlookBoard>>& live) {
+        ReportsBoardCacheRepository* boards = &c.read(reportsBoardCacheRepositoryProvider);
+        auto current = std::make_shared<Subscription>();
+        live.keepAlive(current);
+        Observable<Identity>* identity = &c.read(deviceIdentityProvider);
+        Live<Snapshot<OutlookBoard>>* out = &live;
+        auto resubscribe = [out, current = current.get(), identity, boards] {
+            current->reset();
+            *current = boards->watchOutlook(
+                identity->get(), [out](const Snapshot<OutlookBoard>& v) { out->emit(v); }, ignoreError);
+        };
+        live.keep(identity->subscribe([resubscribe](const auto&) { resubscribe(); }));
+        resubscribe();
+    }};
+
+const LiveProvider<SalesHistoryRepository::Entries> salesHistoryProvider{
+    "salesHistoryProvider", [](Container& c, Live<SalesHistoryRepository::Entries>& live) {
+        SalesHistoryRepository* sales = &c.read(salesHistoryRepositoryProvider);
+        Observable<qint64>* limit = &c.read(historyLimitProvider);
+        auto current = std::make_shared<Subscription>();
+        live.keepAlive(current);
+        Live<SalesHistoryRepository::Entries>* out = &live;
+        auto resubscribe = [out, current = current.get(), sales, limit] {
+            current->reset();
+            *current = sales->watchSales(
+                limit->get(), [out](const SalesHistoryRepository::Entries& v) { out->emit(v); }, ignoreError);
+        };
+        live.keep(limit->subscribe([resubscribe](const auto&) { resubscribe(); }));
+        resubscribe();
+    }};
+
+const LiveFamily<std::optional<SaleHistoryEntry>> saleHistoryEntryProvider{
+    "saleHistoryEntryProvider", [](Container& c, const QString& key, Live<std::optional<SaleHistoryEntry>>& live) {
+        Live<std::optional<SaleHistoryEntry>>* out = &live;
+        live.keep(c.read(salesHistoryRepositoryProvider)
+                      .watchSale(
+                          key, [out](const std::optional<SaleHistoryEntry>& v) { out->emit(v); }, ignoreError));
+    }};
+
+}  // namespace tavelko

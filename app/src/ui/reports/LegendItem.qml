@@ -1,0 +1,29 @@
+import QtQuick
+import Tavelko.App
+
+// A colour square and its words on one line; only as wide as it needs.
+Row {
+    id: item
+    property color color: ReportKit.green
+    property string label
+    property var style: null
+    property real maxWidth: 100000
+    spacing: 5
+    Rectangle {
+        width: 10
+        height: 10
+        anchors.verticalCenter: parent.verticalCenter
+        color: item.color
+    }
+    Text {
+        width: Math.min(implicitWidth, item.maxWidth - 15)
+        text: item.label
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        font: item.style !== null ? item.style
+                                  : Qt.font({ family: TextScale.bodyMedium.family,
+                                              pixelSize: Math.round(12 * TextScale.factor) })
+        color: Theme.textSecondary
+    }
+}
