@@ -30,23 +30,23 @@ ReportCard {
         visible: hours.look === HoursCardsModel.NotLoaded
         Layout.fillWidth: true
     }
-    Column {
+    ColumnLayout {
         objectName: "busy-hours-card"
         visible: hours.look === HoursCardsModel.Shown
         Layout.fillWidth: true
         spacing: 10
         HeatGrid {
             visible: card.wide
-            width: parent.width
+            Layout.fillWidth: true
             grid: hours.heat
         }
         HourRow {
             visible: !card.wide
-            width: parent.width
+            Layout.fillWidth: true
             row: hours.hourRow
         }
         BusyTimesText {
-            width: parent.width
+            Layout.fillWidth: true
             sentence: hours.busySentence
         }
     }

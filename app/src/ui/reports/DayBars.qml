@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // One bar a day: its height the day's sales against the best day, a green part inside it
@@ -83,7 +84,7 @@ Item {
             height: tipColumn.implicitHeight + 14
             radius: 8
             color: ReportKit.tipGround
-            Column {
+            ColumnLayout {
                 id: tipColumn
                 x: 10
                 y: 7

@@ -26,15 +26,16 @@ ReportCard {
         Layout.fillWidth: true
         implicitHeight: headRow.implicitHeight + 9
         readonly property real unit: width / 5.5
-        Row {
+        RowLayout {
             id: headRow
+            spacing: 0
             Repeater {
                 model: [L10n.texts.reports.rpDay(), L10n.texts.reports.roBills(), L10n.texts.reports.rpNetSales(),
                         L10n.texts.reports.roStockTakenOff(), L10n.texts.reports.roProfit()]
                 delegate: Text {
                     required property string modelData
                     required property int index
-                    width: index === 0 ? header.unit * 1.5 : header.unit
+                    Layout.preferredWidth: index === 0 ? header.unit * 1.5 : header.unit
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     text: modelData
                     textFormat: Text.PlainText
@@ -68,22 +69,23 @@ ReportCard {
                     height: 1
                     color: Theme.cardBorder
                 }
-                Row {
+                RowLayout {
                     id: wideLine
+                    spacing: 0
                     visible: card.wide
                     y: 6
-                    DayCell { objectName: "profit-day-text-" + (dayView.day.date || ""); width: dayView.unit * 1.5; text: dayView.day.dayText || ""; alignRight: false }
-                    DayCell { width: dayView.unit; text: dayView.day.bills || "" }
-                    DayCell { width: dayView.unit; text: dayView.day.sales || "" }
+                    DayCell { objectName: "profit-day-text-" + (dayView.day.date || ""); Layout.preferredWidth: dayView.unit * 1.5; text: dayView.day.dayText || ""; alignRight: false }
+                    DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.bills || "" }
+                    DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.sales || "" }
                     DayCell {
                         objectName: "profit-day-loss-" + (dayView.day.date || "")
-                        width: dayView.unit
+                        Layout.preferredWidth: dayView.unit
                         text: (dayView.day.loss || "") !== "" ? dayView.day.loss : "–"
                         color: (dayView.day.loss || "") !== "" ? ReportKit.red : Theme.textSecondary
                     }
                     DayCell {
                         objectName: "profit-day-profit-" + (dayView.day.date || "")
-                        width: dayView.unit
+                        Layout.preferredWidth: dayView.unit
                         text: dayView.day.profit || ""
                         font.weight: Font.DemiBold
                         color: dayView.day.profitRed ? ReportKit.red : Theme.text
@@ -95,12 +97,13 @@ ReportCard {
                     y: 6
                     width: parent.width
                     implicitHeight: Math.max(narrowText.implicitHeight, narrowProfit.implicitHeight)
-                    Column {
+                    ColumnLayout {
                         id: narrowText
                         width: parent.width * 0.62
+                        spacing: 0
                         Text {
                             objectName: "profit-day-text-" + (dayView.day.date || "")
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: dayView.day.dayText || ""
                             textFormat: Text.PlainText
                             font: TextScale.bodyMedium
@@ -108,7 +111,7 @@ ReportCard {
                         }
                         Text {
                             objectName: "profit-day-line-" + (dayView.day.date || "")
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: dayView.day.line || ""
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap

@@ -1,19 +1,21 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // Bills per two-hour block and weekday, darker for busier; the other hours under it.
-Column {
+ColumnLayout {
     id: grid
     property var grid: ({ rows: [], other: "" })
     spacing: 4
     Repeater {
         model: (grid.grid.rows || []).length
-        delegate: Row {
+        delegate: Item {
             id: dayRow
             required property int index
             readonly property var row: grid.grid.rows[index]
-            width: grid.width
-            spacing: 4
+            readonly property real cellWidth: (width - 36 - 8 * 4) / 8
+            Layout.fillWidth: true
+            Layout.preferredHeight: 24
             Text {
                 width: 36
                 anchors.verticalCenter: parent.verticalCenter
@@ -29,7 +31,8 @@ Column {
                     required property int index
                     readonly property var cell: dayRow.row.cells[index]
                     objectName: "hour-cell-" + dayRow.index + "-" + index
-                    width: (grid.width - 36 - 8 * 4) / 8
+                    x: 36 + 4 + index * (dayRow.cellWidth + 4)
+                    width: dayRow.cellWidth
                     height: 24
                     radius: 5
                     color: ReportKit.heatColor(cell.level)

@@ -1,21 +1,25 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // Bills per hour from 7 am to 10 pm over the week, darker for busier, with four hour marks.
-Column {
+ColumnLayout {
     id: hourRow
     property var row: ({ cells: [], ticks: [] })
     spacing: 4
-    Row {
-        width: parent.width
-        spacing: 2
+    Item {
+        id: cellsRow
+        readonly property real cellWidth: (width - 14 * 2) / 15
+        Layout.fillWidth: true
+        Layout.preferredHeight: 26
         Repeater {
             model: (hourRow.row.cells || []).length
             delegate: Rectangle {
                 required property int index
                 readonly property var cell: hourRow.row.cells[index]
                 objectName: "hour-row-" + index
-                width: (hourRow.width - 14 * 2) / 15
+                x: index * (cellsRow.cellWidth + 2)
+                width: cellsRow.cellWidth
                 height: 26
                 radius: 5
                 color: ReportKit.heatColor(cell.level)
@@ -26,8 +30,8 @@ Column {
         }
     }
     Item {
-        width: parent.width
-        height: tickMetrics.implicitHeight
+        Layout.fillWidth: true
+        Layout.preferredHeight: tickMetrics.implicitHeight
         Text { id: tickMetrics; visible: false; text: "7 am"; font.pixelSize: Math.round(11 * TextScale.factor) }
         Repeater {
             model: (hourRow.row.ticks || []).length

@@ -21,7 +21,7 @@ ReportCard {
         fetchedAtMs: card.fetchedAtMs
         wide: card.wide
     }
-    Column {
+    ColumnLayout {
         objectName: "profit-report"
         Layout.fillWidth: true
         spacing: 6
@@ -30,7 +30,7 @@ ReportCard {
             delegate: Loader {
                 required property int index
                 readonly property var entry: cards.details[index] || ({ kind: "" })
-                width: parent.width
+                Layout.fillWidth: true
                 sourceComponent: entry.kind === "row" ? rowView
                                : entry.kind === "divider" ? dividerView
                                : entry.kind === "total" ? totalView : textView

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // What stands in for the figures when there are none to show: the period and the message,
@@ -17,7 +18,7 @@ Flickable {
 
     ReportTextsModel { id: words; texts: L10n.texts; range: message.range }
 
-    Column {
+    ColumnLayout {
         id: column
         width: Math.min(message.width - 32, 560)
         x: (message.width - width) / 2
@@ -25,7 +26,7 @@ Flickable {
         spacing: 8
         Text {
             objectName: "profit-message-range"
-            width: parent.width
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: words.rangeText
             textFormat: Text.PlainText
@@ -35,7 +36,7 @@ Flickable {
         }
         Text {
             objectName: "profit-message"
-            width: parent.width
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: message.message
             textFormat: Text.PlainText

@@ -36,7 +36,7 @@ ReportCard {
         font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
-    Column {
+    ColumnLayout {
         objectName: "running-card"
         visible: running.loaded && running.rows.length > 0
         Layout.fillWidth: true
@@ -47,7 +47,7 @@ ReportCard {
                 required property int index
                 readonly property var row: running.rows[index] || ({})
                 objectName: "running-" + (row.id || "")
-                width: parent.width
+                Layout.fillWidth: true
                 implicitHeight: rowContent.implicitHeight + 16
                 Accessible.name: row.name || ""
                 onClicked: running.openProduct(row.id)
@@ -55,13 +55,13 @@ ReportCard {
                 Rectangle { visible: rowButton.index > 0; width: parent.width; height: 1; color: Theme.divider }
                 contentItem: Item {
                     implicitHeight: rowContent.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: rowContent
                         width: parent.width - badge.width - 12
                         y: 8
                         spacing: 2
                         Text {
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: rowButton.row.name || ""
                             textFormat: Text.PlainText
                             maximumLineCount: 2
@@ -74,7 +74,7 @@ ReportCard {
                         }
                         Text {
                             objectName: "running-line-" + (rowButton.row.id || "")
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: rowButton.row.line || ""
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -93,7 +93,7 @@ ReportCard {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
     }
     BlueLink {
         objectName: "running-see-all"

@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // UPI against cash: one bar split in proportion, its outer ends rounded, and the words of
 // both under it (splitBarOf gives segments, gap and words).
-Column {
+ColumnLayout {
     id: splitBar
     property var split: ({ segments: [], gap: 0, upiWords: "", cashWords: "" })
     readonly property bool wide: Theme.useSideRail(Window.width, Window.height)
@@ -18,8 +19,8 @@ Column {
     Item {
         id: bar
         objectName: "cash-upi-bar"
-        width: parent.width
-        height: 14
+        Layout.fillWidth: true
+        Layout.preferredHeight: 14
         readonly property real room: Math.max(0, width - (splitBar.segments.length > 1 ? splitBar.split.gap : 0))
         Repeater {
             model: splitBar.segments.length
@@ -45,8 +46,8 @@ Column {
         }
     }
     Item {
-        width: parent.width
-        height: Math.max(upiWords.implicitHeight, cashWords.implicitHeight)
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.max(upiWords.implicitHeight, cashWords.implicitHeight)
         LegendItem {
             id: upiWords
             objectName: "cash-upi-upi-words"

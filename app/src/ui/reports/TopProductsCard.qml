@@ -62,7 +62,7 @@ ReportCard {
         selectedIndex: topModel.measure
         onChanged: (index) => topModel.measure = index
     }
-    Column {
+    ColumnLayout {
         objectName: "top-rows"
         visible: topModel.look === TopProductsCardModel.Shown
         Layout.fillWidth: true
@@ -73,7 +73,7 @@ ReportCard {
                 required property int index
                 readonly property var row: topModel.rows[index] || ({})
                 objectName: "top-row-" + (row.id || "")
-                width: parent.width
+                Layout.fillWidth: true
                 implicitHeight: (card.wide ? wideRow.implicitHeight : phoneRow.implicitHeight) + 12
                 Accessible.name: row.name || ""
                 onClicked: topModel.openProduct(row.id)
@@ -108,13 +108,13 @@ ReportCard {
                                 color: Theme.textSecondary
                             }
                         }
-                        Column {
+                        ColumnLayout {
                             id: phoneText
                             x: 34
                             width: parent.width - 34 - phoneValue.width - 10
                             spacing: 3
                             Text {
-                                width: parent.width
+                                Layout.fillWidth: true
                                 text: rowButton.row.name || ""
                                 textFormat: Text.PlainText
                                 maximumLineCount: 2
@@ -126,7 +126,7 @@ ReportCard {
                                 color: Theme.text
                             }
                             Text {
-                                width: parent.width
+                                Layout.fillWidth: true
                                 text: rowButton.row.qtyLine || ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
@@ -134,7 +134,7 @@ ReportCard {
                                 font.pixelSize: Math.round(12 * TextScale.factor)
                                 color: Theme.textSecondary
                             }
-                            TopBar { width: parent.width; barHeight: 6; row: rowButton.row }
+                            TopBar { Layout.fillWidth: true; barHeight: 6; row: rowButton.row }
                         }
                         Text {
                             id: phoneValue
@@ -175,7 +175,7 @@ ReportCard {
                             barHeight: 10
                             row: rowButton.row
                         }
-                        Row {
+                        RowLayout {
                             id: wideValue
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
@@ -192,7 +192,6 @@ ReportCard {
                             Text {
                                 objectName: "top-margin-" + (rowButton.row.id || "")
                                 visible: (rowButton.row.marginText || "") !== ""
-                                anchors.baseline: parent.children[0].baseline
                                 text: rowButton.row.marginText || ""
                                 textFormat: Text.PlainText
                                 font.family: TextScale.bodyMedium.family
