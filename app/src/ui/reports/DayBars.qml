@@ -84,12 +84,13 @@ Item {
             height: tipColumn.implicitHeight + 14
             radius: 8
             color: ReportKit.tipGround
-            ColumnLayout {
+            ListView {
                 id: tipColumn
                 x: 10
                 y: 7
                 spacing: 1
-                Repeater {
+                interactive: false
+                implicitHeight: contentHeight
                     model: model.tipLines
                     delegate: Text {
                         required property string modelData
@@ -102,7 +103,6 @@ Item {
                         font.weight: index === 0 ? Font.Bold : Font.Normal
                         color: "white"
                     }
-                }
             }
         }
     }

@@ -26,16 +26,15 @@ ReportCard {
         Layout.fillWidth: true
         implicitHeight: headRow.implicitHeight + 9
         readonly property real unit: width / 5.5
-        RowLayout {
+        Row {
             id: headRow
-            spacing: 0
             Repeater {
                 model: [L10n.texts.reports.rpDay(), L10n.texts.reports.roBills(), L10n.texts.reports.rpNetSales(),
                         L10n.texts.reports.roStockTakenOff(), L10n.texts.reports.roProfit()]
                 delegate: Text {
                     required property string modelData
                     required property int index
-                    Layout.preferredWidth: index === 0 ? header.unit * 1.5 : header.unit
+                    width: index === 0 ? header.unit * 1.5 : header.unit
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     text: modelData
                     textFormat: Text.PlainText
@@ -49,17 +48,17 @@ ReportCard {
         }
         Rectangle { anchors.bottom: parent.bottom; anchors.bottomMargin: 4; width: parent.width; height: 1; color: Theme.divider }
     }
-    ColumnLayout {
+    ListView {
         Layout.fillWidth: true
-        spacing: 0
-        Repeater {
+        interactive: false
+        implicitHeight: contentHeight
             model: cards.days.length
             delegate: Item {
                 id: dayView
                 required property int index
                 readonly property var day: cards.days[index] || ({})
                 objectName: "profit-day-" + (day.date || "")
-                Layout.fillWidth: true
+                width: parent.width
                 implicitHeight: (card.wide ? wideLine.implicitHeight : narrowBlock.implicitHeight) + 13
                 readonly property real unit: width / 5.5
                 Rectangle {
@@ -138,6 +137,5 @@ ReportCard {
                     }
                 }
             }
-        }
     }
 }

@@ -2,20 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Tavelko.App
 
-// Bills per two-hour block and weekday, darker for busier; the other hours under it.
+// Bills per two-hour block and weekday, darker for busier; the other hours under it. A list
+// view that does not scroll lays the rows out also when the grid is shown after it was built.
 ColumnLayout {
-    id: grid
+    id: heat
     property var grid: ({ rows: [], other: "" })
-    spacing: 4
-    Repeater {
-        model: (grid.grid.rows || []).length
+    spacing: 0
+    ListView {
+        id: rowsView
+        Layout.fillWidth: true
+        spacing: 4
+        interactive: false
+        implicitHeight: contentHeight
+        model: (heat.grid.rows || []).length
         delegate: Item {
             id: dayRow
             required property int index
-            readonly property var row: grid.grid.rows[index]
+            readonly property var row: heat.grid.rows[index]
             readonly property real cellWidth: (width - 36 - 8 * 4) / 8
-            Layout.fillWidth: true
-            Layout.preferredHeight: 24
+            width: rowsView.width
+            height: 24
             Text {
                 width: 36
                 anchors.verticalCenter: parent.verticalCenter
@@ -45,9 +51,9 @@ ColumnLayout {
     }
     Text {
         objectName: "hours-other"
-        visible: (grid.grid.other || "") !== ""
+        visible: (heat.grid.other || "") !== ""
         topPadding: 4
-        text: grid.grid.other || ""
+        text: heat.grid.other || ""
         textFormat: Text.PlainText
         font.family: TextScale.bodyMedium.family
         font.pixelSize: Math.round(12 * TextScale.factor)

@@ -21,21 +21,21 @@ ReportCard {
         fetchedAtMs: card.fetchedAtMs
         wide: card.wide
     }
-    ColumnLayout {
+    ListView {
         objectName: "profit-report"
         Layout.fillWidth: true
         spacing: 6
-        Repeater {
+        interactive: false
+        implicitHeight: contentHeight
             model: cards.details.length
             delegate: Loader {
                 required property int index
                 readonly property var entry: cards.details[index] || ({ kind: "" })
-                Layout.fillWidth: true
+                width: parent.width
                 sourceComponent: entry.kind === "row" ? rowView
                                : entry.kind === "divider" ? dividerView
                                : entry.kind === "total" ? totalView : textView
             }
-        }
     }
     Component {
         id: rowView

@@ -36,18 +36,19 @@ ReportCard {
         font: TextScale.bodyMedium
         color: Theme.textSecondary
     }
-    ColumnLayout {
+    ListView {
         objectName: "running-card"
         visible: running.loaded && running.rows.length > 0
         Layout.fillWidth: true
-        Repeater {
+        interactive: false
+        implicitHeight: contentHeight
             model: running.rows.length
             delegate: AbstractButton {
                 id: rowButton
                 required property int index
                 readonly property var row: running.rows[index] || ({})
                 objectName: "running-" + (row.id || "")
-                Layout.fillWidth: true
+                width: parent.width
                 implicitHeight: rowContent.implicitHeight + 16
                 Accessible.name: row.name || ""
                 onClicked: running.openProduct(row.id)
@@ -92,8 +93,9 @@ ReportCard {
                     }
                 }
             }
+        footer: Component {
+            Rectangle { width: ListView.view ? ListView.view.width : 0; height: 1; color: Theme.divider }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
     }
     BlueLink {
         objectName: "running-see-all"

@@ -62,18 +62,19 @@ ReportCard {
         selectedIndex: topModel.measure
         onChanged: (index) => topModel.measure = index
     }
-    ColumnLayout {
+    ListView {
         objectName: "top-rows"
         visible: topModel.look === TopProductsCardModel.Shown
         Layout.fillWidth: true
-        Repeater {
+        interactive: false
+        implicitHeight: contentHeight
             model: topModel.rows.length
             delegate: AbstractButton {
                 id: rowButton
                 required property int index
                 readonly property var row: topModel.rows[index] || ({})
                 objectName: "top-row-" + (row.id || "")
-                Layout.fillWidth: true
+                width: parent.width
                 implicitHeight: (card.wide ? wideRow.implicitHeight : phoneRow.implicitHeight) + 12
                 Accessible.name: row.name || ""
                 onClicked: topModel.openProduct(row.id)
@@ -202,7 +203,6 @@ ReportCard {
                     }
                 }
             }
-        }
     }
     Item {
         visible: topModel.look === TopProductsCardModel.Shown

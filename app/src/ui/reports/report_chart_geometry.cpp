@@ -88,7 +88,8 @@ std::vector<SplitSegment> splitSegments(qint64 cashPaise, qint64 upiPaise) {
 }
 
 QString splitWords(const AppLocalizations& texts, bool upi, qint64 amount, std::optional<qint64> percent, bool wide) {
-    const QString label = upi ? texts.reports().rcUpi() : texts.reports().rcCash();
+    // "UPI" is the same word in every language.
+    const QString label = upi ? QStringLiteral("UPI") : texts.reports().rcCash();
     if (!percent) return label + u' ' + formatRupeesWhole(amount);
     const QString pct = QString::number(*percent) + u'%';
     if (wide) return label + u' ' + formatRupeesWhole(amount) + QStringLiteral(", ") + pct;
