@@ -72,6 +72,7 @@ TEST(DayBars, BarsShowSalesAgainstTheBestDayWithTheProfitInside) {
     EXPECT_NEAR(tip->x(), (2.5 * 2 / 3) / 2 * room, 1);  // centred over its slot, held inside
     f.hover(QStringLiteral("day-bar-2024-03-01"));
     EXPECT_EQ(f.h.text(QStringLiteral("day-tip-line-2")), QStringLiteral("Profit ₹250, 25.0%"));
+    f.shot(QStringLiteral("day-bars-tip"));
     EXPECT_NEAR(tip->x(), (0.5 * 2 / 3) / 2 * (f.h.item(QStringLiteral("day-chart"))->width() - tip->width()), 1);
     ASSERT_TRUE(f.h.click(QStringLiteral("day-bar-2024-03-01")));
     ASSERT_TRUE(f.h.waitForLayout());

@@ -84,25 +84,18 @@ Item {
             height: tipColumn.implicitHeight + 14
             radius: 8
             color: ReportKit.tipGround
-            ListView {
+            // Four lines, each under the one before.
+            Item {
                 id: tipColumn
                 x: 10
                 y: 7
-                spacing: 1
-                interactive: false
-                implicitHeight: contentHeight
-                    model: model.tipLines
-                    delegate: Text {
-                        required property string modelData
-                        required property int index
-                        objectName: "day-tip-line-" + index
-                        text: modelData
-                        textFormat: Text.PlainText
-                        font.family: TextScale.bodyMedium.family
-                        font.pixelSize: Math.round(12 * TextScale.factor)
-                        font.weight: index === 0 ? Font.Bold : Font.Normal
-                        color: "white"
-                    }
+                implicitWidth: Math.max(line0.implicitWidth, line1.implicitWidth, line2.implicitWidth,
+                                        line3.implicitWidth)
+                implicitHeight: line3.y + line3.implicitHeight
+                TipLine { id: line0; index: 0 }
+                TipLine { id: line1; index: 1; anchors.top: line0.bottom }
+                TipLine { id: line2; index: 2; anchors.top: line1.bottom }
+                TipLine { id: line3; index: 3; anchors.top: line2.bottom }
             }
         }
     }
@@ -135,5 +128,16 @@ Item {
                 color: modelData.bold ? Theme.text : Theme.textSecondary
             }
         }
+    }
+
+    component TipLine: Text {
+        property int index
+        objectName: "day-tip-line-" + index
+        text: model.tipLines.length > index ? model.tipLines[index] : ""
+        textFormat: Text.PlainText
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: Math.round(12 * TextScale.factor)
+        font.weight: index === 0 ? Font.Bold : Font.Normal
+        color: "white"
     }
 }
