@@ -115,6 +115,16 @@ inline constexpr PageView signedInDevicesSignOutDialog{"src/ui/devices/SignedInD
 inline constexpr PageView signedInDevicesSignOutAllDialog{"src/ui/devices/SignedInDevicesSignOutAllDialog.qml",
                                                           PageKind::dialog, true};
 
+// Handovers. The token dialog: {"billId"}, answered with nothing. The sent-carts screen
+// answers nothing. The inbox sheet answers true once a cart became this counter's draft.
+// The question before taking a cart back or rejecting one: {"question": "takeBack" |
+// "reject", "label": the cart's token label or bill number}, answered true for yes.
+// Dismissed, each answers nothing.
+inline constexpr PageView tokenDialog{"src/ui/handover/TokenDialog.qml", PageKind::dialog, true};
+inline constexpr PageView sentCartsScreen{"src/ui/handover/SentCartsScreen.qml", PageKind::page, true};
+inline constexpr PageView handoverInbox{"src/ui/handover/HandoverInbox.qml", PageKind::sheet, true};
+inline constexpr PageView handoverQuestionDialog{"src/ui/handover/HandoverQuestionDialog.qml", PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
