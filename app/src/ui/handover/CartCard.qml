@@ -66,18 +66,22 @@ Rectangle {
             font: TextScale.bodyMedium
             color: Theme.error
         }
-        Repeater {
-            model: card.lines
-            delegate: Text {
-                required property int index
-                required property string modelData
-                objectName: "cart-line-" + card.billId + "-" + index
-                Layout.fillWidth: true
-                text: modelData
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: TextScale.bodyMedium
-                color: Theme.text
+        Column {
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: card.lines
+                delegate: Text {
+                    required property int index
+                    required property string modelData
+                    objectName: "cart-line-" + card.billId + "-" + index
+                    width: parent ? parent.width : 0
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: TextScale.bodyMedium
+                    color: Theme.text
+                }
             }
         }
         RowLayout {
