@@ -18,6 +18,7 @@
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
 #include "l10n/texts/counters_texts.h"
+#include "l10n/texts/handover_texts.h"
 #include "l10n/texts/connect_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
@@ -135,6 +136,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
     signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
     syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
+    handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

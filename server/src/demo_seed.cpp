@@ -1,5 +1,6 @@
 // The demo shop: one owner, a catalogue of 2,000 products over the catalogue's categories
-// with barcodes and stock, and a month of sales and shifts at the owner's counter.
+// with barcodes and stock, a month of sales and shifts at the owner's counter, and a paired
+// helper whose cart waits at the counters today.
 #include "local_server.h"
 
 #include "domain/money.h"
@@ -91,10 +92,41 @@ QString barcodeFor(int n) {
 
 struct Product {
     QString id;
+    QString name;
     QString unit;
     qint64 pricePaise;
     qint64 stockMilli;
 };
+
+// The helper's cart that waits at the counters: loose rice by weight and two of a piece
+// item, from the first such products of the catalogue, so the seed stays the same each run.
+void seedWaitingCart(Api& api, const QString& shopId, const std::vector<Product>& products, const QString& helper) {
+    Store& store = api.store();
+    const auto first = [&](const char* unit) {
+        return std::find_if(products.begin(), products.end(),
+                            [&](const Product& p) { return p.unit == QLatin1String(unit); });
+    };
+    Json items = Json::array();
+    qint64 gross = 0;
+    for (const auto& [unit, qty] : {std::pair{"KG", qint64{1500}}, std::pair{"PCS", qint64{2000}}}) {
+        const auto p = first(unit);
+        if (p == products.end()) continue;
+        const qint64 total = lineTotalPaise(qty, p->pricePaise);
+        items.push_back(Json{{"shopProductId", p->id.toStdString()},
+                             {"productName", p->name.toStdString()},
+                             {"unitType", p->unit.toStdString()},
+                             {"qty", formatMilli(qty).toStdString()},
+                             {"unitSellingPrice", formatPaise(p->pricePaise).toStdString()},
+                             {"lineTotal", formatPaise(total).toStdString()}});
+        gross += total;
+    }
+    const QString code = store.one("SELECT counter_code FROM devices WHERE id = ?1", {helper})->text("counter_code");
+    store.run(
+        "INSERT INTO handovers (bill_id, shop_id, bill_number, token, from_device_id, from_counter_code, created_at_ms, "
+        "gross_paise, items_json, status) VALUES (?1, ?2, ?3, 1, ?4, ?5, ?6, ?7, ?8, 'WAITING')",
+        {Uuid7Generator(QRandomGenerator::system(), [&api] { return api.now(); }).next(), shopId,
+         code + QStringLiteral("-0001"), helper, code, api.now(), gross, QString::fromStdString(items.dump())});
+}
 
 }  // namespace
 
@@ -129,7 +161,7 @@ DemoShop seedDemoShop(Api& api) {
             const qint64 price = static_cast<qint64>(pick(b.minRupees, b.maxRupees)) * 100 + (pick(0, 1) ? 50 : 0);
             const bool byWeight = QLatin1String(b.unit) == QLatin1String("KG") || QLatin1String(b.unit) == QLatin1String("LTR");
             const qint64 stock = static_cast<qint64>(pick(byWeight ? 20 : 15, byWeight ? 120 : 150)) * 1000;
-            Product p{ids.next(), QString::fromLatin1(b.unit), price, stock};
+            Product p{ids.next(), name, QString::fromLatin1(b.unit), price, stock};
             store.run(
                 "INSERT INTO products (id, shop_id, item_code, barcode, name, category_code, unit_type, selling_paise, "
                 "low_stock_milli, available_milli, buy_paise, change_seq, created_at_ms) "
@@ -210,6 +242,9 @@ DemoShop seedDemoShop(Api& api) {
         }
         out.products = static_cast<int>(products.size());
         seedDemoRestockQuotes(api, shopId);
+        const QString helper = api.createDevice(shopId, QStringLiteral("HELPER"), QStringLiteral("Helper phone"),
+                                                std::nullopt, std::nullopt);
+        seedWaitingCart(api, shopId, products, helper);
         store.run("INSERT INTO meta (key, value) VALUES ('demo_seeded', '1')");
     });
     return out;

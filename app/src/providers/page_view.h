@@ -128,6 +128,16 @@ inline constexpr PageView shiftScreen{"src/ui/shift/ShiftScreen.qml", PageKind::
 inline constexpr PageView shiftCloseDialog{"src/ui/shift/ShiftCloseDialog.qml", PageKind::dialog, true};
 inline constexpr PageView shiftTalliesScreen{"src/ui/shift/ShiftTalliesScreen.qml", PageKind::page, true};
 
+// Handovers. The token dialog: {"billId"}, answered with nothing. The sent-carts screen
+// answers nothing. The inbox sheet answers true once a cart became this counter's draft.
+// The question before taking a cart back or rejecting one: {"question": "takeBack" |
+// "reject", "label": the cart's token label or bill number}, answered true for yes.
+// Dismissed, each answers nothing.
+inline constexpr PageView tokenDialog{"src/ui/handover/TokenDialog.qml", PageKind::dialog, true};
+inline constexpr PageView sentCartsScreen{"src/ui/handover/SentCartsScreen.qml", PageKind::page, true};
+inline constexpr PageView handoverInbox{"src/ui/handover/HandoverInbox.qml", PageKind::sheet, true};
+inline constexpr PageView handoverQuestionDialog{"src/ui/handover/HandoverQuestionDialog.qml", PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko
