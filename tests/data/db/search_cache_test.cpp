@@ -154,20 +154,33 @@ TEST_P(PlainWrites, AreFoundByTheAppsSearchAfterTheNextOpening) {
 
 INSTANTIATE_TEST_SUITE_P(NewOrFromVersion15, PlainWrites, ::testing::Values(0, 15));
 
-TEST_F(SearchCacheTest, AWriteByAnotherClientWhileTheAppRunsIsFoundAfterTheNextOpening) {
+TEST_F(SearchCacheTest, ARenameByAnotherClientToANameOfTheSameLengthIsFoundAfterTheNextOpening) {
+    writeCatalogue();
+    {
+        // Same search_rowid, same number of trigrams: only the change counter tells.
+        PlainConnection plain(mainPath());
+        EXPECT_EQ(plain.run("UPDATE shop_products SET product_name = 'Gudar' WHERE id = 'p3'"), "");
+    }
+    opened([](Db& d) {
+        expectCacheMatchesProducts(d, "after the rename");
+        EXPECT_EQ(found(d, "gudar"), (std::vector<QString>{"Gudar"}));
+        EXPECT_TRUE(found(d, "sugar").empty());
+    });
+}
+
+TEST_F(SearchCacheTest, ARenameByAnotherClientWhileTheAppRunsIsFoundAfterTheNextOpening) {
     writeCatalogue();
     opened([&](Db& d) {
+        // A rename leaves the product's search_rowid, so only the change counter tells.
         PlainConnection plain(mainPath());
-        EXPECT_EQ(plain.run("INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, "
-                            "unit_type, current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) "
-                            "VALUES ('p5', 'shop-1', 5, 'Chana Dal', 'GROCERY', 'PCS', 1000, 1000, 1)"),
-                  "");
+        EXPECT_EQ(plain.run("UPDATE shop_products SET product_name = 'Jaggery' WHERE id = 'p3'"), "");
         // The app writes after it: that write must not vouch for the other client's.
         d.rawExecute("INSERT INTO local_meta (key, value) VALUES ('k', 'v')");
     });
     opened([](Db& d) {
-        expectCacheMatchesProducts(d, "after the other client's write");
-        EXPECT_EQ(found(d, "chana"), (std::vector<QString>{"Chana Dal"}));
+        expectCacheMatchesProducts(d, "after the other client's rename");
+        EXPECT_EQ(found(d, "jaggery"), (std::vector<QString>{"Jaggery"}));
+        EXPECT_TRUE(found(d, "sugar").empty());
     });
 }
 
