@@ -1,6 +1,7 @@
 #include "data/db/app_database.h"
 
 #include "data/db/schema_history_fixture.h"
+#include "data/db/search_cache.h"
 #include "data/db/search_index_functions.h"
 #include "support/coro_runner.h"
 #include "support/temp_app_folder.h"
@@ -485,6 +486,7 @@ TEST_F(AppDatabaseTest, AFileAboveTheCurrentVersionIsOpenedUnchangedAndMarked14)
 // Counts the statements of an opening of a copy of `source`.
 int statementsOfOpening(const QString& source, const QString& scratch) {
     QFile::remove(scratch);
+    QFile::remove(searchCachePath(scratch));
     QFile::copy(source, scratch);
     int n = 0;
     Connection c;
@@ -496,7 +498,7 @@ int statementsOfOpening(const QString& source, const QString& scratch) {
 // A power cut at every statement of a creation and of an upgrade: the next start still
 // reaches version 14 with every row.
 TEST_F(AppDatabaseTest, AnOpeningStoppedAtAnyStatementIsCompletedByTheNextStart) {
-    for (int version : {0, 1, 12, 14}) {
+    for (int version : {0, 1, 12, 14, 15}) {
         const QString source = folder.filePath(QStringLiteral("source-%1.sqlite").arg(version));
         if (version > 0) buildFileAt(source, version);
         const int total = statementsOfOpening(source, folder.filePath("count.sqlite"));
@@ -505,6 +507,8 @@ TEST_F(AppDatabaseTest, AnOpeningStoppedAtAnyStatementIsCompletedByTheNextStart)
             const QString path = folder.filePath(QStringLiteral("cut.sqlite"));
             QFile::remove(path);
             QFile::remove(path + "-journal");
+            QFile::remove(searchCachePath(path));
+            QFile::remove(searchCachePath(path) + "-journal");
             if (version > 0) QFile::copy(source, path);
             const pid_t child = fork();
             ASSERT_GE(child, 0);

@@ -74,10 +74,19 @@ const char* const kTriggers[] = {
     "END",
 };
 
-const char* const kFill =
+// What the triggers on product_search_order write for each of its rows, for all of them at once.
+const char* const kFill[] = {
     "INSERT INTO search_cache.product_search_order (search_rowid, order_rowid, product_name)\n"
     "  SELECT m.search_rowid, m.search_rowid + 4294967296 * tavelko_search_order_key(p.product_name), p.product_name\n"
-    "  FROM main.product_search_map m JOIN main.shop_products p ON p.id = m.product_id";
+    "  FROM main.product_search_map m JOIN main.shop_products p ON p.id = m.product_id",
+    "INSERT INTO search_cache.product_search_ordered (rowid, product_name)\n"
+    "  SELECT order_rowid, product_name FROM search_cache.product_search_order",
+    "INSERT INTO search_cache.product_search_grams (rowid, grams)\n"
+    "  SELECT search_rowid, tavelko_search_grams(product_name) FROM search_cache.product_search_order",
+    "INSERT INTO search_cache.product_search_repeats (rowid, trigrams)\n"
+    "  SELECT search_rowid, r FROM (SELECT search_rowid, tavelko_search_repeats(product_name) AS r\n"
+    "    FROM search_cache.product_search_order) WHERE r != ''",
+};
 
 QString sql(const char* text) { return QString::fromUtf8(text); }
 
@@ -164,8 +173,9 @@ void rebuildIn(Connection& c, const MainState& m) {
         c.execute(QStringLiteral("DROP TABLE IF EXISTS search_cache.%1").arg(sql(t)));
     }
     for (const char* t : kTables) c.execute(sql(t));
+    // Filled index by index before the triggers exist, rather than row by row through them.
+    for (const char* fill : kFill) c.execute(sql(fill));
     createTriggers(c);
-    c.execute(sql(kFill));
     c.execute(QStringLiteral("INSERT INTO search_cache.search_cache_state VALUES (1, ?, ?, ?, ?)"),
               {kFormat, m.counter, m.maxSearchRowid, m.nameTotals});
 }
