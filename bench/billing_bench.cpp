@@ -5,9 +5,11 @@
 //  3. a 10-line sale completed against the same writes as one raw transaction;
 //  4. a keystroke in the search controller until its rows are in the state the search bar
 //     and the product list read, against the search query alone;
-//  5. what the rank-order and short-text indexes add to writing products.
+//  5. what the rank-order and short-text indexes add to writing products;
+//  6. an opening that rebuilds the search cache, against one that finds it in step.
 #include "core/observable.h"
 #include "data/db/app_database.h"
+#include "data/db/search_cache.h"
 #include "data/repositories/draft_bill_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/product_search_repository.h"
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -225,6 +228,33 @@ void searchPart(const QString& root) {
     }
     std::printf("goal: every kind under 20 ms at 1,000,000 and at most twice its 100,000 figure: %s\n\n",
                 met ? "met" : "NOT met");
+}
+
+// The search cache rebuilt from the products at an opening, as after a write made without
+// the app, against an opening that finds it in step.
+void cacheRebuildPart(const QString& root) {
+    std::printf("%-34s %12s %12s\n", "opening, median of 3", "rebuilding", "in step");
+    for (const int n : {2000, 100000, 1000000}) {
+        const QString folder = root + QStringLiteral("/cache-%1").arg(n);
+        buildCatalogue(folder, n);
+        const QString file = folder + QStringLiteral("/zelvora_pos.sqlite");
+        auto openingMs = [&](bool lost) {
+            if (lost) QFile::remove(searchCachePath(file));
+            const auto t0 = Clock::now();
+            Connection c;
+            c.open(file);
+            runOpening(c);
+            return msSince(t0);
+        };
+        std::vector<double> rebuilt, kept;
+        for (int round = 0; round < 3; ++round) {
+            rebuilt.push_back(openingMs(true));
+            kept.push_back(openingMs(false));
+        }
+        std::printf("%-34s %9.1f ms %9.1f ms\n", QStringLiteral("%1 products").arg(n).toUtf8().constData(),
+                    median(rebuilt), median(kept));
+    }
+    std::printf("\n");
 }
 
 // A folder with a small catalogue for the write paths, opened through the worker.
@@ -542,5 +572,6 @@ int main(int argc, char** argv) {
     if (all || args.contains("sale")) salePart(root);
     if (all || args.contains("keys")) keystrokePart(root);
     if (all || args.contains("writes")) writeCostPart(root);
+    if (all || args.contains("cache")) cacheRebuildPart(root);
     return 0;
 }

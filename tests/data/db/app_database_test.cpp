@@ -1,6 +1,7 @@
 #include "data/db/app_database.h"
 
 #include "data/db/schema_history_fixture.h"
+#include "data/db/search_cache.h"
 #include "data/db/search_index_functions.h"
 #include "support/coro_runner.h"
 #include "support/temp_app_folder.h"
@@ -120,6 +121,103 @@ SchemaShape freshShape() {
     return shapeOf(d);
 }
 
+// What the main file's schema holds, and nothing else: the 20 tables, the 8 indexes, the
+// name index (with the tables FTS5 keeps for it) and its three triggers. SQLite's own
+// entries (automatic indexes, sqlite_sequence) are left out.
+const std::set<QString> kStoredSchema = {
+    "table shop_products",
+    "table draft_bills",
+    "table draft_bill_items",
+    "table sync_outbox_queue",
+    "table local_meta",
+    "table profit_report_cache",
+    "table relabel_notices",
+    "table server_bills",
+    "table counter_shifts",
+    "table server_shifts",
+    "table handover_carts",
+    "table incoming_handovers",
+    "table hub_carts",
+    "table hub_stock_notices",
+    "table lan_stock_overlay",
+    "table lan_actions",
+    "table lan_attention",
+    "table restock_quotes",
+    "table restock_quote_lines",
+    "table reports_board_cache",
+    "index idx_shop_products_barcode",
+    "index idx_outbox_status_seq",
+    "index idx_hub_carts_number",
+    "index idx_hub_carts_day_token",
+    "index idx_hub_carts_state",
+    "index idx_lan_overlay_product",
+    "index idx_lan_actions_kind_bill",
+    "index idx_restock_quotes_created",
+    "table product_search_map",
+    "table product_search",
+    "table product_search_data",
+    "table product_search_idx",
+    "table product_search_content",
+    "table product_search_docsize",
+    "table product_search_config",
+    "trigger shop_products_search_ai",
+    "trigger shop_products_search_au",
+    "trigger shop_products_search_ad",
+};
+
+// The exact text of the name index's statements as the file keeps them.
+const std::map<QString, QString> kSearchIndexText = {
+    {"product_search_map",
+     "CREATE TABLE product_search_map (search_rowid INTEGER PRIMARY KEY, product_id TEXT NOT NULL UNIQUE)"},
+    {"product_search", "CREATE VIRTUAL TABLE product_search USING fts5(product_name, tokenize = 'trigram')"},
+    {"shop_products_search_ai",
+     "CREATE TRIGGER shop_products_search_ai AFTER INSERT ON shop_products BEGIN\n"
+     "  DELETE FROM product_search WHERE rowid IN (SELECT search_rowid FROM product_search_map WHERE product_id = "
+     "new.id);\n"
+     "  DELETE FROM product_search_map WHERE product_id = new.id;\n"
+     "  INSERT INTO product_search_map (product_id) VALUES (new.id);\n"
+     "  INSERT INTO product_search (rowid, product_name)\n"
+     "    SELECT search_rowid, new.product_name FROM product_search_map WHERE product_id = new.id;\n"
+     "END"},
+    {"shop_products_search_au",
+     "CREATE TRIGGER shop_products_search_au AFTER UPDATE OF product_name ON shop_products BEGIN\n"
+     "  DELETE FROM product_search WHERE rowid IN (SELECT search_rowid FROM product_search_map WHERE product_id = "
+     "new.id);\n"
+     "  INSERT INTO product_search (rowid, product_name)\n"
+     "    SELECT search_rowid, new.product_name FROM product_search_map WHERE product_id = new.id;\n"
+     "END"},
+    {"shop_products_search_ad",
+     "CREATE TRIGGER shop_products_search_ad AFTER DELETE ON shop_products BEGIN\n"
+     "  DELETE FROM product_search WHERE rowid IN (SELECT search_rowid FROM product_search_map WHERE product_id = "
+     "old.id);\n"
+     "  DELETE FROM product_search_map WHERE product_id = old.id;\n"
+     "END"},
+};
+
+// The main file's schema entries as "type name", SQLite's own left out.
+std::set<QString> storedSchema(Db& d) {
+    std::set<QString> out;
+    for (const auto& r : d.rawSelect(QStringLiteral("SELECT type, name FROM main.sqlite_master"))) {
+        if (!r.text("name").startsWith(QLatin1String("sqlite_"))) out.insert(r.text("type") + ' ' + r.text("name"));
+    }
+    return out;
+}
+
+// Checks that the main file holds exactly the stored schema: every entry, its exact text for
+// the tables, indexes and name index, version 14, and nothing more.
+void expectStoredSchema(Db& d, const std::string& what) {
+    EXPECT_EQ(storedSchema(d), kStoredSchema) << what;
+    EXPECT_EQ(d.rawSelect("PRAGMA main.user_version").front().integer("user_version"), 14) << what;
+    std::map<QString, QString> sql;
+    for (const auto& r : d.rawSelect("SELECT name, sql FROM main.sqlite_master WHERE sql IS NOT NULL")) {
+        sql[r.text("name")] = r.text("sql");
+    }
+    for (const auto& [name, text] : kSearchIndexText) EXPECT_EQ(sql[name], text) << what << ": " << name.toStdString();
+    for (const auto& e : AppDatabase::allSchemaEntities()) {
+        if (e.kind == SchemaEntity::Kind::Index) EXPECT_EQ(sql[e.name], e.createSql) << what;
+    }
+}
+
 // Every entry of the file's schema in name order: type, name, table and the exact SQL text.
 std::vector<QString> schemaText(Db& d) {
     std::vector<QString> out;
@@ -222,7 +320,7 @@ protected:
     test::TempAppFolder folder;
 };
 
-TEST_F(AppDatabaseTest, NewFileHoldsTheWholeSchemaAtVersion15WithForeignKeysOn) {
+TEST_F(AppDatabaseTest, NewFileHoldsExactlyTheStoredSchemaAtVersion14WithForeignKeysOn) {
     auto db = makeDb();
     EXPECT_FALSE(QFile::exists(dbPath())) << "nothing is opened before the first statement";
     struct Seen {
@@ -233,7 +331,7 @@ TEST_F(AppDatabaseTest, NewFileHoldsTheWholeSchemaAtVersion15WithForeignKeysOn) 
         return Seen{shapeOf(d), d.rawSelect("PRAGMA user_version").front().integer("user_version"),
                     d.rawSelect("PRAGMA foreign_keys").front().integer("foreign_keys")};
     }));
-    EXPECT_EQ(seen.version, 15);
+    EXPECT_EQ(seen.version, 14);
     EXPECT_EQ(seen.foreignKeys, 1);
     std::set<QString> expectedTables;
     for (const auto& [t, v] : kTableSince) expectedTables.insert(t);
@@ -243,17 +341,13 @@ TEST_F(AppDatabaseTest, NewFileHoldsTheWholeSchemaAtVersion15WithForeignKeysOn) 
     EXPECT_EQ(typed, expectedTables);
     EXPECT_TRUE(seen.shape.tables.count("product_search"));
     EXPECT_TRUE(seen.shape.tables.count("product_search_map"));
-    EXPECT_TRUE(seen.shape.tables.count("product_search_ordered"));
-    EXPECT_TRUE(seen.shape.tables.count("product_search_order"));
-    EXPECT_TRUE(seen.shape.tables.count("product_search_grams"));
     EXPECT_EQ(seen.shape.indexes,
               (std::set<QString>{"idx_shop_products_barcode", "idx_outbox_status_seq", "idx_hub_carts_number",
                                  "idx_hub_carts_day_token", "idx_hub_carts_state", "idx_lan_overlay_product",
                                  "idx_lan_actions_kind_bill", "idx_restock_quotes_created"}));
     EXPECT_EQ(seen.shape.triggers,
-              (std::set<QString>{"shop_products_search_ai", "shop_products_search_au", "shop_products_search_ad",
-                                 "product_search_order_ai", "product_search_order_ad", "product_search_map_order_ai",
-                                 "product_search_map_order_ad", "shop_products_search_order_au"}));
+              (std::set<QString>{"shop_products_search_ai", "shop_products_search_au", "shop_products_search_ad"}));
+    runTask(db->read([](Db& d) { expectStoredSchema(d, "a new file"); }));
     // Every table was created from its definition's exact statement.
     const auto stored = runTask(db->read([](Db& d) {
         std::map<QString, QString> sql;
@@ -318,8 +412,9 @@ TEST_P(UpgradeFromVersion, KeepsEveryRowAndEndsLikeANewFile) {
                              .text("product_id");
         return a;
     }));
-    EXPECT_EQ(after.version, 15);
+    EXPECT_EQ(after.version, 14);
     EXPECT_EQ(after.shape, freshShape());
+    runTask(db->read([version](Db& d) { expectStoredSchema(d, "upgraded from " + std::to_string(version)); }));
     EXPECT_EQ(after.text, upgradedSchemaText(version));
 
     // Every row keeps every value it had; tables the upgrade created are empty.
@@ -366,9 +461,9 @@ TEST_P(UpgradeFromVersion, KeepsEveryRowAndEndsLikeANewFile) {
     EXPECT_EQ(runTask(db->read([](Db& d) { return countOf(d, "draft_bill_items"); })), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStoredVersion, UpgradeFromVersion, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(EveryStoredVersion, UpgradeFromVersion, ::testing::Range(1, 16));
 
-TEST_F(AppDatabaseTest, AFileAboveTheCurrentVersionIsOpenedUnchangedAndMarked15) {
+TEST_F(AppDatabaseTest, AFileAboveTheCurrentVersionIsOpenedUnchangedAndMarked14) {
     buildFileAt(dbPath(), 13);
     {
         Connection c;
@@ -385,12 +480,13 @@ TEST_F(AppDatabaseTest, AFileAboveTheCurrentVersionIsOpenedUnchangedAndMarked15)
     runOpening(c);
     EXPECT_EQ(shapeOf(d), before);
     EXPECT_EQ(schemaText(d), textBefore);
-    EXPECT_EQ(d.rawSelect("PRAGMA user_version").front().integer("user_version"), 15);
+    EXPECT_EQ(d.rawSelect("PRAGMA user_version").front().integer("user_version"), 14);
 }
 
 // Counts the statements of an opening of a copy of `source`.
 int statementsOfOpening(const QString& source, const QString& scratch) {
     QFile::remove(scratch);
+    QFile::remove(searchCachePath(scratch));
     QFile::copy(source, scratch);
     int n = 0;
     Connection c;
@@ -400,9 +496,9 @@ int statementsOfOpening(const QString& source, const QString& scratch) {
 }
 
 // A power cut at every statement of a creation and of an upgrade: the next start still
-// reaches version 15 with every row.
+// reaches version 14 with every row.
 TEST_F(AppDatabaseTest, AnOpeningStoppedAtAnyStatementIsCompletedByTheNextStart) {
-    for (int version : {0, 1, 12, 14}) {
+    for (int version : {0, 1, 12, 14, 15}) {
         const QString source = folder.filePath(QStringLiteral("source-%1.sqlite").arg(version));
         if (version > 0) buildFileAt(source, version);
         const int total = statementsOfOpening(source, folder.filePath("count.sqlite"));
@@ -411,6 +507,8 @@ TEST_F(AppDatabaseTest, AnOpeningStoppedAtAnyStatementIsCompletedByTheNextStart)
             const QString path = folder.filePath(QStringLiteral("cut.sqlite"));
             QFile::remove(path);
             QFile::remove(path + "-journal");
+            QFile::remove(searchCachePath(path));
+            QFile::remove(searchCachePath(path) + "-journal");
             if (version > 0) QFile::copy(source, path);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
@@ -429,7 +527,7 @@ TEST_F(AppDatabaseTest, AnOpeningStoppedAtAnyStatementIsCompletedByTheNextStart)
             c.open(path);
             runOpening(c);
             Db d(c);
-            EXPECT_EQ(d.rawSelect("PRAGMA user_version").front().integer("user_version"), 15)
+            EXPECT_EQ(d.rawSelect("PRAGMA user_version").front().integer("user_version"), 14)
                 << "from " << version << " stopped at " << stopAt;
             EXPECT_EQ(countOf(d, "shop_products"), version > 0 ? 2 : 0) << "stopped at " << stopAt;
             EXPECT_EQ(countOf(d, "product_search"), version > 0 ? 2 : 0) << "stopped at " << stopAt;

@@ -632,6 +632,55 @@ const char* const kSearchIndex[] = {
     "JOIN shop_products p ON p.id = m.product_id WHERE m.search_rowid NOT IN (SELECT rowid FROM product_search)",
 };
 
+// The search indexes that version 15 added to the file itself, with triggers that call the
+// app's own functions, filled from the products already stored.
+const char* const kVersion15SearchIndexes[] = {
+    "CREATE TABLE IF NOT EXISTS product_search_order (search_rowid INTEGER PRIMARY KEY, order_rowid INTEGER NOT NULL, "
+    "product_name TEXT NOT NULL)",
+    "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_ordered USING fts5(product_name, content = '', tokenize = "
+    "'trigram')",
+    "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_grams USING fts5(grams, content = '', tokenize = 'ascii', "
+    "detail = none, columnsize = 0)",
+    "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_repeats USING fts5(trigrams, content = '', tokenize = "
+    "'ascii', detail = none, columnsize = 0)",
+    "CREATE TRIGGER IF NOT EXISTS product_search_order_ai AFTER INSERT ON product_search_order BEGIN\n"
+    "  INSERT INTO product_search_ordered (rowid, product_name) VALUES (new.order_rowid, new.product_name);\n"
+    "  INSERT INTO product_search_grams (rowid, grams) VALUES (new.search_rowid, tavelko_search_grams(new.product_name));\n"
+    "  INSERT INTO product_search_repeats (rowid, trigrams)\n"
+    "    SELECT new.search_rowid, r FROM (SELECT tavelko_search_repeats(new.product_name) AS r) WHERE r != '';\n"
+    "END",
+    "CREATE TRIGGER IF NOT EXISTS product_search_order_ad AFTER DELETE ON product_search_order BEGIN\n"
+    "  INSERT INTO product_search_ordered (product_search_ordered, rowid, product_name)\n"
+    "    VALUES ('delete', old.order_rowid, old.product_name);\n"
+    "  INSERT INTO product_search_grams (product_search_grams, rowid, grams)\n"
+    "    VALUES ('delete', old.search_rowid, tavelko_search_grams(old.product_name));\n"
+    "  INSERT INTO product_search_repeats (product_search_repeats, rowid, trigrams)\n"
+    "    SELECT 'delete', old.search_rowid, r FROM (SELECT tavelko_search_repeats(old.product_name) AS r) WHERE r != '';\n"
+    "END",
+    "CREATE TRIGGER IF NOT EXISTS product_search_map_order_ai AFTER INSERT ON product_search_map BEGIN\n"
+    "  INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
+    "    SELECT new.search_rowid, new.search_rowid + 4294967296 * tavelko_search_order_key(p.product_name), "
+    "p.product_name\n"
+    "    FROM shop_products p WHERE p.id = new.product_id;\n"
+    "END",
+    "CREATE TRIGGER IF NOT EXISTS product_search_map_order_ad AFTER DELETE ON product_search_map BEGIN\n"
+    "  DELETE FROM product_search_order WHERE search_rowid = old.search_rowid;\n"
+    "END",
+    "CREATE TRIGGER IF NOT EXISTS shop_products_search_order_au AFTER UPDATE OF product_name ON shop_products\n"
+    "  WHEN old.product_name IS NOT new.product_name BEGIN\n"
+    "  DELETE FROM product_search_order WHERE search_rowid IN\n"
+    "    (SELECT search_rowid FROM product_search_map WHERE product_id = new.id);\n"
+    "  INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
+    "    SELECT search_rowid, search_rowid + 4294967296 * tavelko_search_order_key(new.product_name), "
+    "new.product_name\n"
+    "    FROM product_search_map WHERE product_id = new.id;\n"
+    "END",
+    "INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
+    "  SELECT m.search_rowid, m.search_rowid + 4294967296 * tavelko_search_order_key(p.product_name), p.product_name\n"
+    "  FROM product_search_map m JOIN shop_products p ON p.id = m.product_id\n"
+    "  WHERE m.search_rowid NOT IN (SELECT search_rowid FROM product_search_order)",
+};
+
 struct IndexAt {
     const char* name;
     int since;
@@ -681,6 +730,9 @@ void buildFileAt(const QString& path, int version) {
         if (index.since > version) continue;
         if (version == 13 && index.name == QLatin1String("idx_hub_carts_state")) continue;
         run(d, index.create);
+    }
+    if (version >= 15) {
+        for (const char* sql : kVersion15SearchIndexes) run(d, sql);
     }
     d.rawExecute(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }

@@ -66,7 +66,7 @@ struct Migration {
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
-    static constexpr int schemaVersion = 15;
+    static constexpr int schemaVersion = 14;
 
     explicit AppDatabase(AppConnection connection, QObject* parent = nullptr);
     // Ends the worker after the statement it is running; every caller still waiting is
@@ -198,12 +198,10 @@ private:
 
 // Creates the product-name search index and fills it from the stored products.
 void createSearchIndex(Db& d);
-// Creates the second name index, read in the order of the full-text rank (search_order_key.h),
-// with its row-id table and triggers, and fills both from the stored products.
-void createSearchOrder(Db& d);
 
 // The opening's schema work on a freshly opened connection: creation or upgrade to the
-// current version, then the before-open step. `hook` runs before every statement.
+// current version, the before-open step, then the search cache (search_cache.h).
+// `hook` runs before every statement.
 void runOpening(Connection& c, const std::function<void()>& hook = {});
 
 // --- template bodies ----------------------------------------------------------------

@@ -53,12 +53,27 @@ void Connection::open(const QString& path) {
 }
 
 void Connection::close() {
+    afterWrite_ = nullptr;
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
     cache_.clear();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void Connection::setAfterWrite(std::function<void()> afterWrite) {
+    afterWrite_ = std::move(afterWrite);
+    changesSeen_ = db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
+void Connection::afterStatement() {
+    if (!afterWrite_ || inAfterWrite_ || !sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_total_changes64(db_) == changesSeen_) return;
+    inAfterWrite_ = true;
+    afterWrite_();
+    inAfterWrite_ = false;
+    changesSeen_ = sqlite3_total_changes64(db_);
 }
 
 void Connection::fail(int rc) {
@@ -164,6 +179,7 @@ std::vector<ResultRow> Connection::query(const QString& sql, const SqlArgs& args
         }
         rows.emplace_back(shared, std::move(values));
     }
+    afterStatement();
     return rows;
 }
 
@@ -179,7 +195,9 @@ qint64 Connection::execute(const QString& sql, const SqlArgs& args) {
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) fail(rc);
     }
-    return sqlite3_changes64(db_);
+    const qint64 changed = sqlite3_changes64(db_);
+    afterStatement();
+    return changed;
 }
 
 void Connection::executeScript(const QString& sql) {
@@ -193,6 +211,7 @@ void Connection::executeScript(const QString& sql) {
         sqlite3_free(err);
         throw SqliteError(rc & 0xff, sqlite3_extended_errcode(db_), msg);
     }
+    afterStatement();
 }
 
 qint64 Connection::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }

@@ -53,15 +53,22 @@ public:
     qint64 lastInsertRowid() const;
     // Called before every statement while set; lets tests stop an opening midway.
     void setStatementHook(std::function<void()> hook) { hook_ = std::move(hook); }
+    // Called after a statement that ended with rows changed and no transaction open, so
+    // once per committed write; its own statements do not call it again. It must not throw.
+    void setAfterWrite(std::function<void()> afterWrite);
 
 private:
     sqlite3_stmt* prepare(const QString& sql);
     void bindAll(sqlite3_stmt* st, const SqlArgs& args);
     [[noreturn]] void fail(int rc);
+    void afterStatement();
 
     sqlite3* db_ = nullptr;
     std::map<QString, sqlite3_stmt*> cache_;
     std::function<void()> hook_;
+    std::function<void()> afterWrite_;
+    qint64 changesSeen_ = 0;
+    bool inAfterWrite_ = false;
 };
 
 // The synchronous face of the database, used inside bodies that run on the worker.

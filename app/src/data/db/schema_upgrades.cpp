@@ -361,54 +361,21 @@ void upgradeTo14(Db& d) {
            R"(PRIMARY KEY ("shop_id", "board", "from_date", "to_date", "sort_key"));)");
 }
 
-// Version 15: the name index read in rank order, with its row ids and triggers, filled from
-// the products already stored.
-void upgradeTo15(Db& d) {
+// A file that an earlier build of the app marked 15 holds, besides the current schema, the
+// search indexes that now live in the search cache file, and triggers that call functions
+// only the app registers. They are dropped, so that any client can write the file again; the
+// cache is rebuilt from the products. Every row of the current tables stays.
+void dropSearchIndexesOfVersion15(Db& d) {
     const char* const statements[] = {
-        "CREATE TABLE IF NOT EXISTS product_search_order (search_rowid INTEGER PRIMARY KEY, order_rowid INTEGER NOT NULL, "
-        "product_name TEXT NOT NULL)",
-        "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_ordered USING fts5(product_name, content = '', tokenize = "
-        "'trigram')",
-        "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_grams USING fts5(grams, content = '', tokenize = 'ascii', "
-        "detail = none, columnsize = 0)",
-        "CREATE VIRTUAL TABLE IF NOT EXISTS product_search_repeats USING fts5(trigrams, content = '', tokenize = "
-        "'ascii', detail = none, columnsize = 0)",
-        "CREATE TRIGGER IF NOT EXISTS product_search_order_ai AFTER INSERT ON product_search_order BEGIN\n"
-        "  INSERT INTO product_search_ordered (rowid, product_name) VALUES (new.order_rowid, new.product_name);\n"
-        "  INSERT INTO product_search_grams (rowid, grams) VALUES (new.search_rowid, tavelko_search_grams(new.product_name));\n"
-        "  INSERT INTO product_search_repeats (rowid, trigrams)\n"
-        "    SELECT new.search_rowid, r FROM (SELECT tavelko_search_repeats(new.product_name) AS r) WHERE r != '';\n"
-        "END",
-        "CREATE TRIGGER IF NOT EXISTS product_search_order_ad AFTER DELETE ON product_search_order BEGIN\n"
-        "  INSERT INTO product_search_ordered (product_search_ordered, rowid, product_name)\n"
-        "    VALUES ('delete', old.order_rowid, old.product_name);\n"
-        "  INSERT INTO product_search_grams (product_search_grams, rowid, grams)\n"
-        "    VALUES ('delete', old.search_rowid, tavelko_search_grams(old.product_name));\n"
-        "  INSERT INTO product_search_repeats (product_search_repeats, rowid, trigrams)\n"
-        "    SELECT 'delete', old.search_rowid, r FROM (SELECT tavelko_search_repeats(old.product_name) AS r) WHERE r != '';\n"
-        "END",
-        "CREATE TRIGGER IF NOT EXISTS product_search_map_order_ai AFTER INSERT ON product_search_map BEGIN\n"
-        "  INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
-        "    SELECT new.search_rowid, new.search_rowid + 4294967296 * tavelko_search_order_key(p.product_name), "
-        "p.product_name\n"
-        "    FROM shop_products p WHERE p.id = new.product_id;\n"
-        "END",
-        "CREATE TRIGGER IF NOT EXISTS product_search_map_order_ad AFTER DELETE ON product_search_map BEGIN\n"
-        "  DELETE FROM product_search_order WHERE search_rowid = old.search_rowid;\n"
-        "END",
-        "CREATE TRIGGER IF NOT EXISTS shop_products_search_order_au AFTER UPDATE OF product_name ON shop_products\n"
-        "  WHEN old.product_name IS NOT new.product_name BEGIN\n"
-        "  DELETE FROM product_search_order WHERE search_rowid IN\n"
-        "    (SELECT search_rowid FROM product_search_map WHERE product_id = new.id);\n"
-        "  INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
-        "    SELECT search_rowid, search_rowid + 4294967296 * tavelko_search_order_key(new.product_name), "
-        "new.product_name\n"
-        "    FROM product_search_map WHERE product_id = new.id;\n"
-        "END",
-        "INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
-        "  SELECT m.search_rowid, m.search_rowid + 4294967296 * tavelko_search_order_key(p.product_name), p.product_name\n"
-        "  FROM product_search_map m JOIN shop_products p ON p.id = m.product_id\n"
-        "  WHERE m.search_rowid NOT IN (SELECT search_rowid FROM product_search_order)",
+        "DROP TRIGGER IF EXISTS main.product_search_order_ai",
+        "DROP TRIGGER IF EXISTS main.product_search_order_ad",
+        "DROP TRIGGER IF EXISTS main.product_search_map_order_ai",
+        "DROP TRIGGER IF EXISTS main.product_search_map_order_ad",
+        "DROP TRIGGER IF EXISTS main.shop_products_search_order_au",
+        "DROP TABLE IF EXISTS main.product_search_order",
+        "DROP TABLE IF EXISTS main.product_search_ordered",
+        "DROP TABLE IF EXISTS main.product_search_grams",
+        "DROP TABLE IF EXISTS main.product_search_repeats",
     };
     for (const char* sql : statements) run(d, sql);
 }
@@ -420,10 +387,11 @@ void runUpgradeSteps(Db& d, int from) {
     // steps[i] brings a file to version i + 2.
     static constexpr Step steps[] = {upgradeTo2,  upgradeTo3,  upgradeTo4, upgradeTo5,  upgradeTo6,
                                      upgradeTo7,  upgradeTo8,  upgradeTo9, upgradeTo10, upgradeTo11,
-                                     upgradeTo12, upgradeTo13, upgradeTo14, upgradeTo15};
+                                     upgradeTo12, upgradeTo13, upgradeTo14};
     for (int version = 2; version < 2 + int(std::size(steps)); ++version) {
         if (from < version) steps[version - 2](d);
     }
+    if (from == 15) dropSearchIndexesOfVersion15(d);
 }
 
 }  // namespace tavelko::db
