@@ -17,8 +17,9 @@
 #include "l10n/texts/catitem_texts.h"
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
-#include "l10n/texts/counters_texts.h"
 #include "l10n/texts/connect_texts.h"
+#include "l10n/texts/counters_texts.h"
+#include "l10n/texts/history_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
 #include "l10n/texts/pc_approval_texts.h"
@@ -29,8 +30,8 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/sign_in_texts.h"
-#include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/signed_in_texts.h"
+#include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/sync_status_texts.h"
 
 #include <QHash>
@@ -131,6 +132,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     pcApproval_ = make(newPcApprovalTextsEn, newPcApprovalTextsHi, newPcApprovalTextsKn);
     signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
     syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
+    history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

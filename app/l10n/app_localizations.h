@@ -40,6 +40,7 @@ class SyncSheetsTexts;
 class PcApprovalTexts;
 class SignedInTexts;
 class SyncStatusTexts;
+class HistoryTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -81,6 +82,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::PcApprovalTexts* pcApproval READ pcApprovalObject CONSTANT)
     Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
     Q_PROPERTY(tavelko::SyncStatusTexts* syncStatus READ syncStatusObject CONSTANT)
+    Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -113,6 +115,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/pc_approval_texts.h")
     Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_status_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/history_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -152,6 +155,7 @@ public:
     const PcApprovalTexts& pcApproval() const { return *pcApproval_; }
     const SignedInTexts& signedIn() const { return *signedIn_; }
     const SyncStatusTexts& syncStatus() const { return *syncStatus_; }
+    const HistoryTexts& history() const { return *history_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -189,6 +193,7 @@ private:
     PcApprovalTexts* pcApprovalObject() const { return pcApproval_; }
     SignedInTexts* signedInObject() const { return signedIn_; }
     SyncStatusTexts* syncStatusObject() const { return syncStatus_; }
+    HistoryTexts* historyObject() const { return history_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -224,6 +229,7 @@ private:
     PcApprovalTexts* pcApproval_ = nullptr;
     SignedInTexts* signedIn_ = nullptr;
     SyncStatusTexts* syncStatus_ = nullptr;
+    HistoryTexts* history_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -210,9 +210,9 @@ TEST_F(HomeShellTest, ClosingTheWindowAsksFirstAndClosesAfterYes) {
     EXPECT_TRUE(model()->windowCloseRequested());
 }
 
-// Until their screens land, the Reports and History tabs say so under the screen's title, as
+// Until its screen lands, the Reports tab says so under the screen's title, as
 // every other screen not built yet does; as a tab's body the page has no way back.
-TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithTheirTitle) {
+TEST_F(HomeShellTest, TheReportsTabShowsTheNotOnThisDeviceYetPageWithItsTitle) {
     struct Case {
         DeviceRole::Value role;
         QSize size;
@@ -222,8 +222,6 @@ TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithT
     };
     const Case cases[] = {
         {DeviceRole::Owner, {1280, 800}, "reports", "Reports", "रिपोर्ट"},
-        {DeviceRole::Owner, {1280, 800}, "history", "History", "हिस्ट्री"},
-        {DeviceRole::Cashier, {400, 800}, "history", "History", "हिस्ट्री"},
         {DeviceRole::Helper, {400, 800}, "reports", "Reports", "रिपोर्ट"},
     };
     for (const auto& c : cases) {
@@ -242,6 +240,21 @@ TEST_F(HomeShellTest, TheReportsAndHistoryTabsShowTheNotOnThisDeviceYetPageWithT
         EXPECT_EQ(h.property("green-app-bar", "title").toString(), QString::fromUtf8(c.hindi));
         EXPECT_EQ(h.text("placeholder-text"), QString::fromUtf8("यह स्क्रीन अभी इस डिवाइस पर नहीं है।"));
         test::runTask(QmlTestHarness::language().choose(AppLanguage::En));
+    }
+}
+
+// The History tab is the sales history itself, titled as the tab, with no way back.
+TEST_F(HomeShellTest, TheHistoryTabShowsTheSalesHistory) {
+    for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
+        restart();
+        ASSERT_TRUE(load(DeviceRole::Cashier, size));
+        SCOPED_TRACE(size.width());
+        selectTab("history");
+        ASSERT_TRUE(h.isShown("tab-body-history"));
+        EXPECT_TRUE(h.isShown("history-sign-in") || h.isShown("history-empty"));
+        EXPECT_FALSE(h.isShown("placeholder-text"));
+        EXPECT_EQ(h.property("green-app-bar", "title").toString(), "History");
+        EXPECT_FALSE(h.isShown("app-bar-back"));
     }
 }
 

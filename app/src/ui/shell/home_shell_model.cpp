@@ -75,7 +75,7 @@ int HomeShellModel::shownIndex() const {
 QString HomeShellModel::placeholderTitleFor(HomeTab tab) {
     switch (tab) {
         case HomeTab::reports: return QStringLiteral("tabReports");
-        case HomeTab::history: return QStringLiteral("tabHistory");
+        case HomeTab::history:
         case HomeTab::pos:
         case HomeTab::restock:
         case HomeTab::settings: break;
@@ -93,8 +93,8 @@ QUrl HomeShellModel::screenFor(HomeTab tab) {
         case HomeTab::pos: return QUrl(views::posScreen.url());
         case HomeTab::restock: return QUrl(views::restockInboxPage.url());
         case HomeTab::settings: return QUrl(views::settingsPage.url());
-        case HomeTab::reports:
-        case HomeTab::history: break;
+        case HomeTab::history: return QUrl(views::historyScreen.url());
+        case HomeTab::reports: break;
     }
     return {};
 }
