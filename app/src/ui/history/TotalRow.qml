@@ -11,6 +11,14 @@ RowLayout {
     property bool strong: false
     spacing: 12
 
+    TextMetrics {
+        id: amountMetrics
+        text: row.amount
+        font.family: TextScale.bodyMedium.family
+        font.pixelSize: Math.round((row.strong ? 20 : 14) * TextScale.factor)
+        font.weight: row.strong ? Font.Bold : Font.Normal
+    }
+
     Text {
         Layout.fillWidth: true
         Layout.topMargin: row.strong ? 6 : 0
@@ -25,7 +33,7 @@ RowLayout {
     Text {
         objectName: row.objectName === "" ? "" : row.objectName + "-amount"
         Layout.topMargin: row.strong ? 6 : 0
-        Layout.maximumWidth: row.width * 0.6
+        Layout.preferredWidth: Math.min(amountMetrics.advanceWidth + 1, row.width * 0.6)
         text: row.amount
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
