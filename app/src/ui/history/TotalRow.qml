@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavelko.App
 
 // A label and its rupee amount; the strong row (the total) is bold and larger, with more
-// room above it. The amount shrinks to fit 60 % of the row.
+// room above it. The amount keeps its full width.
 RowLayout {
     id: row
     property string label
@@ -11,13 +11,6 @@ RowLayout {
     property bool strong: false
     spacing: 12
 
-    TextMetrics {
-        id: amountMetrics
-        text: row.amount
-        font.family: TextScale.bodyMedium.family
-        font.pixelSize: Math.round((row.strong ? 20 : 14) * TextScale.factor)
-        font.weight: row.strong ? Font.Bold : Font.Normal
-    }
 
     Text {
         Layout.fillWidth: true
@@ -33,12 +26,10 @@ RowLayout {
     Text {
         objectName: row.objectName === "" ? "" : row.objectName + "-amount"
         Layout.topMargin: row.strong ? 6 : 0
-        Layout.preferredWidth: Math.min(amountMetrics.advanceWidth + 1, row.width * 0.6)
+        Layout.preferredWidth: implicitWidth
         text: row.amount
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
         font.family: TextScale.bodyMedium.family
         font.pixelSize: Math.round((row.strong ? 20 : 14) * TextScale.factor)
         font.weight: row.strong ? Font.Bold : Font.Normal
