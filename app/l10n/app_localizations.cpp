@@ -17,9 +17,10 @@
 #include "l10n/texts/catitem_texts.h"
 #include "l10n/texts/catstock_texts.h"
 #include "l10n/texts/common_texts.h"
+#include "l10n/texts/connect_texts.h"
 #include "l10n/texts/counters_texts.h"
 #include "l10n/texts/handover_texts.h"
-#include "l10n/texts/connect_texts.h"
+#include "l10n/texts/history_texts.h"
 #include "l10n/texts/lan_texts.h"
 #include "l10n/texts/mirrors_texts.h"
 #include "l10n/texts/pc_approval_texts.h"
@@ -32,8 +33,8 @@
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
-#include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/signed_in_texts.h"
+#include "l10n/texts/sync_sheets_texts.h"
 #include "l10n/texts/sync_status_texts.h"
 
 #include <QHash>
@@ -137,6 +138,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     signedIn_ = make(newSignedInTextsEn, newSignedInTextsHi, newSignedInTextsKn);
     syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
+    history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -43,6 +43,7 @@ class PcApprovalTexts;
 class SignedInTexts;
 class SyncStatusTexts;
 class HandoverTexts;
+class HistoryTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -87,6 +88,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SignedInTexts* signedIn READ signedInObject CONSTANT)
     Q_PROPERTY(tavelko::SyncStatusTexts* syncStatus READ syncStatusObject CONSTANT)
     Q_PROPERTY(tavelko::HandoverTexts* handover READ handoverObject CONSTANT)
+    Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -122,6 +124,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/signed_in_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_status_texts.h")
     Q_MOC_INCLUDE("l10n/texts/handover_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/history_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -164,6 +167,7 @@ public:
     const SignedInTexts& signedIn() const { return *signedIn_; }
     const SyncStatusTexts& syncStatus() const { return *syncStatus_; }
     const HandoverTexts& handover() const { return *handover_; }
+    const HistoryTexts& history() const { return *history_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -204,6 +208,7 @@ private:
     SignedInTexts* signedInObject() const { return signedIn_; }
     SyncStatusTexts* syncStatusObject() const { return syncStatus_; }
     HandoverTexts* handoverObject() const { return handover_; }
+    HistoryTexts* historyObject() const { return history_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -242,6 +247,7 @@ private:
     SignedInTexts* signedIn_ = nullptr;
     SyncStatusTexts* syncStatus_ = nullptr;
     HandoverTexts* handover_ = nullptr;
+    HistoryTexts* history_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -37,20 +37,18 @@ Json with(const std::function<void(Json&)>& change) {
 TEST(ParseSaleSummary, ReadsTheSaleAsItsWriterWroteIt) {
     const auto s = parsed(sale());
     ASSERT_TRUE(s.has_value());
-    EXPECT_EQ(s->billId, "b1");
     EXPECT_EQ(s->billNumber, "C1-0042");
-    EXPECT_EQ(s->atMs, *parseIsoInstant("2024-01-02T03:04:05.000Z"));
+    EXPECT_EQ(s->occurredAtMs, *parseIsoInstant("2024-01-02T03:04:05.000Z"));
     EXPECT_EQ(s->paymentMethod, "CASH");
     EXPECT_EQ(s->payments, std::nullopt);
-    EXPECT_EQ(s->customerPhone, "9876543210");
-    EXPECT_EQ(s->lines, (std::vector<SaleLine>{{"p1", 1000, 10000}, {"p2", 2000, 10000}}));
+    EXPECT_EQ(s->lines, (std::vector<SaleLineSummary>{{"p1", 1000, 10000}, {"p2", 2000, 10000}}));
     EXPECT_EQ(s->totals, (BillTotals{30000, 0, 30000, std::nullopt}));
 }
 
 TEST(ParseSaleSummary, ATimeThatDoesNotReadIsTheRowsCreationTime) {
-    EXPECT_EQ(parsed(with([](Json& j) { j.erase("occurredAt"); }))->atMs, kFallbackMs);
-    EXPECT_EQ(parsed(with([](Json& j) { j["occurredAt"] = "yesterday"; }))->atMs, kFallbackMs);
-    EXPECT_EQ(parsed(with([](Json& j) { j["occurredAt"] = 5; }))->atMs, kFallbackMs);
+    EXPECT_EQ(parsed(with([](Json& j) { j.erase("occurredAt"); }))->occurredAtMs, kFallbackMs);
+    EXPECT_EQ(parsed(with([](Json& j) { j["occurredAt"] = "yesterday"; }))->occurredAtMs, kFallbackMs);
+    EXPECT_EQ(parsed(with([](Json& j) { j["occurredAt"] = 5; }))->occurredAtMs, kFallbackMs);
 }
 
 TEST(ParseSaleSummary, AMalformedSaleGivesNothing) {
@@ -155,6 +153,41 @@ TEST(ParseSaleSummary, LinesPastSixtyFourBitsGiveNothing) {
         j["items"][0]["unitSellingPrice"] = "92233720368547758.07";
     });
     EXPECT_EQ(parsed(huge), std::nullopt);
+}
+
+TEST(ParseSaleSummary, ALineTotalIsRoundedHalfAwayFromZero) {
+    const auto s = parsed(with([](Json& j) {
+        j["items"][0]["qtySold"] = "1.500";
+        j["items"][0]["unitSellingPrice"] = "33.33";  // 49.995 rupees
+        j["items"][1]["qtySold"] = "0.333";
+        j["items"][1]["unitSellingPrice"] = "0.01";  // a third of a paisa
+    }));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->lines[0].totalPaise(), 5000);
+    EXPECT_EQ(s->lines[1].totalPaise(), 0);
+    EXPECT_EQ(s->totals.subtotalPaise, 5000);
+}
+
+TEST(SaleSyncStateOf, TheOutboxStatusAndItsChannel) {
+    const std::optional<QString> none;
+    const struct {
+        const char* status;
+        std::optional<QString> ackVia;
+        SaleSyncState state;
+    } cases[] = {
+        {"ACKED", QStringLiteral("LAN_HUB"), SaleSyncState::sentToHub},
+        {"ACKED", QStringLiteral("CLOUD"), SaleSyncState::synced},
+        {"ACKED", none, SaleSyncState::synced},
+        {"REJECTED", none, SaleSyncState::rejected},
+        {"REJECTED", QStringLiteral("LAN_HUB"), SaleSyncState::rejected},
+        {"IN_FLIGHT", none, SaleSyncState::waiting},
+        {"PENDING", QStringLiteral("LAN_HUB"), SaleSyncState::waiting},
+        {"acked", none, SaleSyncState::waiting},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(saleSyncState(QString::fromLatin1(c.status), c.ackVia), c.state)
+            << c.status << " " << c.ackVia.value_or(QStringLiteral("-")).toStdString();
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ std::optional<std::vector<PaymentPart>> splitPartsOf(const Json& payments) {
     return parts;
 }
 
-std::optional<SaleLine> lineOf(const Json& item) {
+std::optional<SaleLineSummary> lineOf(const Json& item) {
     if (!item.is_object()) return std::nullopt;
     const auto id = jr::text(item, "shopProductId");
     const auto qtyText = jr::text(item, "qtySold");
@@ -70,10 +70,20 @@ std::optional<SaleLine> lineOf(const Json& item) {
     const auto qty = parseDecimal(*qtyText, 3);
     const auto price = parsePaise(*priceText);
     if (!qty || *qty <= 0 || !price) return std::nullopt;
-    return SaleLine{*id, *qty, *price};
+    return SaleLineSummary{*id, *qty, *price};
 }
 
 }  // namespace
+
+SaleSyncState saleSyncState(const QString& status, const std::optional<QString>& ackVia) {
+    if (status == QLatin1String("ACKED")) {
+        return ackVia == QLatin1String("LAN_HUB") ? SaleSyncState::sentToHub : SaleSyncState::synced;
+    }
+    if (status == QLatin1String("REJECTED")) return SaleSyncState::rejected;
+    return SaleSyncState::waiting;
+}
+
+qint64 SaleLineSummary::totalPaise() const { return lineTotalPaise(qtySold, unitSellingPrice); }
 
 std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 fallbackAtMs) {
     const Json j = Json::parse(payloadJson.toStdString(), nullptr, /*allow_exceptions=*/false);
@@ -84,28 +94,26 @@ std::optional<SaleSummary> parseSaleSummary(const QString& payloadJson, qint64 f
     if (!billId || !number || items == j.end() || !items->is_array() || items->empty()) return std::nullopt;
 
     SaleSummary s;
-    s.billId = *billId;
     s.billNumber = *number;
     std::vector<BillLine> billLines;
     for (const Json& i : *items) {
         auto line = lineOf(i);
         if (!line) return std::nullopt;
-        billLines.push_back({line->qtyMilli, line->unitPricePaise});
+        billLines.push_back({line->qtySold, line->unitSellingPrice});
         s.lines.push_back(std::move(*line));
     }
     const auto discount = discountOf(j);
     if (!discount) return std::nullopt;
 
-    s.atMs = fallbackAtMs;
+    s.occurredAtMs = fallbackAtMs;
     if (const auto at = jr::text(j, "occurredAt")) {
-        if (const auto ms = parseIsoInstant(*at)) s.atMs = *ms;
+        if (const auto ms = parseIsoInstant(*at)) s.occurredAtMs = *ms;
     }
     s.paymentMethod = jr::text(j, "paymentMethod");
     const auto method = s.paymentMethod ? fromWire<PaymentMethod>(*s.paymentMethod) : std::nullopt;
     if (method == PaymentMethod::split && jr::isArray(j, "payments")) {
         s.payments = splitPartsOf(j.at("payments"));
     }
-    s.customerPhone = jr::text(j, "customerPhone");
     try {
         s.totals = computeBillTotals(billLines, discount->given);
     } catch (const std::overflow_error&) {

@@ -81,6 +81,10 @@ inline constexpr PageView restockOfferPage{"src/ui/restock/RestockOfferPage.qml"
 inline constexpr PageView restockAcceptDialog{"src/ui/restock/RestockAcceptDialog.qml", PageKind::dialog};
 inline constexpr PageView declineReasonDialog{"src/ui/restock/DeclineReasonDialog.qml", PageKind::dialog};
 
+// The sales history: a bill's page, {"entryKey": the history entry's key}.
+inline constexpr PageView historyScreen{"src/ui/history/HistoryScreen.qml", PageKind::page};
+inline constexpr PageView billDetailPage{"src/ui/history/BillDetailPage.qml", PageKind::page};
+
 // The shop network: the owner's local hub and a counter's or helper's shop Wi-Fi.
 inline constexpr PageView lanHubScreen{"src/ui/lan/LanHubScreen.qml", PageKind::page, true};
 inline constexpr PageView lanConnectScreen{"src/ui/lan/LanConnectScreen.qml", PageKind::page, true};

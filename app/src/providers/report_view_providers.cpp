@@ -145,28 +145,4 @@ const LiveProvider<Snapshot<OutlookBoard>> outlookBoardProvider{
         resubscribe();
     }};
 
-const LiveProvider<SalesHistoryRepository::Entries> salesHistoryProvider{
-    "salesHistoryProvider", [](Container& c, Live<SalesHistoryRepository::Entries>& live) {
-        SalesHistoryRepository* sales = &c.read(salesHistoryRepositoryProvider);
-        Observable<qint64>* limit = &c.read(historyLimitProvider);
-        auto current = std::make_shared<Subscription>();
-        live.keepAlive(current);
-        Live<SalesHistoryRepository::Entries>* out = &live;
-        auto resubscribe = [out, current = current.get(), sales, limit] {
-            current->reset();
-            *current = sales->watchSales(
-                limit->get(), [out](const SalesHistoryRepository::Entries& v) { out->emit(v); }, ignoreError);
-        };
-        live.keep(limit->subscribe([resubscribe](const auto&) { resubscribe(); }));
-        resubscribe();
-    }};
-
-const LiveFamily<std::optional<SaleHistoryEntry>> saleHistoryEntryProvider{
-    "saleHistoryEntryProvider", [](Container& c, const QString& key, Live<std::optional<SaleHistoryEntry>>& live) {
-        Live<std::optional<SaleHistoryEntry>>* out = &live;
-        live.keep(c.read(salesHistoryRepositoryProvider)
-                      .watchSale(
-                          key, [out](const std::optional<SaleHistoryEntry>& v) { out->emit(v); }, ignoreError));
-    }};
-
 }  // namespace tavelko

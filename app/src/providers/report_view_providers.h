@@ -2,10 +2,10 @@
 
 #include "data/repositories/profit_cache_repository.h"
 #include "data/repositories/reports_board_cache_repository.h"
-#include "data/repositories/sales_history_repository.h"
 #include "domain/report_range.h"
 #include "domain/reports_board.h"
 #include "providers/container.h"
+#include "providers/history_providers.h"  // the history limit and this device's sales
 #include "providers/live_entry.h"
 
 #include <QString>
@@ -31,7 +31,6 @@ inline const StateProvider<ReportRangeKey> selectedRangeProvider{"selectedRangeP
 // The last custom range picked; stays when a preset is chosen again.
 inline const StateProvider<RangeRef> customRangeProvider{"customRangeProvider"};
 inline const StateProvider<ProductMeasure> topMeasureProvider{"topMeasureProvider", ProductMeasure::profit};
-inline const StateProvider<qint64> historyLimitProvider{"historyLimitProvider", 50};
 
 // --- periods --------------------------------------------------------------------------
 
@@ -53,12 +52,5 @@ extern const LiveProvider<std::optional<BoardSnapshot<ProductsBoard>>> productsB
 extern const LiveProvider<std::optional<BoardSnapshot<HoursBoard>>> hoursBoardProvider;
 // The outlook has no period and does not follow the chosen range.
 extern const LiveProvider<std::optional<BoardSnapshot<OutlookBoard>>> outlookBoardProvider;
-
-// --- this device's sales --------------------------------------------------------------
-
-// The latest sales, as many as `historyLimitProvider` says; a new limit watches anew.
-extern const LiveProvider<SalesHistoryRepository::Entries> salesHistoryProvider;
-// One sale by its history key.
-extern const LiveFamily<std::optional<SaleHistoryEntry>> saleHistoryEntryProvider;
 
 }  // namespace tavelko

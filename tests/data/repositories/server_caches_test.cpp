@@ -129,11 +129,11 @@ TEST_F(ServerCaches, TheSalesHistoryShowsACachedBillAsTheServerRecord) {
     runTask(bills.upsertAll("shop-1", {split}, 5));
     const auto entries = runTask(database.read([](db::Db& d) { return SalesHistoryRepository::sales(d, 10); }));
     ASSERT_EQ(entries.size(), 1u);
-    ASSERT_TRUE(entries[0].serverBill);
-    EXPECT_EQ(*entries[0].serverBill, split);
+    ASSERT_TRUE(entries[0].bill);
+    EXPECT_EQ(*entries[0].bill, split);
     const auto one = runTask(database.read([](db::Db& d) { return SalesHistoryRepository::sale(d, "server:b1"); }));
-    ASSERT_TRUE(one && one->serverBill);
-    EXPECT_EQ(*one->serverBill, split);
+    ASSERT_TRUE(one && one->bill);
+    EXPECT_EQ(*one->bill, split);
 }
 
 TEST_F(ServerCaches, AShiftCountsAsChangedWhenNewOrItsStatusVariancesOrShopDiffer) {

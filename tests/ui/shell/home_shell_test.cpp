@@ -210,39 +210,6 @@ TEST_F(HomeShellTest, ClosingTheWindowAsksFirstAndClosesAfterYes) {
     EXPECT_TRUE(model()->windowCloseRequested());
 }
 
-// Until their screens land, the Reports and History tabs say so under the screen's title, as
-// every other screen not built yet does; as a tab's body the page has no way back.
-TEST_F(HomeShellTest, TheHistoryTabShowsTheNotOnThisDeviceYetPageWithItsTitle) {
-    struct Case {
-        DeviceRole::Value role;
-        QSize size;
-        const char* tab;
-        const char* title;
-        const char* hindi;
-    };
-    const Case cases[] = {
-        {DeviceRole::Owner, {1280, 800}, "history", "History", "हिस्ट्री"},
-        {DeviceRole::Cashier, {400, 800}, "history", "History", "हिस्ट्री"},
-    };
-    for (const auto& c : cases) {
-        restart();
-        ASSERT_TRUE(load(c.role, c.size));
-        SCOPED_TRACE(std::string(c.tab) + " " + std::to_string(c.size.width()));
-        selectTab(c.tab);
-        const QString body = QStringLiteral("tab-body-") + c.tab;
-        ASSERT_TRUE(h.isShown(body));
-        EXPECT_EQ(h.property("green-app-bar", "title").toString(), c.title);
-        EXPECT_EQ(h.text("placeholder-text"), "This screen is not on this device yet.");
-        EXPECT_TRUE(h.isShown("placeholder-text"));
-        EXPECT_FALSE(h.isShown("app-bar-back"));
-        test::runTask(QmlTestHarness::language().choose(AppLanguage::Hi));
-        h.settle();
-        EXPECT_EQ(h.property("green-app-bar", "title").toString(), QString::fromUtf8(c.hindi));
-        EXPECT_EQ(h.text("placeholder-text"), QString::fromUtf8("यह स्क्रीन अभी इस डिवाइस पर नहीं है।"));
-        test::runTask(QmlTestHarness::language().choose(AppLanguage::En));
-    }
-}
-
 TEST_F(HomeShellTest, TheReportsTabShowsTheReportsScreen) {
     for (const auto& [role, size] :
          {std::pair{DeviceRole::Owner, QSize(1280, 800)}, std::pair{DeviceRole::Helper, QSize(400, 800)}}) {
@@ -257,6 +224,21 @@ TEST_F(HomeShellTest, TheReportsTabShowsTheReportsScreen) {
         EXPECT_EQ(h.text("reports-title"), "Reports");
         EXPECT_TRUE(h.isShown(role == DeviceRole::Owner ? "reports-body-overview" : "reports-body-stock"));
         EXPECT_FALSE(h.isShown("placeholder-text"));
+    }
+}
+
+// The History tab is the sales history itself, titled as the tab, with no way back.
+TEST_F(HomeShellTest, TheHistoryTabShowsTheSalesHistory) {
+    for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
+        restart();
+        ASSERT_TRUE(load(DeviceRole::Cashier, size));
+        SCOPED_TRACE(size.width());
+        selectTab("history");
+        ASSERT_TRUE(h.isShown("tab-body-history"));
+        EXPECT_TRUE(h.isShown("history-sign-in") || h.isShown("history-empty"));
+        EXPECT_FALSE(h.isShown("placeholder-text"));
+        EXPECT_EQ(h.property("green-app-bar", "title").toString(), "History");
+        EXPECT_FALSE(h.isShown("app-bar-back"));
     }
 }
 

@@ -3,7 +3,12 @@
 #include "data/repositories/server_bills_repository.h"
 #include "domain/outbox_event_type.h"
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
 
 namespace tavelko {
 
@@ -11,21 +16,97 @@ namespace {
 using Json = nlohmann::ordered_json;
 const QString kServerPrefix = QStringLiteral("server:");
 
-const QString kHistorySql = QStringLiteral(
-    "SELECT * FROM (SELECT 'L' AS src, event_id AS k, device_seq AS seq, created_at_ms AS at, status AS s1, ack_via "
-    "AS s2, last_error AS s3, payload_json AS s4, 0 AS n1, 0 AS n2, 0 AS n3, 0 AS n4, NULL AS s5 FROM (SELECT * FROM "
-    "sync_outbox_queue WHERE event_type = ?2 ORDER BY device_seq DESC LIMIT ?1) UNION ALL SELECT 'S', "
-    "bill_id, 0, created_at_ms, status, payment_method, counter_code, bill_number, item_count, gross_paise, "
-    "discount_paise, net_paise, payment_parts FROM (SELECT * FROM server_bills WHERE bill_id NOT IN (SELECT CASE WHEN "
-    "json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END FROM sync_outbox_queue WHERE event_type "
-    "= ?2 AND CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END IS NOT "
-    "NULL) ORDER BY created_at_ms DESC LIMIT ?1)) ORDER BY at DESC LIMIT ?1");
+// The newest local sales by device sequence (every status), through the sequence's index.
+const QString kLocalSql = QStringLiteral(
+    "SELECT event_id, device_seq, created_at_ms, status, ack_via, last_error, payload_json FROM sync_outbox_queue "
+    "WHERE event_type = ?2 ORDER BY device_seq DESC LIMIT ?1");
+// The server bills by time: only their row ids and times, sorted here. No index orders the
+// table by time, and the order is read once for many pages.
+const QString kBillOrderSql = QStringLiteral("SELECT rowid AS r, created_at_ms AS at FROM server_bills");
+const QString kBillByRowSql = QStringLiteral(
+    "SELECT bill_id, bill_number, created_at_ms, status, payment_method, counter_code, item_count, gross_paise, "
+    "discount_paise, net_paise, payment_parts FROM server_bills WHERE rowid = ?1");
+// What tells whether the outbox's rows changed: rows are only added, with a higher sequence,
+// and removed; neither the kind nor the payload of a row ever changes. The newest row's
+// event id tells a refilled outbox from the one seen before.
+const QString kOutboxShapeSql = QStringLiteral(
+    "SELECT count(*) AS n, coalesce(max(device_seq), 0) AS m, (SELECT event_id FROM sync_outbox_queue ORDER BY "
+    "device_seq DESC LIMIT 1) AS top FROM sync_outbox_queue");
+// The bill id of each local sale from `?2` on whose payload is JSON and names one as a text.
+const QString kBillIdsSql = QStringLiteral(
+    "SELECT b FROM (SELECT CASE WHEN json_valid(payload_json) THEN json_extract(payload_json, '$.billId') END AS b "
+    "FROM sync_outbox_queue WHERE event_type = ?1 AND device_seq > ?2) WHERE typeof(b) = 'text'");
+const QString kRowsAfterSql = QStringLiteral(
+    "SELECT count(*) AS n, EXISTS (SELECT 1 FROM sync_outbox_queue WHERE device_seq = ?1 AND event_id = ?2) AS kept "
+    "FROM sync_outbox_queue WHERE device_seq > ?1");
+
+void refreshBillIds(db::Db& d, SalesHistoryCache& known) {
+    const auto shape = d.rawSelect(kOutboxShapeSql);
+    const qint64 count = shape.at(0).integer(QStringLiteral("n"));
+    const qint64 maxSeq = shape.at(0).integer(QStringLiteral("m"));
+    const QString top = shape.at(0).optText(QStringLiteral("top")).value_or(QString());
+    if (count == known.rowCount && maxSeq == known.maxSeq && top == known.topEventId) return;
+    const QString saleType = wireName(OutboxEventType::saleDelta);
+    // Rows only added since: read the new ones. Any row gone: read them all again.
+    bool onlyAdded = false;
+    if (known.rowCount >= 0 && maxSeq >= known.maxSeq) {
+        const auto after = d.rawSelect(kRowsAfterSql, {known.maxSeq, known.topEventId});
+        onlyAdded = (known.rowCount == 0 || after.at(0).boolean(QStringLiteral("kept"))) &&
+                    after.at(0).integer(QStringLiteral("n")) == count - known.rowCount;
+    }
+    if (!onlyAdded) {
+        known.billIds.clear();
+        known.maxSeq = 0;
+    }
+    for (const auto& r : d.rawSelect(kBillIdsSql, {saleType, known.maxSeq})) {
+        ++known.billIds[r.text(QStringLiteral("b"))];
+    }
+    known.rowCount = count;
+    known.maxSeq = maxSeq;
+    known.topEventId = top;
+}
+
+ServerBill billOfRow(const db::ResultRow& r) {
+    return ServerBill{r.text(QStringLiteral("bill_id")),
+                      r.text(QStringLiteral("bill_number")),
+                      r.integer(QStringLiteral("created_at_ms")),
+                      r.text(QStringLiteral("status")),
+                      r.optText(QStringLiteral("payment_method")),
+                      r.text(QStringLiteral("counter_code")),
+                      r.integer(QStringLiteral("item_count")),
+                      r.integer(QStringLiteral("gross_paise")),
+                      r.integer(QStringLiteral("discount_paise")),
+                      r.integer(QStringLiteral("net_paise")),
+                      decodePaymentParts(r.optText(QStringLiteral("payment_parts")))};
+}
+
+const std::vector<std::pair<qint64, qint64>>& billOrder(db::Db& d, SalesHistoryCache& cache) {
+    if (!cache.billOrder) {
+        std::vector<std::pair<qint64, qint64>> order;
+        for (const auto& r : d.rawSelect(kBillOrderSql)) {
+            order.emplace_back(r.integer(QStringLiteral("at")), r.integer(QStringLiteral("r")));
+        }
+        std::sort(order.begin(), order.end(), std::greater<>());
+        cache.billOrder = std::move(order);
+    }
+    return *cache.billOrder;
+}
+
+const ServerBill* billAtRow(db::Db& d, qint64 rowId, SalesHistoryCache& cache) {
+    auto it = cache.billsByRow.find(rowId);
+    if (it == cache.billsByRow.end()) {
+        const auto rows = d.rawSelect(kBillByRowSql, {rowId});
+        if (rows.empty()) return nullptr;
+        it = cache.billsByRow.emplace(rowId, billOfRow(rows.front())).first;
+    }
+    return &it->second;
+}
 
 SaleHistoryEntry localEntry(const QString& eventId, qint64 seq, const QString& status,
                             const std::optional<QString>& ackVia, const std::optional<QString>& lastError,
                             const QString& payload, qint64 createdAtMs) {
-    return SaleHistoryEntry{eventId,   seq, saleSyncState(status, ackVia), lastError, parseSaleSummary(payload, createdAtMs),
-                            std::nullopt};
+    return SaleHistoryEntry{
+        eventId, seq, saleSyncState(status, ackVia), lastError, parseSaleSummary(payload, createdAtMs), std::nullopt};
 }
 
 SaleHistoryEntry serverEntry(ServerBill bill) {
@@ -34,30 +115,62 @@ SaleHistoryEntry serverEntry(ServerBill bill) {
 }
 }  // namespace
 
-SaleSyncState saleSyncState(const QString& status, const std::optional<QString>& ackVia) {
-    if (status == QLatin1String("ACKED")) {
-        return ackVia == QStringLiteral("LAN_HUB") ? SaleSyncState::sentToHub : SaleSyncState::synced;
-    }
-    if (status == QLatin1String("REJECTED")) return SaleSyncState::rejected;
-    return SaleSyncState::waiting;
+SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
+    SalesHistoryCache fresh;
+    return sales(d, limit, fresh);
 }
 
-SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
+SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit, SalesHistoryCache& cache) {
     Entries out;
-    for (const auto& r : d.rawSelect(kHistorySql, {limit, wireName(OutboxEventType::saleDelta)})) {
-        if (r.text(QStringLiteral("src")) == QLatin1String("L")) {
-            out.push_back(localEntry(r.text(QStringLiteral("k")), r.integer(QStringLiteral("seq")),
-                                     r.text(QStringLiteral("s1")), r.optText(QStringLiteral("s2")),
-                                     r.optText(QStringLiteral("s3")), r.text(QStringLiteral("s4")),
-                                     r.integer(QStringLiteral("at"))));
-            continue;
+    if (limit <= 0) return out;
+    // Any row this connection wrote since the last run may change any part of the answer.
+    sqlite3* connection = d.connection().handle();
+    const qint64 changes = sqlite3_total_changes64(connection);
+    if (cache.connection != connection || cache.changes != changes) {
+        if (cache.connection != connection) cache.rowCount = -1;
+        cache.connection = connection;
+        cache.changes = changes;
+        cache.billOrder.reset();
+        cache.billsByRow.clear();
+        refreshBillIds(d, cache);
+    }
+
+    std::vector<std::pair<qint64, SaleHistoryEntry>> local;
+    QHash<QString, std::optional<SaleSummary>> summaries;
+    for (const auto& r : d.rawSelect(kLocalSql, {limit, wireName(OutboxEventType::saleDelta)})) {
+        const QString eventId = r.text(QStringLiteral("event_id"));
+        const qint64 at = r.integer(QStringLiteral("created_at_ms"));
+        // A payload never changes: its summary is read once while it is shown.
+        auto known = cache.summaries.constFind(eventId);
+        const std::optional<SaleSummary> summary =
+            known != cache.summaries.constEnd() ? *known : parseSaleSummary(r.text(QStringLiteral("payload_json")), at);
+        summaries.insert(eventId, summary);
+        local.emplace_back(
+            at, SaleHistoryEntry{eventId, r.integer(QStringLiteral("device_seq")),
+                                 saleSyncState(r.text(QStringLiteral("status")), r.optText(QStringLiteral("ack_via"))),
+                                 r.optText(QStringLiteral("last_error")), summary, std::nullopt});
+    }
+    cache.summaries = std::move(summaries);
+    // The events come by sequence; the list goes by time (a clock set back reorders them).
+    std::stable_sort(local.begin(), local.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    // The newest `limit` bills that are no local sale's.
+    std::vector<const ServerBill*> server;
+    for (const auto& [at, rowId] : billOrder(d, cache)) {
+        if (qint64(server.size()) == limit) break;
+        const ServerBill* b = billAtRow(d, rowId, cache);
+        if (b && !cache.billIds.contains(b->billId)) server.push_back(b);
+    }
+
+    // Merged by time, newest first; a local sale before a server bill of the same instant.
+    size_t li = 0;
+    size_t si = 0;
+    while (qint64(out.size()) < limit && (li < local.size() || si < server.size())) {
+        if (si == server.size() || (li < local.size() && local[li].first >= server[si]->createdAtMs)) {
+            out.push_back(std::move(local[li++].second));
+        } else {
+            out.push_back(serverEntry(*server[si++]));
         }
-        out.push_back(serverEntry(ServerBill{r.text(QStringLiteral("k")), r.text(QStringLiteral("s4")),
-                                             r.integer(QStringLiteral("at")), r.text(QStringLiteral("s1")),
-                                             r.optText(QStringLiteral("s2")), r.text(QStringLiteral("s3")),
-                                             r.integer(QStringLiteral("n1")), r.integer(QStringLiteral("n2")),
-                                             r.integer(QStringLiteral("n3")), r.integer(QStringLiteral("n4")),
-                                             decodePaymentParts(r.optText(QStringLiteral("s5")))}));
     }
     return out;
 }
@@ -76,8 +189,9 @@ std::optional<SaleHistoryEntry> SalesHistoryRepository::sale(db::Db& d, const QS
 
 Subscription SalesHistoryRepository::watchSales(qint64 limit, std::function<void(const Entries&)> onValue,
                                                 OnError onError) {
-    return db_->watch<Entries>({QStringLiteral("sync_outbox_queue"), QStringLiteral("server_bills")},
-                               [limit](db::Db& d) { return sales(d, limit); }, std::move(onValue), std::move(onError));
+    return db_->watch<Entries>(
+        {QStringLiteral("sync_outbox_queue"), QStringLiteral("server_bills")},
+        [limit, cache = cache_](db::Db& d) { return sales(d, limit, *cache); }, std::move(onValue), std::move(onError));
 }
 
 Subscription SalesHistoryRepository::watchSale(QString key,

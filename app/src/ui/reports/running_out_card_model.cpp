@@ -20,7 +20,7 @@ RunningOutCardModel::RunningOutCardModel(QObject* parent) : RunningOutCardModel(
 RunningOutCardModel::RunningOutCardModel(Container& container, QObject* parent) : ViewModel(container, parent) {
     QPointer<RunningOutCardModel> self(this);
     localStock_ = watchLive(container, localStockProvider);
-    localSub_ = localStock_->subscribe([self](const std::optional<Rows>&) {
+    localSub_ = localStock_->subscribe([self](const std::optional<std::map<QString, qint64>>&) {
         if (self) Q_EMIT self->changed();
     });
     lowStock_ = watchLive(container, lowStockProvider);
@@ -44,9 +44,7 @@ void RunningOutCardModel::setBoard(std::optional<BoardSnapshot<OutlookBoard>> sn
 QVariantList RunningOutCardModel::rows() const {
     if (!loaded()) return {};
     // This device's own stock by product id; empty while not read.
-    std::map<QString, qint64> local;
-    if (localStock_->value())
-        for (const db::ShopProductRow& p : *localStock_->value()) local[p.id] = p.totalAvailableMilli;
+    const std::map<QString, qint64> local = localStock_->valueOr({});
     QVariantList out;
     const std::vector<RunningOutItem>& running = snapshot_->board->running;
     for (size_t i = 0; i < running.size() && i < size_t(kShown); ++i) {

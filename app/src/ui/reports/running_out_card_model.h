@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,7 +53,7 @@ private:
     using Rows = std::vector<db::ShopProductRow>;
 
     std::optional<BoardSnapshot<OutlookBoard>> snapshot_;
-    std::shared_ptr<Live<Rows>> localStock_;
+    std::shared_ptr<Live<std::map<QString, qint64>>> localStock_;
     std::shared_ptr<Live<Rows>> lowStock_;
     Subscription localSub_;
     Subscription lowSub_;

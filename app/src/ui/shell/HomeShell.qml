@@ -29,8 +29,7 @@ FocusScope {
     function showBody() {
         // A fresh screen on every switch, so a tab's state goes with it.
         body.source = ""
-        body.setSource(shellModel.shownScreen,
-                       Object.assign({ "objectName": "tab-body-" + shellModel.shownTab }, shellModel.shownScreenProperties))
+        body.setSource(shellModel.shownScreen, { "objectName": "tab-body-" + shellModel.shownTab })
     }
     Component.onCompleted: showBody()
 

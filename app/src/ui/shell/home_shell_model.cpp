@@ -72,40 +72,18 @@ int HomeShellModel::shownIndex() const {
     return it == tabs_.end() ? -1 : static_cast<int>(it - tabs_.begin());
 }
 
-QString HomeShellModel::placeholderTitleFor(HomeTab tab) {
-    switch (tab) {
-        case HomeTab::history: return QStringLiteral("tabHistory");
-        case HomeTab::reports:
-        case HomeTab::pos:
-        case HomeTab::restock:
-        case HomeTab::settings: break;
-    }
-    return {};
-}
-
 QUrl HomeShellModel::screenFor(HomeTab tab) {
-    // The reports and history screens belong to later parts of the app; until they land
-    // their tabs show the page of every screen not on this device yet, with the tab's title.
-    if (!placeholderTitleFor(tab).isEmpty()) {
-        return QUrl(views::placeholderPage.url());
-    }
     switch (tab) {
         case HomeTab::pos: return QUrl(views::posScreen.url());
         case HomeTab::restock: return QUrl(views::restockInboxPage.url());
         case HomeTab::settings: return QUrl(views::settingsPage.url());
         case HomeTab::reports: return QUrl(views::reportsScreen.url());
-        case HomeTab::history: break;
+        case HomeTab::history: return QUrl(views::historyScreen.url());
     }
     return {};
 }
 
 QUrl HomeShellModel::shownScreen() const { return screenFor(shown()); }
-
-QVariantMap HomeShellModel::shownScreenProperties() const {
-    const QString title = placeholderTitleFor(shown());
-    if (title.isEmpty()) return {};
-    return {{QStringLiteral("textName"), title}};
-}
 
 QString HomeShellModel::restockBadge() const {
     // Only an owner's bottom bar carries it; the rail shows no badges.

@@ -43,7 +43,6 @@ class HomeShellModel : public QObject {
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownChanged)
     Q_PROPERTY(QUrl shownScreen READ shownScreen NOTIFY shownChanged)
     // What the shown screen is given when it is made: an unbuilt screen's title.
-    Q_PROPERTY(QVariantMap shownScreenProperties READ shownScreenProperties NOTIFY shownChanged)
     // The restock badge's text on the bottom bar; empty when no badge shows.
     Q_PROPERTY(QString restockBadge READ restockBadge NOTIFY badgeChanged)
     Q_PROPERTY(tavelko::ExitPrompt* exitPrompt READ exitPrompt CONSTANT)
@@ -73,7 +72,6 @@ public:
     QString shownTab() const { return homeTabName(shown()); }
     int shownIndex() const;
     QUrl shownScreen() const;
-    QVariantMap shownScreenProperties() const;
     QString restockBadge() const;
     ExitPrompt* exitPrompt() const { return exitPrompt_; }
     AppLocalizations* texts() const { return texts_; }
@@ -95,10 +93,8 @@ public:
     // may close now (the user already said yes).
     Q_INVOKABLE bool windowCloseRequested();
 
-    // The screen shown for a tab; tabs whose screens come later show the placeholder page.
+    // The screen shown for a tab.
     static QUrl screenFor(HomeTab tab);
-    // The text function naming a tab whose screen is not built yet; empty for the others.
-    static QString placeholderTitleFor(HomeTab tab);
 
 Q_SIGNALS:
     void roleChanged();

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavelko.App
+
+// The bill's totals, one row each: items total, the discount when there is one, the total.
+AppCard {
+    id: card
+    // Each {"label", "amount", "strong"}.
+    property var rows: []
+    objectName: "bill-totals-card"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: card.rows
+            delegate: TotalRow {
+                required property var modelData
+                required property int index
+                objectName: "bill-total-" + index
+                Layout.fillWidth: true
+                label: modelData.label
+                amount: modelData.amount
+                strong: modelData.strong
+            }
+        }
+    }
+}
