@@ -44,7 +44,6 @@ public:
     Q_INVOKABLE virtual QString rcLegendProfit() const = 0;
     Q_INVOKABLE virtual QString rcLegendRest() const = 0;
     Q_INVOKABLE virtual QString rcLegendWhole() const = 0;
-    Q_INVOKABLE virtual QString rcUpi() const = 0;
     Q_INVOKABLE virtual QString rcCash() const = 0;
     Q_INVOKABLE virtual QString rcOtherHours(const QString& bills) const = 0;
     Q_INVOKABLE virtual QString rcBusyHours() const = 0;

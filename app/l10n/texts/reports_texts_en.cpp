@@ -45,7 +45,6 @@ public:
     QString rcLegendProfit() const override { return QStringLiteral("Profit"); }
     QString rcLegendRest() const override { return QStringLiteral("Rest of sales"); }
     QString rcLegendWhole() const override { return QStringLiteral("whole bar = sales"); }
-    QString rcUpi() const override { return QStringLiteral("UPI"); }
     QString rcCash() const override { return QStringLiteral("Cash"); }
     QString rcOtherHours(const QString& bills) const override { return QStringLiteral("Other hours: ") + bills; }
     QString rcBusyHours() const override { return QStringLiteral("Busy hours"); }

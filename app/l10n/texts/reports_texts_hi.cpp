@@ -47,7 +47,6 @@ public:
     QString rcLegendProfit() const override { return QStringLiteral("मुनाफ़ा"); }
     QString rcLegendRest() const override { return QStringLiteral("बाकी बिक्री"); }
     QString rcLegendWhole() const override { return QStringLiteral("पूरा बार = बिक्री"); }
-    QString rcUpi() const override { return QStringLiteral("UPI"); }
     QString rcCash() const override { return QStringLiteral("नकद"); }
     QString rcOtherHours(const QString& bills) const override { return QStringLiteral("बाकी घंटे: ") + bills; }
     QString rcBusyHours() const override { return QStringLiteral("भीड़ के घंटे"); }

@@ -47,7 +47,6 @@ public:
     QString rcLegendProfit() const override { return QStringLiteral("ಲಾಭ"); }
     QString rcLegendRest() const override { return QStringLiteral("ಉಳಿದ ಮಾರಾಟ"); }
     QString rcLegendWhole() const override { return QStringLiteral("ಪೂರ್ತಿ ಬಾರ್ = ಮಾರಾಟ"); }
-    QString rcUpi() const override { return QStringLiteral("UPI"); }
     QString rcCash() const override { return QStringLiteral("ನಗದು"); }
     QString rcOtherHours(const QString& bills) const override { return QStringLiteral("ಇತರ ಗಂಟೆಗಳು: ") + bills; }
     QString rcBusyHours() const override { return QStringLiteral("ಜನದಟ್ಟಣೆಯ ಗಂಟೆಗಳು"); }

@@ -3,7 +3,8 @@ import Tavelko.App
 
 // Tiles in rows of equal places: 2 a row on phones; in the wide layout `columns` a row, or
 // all in one row when `columns` is 0. Places after the last tile stay empty; the tiles of a
-// row are as tall as the tallest. Hidden tiles take no place.
+// row are as tall as the tallest. Hidden tiles take no place; a Repeater's tiles are laid out
+// like any other.
 Item {
     id: row
     property int columns: 0
@@ -12,7 +13,7 @@ Item {
     readonly property var shown: {
         const list = []
         for (let i = 0; i < children.length; ++i)
-            if (children[i].visible) list.push(children[i])
+            if (children[i].visible && children[i].delegate === undefined) list.push(children[i])
         return list
     }
     readonly property int places: wide ? (columns > 0 ? columns : Math.max(1, shown.length)) : 2

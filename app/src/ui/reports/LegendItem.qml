@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavelko.App
 
 // A colour square and its words on one line; only as wide as it needs.
-Row {
+RowLayout {
     id: item
     property color color: ReportKit.green
     property string label
@@ -10,13 +11,13 @@ Row {
     property real maxWidth: 100000
     spacing: 5
     Rectangle {
-        width: 10
-        height: 10
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.preferredWidth: 10
+        Layout.preferredHeight: 10
+        Layout.alignment: Qt.AlignVCenter
         color: item.color
     }
     Text {
-        width: Math.min(implicitWidth, item.maxWidth - 15)
+        Layout.maximumWidth: Math.max(0, item.maxWidth - 15)
         text: item.label
         textFormat: Text.PlainText
         maximumLineCount: 1
