@@ -138,9 +138,20 @@ TEST(ReportsLook, TheDemoMonthFillsEveryTabWideAndNarrowInEachLanguage) {
             }
             expectTextsFit(f.h.item(QStringLiteral("reports-body-") + QString::fromLatin1(tab)), look.size.width(),
                            where);
-            // The overview's own pictures are its cards' to keep.
             if (QLatin1String(tab) != QLatin1String("overview")) {
                 EXPECT_TRUE(f.keepScreen(QStringLiteral("reports_screen_") + QString::fromLatin1(tab) + u'-' + suffix));
+                continue;
+            }
+            ASSERT_TRUE(f.waitShown(QStringLiteral("kpi-sales")));
+            EXPECT_TRUE(f.keepScreen(QStringLiteral("reports_overview-") + suffix));
+            // The wide English overview is kept once more at the end of its cards.
+            if (suffix == QLatin1String("wide-en")) {
+                auto* scroll = f.h.find(QStringLiteral("reports-scroll"));
+                ASSERT_NE(scroll, nullptr);
+                scroll->setProperty("contentY",
+                                    scroll->property("contentHeight").toReal() - scroll->property("height").toReal());
+                f.h.settle(200);
+                EXPECT_TRUE(f.keepScreen(QStringLiteral("reports_overview-wide-en-end")));
             }
         }
         runTask(f.h.language().choose(AppLanguage::En));

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "providers/pos_providers.h"
 #include "ui/reports/reports_screen_model.h"
+#include "ui/reports/top_products_card_model.h"
 
 #include <QQuickItem>
 
@@ -166,7 +167,7 @@ TEST_F(ReportsScreen_, ACustomPeriodSaysItIsAskingThenThatItFailedAndAPresetShow
     // A preset shows its tab at once.
     ASSERT_TRUE(f.h.click(QStringLiteral("range-yesterday")));
     ASSERT_TRUE(f.waitGone(QStringLiteral("custom-offline")));
-    EXPECT_TRUE(f.h.isShown(QStringLiteral("reports-scroll")));
+    EXPECT_TRUE(f.h.isShown(QStringLiteral("overview-tab")));
     // The custom range stays set: choosing it again with the picker starts from it.
     ASSERT_NE(f.container().read(customRangeProvider).get(), nullptr);
     EXPECT_EQ(f.container().read(customRangeProvider).get()->from, "2025-11-01");
@@ -240,6 +241,66 @@ TEST_F(ReportsScreen_, ThePickerOffersTwoYearsBackUpToTodayAndAtMost366Days) {
     ASSERT_TRUE(f.h.click(QStringLiteral("range-picker-cancel")));
     ASSERT_TRUE(f.waitGone(QStringLiteral("range-picker")));
     EXPECT_EQ(f.container().read(customRangeProvider).get(), before);
+}
+
+// The overview over what the caches hold for the last 30 days, the server offline.
+TEST_F(ReportsScreen_, TheOverviewShowsTheCachedReportsAndItsLinksChooseTheTab) {
+    ReportsScreenFixture f;
+    f.addProduct(1, QStringLiteral("Rice"), 1000);
+    const QString from = QStringLiteral("2025-12-03");
+    const QString to = QStringLiteral("2026-01-01");
+    f.saveProfit(ReportsScreenFixture::profit(from, to, "1001.00"));
+    const Json item{{"shopProductId", "p1"}, {"productName", "Rice"}, {"shopItemCode", 1},
+                    {"unitType", "PCS"},     {"isActive", true},      {"quantity", "3.000"},
+                    {"revenue", "300.00"},   {"profit", "30.00"},     {"stock", "1.000"}};
+    f.saveBoard(ReportsBoard::products, ReportsScreenFixture::products(from, to, 1, Json::array({item})), from, to);
+    f.saveBoard(ReportsBoard::hours, ReportsScreenFixture::hours(from, to), from, to);
+    const Json running{{"shopProductId", "p1"}, {"productName", "Rice"}, {"shopItemCode", 1}, {"unitType", "PCS"},
+                       {"stock", "1.000"},      {"perDay", "1.000"},     {"daysLeft", "1.0"}};
+    f.saveBoard(ReportsBoard::outlook, ReportsScreenFixture::outlook(Json::array({running})));
+    ASSERT_TRUE(f.load({1280, 800}));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("kpi-sales")));
+    EXPECT_EQ(f.h.text(QStringLiteral("kpi-sales")), QStringLiteral("₹1,001"));
+    EXPECT_TRUE(f.h.isShown(QStringLiteral("top-row-p1")));
+    EXPECT_TRUE(f.h.isShown(QStringLiteral("running-p1")));
+    // The running-out card's link goes to the stock alerts; the top products' to the products.
+    ASSERT_TRUE(f.waitShown(QStringLiteral("running-see-all")));
+    ASSERT_TRUE(f.h.click(QStringLiteral("running-see-all")));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("reports-body-stock")));
+    EXPECT_EQ(f.container().read(selectedReportsTabProvider).get(), ReportsTab::stock);
+    ASSERT_TRUE(f.h.click(QStringLiteral("reports-tab-overview")));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("top-measure-quantity")));
+    ASSERT_TRUE(f.h.click(QStringLiteral("top-measure-quantity")));
+    EXPECT_EQ(f.container().read(topMeasureProvider).get(), ProductMeasure::quantity);
+    ASSERT_TRUE(f.h.click(QStringLiteral("all-products")));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("reports-body-products")));
+    EXPECT_EQ(f.container().read(selectedReportsTabProvider).get(), ReportsTab::products);
+}
+
+// The measure of the top products is the process's: a card built later starts on it.
+TEST_F(ReportsScreen_, TheTopProductsMeasureOutlivesTheScreen) {
+    ReportsScreenFixture f;
+    const QString from = QStringLiteral("2025-12-03");
+    const QString to = QStringLiteral("2026-01-01");
+    f.saveProfit(ReportsScreenFixture::profit(from, to, "10.00"));
+    const Json item{{"shopProductId", "p1"}, {"productName", "Rice"}, {"shopItemCode", 1},
+                    {"unitType", "PCS"},     {"isActive", true},      {"quantity", "3.000"},
+                    {"revenue", "300.00"},   {"profit", "30.00"},     {"stock", "1.000"}};
+    f.saveBoard(ReportsBoard::products, ReportsScreenFixture::products(from, to, 1, Json::array({item})), from, to);
+    ASSERT_TRUE(f.load({1280, 800}));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("top-measure-revenue")));
+    ASSERT_TRUE(f.h.click(QStringLiteral("top-measure-revenue")));
+    f.h.settle(50);
+    EXPECT_EQ(f.h.text(QStringLiteral("top-value-p1")), QStringLiteral("₹300"));
+    EXPECT_EQ(f.container().read(topMeasureProvider).get(), ProductMeasure::revenue);
+    // Another tab drops the overview's cards; coming back builds them anew on the kept measure.
+    ASSERT_TRUE(f.h.click(QStringLiteral("reports-tab-stock")));
+    ASSERT_TRUE(f.waitGone(QStringLiteral("top-products")));
+    ASSERT_TRUE(f.h.click(QStringLiteral("reports-tab-overview")));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("top-value-p1")));
+    EXPECT_EQ(f.h.text(QStringLiteral("top-value-p1")), QStringLiteral("₹300"));
+    TopProductsCardModel later(f.container(), nullptr);
+    EXPECT_EQ(later.measure(), int(ProductMeasure::revenue));
 }
 
 }  // namespace

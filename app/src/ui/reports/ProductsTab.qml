@@ -21,6 +21,22 @@ Flickable {
         texts: L10n.texts
         wide: tab.wide
     }
+    ReportRecordsModel { id: records }
+
+    // Brings the products card to the top of the view; nothing while it is not built.
+    function scrollToTable() {
+        if (!phoneTable.item) return
+        const target = phoneTable.item.mapToItem(column, 0, 0).y + column.y - tab.gap
+        scrollTo.to = Math.max(0, Math.min(target, tab.contentHeight - tab.height))
+        scrollTo.restart()
+    }
+    NumberAnimation {
+        id: scrollTo
+        target: tab
+        property: "contentY"
+        duration: 250
+        easing.type: Easing.OutCubic
+    }
 
     component Note: Text {
         textFormat: Text.PlainText
@@ -390,9 +406,21 @@ Flickable {
         // Phone: one card under the other.
         Loader {
             width: parent.width
+            active: !tab.wide
+            visible: active
+            sourceComponent: TopProductsCard { snapshot: records.products; onAll: tab.scrollToTable() }
+        }
+        Loader {
+            width: parent.width
             active: !tab.wide && products.sellsALot.length > 0
             visible: active
             sourceComponent: SellsALotCard {}
+        }
+        Loader {
+            width: parent.width
+            active: !tab.wide
+            visible: active
+            sourceComponent: BusyHoursCard { snapshot: records.hours }
         }
         AppCard {
             visible: !tab.wide
@@ -407,10 +435,20 @@ Flickable {
             }
         }
         Loader {
+            id: phoneTable
             width: parent.width
             active: !tab.wide
             visible: active
             sourceComponent: ProductsCard {}
+        }
+        Loader {
+            width: parent.width
+            active: !tab.wide
+            visible: active
+            sourceComponent: RunningOutCard {
+                snapshot: records.outlook
+                onSeeAll: products.showStock()
+            }
         }
         Loader {
             width: parent.width

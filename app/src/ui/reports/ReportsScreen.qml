@@ -19,6 +19,7 @@ Rectangle {
         texts: L10n.texts
         wide: screen.wide
     }
+    ReportRecordsModel { id: records }
     PosMessageBar { id: messages }
 
     // The first refresh waits for the first frame.
@@ -204,9 +205,25 @@ Rectangle {
                 anchors.fill: parent
                 visible: !reports.customMessageShown
                 active: !reports.customMessageShown
-                source: reports.tab === "overview" ? "OverviewTab.qml"
-                      : reports.tab === "products" ? "ProductsTab.qml" : "StockAlertsTab.qml"
+                sourceComponent: reports.tab === "overview" ? overviewTab
+                               : reports.tab === "products" ? productsTab : stockTab
             }
+            Component {
+                id: overviewTab
+                OverviewTab {
+                    range: records.range
+                    profit: records.profit
+                    profitRead: records.profitRead
+                    previous: records.previous
+                    products: records.products
+                    hours: records.hours
+                    outlook: records.outlook
+                    onPulled: reports.pull()
+                    onShowTab: (name) => reports.selectTab(name)
+                }
+            }
+            Component { id: productsTab; ProductsTab {} }
+            Component { id: stockTab; StockAlertsTab {} }
             ReportsCustomMessage {
                 anchors.fill: parent
                 visible: reports.customMessageShown
@@ -214,9 +231,9 @@ Rectangle {
                 onPulled: reports.pull()
             }
 
-            // Pull-to-refresh of the tab's scrolling body.
+            // Pull-to-refresh of the tab's scrolling body; the overview says when it is pulled.
             Connections {
-                target: reports.periodsShown ? screen.scrollOf(tabLoader.item) : null
+                target: reports.periodsShown && reports.tab !== "overview" ? screen.scrollOf(tabLoader.item) : null
                 ignoreUnknownSignals: true
                 function onDragEnded() {
                     if (target.contentY - target.originY < -64) reports.pull()

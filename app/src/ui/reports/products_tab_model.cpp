@@ -232,6 +232,8 @@ void ProductsTabModel::rebuild() {
     Q_EMIT changed();
 }
 
+void ProductsTabModel::showStock() { container().read(selectedReportsTabProvider).set(ReportsTab::stock); }
+
 void ProductsTabModel::openProduct(const QString& productId) {
     const std::shared_ptr<CatalogueFlows> flows = container().readShared(catalogueFlowsProvider);
     launchGuarded([](std::shared_ptr<CatalogueFlows> f,

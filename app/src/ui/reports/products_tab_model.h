@@ -125,6 +125,8 @@ public:
     QString slowFooter() const;
 
     Q_INVOKABLE void openProduct(const QString& productId);
+    // The stock alerts tab, from the running-out card's link.
+    Q_INVOKABLE void showStock();
 
     // The texts of a board product as the tab writes them.
     static QString labelOf(const BoardProduct& p, const AppLocalizations& t);

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/rupee_format.h"
 #include "l10n/texts/reports_texts.h"
+#include "providers/report_view_providers.h"
 #include "providers/ui_container.h"
 #include "ui/reports/report_chart_geometry.h"
 #include "ui/reports/report_kit_text.h"
@@ -23,7 +24,10 @@ qint64 measureValueOf(const BoardProduct& p, ProductMeasure measure) {
 
 TopProductsCardModel::TopProductsCardModel(QObject* parent) : TopProductsCardModel(uiContainer(), parent) {}
 
-TopProductsCardModel::TopProductsCardModel(Container& container, QObject* parent) : ViewModel(container, parent) {}
+TopProductsCardModel::TopProductsCardModel(Container& container, QObject* parent)
+    : ViewModel(container, parent), measure_(container.readShared(topMeasureProvider)) {
+    measureSub_ = measure_->subscribe([this](const auto&) { Q_EMIT changed(); });
+}
 
 QVariant TopProductsCardModel::snapshot() const { return recordVariant(snapshot_); }
 
@@ -38,9 +42,8 @@ void TopProductsCardModel::setBoard(std::optional<BoardSnapshot<ProductsBoard>> 
 }
 
 void TopProductsCardModel::setMeasure(int measure) {
-    if (measure < 0 || measure > 2 || measure == int(measure_)) return;
-    measure_ = ProductMeasure(measure);
-    Q_EMIT changed();
+    if (measure < 0 || measure > 2) return;
+    measure_->set(ProductMeasure(measure));
 }
 
 TopProductsCardModel::Look TopProductsCardModel::look() const {
@@ -55,16 +58,16 @@ QString TopProductsCardModel::allText() const {
 
 QVariantList TopProductsCardModel::rows() const {
     if (look() != Shown) return {};
-    const auto found = snapshot_->board->top.find(measure_);
+    const auto found = snapshot_->board->top.find(measure_->get());
     if (found == snapshot_->board->top.end()) return {};
     const std::vector<BoardProduct>& list = found->second;
-    const qint64 leader = list.empty() ? 0 : measureValueOf(list.front(), measure_);
+    const qint64 leader = list.empty() ? 0 : measureValueOf(list.front(), measure_->get());
     QVariantList out;
     int position = 0;
     for (const BoardProduct& p : list) {
-        const qint64 value = measureValueOf(p, measure_);
+        const qint64 value = measureValueOf(p, measure_->get());
         const QString qty = groupedQty(p.quantity) + u' ' + unitLabel(p.unitType);
-        const QString valueText = measure_ == ProductMeasure::quantity ? qty : formatRupeesWhole(value);
+        const QString valueText = measure_->get() == ProductMeasure::quantity ? qty : formatRupeesWhole(value);
         out.append(QVariantMap{{QStringLiteral("id"), p.shopProductId},
                                {QStringLiteral("position"), ++position},
                                {QStringLiteral("name"), p.productName},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/observable.h"
 #include "data/repositories/reports_board_cache_repository.h"
 #include "ui/common/view_model.h"
 
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 namespace tavelko {
@@ -39,7 +41,7 @@ public:
     QVariant snapshot() const;
     void setSnapshot(const QVariant& snapshot);
     void setBoard(std::optional<BoardSnapshot<ProductsBoard>> snapshot);
-    int measure() const { return int(measure_); }
+    int measure() const { return int(measure_->get()); }
     void setMeasure(int measure);
 
     Look look() const;
@@ -50,7 +52,9 @@ public:
 
 private:
     std::optional<BoardSnapshot<ProductsBoard>> snapshot_;
-    ProductMeasure measure_ = ProductMeasure::profit;
+    // Kept for the process: the card shows the measure last chosen on any screen.
+    std::shared_ptr<Observable<ProductMeasure>> measure_;
+    Subscription measureSub_;
 };
 
 // The value a product is ranked by under a measure: milli-units or paise.
