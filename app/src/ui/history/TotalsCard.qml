@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tavelko.App
 
 // The bill's totals, one row each: items total, the discount when there is one, the total.
@@ -9,7 +8,8 @@ AppCard {
     property var rows: []
     objectName: "bill-totals-card"
 
-    ColumnLayout {
+    Column {
+        id: lines
         width: parent.width
         spacing: 8
         Repeater {
@@ -18,7 +18,7 @@ AppCard {
                 required property var modelData
                 required property int index
                 objectName: "bill-total-" + index
-                Layout.fillWidth: true
+                width: lines.width
                 label: modelData.label
                 amount: modelData.amount
                 strong: modelData.strong
