@@ -136,6 +136,59 @@ TEST_F(ServerCaches, TheSalesHistoryShowsACachedBillAsTheServerRecord) {
     EXPECT_EQ(*one->bill, split);
 }
 
+// The history keeps the rows it read between its runs: a longer list reads only the rows past
+// them, and any write reads them again. Its answer is always the one read afresh.
+TEST_F(ServerCaches, TheSalesHistoryFromItsCacheIsTheFreshAnswerAsTheLimitMovesAndRowsChange) {
+    runTask(database.transaction([](db::Tx& tx) {
+        for (int i = 0; i < 12; ++i) {
+            // Sales every 10 s; the clock set back at the eighth reorders it by time.
+            const qint64 at = 1000 + qint64(i) * 10000 - (i == 7 ? 65000 : 0);
+            tx.rawExecute(
+                QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                               "created_at_ms, status) VALUES (?, 'SALE_DELTA', ?, ?, ?, 'PENDING')"),
+                {QStringLiteral("e%1").arg(i),
+                 i == 3 ? QStringLiteral("not json")
+                        : QStringLiteral("{\"billId\":\"own%1\",\"paymentMethod\":\"CASH\",\"items\":[]}").arg(i),
+                 qint64(i + 1), at});
+        }
+    }));
+    std::vector<ServerBill> server;
+    for (int i = 0; i < 12; ++i) server.push_back(bill(QStringLiteral("s%1").arg(i), 5000 + qint64(i) * 10000));
+    server.push_back(bill("own5", 51000));  // this device's own sale: shown once, as the local one
+    runTask(bills.upsertAll("shop-1", server, 5));
+
+    SalesHistoryCache cache;
+    const auto check = [&](qint64 limit, const char* when) {
+        const auto [cached, fresh] = runTask(database.read([&cache, limit](db::Db& d) {
+            return std::make_pair(SalesHistoryRepository::sales(d, limit, cache),
+                                  SalesHistoryRepository::sales(d, limit));
+        }));
+        EXPECT_EQ(cached, fresh) << when << ", limit " << limit;
+        return cached;
+    };
+    for (qint64 limit : {3, 5, 9, 20, 30, 4}) check(limit, "rows unchanged");
+    EXPECT_EQ(check(30, "rows unchanged").size(), 24u);
+
+    runTask(database.transaction([](db::Tx& tx) {
+        tx.rawUpdate(
+            QStringLiteral("UPDATE sync_outbox_queue SET status = 'ACKED', ack_via = 'CLOUD' WHERE event_id = 'e10'"),
+            {}, {QStringLiteral("sync_outbox_queue")});
+    }));
+    const auto acked = check(5, "a status changed");
+    const auto e10 = std::find_if(acked.begin(), acked.end(), [](const auto& e) { return e.key == "e10"; });
+    ASSERT_NE(e10, acked.end());
+    EXPECT_EQ(e10->syncState, SaleSyncState::synced);
+
+    runTask(database.transaction([](db::Tx& tx) {
+        tx.rawExecute(
+            QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                           "created_at_ms, status) VALUES ('e12', 'SALE_DELTA', '{}', 13, 200000, 'PENDING')"));
+        tx.rawExecute(QStringLiteral("DELETE FROM sync_outbox_queue WHERE event_id = 'e0'"));
+    }));
+    EXPECT_EQ(check(5, "a sale added and one gone").front().key, "e12");
+    for (qint64 limit : {10, 40}) check(limit, "a sale added and one gone");
+}
+
 TEST_F(ServerCaches, AShiftCountsAsChangedWhenNewOrItsStatusVariancesOrShopDiffer) {
     ServerShift open{"s1", "C1", "Front", "OPEN", 1000, std::nullopt, 500};
     EXPECT_EQ(runTask(shifts.upsertAll(kOwner, {open, closedShift("s2", 2000)}, 10)), 2);

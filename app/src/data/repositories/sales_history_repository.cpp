@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace tavelko {
 
@@ -16,10 +17,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 const QString kServerPrefix = QStringLiteral("server:");
 
-// The newest local sales by device sequence (every status), through the sequence's index.
+// The next local sales by device sequence (every status) below `?3`, through the sequence's
+// index. The payloads are read apart: most of them were parsed before.
 const QString kLocalSql = QStringLiteral(
-    "SELECT event_id, device_seq, created_at_ms, status, ack_via, last_error, payload_json FROM sync_outbox_queue "
-    "WHERE event_type = ?2 ORDER BY device_seq DESC LIMIT ?1");
+    "SELECT event_id, device_seq, created_at_ms, status, ack_via, last_error FROM sync_outbox_queue "
+    "WHERE event_type = ?2 AND device_seq < ?3 ORDER BY device_seq DESC LIMIT ?1");
+const QString kPayloadSql = QStringLiteral("SELECT payload_json FROM sync_outbox_queue WHERE event_id = ?1");
 // The server bills by time: only their row ids and times, sorted here. No index orders the
 // table by time, and the order is read once for many pages.
 const QString kBillOrderSql = QStringLiteral("SELECT rowid AS r, created_at_ms AS at FROM server_bills");
@@ -102,6 +105,32 @@ const ServerBill* billAtRow(db::Db& d, qint64 rowId, SalesHistoryCache& cache) {
     return &it->second;
 }
 
+// Reads the local sales past those `cache` holds until it holds `limit` of them or all there
+// are. A payload never changes: its summary is parsed once while it is shown.
+void readLocal(db::Db& d, qint64 limit, SalesHistoryCache& cache) {
+    if (cache.localEnd || qint64(cache.localRows.size()) >= limit) return;
+    const qint64 want = limit - qint64(cache.localRows.size());
+    const qint64 below =
+        cache.localRows.empty() ? std::numeric_limits<qint64>::max() : cache.localRows.back().second.seq;
+    const auto rows = d.rawSelect(kLocalSql, {want, wireName(OutboxEventType::saleDelta), below});
+    if (qint64(rows.size()) < want) cache.localEnd = true;
+    for (const auto& r : rows) {
+        const QString eventId = r.text(QStringLiteral("event_id"));
+        const qint64 at = r.integer(QStringLiteral("created_at_ms"));
+        auto known = cache.summaries.constFind(eventId);
+        if (known == cache.summaries.constEnd()) {
+            const auto payload = d.rawSelect(kPayloadSql, {eventId});
+            known = cache.summaries.insert(
+                eventId, payload.empty() ? std::nullopt
+                                         : parseSaleSummary(payload.front().text(QStringLiteral("payload_json")), at));
+        }
+        cache.localRows.emplace_back(
+            at, SaleHistoryEntry{eventId, r.integer(QStringLiteral("device_seq")),
+                                 saleSyncState(r.text(QStringLiteral("status")), r.optText(QStringLiteral("ack_via"))),
+                                 r.optText(QStringLiteral("last_error")), *known, std::nullopt});
+    }
+}
+
 SaleHistoryEntry localEntry(const QString& eventId, qint64 seq, const QString& status,
                             const std::optional<QString>& ackVia, const std::optional<QString>& lastError,
                             const QString& payload, qint64 createdAtMs) {
@@ -132,27 +161,28 @@ SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 
         cache.changes = changes;
         cache.billOrder.reset();
         cache.billsByRow.clear();
+        cache.localRows.clear();
+        cache.localEnd = false;
         refreshBillIds(d, cache);
     }
 
-    std::vector<std::pair<qint64, SaleHistoryEntry>> local;
-    QHash<QString, std::optional<SaleSummary>> summaries;
-    for (const auto& r : d.rawSelect(kLocalSql, {limit, wireName(OutboxEventType::saleDelta)})) {
-        const QString eventId = r.text(QStringLiteral("event_id"));
-        const qint64 at = r.integer(QStringLiteral("created_at_ms"));
-        // A payload never changes: its summary is read once while it is shown.
-        auto known = cache.summaries.constFind(eventId);
-        const std::optional<SaleSummary> summary =
-            known != cache.summaries.constEnd() ? *known : parseSaleSummary(r.text(QStringLiteral("payload_json")), at);
-        summaries.insert(eventId, summary);
-        local.emplace_back(
-            at, SaleHistoryEntry{eventId, r.integer(QStringLiteral("device_seq")),
-                                 saleSyncState(r.text(QStringLiteral("status")), r.optText(QStringLiteral("ack_via"))),
-                                 r.optText(QStringLiteral("last_error")), summary, std::nullopt});
+    if (cache.localRows.empty() && !cache.localEnd) {
+        // A first read, or one after a write: the summaries of rows no longer shown go.
+        readLocal(d, limit, cache);
+        QHash<QString, std::optional<SaleSummary>> shown;
+        for (const auto& [at, entry] : cache.localRows) shown.insert(entry.key, entry.summary);
+        cache.summaries = std::move(shown);
+    } else {
+        readLocal(d, limit, cache);
     }
-    cache.summaries = std::move(summaries);
-    // The events come by sequence; the list goes by time (a clock set back reorders them).
-    std::stable_sort(local.begin(), local.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    // The newest `limit` events by sequence; the list goes by time (a clock set back reorders
+    // them).
+    std::vector<const std::pair<qint64, SaleHistoryEntry>*> local;
+    const size_t localCount = std::min(cache.localRows.size(), size_t(limit));
+    local.reserve(localCount);
+    for (size_t i = 0; i < localCount; ++i) local.push_back(&cache.localRows[i]);
+    std::stable_sort(local.begin(), local.end(), [](const auto* a, const auto* b) { return a->first > b->first; });
 
     // The newest `limit` bills that are no local sale's.
     std::vector<const ServerBill*> server;
@@ -166,8 +196,8 @@ SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 
     size_t li = 0;
     size_t si = 0;
     while (qint64(out.size()) < limit && (li < local.size() || si < server.size())) {
-        if (si == server.size() || (li < local.size() && local[li].first >= server[si]->createdAtMs)) {
-            out.push_back(std::move(local[li++].second));
+        if (si == server.size() || (li < local.size() && local[li]->first >= server[si]->createdAtMs)) {
+            out.push_back(local[li++]->second);
         } else {
             out.push_back(serverEntry(*server[si++]));
         }

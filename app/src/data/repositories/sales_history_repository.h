@@ -47,6 +47,11 @@ struct SalesHistoryCache {
     std::optional<std::vector<std::pair<qint64, qint64>>> billOrder;  // (created at, row id)
     std::unordered_map<qint64, ServerBill> billsByRow;                // by row id; its values stay in place
     QHash<QString, std::optional<SaleSummary>> summaries;             // by event id
+
+    // The local sales read so far, newest sequence first, each with its creation time; a
+    // longer list reads only the rows past the last one. `localEnd`: no sale lies past them.
+    std::vector<std::pair<qint64, SaleHistoryEntry>> localRows;
+    bool localEnd = false;
 };
 
 // The device's sales merged with the server's bills, newest first. Reads only.
