@@ -206,14 +206,14 @@ TEST_F(HistoryTest, LocalSalesAndServerBillsAreMergedOnce) {
     ASSERT_TRUE(waitUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(seen.size(), 6u);
     int local = 0;
-    for (const auto& e : seen) local += e.summary.has_value();
+    for (const auto& e : seen) local += e.summary != nullptr;
     EXPECT_EQ(local, 3);
     EXPECT_EQ(seen.back().summary->totals.totalPaise, 100);
     seen.clear();
     auto sub2 = history.watchSales(2, [&](const auto& v) { seen = v; });
     ASSERT_TRUE(waitUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(seen[0].bill.has_value());
+    EXPECT_TRUE(seen[0].bill);
 }
 
 TEST(SaleRefusalTextTest, AShortageReadsAsTheShortProductsAndOtherCodesAsTheirSentence) {

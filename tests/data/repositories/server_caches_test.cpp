@@ -189,6 +189,44 @@ TEST_F(ServerCaches, TheSalesHistoryFromItsCacheIsTheFreshAnswerAsTheLimitMovesA
     for (qint64 limit : {10, 40}) check(limit, "a sale added and one gone");
 }
 
+TEST_F(ServerCaches, TheSalesHistoryReadsManyBillsInBatchesAndKeepsEachOnce) {
+    // 150 bills, a minute apart; this device's own sales name three of them, around the end
+    // of a batch, and sit between the bills by time.
+    std::vector<ServerBill> server;
+    for (int i = 0; i < 150; ++i) server.push_back(bill(QStringLiteral("s%1").arg(i), 60000 * qint64(i + 1)));
+    runTask(bills.upsertAll("shop-1", server, 5));
+    const std::vector<int> named{85, 86, 140};
+    runTask(database.transaction([&](db::Tx& tx) {
+        for (int k = 0; k < int(named.size()); ++k) {
+            tx.rawExecute(
+                QStringLiteral("INSERT INTO sync_outbox_queue (event_id, event_type, payload_json, device_seq, "
+                               "created_at_ms, status) VALUES (?, 'SALE_DELTA', ?, ?, ?, 'PENDING')"),
+                {QStringLiteral("e%1").arg(k),
+                 QStringLiteral("{\"billId\":\"s%1\",\"paymentMethod\":\"CASH\",\"items\":[]}").arg(named[k]),
+                 qint64(k + 1), 60000 * qint64(named[k] + 1) + 30000});
+        }
+    }));
+    // Newest first: each bill once, a named bill as its local sale.
+    std::vector<QString> expected;
+    for (int i = 149; i >= 0; --i) {
+        const auto at = std::find(named.begin(), named.end(), i);
+        if (at == named.end()) expected.push_back(QStringLiteral("server:s%1").arg(i));
+        else expected.push_back(QStringLiteral("e%1").arg(at - named.begin()));
+    }
+    SalesHistoryCache cache;
+    for (qint64 limit : {10, 70, 64, 130, 200}) {
+        const auto [cached, fresh] = runTask(database.read([&cache, limit](db::Db& d) {
+            return std::make_pair(SalesHistoryRepository::sales(d, limit, cache),
+                                  SalesHistoryRepository::sales(d, limit));
+        }));
+        EXPECT_EQ(cached, fresh) << "limit " << limit;
+        std::vector<QString> keys;
+        for (const auto& e : fresh) keys.push_back(e.key);
+        const size_t n = std::min<size_t>(size_t(limit), expected.size());
+        EXPECT_EQ(keys, std::vector<QString>(expected.begin(), expected.begin() + n)) << "limit " << limit;
+    }
+}
+
 TEST_F(ServerCaches, AShiftCountsAsChangedWhenNewOrItsStatusVariancesOrShopDiffer) {
     ServerShift open{"s1", "C1", "Front", "OPEN", 1000, std::nullopt, 500};
     EXPECT_EQ(runTask(shifts.upsertAll(kOwner, {open, closedShift("s2", 2000)}, 10)), 2);

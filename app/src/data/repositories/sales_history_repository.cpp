@@ -18,17 +18,19 @@ using Json = nlohmann::ordered_json;
 const QString kServerPrefix = QStringLiteral("server:");
 
 // The next local sales by device sequence (every status) below `?3`, through the sequence's
-// index. The payloads are read apart: most of them were parsed before.
+// index, with their payloads: rows past the ones read before are mostly new.
 const QString kLocalSql = QStringLiteral(
-    "SELECT event_id, device_seq, created_at_ms, status, ack_via, last_error FROM sync_outbox_queue "
+    "SELECT event_id, device_seq, created_at_ms, status, ack_via, last_error, payload_json FROM sync_outbox_queue "
     "WHERE event_type = ?2 AND device_seq < ?3 ORDER BY device_seq DESC LIMIT ?1");
-const QString kPayloadSql = QStringLiteral("SELECT payload_json FROM sync_outbox_queue WHERE event_id = ?1");
 // The server bills by time: only their row ids and times, sorted here. No index orders the
 // table by time, and the order is read once for many pages.
 const QString kBillOrderSql = QStringLiteral("SELECT rowid AS r, created_at_ms AS at FROM server_bills");
-const QString kBillByRowSql = QStringLiteral(
-    "SELECT bill_id, bill_number, created_at_ms, status, payment_method, counter_code, item_count, gross_paise, "
-    "discount_paise, net_paise, payment_parts FROM server_bills WHERE rowid = ?1");
+// The bills of the row ids in the JSON array `?1`, read together.
+const QString kBillsByRowSql = QStringLiteral(
+    "SELECT rowid AS r, bill_id, bill_number, created_at_ms, status, payment_method, counter_code, item_count, "
+    "gross_paise, discount_paise, net_paise, payment_parts FROM server_bills WHERE rowid IN (SELECT value FROM "
+    "json_each(?1))");
+constexpr size_t kBillBatch = 64;
 // What tells whether the outbox's rows changed: rows are only added, with a higher sequence,
 // and removed; neither the kind nor the payload of a row ever changes. The newest row's
 // event id tells a refilled outbox from the one seen before.
@@ -95,14 +97,33 @@ const std::vector<std::pair<qint64, qint64>>& billOrder(db::Db& d, SalesHistoryC
     return *cache.billOrder;
 }
 
-const ServerBill* billAtRow(db::Db& d, qint64 rowId, SalesHistoryCache& cache) {
-    auto it = cache.billsByRow.find(rowId);
-    if (it == cache.billsByRow.end()) {
-        const auto rows = d.rawSelect(kBillByRowSql, {rowId});
-        if (rows.empty()) return nullptr;
-        it = cache.billsByRow.emplace(rowId, billOfRow(rows.front())).first;
+SaleHistoryEntry serverEntry(ServerBill bill) {
+    return SaleHistoryEntry{kServerPrefix + bill.billId, 0, SaleSyncState::synced, std::nullopt, nullptr,
+                            std::make_shared<const ServerBill>(std::move(bill))};
+}
+
+std::shared_ptr<const SaleSummary> sharedSummary(std::optional<SaleSummary> summary) {
+    return summary ? std::make_shared<const SaleSummary>(std::move(*summary)) : nullptr;
+}
+
+// The entry of the bill at `order[at]`; a bill not read yet is read with the next ones of
+// the order that are not read either.
+const SaleHistoryEntry* billAt(db::Db& d, const std::vector<std::pair<qint64, qint64>>& order, size_t at,
+                               SalesHistoryCache& cache) {
+    const qint64 rowId = order[at].second;
+    if (auto it = cache.billsByRow.find(rowId); it != cache.billsByRow.end()) return &it->second;
+    QString ids = QStringLiteral("[");
+    for (size_t i = at, n = 0; i < order.size() && n < kBillBatch; ++i) {
+        if (cache.billsByRow.count(order[i].second)) continue;
+        if (n++ > 0) ids += u',';
+        ids += QString::number(order[i].second);
     }
-    return &it->second;
+    ids += u']';
+    for (const auto& r : d.rawSelect(kBillsByRowSql, {ids})) {
+        cache.billsByRow.emplace(r.integer(QStringLiteral("r")), serverEntry(billOfRow(r)));
+    }
+    const auto it = cache.billsByRow.find(rowId);
+    return it == cache.billsByRow.end() ? nullptr : &it->second;
 }
 
 // Reads the local sales past those `cache` holds until it holds `limit` of them or all there
@@ -119,30 +140,33 @@ void readLocal(db::Db& d, qint64 limit, SalesHistoryCache& cache) {
         const qint64 at = r.integer(QStringLiteral("created_at_ms"));
         auto known = cache.summaries.constFind(eventId);
         if (known == cache.summaries.constEnd()) {
-            const auto payload = d.rawSelect(kPayloadSql, {eventId});
             known = cache.summaries.insert(
-                eventId, payload.empty() ? std::nullopt
-                                         : parseSaleSummary(payload.front().text(QStringLiteral("payload_json")), at));
+                eventId, sharedSummary(parseSaleSummary(r.text(QStringLiteral("payload_json")), at)));
         }
         cache.localRows.emplace_back(
             at, SaleHistoryEntry{eventId, r.integer(QStringLiteral("device_seq")),
                                  saleSyncState(r.text(QStringLiteral("status")), r.optText(QStringLiteral("ack_via"))),
-                                 r.optText(QStringLiteral("last_error")), *known, std::nullopt});
+                                 r.optText(QStringLiteral("last_error")), *known, nullptr});
     }
 }
 
 SaleHistoryEntry localEntry(const QString& eventId, qint64 seq, const QString& status,
                             const std::optional<QString>& ackVia, const std::optional<QString>& lastError,
                             const QString& payload, qint64 createdAtMs) {
-    return SaleHistoryEntry{
-        eventId, seq, saleSyncState(status, ackVia), lastError, parseSaleSummary(payload, createdAtMs), std::nullopt};
+    return SaleHistoryEntry{eventId, seq, saleSyncState(status, ackVia), lastError,
+                            sharedSummary(parseSaleSummary(payload, createdAtMs)), nullptr};
 }
 
-SaleHistoryEntry serverEntry(ServerBill bill) {
-    return SaleHistoryEntry{kServerPrefix + bill.billId, 0, SaleSyncState::synced, std::nullopt, std::nullopt,
-                            std::move(bill)};
+template <class T>
+bool sameValue(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b) {
+    return a == b || (a && b && *a == *b);
 }
 }  // namespace
+
+bool SaleHistoryEntry::operator==(const SaleHistoryEntry& other) const {
+    return key == other.key && seq == other.seq && syncState == other.syncState && lastError == other.lastError &&
+           sameValue(summary, other.summary) && sameValue(bill, other.bill);
+}
 
 SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit) {
     SalesHistoryCache fresh;
@@ -152,6 +176,7 @@ SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 
 SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 limit, SalesHistoryCache& cache) {
     Entries out;
     if (limit <= 0) return out;
+    out.reserve(size_t(std::min<qint64>(limit, 4096)));
     // Any row this connection wrote since the last run may change any part of the answer.
     sqlite3* connection = d.connection().handle();
     const qint64 changes = sqlite3_total_changes64(connection);
@@ -169,7 +194,7 @@ SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 
     if (cache.localRows.empty() && !cache.localEnd) {
         // A first read, or one after a write: the summaries of rows no longer shown go.
         readLocal(d, limit, cache);
-        QHash<QString, std::optional<SaleSummary>> shown;
+        QHash<QString, std::shared_ptr<const SaleSummary>> shown;
         for (const auto& [at, entry] : cache.localRows) shown.insert(entry.key, entry.summary);
         cache.summaries = std::move(shown);
     } else {
@@ -185,21 +210,21 @@ SalesHistoryRepository::Entries SalesHistoryRepository::sales(db::Db& d, qint64 
     std::stable_sort(local.begin(), local.end(), [](const auto* a, const auto* b) { return a->first > b->first; });
 
     // The newest `limit` bills that are no local sale's.
-    std::vector<const ServerBill*> server;
-    for (const auto& [at, rowId] : billOrder(d, cache)) {
-        if (qint64(server.size()) == limit) break;
-        const ServerBill* b = billAtRow(d, rowId, cache);
-        if (b && !cache.billIds.contains(b->billId)) server.push_back(b);
+    std::vector<const SaleHistoryEntry*> server;
+    const auto& order = billOrder(d, cache);
+    for (size_t i = 0; i < order.size() && qint64(server.size()) < limit; ++i) {
+        const SaleHistoryEntry* b = billAt(d, order, i, cache);
+        if (b && !cache.billIds.contains(b->bill->billId)) server.push_back(b);
     }
 
     // Merged by time, newest first; a local sale before a server bill of the same instant.
     size_t li = 0;
     size_t si = 0;
     while (qint64(out.size()) < limit && (li < local.size() || si < server.size())) {
-        if (si == server.size() || (li < local.size() && local[li]->first >= server[si]->createdAtMs)) {
+        if (si == server.size() || (li < local.size() && local[li]->first >= server[si]->bill->createdAtMs)) {
             out.push_back(local[li++]->second);
         } else {
-            out.push_back(serverEntry(*server[si++]));
+            out.push_back(*server[si++]);
         }
     }
     return out;

@@ -23,9 +23,11 @@ struct SaleHistoryEntry {
     qint64 seq = 0;
     SaleSyncState syncState = SaleSyncState::waiting;
     std::optional<QString> lastError;
-    std::optional<SaleSummary> summary;  // none when the payload does not read, and for a server bill
-    std::optional<ServerBill> bill;      // set only for a server bill
-    bool operator==(const SaleHistoryEntry&) const = default;
+    // Made once and never changed: every longer list, and every copy on its way to the
+    // views, shares them, and equal pointers compare equal at once.
+    std::shared_ptr<const SaleSummary> summary;  // none when the payload does not read, and for a server bill
+    std::shared_ptr<const ServerBill> bill;      // set only for a server bill
+    bool operator==(const SaleHistoryEntry& other) const;
 };
 
 // What the history query keeps between its runs on the database worker (only the worker
@@ -45,8 +47,8 @@ struct SalesHistoryCache {
 
     // Every server bill's row by time, newest first, and the bills read of them so far.
     std::optional<std::vector<std::pair<qint64, qint64>>> billOrder;  // (created at, row id)
-    std::unordered_map<qint64, ServerBill> billsByRow;                // by row id; its values stay in place
-    QHash<QString, std::optional<SaleSummary>> summaries;             // by event id
+    std::unordered_map<qint64, SaleHistoryEntry> billsByRow;          // by row id, as entries
+    QHash<QString, std::shared_ptr<const SaleSummary>> summaries;     // by event id; null: does not read
 
     // The local sales read so far, newest sequence first, each with its creation time; a
     // longer list reads only the rows past the last one. `localEnd`: no sale lies past them.

@@ -62,7 +62,7 @@ void HistoryScreenModel::refresh() {
 
 QString HistoryScreenModel::caption() const {
     const auto& rows = rows_->rows();
-    const bool anyServerBill = std::any_of(rows.begin(), rows.end(), [](const auto& e) { return e.bill.has_value(); });
+    const bool anyServerBill = std::any_of(rows.begin(), rows.end(), [](const auto& e) { return e.bill != nullptr; });
     return anyServerBill ? t().history().hsCaptionRecent() : t().history().hsCaptionDevice();
 }
 

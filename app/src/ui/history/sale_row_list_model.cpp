@@ -40,22 +40,36 @@ SaleSyncState saleSyncStateOf(int value) {
 
 QString historyItemCount(qint64 count, const AppLocalizations& texts) { return texts.history().hsItems(count); }
 
-SaleRowTexts saleRowTexts(const SaleHistoryEntry& entry, const AppLocalizations& texts) {
+QString saleRowTitle(const SaleHistoryEntry& entry, const AppLocalizations& texts) {
+    if (entry.bill) return entry.bill->billNumber;
+    if (entry.summary) return entry.summary->billNumber;
+    return texts.history().hsUnreadableTitle();
+}
+
+QString saleRowLine(const SaleHistoryEntry& entry, const AppLocalizations& texts) {
     if (entry.bill) {
         const ServerBill& b = *entry.bill;
         QString line = localTime(b.createdAtMs, texts) + kDot + historyItemCount(b.itemCount, texts) + kDot +
                        paymentText(b.paymentMethod, b.payments, texts);
         if (b.isCancelled()) line += kDot + texts.history().hsCancelled();
-        return {b.billNumber, line, posRupees(b.netPaise)};
+        return line;
     }
     if (entry.summary) {
         const SaleSummary& s = *entry.summary;
-        return {s.billNumber,
-                localTime(s.occurredAtMs, texts) + kDot + historyItemCount(static_cast<qint64>(s.lines.size()), texts) +
-                    kDot + paymentText(s.paymentMethod, s.payments, texts),
-                posRupees(s.totals.totalPaise)};
+        return localTime(s.occurredAtMs, texts) + kDot + historyItemCount(static_cast<qint64>(s.lines.size()), texts) +
+               kDot + paymentText(s.paymentMethod, s.payments, texts);
     }
-    return {texts.history().hsUnreadableTitle(), texts.history().hsUnreadableLine(entry.seq), QString()};
+    return texts.history().hsUnreadableLine(entry.seq);
+}
+
+QString saleRowAmount(const SaleHistoryEntry& entry) {
+    if (entry.bill) return posRupees(entry.bill->netPaise);
+    if (entry.summary) return posRupees(entry.summary->totals.totalPaise);
+    return QString();
+}
+
+SaleRowTexts saleRowTexts(const SaleHistoryEntry& entry, const AppLocalizations& texts) {
+    return {saleRowTitle(entry, texts), saleRowLine(entry, texts), saleRowAmount(entry)};
 }
 
 QHash<int, QByteArray> SaleRowListModel::roleNames() const {
@@ -73,11 +87,11 @@ void SaleRowListModel::show(std::vector<SaleHistoryEntry> entries, const AppLoca
 QVariant SaleRowListModel::roleData(const SaleHistoryEntry& entry, int role) const {
     switch (role) {
         case EntryKeyRole: return entry.key;
-        case TitleRole: return saleRowTexts(entry, textsOr(texts_)).title;
-        case LineRole: return saleRowTexts(entry, textsOr(texts_)).line;
-        case AmountRole: return saleRowTexts(entry, textsOr(texts_)).amount;
+        case TitleRole: return saleRowTitle(entry, textsOr(texts_));
+        case LineRole: return saleRowLine(entry, textsOr(texts_));
+        case AmountRole: return saleRowAmount(entry);
         case SyncStateRole: return int(saleSyncValue(entry.syncState));
-        case OpensRole: return entry.bill.has_value() || entry.summary.has_value();
+        case OpensRole: return entry.bill || entry.summary;
     }
     return {};
 }

@@ -31,6 +31,10 @@ struct SaleRowTexts {
     QString amount;  // empty: no amount, and the row does not open
 };
 SaleRowTexts saleRowTexts(const SaleHistoryEntry& entry, const AppLocalizations& texts);
+// Each of them alone, as a view asks for one role at a time.
+QString saleRowTitle(const SaleHistoryEntry& entry, const AppLocalizations& texts);
+QString saleRowLine(const SaleHistoryEntry& entry, const AppLocalizations& texts);
+QString saleRowAmount(const SaleHistoryEntry& entry);
 
 // The item count of a bill: "1 item", "2 items".
 QString historyItemCount(qint64 count, const AppLocalizations& texts);
