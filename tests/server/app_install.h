@@ -7,6 +7,7 @@
 #include "providers/sync_providers.h"
 #include "server/server_fixture.h"
 #include "support/fake_refresh_token_store.h"
+#include "support/memory_key_vault.h"
 #include "support/temp_app_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -83,6 +84,7 @@ public:
             return ports;
         });
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
+        overrideSecureKeyStoreInMemory(c);
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(f_.clock.function()));
         c.overrideWithValue<TimerService>(timerServiceProvider, timerService);
         c.overrideWith(sessionPortsProvider, [](Container& cc) {

@@ -65,7 +65,7 @@ TEST_F(HistoryEndToEnd, EachCounterSeesItsOwnSaleOnceAndTheOthersAsAServerBill) 
         SCOPED_TRACE(tab == &ownerTab ? "owner" : "cashier");
         const auto& rows = tab->rows()->rows();
         const auto own = std::find_if(rows.begin(), rows.end(), [](const auto& e) { return !e.bill; });
-        const auto other = std::find_if(rows.begin(), rows.end(), [](const auto& e) { return e.bill.has_value(); });
+        const auto other = std::find_if(rows.begin(), rows.end(), [](const auto& e) { return e.bill != nullptr; });
         ASSERT_NE(own, rows.end());
         ASSERT_NE(other, rows.end());
         EXPECT_EQ(own->syncState, SaleSyncState::synced);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/encrypted_file_key_store.h"
 #include "platform/file_key_vault.h"
 #include "platform/secure_key_store.h"
+#include "providers/container.h"
+#include "providers/core_providers.h"
+#include "support/temp_app_folder.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -74,5 +78,16 @@ private:
     std::atomic<int> waiting_ = 0;
     std::map<QString, QByteArray> keys_;
 };
+
+// Gives `c` a secure key store of its own: files in a throw-away folder, keys in memory. An
+// installation under test then never reaches the machine's keyring, whose calls can wait
+// for their whole deadline when a desktop session has no keyring to answer them.
+inline void overrideSecureKeyStoreInMemory(Container& c) {
+    c.overrideWith(secureKeyStoreProvider, [](Container& cc) -> std::shared_ptr<SecureKeyStore> {
+        return std::make_shared<EncryptedFileKeyStore>(std::make_shared<TempAppFolder>(),
+                                                       std::make_shared<MemoryKeyVault>(),
+                                                       cc.readShared(timerServiceProvider));
+    });
+}
 
 }  // namespace tavelko::test

@@ -9,11 +9,10 @@
 #include "providers/session_providers.h"
 #include "providers/sync_providers.h"
 #include "server/app_install.h"
+#include "support/memory_key_vault.h"
 #include "support/qstring_printer.h"
 #include "support/ui_fixture.h"
 #include "ui/pos/bill_send_model.h"
-
-#include <QGuiApplication>
 
 namespace tavelko::test {
 namespace {
@@ -32,6 +31,7 @@ protected:
                                                cc.read(apiConfigProvider).config);
         });
         c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<MemoryRefreshTokenStore>());
+        overrideSecureKeyStoreInMemory(c);
         c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
         c.overrideWithValue<TimerService>(timerServiceProvider, timers);
         c.overrideWith(sessionPortsProvider, [](Container& cc) {
@@ -71,9 +71,6 @@ protected:
 };
 
 TEST_F(HelperOnServer, AHelperSendsACartSeesTheServersTokenAndTakesItBack) {
-    // Under a real X server the in-process server's answers stall behind the window
-    // system's event loop; the views themselves run in X in the other tests of this folder.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "offscreen only";
     // The shop's owner, with a tea in stock, makes a pairing code for a helper.
     AppInstall owner(*this);
     runTask(owner.ctl().requestOtp(QStringLiteral("9812345690"), WelcomeRole::Shopkeeper));
