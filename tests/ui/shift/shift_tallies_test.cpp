@@ -1,4 +1,6 @@
+#include "support/model_checker.h"
 #include "ui/shift/shift_fixture.h"
+#include "ui/shift/shift_tallies_model.h"
 #include "ui/theme/theme.h"
 
 #include <QColor>
@@ -147,6 +149,20 @@ TEST(ShiftTallies, TheUpdatedLineFollowsTheLatestFetchAsTheTableChanges) {
     ASSERT_TRUE(waitUntil(
         [&] { return d.h.text("tallies-as-of") == "Updated " + ShiftDevice::at(laterFetch) + ". The last 30 days."; }));
     EXPECT_EQ(d.h.text("variance-cash-s-b"), "short ₹25.00");
+}
+
+TEST(ShiftTallies, TheCardListStaysConsistentAsShiftsArriveChangeAndGo) {
+    ShiftDevice d(QStringLiteral("OWNER"));
+    ShiftTalliesModel model(d.container());
+    test::ModelChecker checker(model.cards());
+    const qint64 t0 = d.clock.now() - 30 * kHour;
+    d.storeServerShifts({closedShift("s-a", t0, 0), closedShift("s-b", t0 + kHour, 0)}, d.clock.now() - 3 * kHour);
+    ASSERT_TRUE(waitUntil([&] { return model.cards()->rowCount() == 2; }));
+    // A later fetch: one shift's count changed, one new; then the list as the server keeps it.
+    d.storeServerShifts({closedShift("s-c", t0 + 2 * kHour, 0), closedShift("s-a", t0, -2500)},
+                        d.clock.now() - kHour);
+    ASSERT_TRUE(waitUntil([&] { return model.cards()->rowCount() == 3; }));
+    EXPECT_TRUE(checker.faults().isEmpty()) << checker.faults().join(u'|').toStdString();
 }
 
 TEST(ShiftTallies, NoShiftsYetIsSaid) {

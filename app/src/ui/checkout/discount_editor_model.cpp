@@ -9,6 +9,7 @@
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
 #include "ui/checkout/draft_watch.h"
+#include "ui/common/amount_field_text.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -17,16 +18,6 @@ namespace tavelko {
 
 namespace {
 const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : englishTexts(); }
-
-// Only digits and "." stay.
-QString digitsAndPoint(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        if ((ch >= u'0' && ch <= u'9') || ch == u'.') out.append(ch);
-    }
-    return out;
-}
 
 // The stored discount's mode; flat when there is none.
 DiscountType modeOf(const DiscountEditorModel::Pair& pair) {

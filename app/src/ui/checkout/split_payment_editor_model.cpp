@@ -10,6 +10,7 @@
 #include "providers/repository_providers.h"
 #include "providers/ui_container.h"
 #include "ui/checkout/draft_watch.h"
+#include "ui/common/amount_field_text.h"
 
 #include <QPointer>
 
@@ -18,14 +19,6 @@ namespace tavelko {
 namespace {
 const AppLocalizations& textsOr(const AppLocalizations* t) { return t ? *t : englishTexts(); }
 
-QString digitsAndPoint(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        if ((ch >= u'0' && ch <= u'9') || ch == u'.') out.append(ch);
-    }
-    return out;
-}
 }  // namespace
 
 QString cashFieldText(std::optional<qint64> cashPaise) {

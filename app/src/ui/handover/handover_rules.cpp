@@ -1,5 +1,6 @@
 #include "ui/handover/handover_rules.h"
 
+#include "domain/cart_state.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/rupee_format.h"
@@ -33,21 +34,25 @@ SentTileRow sentTileRow(const db::HandoverCartRow& row, const AppLocalizations& 
     const QString labelOrNumber = sentCartTokenLabel(row, &l10n).value_or(row.billNumber);
     SentTileRow tile{row.billId, labelOrNumber, {}, false, false};
     QString status;
-    if (row.state == QLatin1String("SENT")) {
-        status = t.scSent();
-        tile.canTakeBack = true;
-    } else if (row.state == QLatin1String("TAKEN_BACK")) {
-        status = t.scTakenBack();
-    } else if (row.state == QLatin1String("COLLECTED")) {
-        status = t.scCollected();
-    } else if (row.state == QLatin1String("REFUSED")) {
-        tile.title = row.billNumber;
-        status = t.scRefused();
-    } else {
-        // Waiting for the server; the hub may have taken it already.
-        if (!row.lanToken) tile.title = row.billNumber;
-        status = row.lanToken ? t.scOverWifi() : t.scWaiting();
-        tile.canTakeBack = row.state == QLatin1String("WAITING");
+    // A state this build does not know reads as waiting for the server.
+    const auto state = fromWire<HandoverCartState>(row.state).value_or(HandoverCartState::waiting);
+    switch (state) {
+        case HandoverCartState::sent:
+            status = t.scSent();
+            tile.canTakeBack = true;
+            break;
+        case HandoverCartState::takenBack: status = t.scTakenBack(); break;
+        case HandoverCartState::collected: status = t.scCollected(); break;
+        case HandoverCartState::refused:
+            tile.title = row.billNumber;
+            status = t.scRefused();
+            break;
+        case HandoverCartState::waiting:
+            // Waiting for the server; the hub may have taken it already.
+            if (!row.lanToken) tile.title = row.billNumber;
+            status = row.lanToken ? t.scOverWifi() : t.scWaiting();
+            tile.canTakeBack = row.state == wireName(HandoverCartState::waiting);
+            break;
     }
     tile.detail = status + kDot + t.itemCount(row.itemCount) + kDot + formatRupees(row.grossPaise) + kDot +
                   formatShortDateTime(QDateTime::fromMSecsSinceEpoch(row.createdAtMs), l10n);

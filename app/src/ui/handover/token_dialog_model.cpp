@@ -1,5 +1,6 @@
 #include "ui/handover/token_dialog_model.h"
 
+#include "domain/cart_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/handover_texts.h"
 #include "providers/handover_providers.h"
@@ -37,9 +38,13 @@ void TokenDialogModel::setBillId(const QString& id) {
 
 TokenDialogModel::Content TokenDialogModel::content() const {
     if (!row_) return Content::Gone;
-    if (row_->state == QLatin1String("REFUSED")) return Content::Refused;
-    if (row_->state == QLatin1String("TAKEN_BACK")) return Content::TakenBack;
-    if (row_->state == QLatin1String("COLLECTED")) return Content::Collected;
+    switch (fromWire<HandoverCartState>(row_->state).value_or(HandoverCartState::waiting)) {
+        case HandoverCartState::refused: return Content::Refused;
+        case HandoverCartState::takenBack: return Content::TakenBack;
+        case HandoverCartState::collected: return Content::Collected;
+        case HandoverCartState::waiting:
+        case HandoverCartState::sent: break;
+    }
     return sentCartTokenLabel(*row_, &t()) ? Content::Token : Content::Waiting;
 }
 

@@ -33,6 +33,7 @@ HistoryScreenModel::HistoryScreenModel(Container& container, QObject* parent)
 HistoryScreenModel::~HistoryScreenModel() {
     // The entries' watches go with the tab.
     entriesSub_.reset();
+    settingsSub_.reset();
     subs_.clear();
     entries_.reset();
     settings_.reset();
@@ -45,10 +46,12 @@ void HistoryScreenModel::follow() {
         entries_ = watchLive(container(), salesHistoryProvider);
         settings_ = watchLive(container(), shopPaymentSettingsProvider);
         entriesSub_ = entries_->subscribe([this](const auto&) { refresh(); });
-        subs_.push_back(settings_->subscribe([this](const auto&) { Q_EMIT changed(); }));
+        settingsSub_ = settings_->subscribe([this](const auto&) { Q_EMIT changed(); });
     } else if (!signedIn()) {
         entriesSub_.reset();
         entries_.reset();
+        settingsSub_.reset();
+        settings_.reset();
     }
     refresh();
 }

@@ -63,6 +63,7 @@ private:
     std::shared_ptr<Live<ShopPaymentSettings>> settings_;
     std::vector<Subscription> subs_;
     Subscription entriesSub_;
+    Subscription settingsSub_;
     SaleRowListModel* rows_;
 };
 

@@ -42,7 +42,6 @@ class HomeShellModel : public QObject {
     Q_PROPERTY(QString shownTab READ shownTab NOTIFY shownChanged)
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownChanged)
     Q_PROPERTY(QUrl shownScreen READ shownScreen NOTIFY shownChanged)
-    // What the shown screen is given when it is made: an unbuilt screen's title.
     // The restock badge's text on the bottom bar; empty when no badge shows.
     Q_PROPERTY(QString restockBadge READ restockBadge NOTIFY badgeChanged)
     Q_PROPERTY(tavelko::ExitPrompt* exitPrompt READ exitPrompt CONSTANT)

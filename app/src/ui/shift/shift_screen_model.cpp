@@ -12,6 +12,7 @@
 #include "providers/session_state_providers.h"
 #include "providers/shift_providers.h"
 #include "providers/ui_container.h"
+#include "ui/common/amount_field_text.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -25,15 +26,6 @@ QString timeText(qint64 ms, const AppLocalizations& t) {
     return formatShortDateTime(QDateTime::fromMSecsSinceEpoch(ms), t);
 }
 }  // namespace
-
-QString shiftAmountFieldText(const QString& typed) {
-    QString kept;
-    kept.reserve(typed.size());
-    for (const QChar ch : typed) {
-        if ((ch >= u'0' && ch <= u'9') || ch == u'.') kept.append(ch);
-    }
-    return kept;
-}
 
 ShiftScreenModel::ShiftScreenModel(QObject* parent) : ShiftScreenModel(uiContainer(), parent) {}
 
@@ -115,7 +107,7 @@ QString ShiftScreenModel::problemText() const {
 }
 
 void ShiftScreenModel::edit(QString& field, const QString& text) {
-    field = shiftAmountFieldText(text);
+    field = digitsAndPoint(text);
     problem_.reset();
     // Always told, so a field shows the kept text even when a dropped character changed nothing.
     Q_EMIT changed();
@@ -138,9 +130,10 @@ bool ShiftScreenModel::shown(const QPointer<ShiftScreenModel>& self) const {
     return std::find(open.begin(), open.end(), pageId_) != open.end();
 }
 
-void ShiftScreenModel::failed(std::optional<RefusalInfo> refusal) {
-    problem_ = Problem{std::move(refusal)};
+void ShiftScreenModel::ended(std::optional<RefusalInfo> refusal, bool failed) {
+    // Busy ends on every path; the problem is said only while the screen is shown.
     busy_ = false;
+    if (failed && shown(this)) problem_ = Problem{std::move(refusal)};
     Q_EMIT changed();
 }
 
@@ -153,7 +146,7 @@ void ShiftScreenModel::start() {
     Q_EMIT changed();
     launchGuarded(startAsync(*identity, *amount), [self = QPointer<ShiftScreenModel>(this)] {
         // A failure that is no refusal: the screen says so and can be used again.
-        if (self && self->shown(self)) self->failed(std::nullopt);
+        if (self) self->ended(std::nullopt, true);
     });
 }
 
@@ -166,14 +159,9 @@ QCoro::Task<void> ShiftScreenModel::startAsync(DeviceIdentity identity, qint64 o
     } catch (const ShiftRefused& r) {
         refused = r.info();
     }
-    if (!shown(self)) co_return;
-    if (refused) {
-        failed(std::move(refused));
-        co_return;
-    }
-    opening_.clear();
-    busy_ = false;
-    Q_EMIT changed();
+    if (!self) co_return;
+    if (!refused) opening_.clear();
+    ended(std::move(refused), refused.has_value());
 }
 
 void ShiftScreenModel::close() {
@@ -186,8 +174,7 @@ void ShiftScreenModel::close() {
     launchGuarded(closeAsync(*identity, *cash, *upi), [self = QPointer<ShiftScreenModel>(this)] {
         if (!self) return;
         self->asking_ = false;
-        if (self->shown(self)) self->failed(std::nullopt);
-        else Q_EMIT self->changed();
+        self->ended(std::nullopt, true);
     });
 }
 
@@ -201,6 +188,8 @@ QCoro::Task<void> ShiftScreenModel::closeAsync(DeviceIdentity identity, qint64 c
     asking_ = false;
     Q_EMIT changed();
     if (!shown(self) || yes.typeId() != QMetaType::Bool || !yes.toBool()) co_return;
+    // The shift may have closed elsewhere, or the device left the shop, while the question stood.
+    if (mode() != Mode::ShiftOpen || !collectingIdentity()) co_return;
     busy_ = true;
     problem_.reset();
     Q_EMIT changed();
@@ -211,15 +200,12 @@ QCoro::Task<void> ShiftScreenModel::closeAsync(DeviceIdentity identity, qint64 c
     } catch (const ShiftRefused& r) {
         refused = r.info();
     }
-    if (!shown(self)) co_return;
-    if (refused) {
-        failed(std::move(refused));
-        co_return;
+    if (!self) co_return;
+    if (!refused) {
+        cash_.clear();
+        upi_.clear();
     }
-    cash_.clear();
-    upi_.clear();
-    busy_ = false;
-    Q_EMIT changed();
+    ended(std::move(refused), refused.has_value());
 }
 
 }  // namespace tavelko

@@ -21,9 +21,6 @@ namespace tavelko {
 class Container;
 class PageStack;
 
-// What an amount field keeps of a typed or pasted text: its digits and points, nothing else.
-QString shiftAmountFieldText(const QString& typed);
-
 // The counter's shift screen: start a shift with the cash in the drawer, close it blind with
 // the cash and the UPI counted. The screen never learns what the shift's bills add up to.
 class ShiftScreenModel : public ViewModel {
@@ -93,7 +90,8 @@ private:
     void edit(QString& field, const QString& text);
     void setBusy(bool busy);
     bool shown(const QPointer<ShiftScreenModel>& self) const;
-    void failed(std::optional<RefusalInfo> refusal);
+    // The end of a run: busy clears; a failed run says why while the screen is shown.
+    void ended(std::optional<RefusalInfo> refusal, bool failed);
     QCoro::Task<void> startAsync(DeviceIdentity identity, qint64 openingPaise);
     QCoro::Task<void> closeAsync(DeviceIdentity identity, qint64 cashPaise, qint64 upiPaise);
 
