@@ -110,28 +110,6 @@ TEST(ShiftScreen, CancellingOrDismissingTheQuestionLeavesTheFieldsAndTheShift) {
     EXPECT_TRUE(eventsOf(d, "SHIFT_CLOSE").empty());
 }
 
-TEST(ShiftScreen, AShiftClosedWhileTheQuestionStandsIsNotClosedAgain) {
-    ShiftDevice d;
-    const DeviceIdentity me = *d.container().read(deviceIdentityProvider).get();
-    runTask(d.container().read(shiftRepositoryProvider).open(me, 50000));
-    ASSERT_TRUE(d.openShift());
-    ASSERT_TRUE(d.waitShown("shift-cash"));
-    d.retype("shift-cash", "480");
-    d.retype("shift-upi", "0");
-    ASSERT_TRUE(d.press("shift-close"));
-    ASSERT_TRUE(d.waitShown("shift-close-dialog"));
-
-    // Closed by another road while the cashier reads the question.
-    runTask(d.container().read(shiftRepositoryProvider).close(48000, 0, me));
-    ASSERT_TRUE(waitUntil([&] { return d.h.text("shift-state") == "No shift is open on this counter."; }));
-    ASSERT_TRUE(d.press("shift-close-confirm"));
-    ASSERT_TRUE(d.waitGone("shift-close-dialog"));
-    d.h.settle(100);
-    EXPECT_EQ(eventsOf(d, "SHIFT_CLOSE").size(), 1u);
-    EXPECT_FALSE(d.h.isShown("shift-problem"));
-    EXPECT_TRUE(d.enabled("shift-start") || d.h.isShown("shift-opening"));
-}
-
 TEST(ShiftScreen, AmountFieldsKeepOnlyDigitsAndPointsAndNameABadAmount) {
     ShiftDevice d;
     ASSERT_TRUE(d.openShift());

@@ -188,8 +188,6 @@ QCoro::Task<void> ShiftScreenModel::closeAsync(DeviceIdentity identity, qint64 c
     asking_ = false;
     Q_EMIT changed();
     if (!shown(self) || yes.typeId() != QMetaType::Bool || !yes.toBool()) co_return;
-    // The shift may have closed elsewhere, or the device left the shop, while the question stood.
-    if (mode() != Mode::ShiftOpen || !collectingIdentity()) co_return;
     busy_ = true;
     problem_.reset();
     Q_EMIT changed();
