@@ -50,10 +50,13 @@ Row {
             color: face.down || face.hovered ? (view.onGreenBand ? Qt.rgba(1, 1, 1, 0.16) : Theme.selectedGround)
                                              : "transparent"
         }
-        contentItem: MaterialIcon {
-            name: "more_vert"
-            size: 24
-            color: view.onGreenBand ? "white" : Theme.text
+        contentItem: Item {
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: "more_vert"
+                size: 24
+                color: view.onGreenBand ? "white" : Theme.text
+            }
         }
 
         Menu {
@@ -83,6 +86,8 @@ Row {
                     text: modelData.value === "language" ? L10n.texts.shell.languageTitle() : modelData.label
                     height: 48
                     implicitWidth: 260
+                    leftPadding: 16
+                    rightPadding: 16
                     contentItem: Item {
                         LanguageMenuLabel {
                             visible: entry.modelData.value === "language"

@@ -70,6 +70,8 @@ FocusScope {
                 onItemSelected: index => shellModel.select(index)
                 footer: Component {
                     Item {
+                        // The rail's width inside its border, so the button sits in its middle.
+                        implicitWidth: 83
                         implicitHeight: railMenu.implicitHeight + 16
                         SalespersonMenu {
                             id: railMenu
