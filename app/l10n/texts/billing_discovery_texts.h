@@ -29,6 +29,11 @@ public:
     Q_INVOKABLE virtual QString csLocationBlocked() const = 0;
     Q_INVOKABLE virtual QString csLocationOff() const = 0;
     Q_INVOKABLE virtual QString csLocationNoFix() const = 0;
+    // The same, where no coordinates can be typed instead (the salesperson's own location).
+    Q_INVOKABLE virtual QString csSellerLocationUnavailable() const = 0;
+    Q_INVOKABLE virtual QString csSellerLocationBlocked() const = 0;
+    Q_INVOKABLE virtual QString csSellerLocationOff() const = 0;
+    Q_INVOKABLE virtual QString csSellerLocationNoFix() const = 0;
 };
 
 // The set of each language, one file each.

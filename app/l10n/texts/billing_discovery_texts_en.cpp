@@ -67,6 +67,16 @@ public:
     QString csLocationNoFix() const override {
         return QStringLiteral("No position came in time. Try again, or type the coordinates.");
     }
+    QString csSellerLocationUnavailable() const override {
+        return QStringLiteral("This device cannot find its location. Use a phone with location switched on.");
+    }
+    QString csSellerLocationBlocked() const override {
+        return QStringLiteral("Location is blocked for this app. Allow it in the settings, then try again.");
+    }
+    QString csSellerLocationOff() const override {
+        return QStringLiteral("Location is switched off on this device. Switch it on, then try again.");
+    }
+    QString csSellerLocationNoFix() const override { return QStringLiteral("No position came in time. Try again."); }
 };
 
 }  // namespace

@@ -63,6 +63,16 @@ public:
     QString csLocationNoFix() const override {
         return QStringLiteral("समय पर लोकेशन नहीं मिली। दोबारा कोशिश करें, या कोऑर्डिनेट लिखें।");
     }
+    QString csSellerLocationUnavailable() const override {
+        return QStringLiteral("यह डिवाइस अपनी लोकेशन नहीं ढूँढ सकता। लोकेशन चालू वाले फ़ोन से कोशिश करें।");
+    }
+    QString csSellerLocationBlocked() const override {
+        return QStringLiteral("इस ऐप के लिए लोकेशन बंद की गई है। सेटिंग में इसकी अनुमति दें, फिर दोबारा कोशिश करें।");
+    }
+    QString csSellerLocationOff() const override {
+        return QStringLiteral("इस डिवाइस पर लोकेशन बंद है। इसे चालू करें, फिर दोबारा कोशिश करें।");
+    }
+    QString csSellerLocationNoFix() const override { return QStringLiteral("समय पर लोकेशन नहीं मिली। दोबारा कोशिश करें।"); }
 };
 
 }  // namespace

@@ -69,6 +69,18 @@ public:
     QString csLocationNoFix() const override {
         return QStringLiteral("ಸಮಯಕ್ಕೆ ಸರಿಯಾಗಿ ಸ್ಥಳ ಸಿಗಲಿಲ್ಲ. ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ, ಅಥವಾ ನಿರ್ದೇಶಾಂಕಗಳನ್ನು ಬರೆಯಿರಿ.");
     }
+    QString csSellerLocationUnavailable() const override {
+        return QStringLiteral(
+            "ಈ ಸಾಧನಕ್ಕೆ ತನ್ನ ಸ್ಥಳ ಕಂಡುಹಿಡಿಯಲು ಆಗುವುದಿಲ್ಲ. ಸ್ಥಳ ಆನ್ ಇರುವ ಫೋನ್‌ನಲ್ಲಿ ಪ್ರಯತ್ನಿಸಿ.");
+    }
+    QString csSellerLocationBlocked() const override {
+        return QStringLiteral(
+            "ಈ ಆ್ಯಪ್‌ಗೆ ಸ್ಥಳವನ್ನು ತಡೆಯಲಾಗಿದೆ. ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಅನುಮತಿ ನೀಡಿ, ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.");
+    }
+    QString csSellerLocationOff() const override {
+        return QStringLiteral("ಈ ಸಾಧನದಲ್ಲಿ ಸ್ಥಳ ಆಫ್ ಆಗಿದೆ. ಅದನ್ನು ಆನ್ ಮಾಡಿ, ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.");
+    }
+    QString csSellerLocationNoFix() const override { return QStringLiteral("ಸಮಯಕ್ಕೆ ಸರಿಯಾಗಿ ಸ್ಥಳ ಸಿಗಲಿಲ್ಲ. ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ."); }
 };
 
 }  // namespace

@@ -55,6 +55,28 @@ public:
                    : QString::number(count) +
                          QStringLiteral(" sales are waiting to be sent. Switch to Shopkeeper to send them.");
     }
+    QString spTabLive() const override { return QStringLiteral("Live Low Stocks"); }
+    QString spTabOverview() const override { return QStringLiteral("Overview"); }
+    QString spTabDigests() const override { return QStringLiteral("Digests"); }
+    QString spTabRestock() const override { return QStringLiteral("Restock Orders"); }
+    QString spMore() const override { return QStringLiteral("More"); }
+    QString spMyCoverage() const override { return QStringLiteral("My coverage"); }
+    QString spMyDetails() const override { return QStringLiteral("My details"); }
+    QString spSignInDevices() const override { return QStringLiteral("Sign-in and devices"); }
+    QString spSignOut() const override { return QStringLiteral("Sign out"); }
+    QString spSignOutTitle() const override { return QStringLiteral("Sign out?"); }
+    QString spSignOutText() const override {
+        return QStringLiteral("You will need a new one-time code to sign in again.");
+    }
+    QString spSignOutWipesShop() const override {
+        return QStringLiteral(
+            "This device also holds your shop. Signing out removes the shop's data from this device.");
+    }
+    QString spCancel() const override { return QStringLiteral("Cancel"); }
+    QString spSignOutBlocked() const override {
+        return QStringLiteral(
+            "Sales or changes of your shop are waiting to be sent. Switch to Shopkeeper to send them, then sign out.");
+    }
 };
 
 }  // namespace

@@ -51,6 +51,27 @@ public:
                    ? QString::number(count) + QStringLiteral(" बिक्री भेजनी बाकी है। भेजने के लिए दुकानदार पर जाएँ।")
                    : QString::number(count) + QStringLiteral(" बिक्रियाँ भेजनी बाकी हैं। भेजने के लिए दुकानदार पर जाएँ।");
     }
+    QString spTabLive() const override { return QStringLiteral("लाइव कम स्टॉक"); }
+    QString spTabOverview() const override { return QStringLiteral("सारांश"); }
+    QString spTabDigests() const override { return QStringLiteral("डाइजेस्ट"); }
+    QString spTabRestock() const override { return QStringLiteral("रीस्टॉक ऑर्डर"); }
+    QString spMore() const override { return QStringLiteral("और"); }
+    QString spMyCoverage() const override { return QStringLiteral("मेरा इलाका"); }
+    QString spMyDetails() const override { return QStringLiteral("मेरी जानकारी"); }
+    QString spSignInDevices() const override { return QStringLiteral("साइन-इन और डिवाइस"); }
+    QString spSignOut() const override { return QStringLiteral("साइन आउट"); }
+    QString spSignOutTitle() const override { return QStringLiteral("साइन आउट करें?"); }
+    QString spSignOutText() const override {
+        return QStringLiteral("दोबारा साइन इन करने के लिए आपको नया वन-टाइम कोड चाहिए होगा।");
+    }
+    QString spSignOutWipesShop() const override {
+        return QStringLiteral("इस डिवाइस पर आपकी दुकान भी है। साइन आउट करने पर दुकान का डेटा इस डिवाइस से हट जाएगा।");
+    }
+    QString spCancel() const override { return QStringLiteral("रद्द करें"); }
+    QString spSignOutBlocked() const override {
+        return QStringLiteral(
+            "आपकी दुकान की बिक्री या बदलाव अभी भेजे जाने बाकी हैं। उन्हें भेजने के लिए दुकानदार पर जाएँ, फिर साइन आउट करें।");
+    }
 };
 
 }  // namespace

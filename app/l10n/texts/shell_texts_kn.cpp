@@ -53,6 +53,27 @@ public:
                    ? QString::number(count) + QStringLiteral(" ಮಾರಾಟ ಕಳುಹಿಸಲು ಬಾಕಿ ಇದೆ. ಕಳುಹಿಸಲು ಅಂಗಡಿಯವರಿಗೆ ಬದಲಾಗಿ.")
                    : QString::number(count) + QStringLiteral(" ಮಾರಾಟಗಳು ಕಳುಹಿಸಲು ಬಾಕಿ ಇವೆ. ಕಳುಹಿಸಲು ಅಂಗಡಿಯವರಿಗೆ ಬದಲಾಗಿ.");
     }
+    QString spTabLive() const override { return QStringLiteral("ಲೈವ್ ಕಡಿಮೆ ಸ್ಟಾಕ್"); }
+    QString spTabOverview() const override { return QStringLiteral("ಸಾರಾಂಶ"); }
+    QString spTabDigests() const override { return QStringLiteral("ಡೈಜೆಸ್ಟ್‌ಗಳು"); }
+    QString spTabRestock() const override { return QStringLiteral("ಮರುಸ್ಟಾಕ್ ಆರ್ಡರ್"); }
+    QString spMore() const override { return QStringLiteral("ಇನ್ನಷ್ಟು"); }
+    QString spMyCoverage() const override { return QStringLiteral("ನನ್ನ ವ್ಯಾಪ್ತಿ"); }
+    QString spMyDetails() const override { return QStringLiteral("ನನ್ನ ವಿವರಗಳು"); }
+    QString spSignInDevices() const override { return QStringLiteral("ಸೈನ್-ಇನ್ ಮತ್ತು ಸಾಧನಗಳು"); }
+    QString spSignOut() const override { return QStringLiteral("ಸೈನ್ ಔಟ್"); }
+    QString spSignOutTitle() const override { return QStringLiteral("ಸೈನ್ ಔಟ್ ಮಾಡಬೇಕೆ?"); }
+    QString spSignOutText() const override {
+        return QStringLiteral("ಮತ್ತೆ ಸೈನ್ ಇನ್ ಮಾಡಲು ನಿಮಗೆ ಹೊಸ ಒಂದು-ಬಾರಿಯ ಕೋಡ್ ಬೇಕಾಗುತ್ತದೆ.");
+    }
+    QString spSignOutWipesShop() const override {
+        return QStringLiteral("ಈ ಸಾಧನದಲ್ಲಿ ನಿಮ್ಮ ಅಂಗಡಿಯೂ ಇದೆ. ಸೈನ್ ಔಟ್ ಮಾಡಿದರೆ ಅಂಗಡಿಯ ಡೇಟಾ ಈ ಸಾಧನದಿಂದ ತೆಗೆದುಹೋಗುತ್ತದೆ.");
+    }
+    QString spCancel() const override { return QStringLiteral("ರದ್ದುಮಾಡಿ"); }
+    QString spSignOutBlocked() const override {
+        return QStringLiteral(
+            "ನಿಮ್ಮ ಅಂಗಡಿಯ ಮಾರಾಟ ಅಥವಾ ಬದಲಾವಣೆಗಳನ್ನು ಇನ್ನೂ ಕಳುಹಿಸಬೇಕಿದೆ. ಅವನ್ನು ಕಳುಹಿಸಲು ಅಂಗಡಿಯವರು ಪಾತ್ರಕ್ಕೆ ಬದಲಿಸಿ, ನಂತರ ಸೈನ್ ಔಟ್ ಮಾಡಿ.");
+    }
 };
 
 }  // namespace

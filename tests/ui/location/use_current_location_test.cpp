@@ -132,5 +132,47 @@ TEST_F(UseCurrentLocationTest, TheControlGoneBeforeTheAnswerFillsNothing) {
     EXPECT_EQ(target.property("text").toString(), "typed");
 }
 
+// The salesperson's own location has no typed field beside it: the messages do not send
+// the user to one.
+TEST_F(UseCurrentLocationTest, TheSalespersonFlagDropsTheTypedCoordinatesFromTheMessages) {
+    auto* model = h.find("control")->findChild<UseCurrentLocationModel*>();
+    ASSERT_NE(model, nullptr);
+    h.find("control")->setProperty("salesperson", true);
+    h.settle();
+    EXPECT_TRUE(model->salesperson());
+    EXPECT_EQ(h.text("use-current-location"), "Use my current location");
+    struct Case {
+        LocationAccess access;
+        std::optional<PositionRead> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {LocationAccess::unavailable, std::nullopt,
+         "This device cannot find its location. Use a phone with location switched on."},
+        {LocationAccess::servicesOff, std::nullopt,
+         "Location is switched off on this device. Switch it on, then try again."},
+        {LocationAccess::blocked, std::nullopt,
+         "Location is blocked for this app. Allow it in the settings, then try again."},
+        {LocationAccess::granted, PositionRead(PositionFailure::noFix), "No position came in time. Try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        source->accessAnswer = c.access;
+        source->answer = c.read;
+        ASSERT_TRUE(h.click("use-current-location"));
+        h.settle();
+        EXPECT_EQ(h.text("use-current-location-message"), QString::fromUtf8(c.message));
+    }
+    // Its label is the one the salesperson's hint quotes, in every language.
+    const std::pair<AppLanguage, const char*> labels[] = {{AppLanguage::Hi, "मेरी मौजूदा लोकेशन उपयोग करें"},
+                                                          {AppLanguage::Kn, "ನನ್ನ ಈಗಿನ ಸ್ಥಳ ಬಳಸಿ"}};
+    for (const auto& [language, label] : labels) {
+        runTask(QmlTestHarness::language().choose(language));
+        h.settle();
+        EXPECT_EQ(h.text("use-current-location"), QString::fromUtf8(label));
+    }
+    runTask(QmlTestHarness::language().choose(AppLanguage::En));
+}
+
 }  // namespace
 }  // namespace tavelko::test

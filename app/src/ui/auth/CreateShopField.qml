@@ -20,6 +20,8 @@ Column {
     property bool fieldEnabled: true
     signal edited(string text)
     spacing: 4
+    // A value set from elsewhere (the current location) shows in the field.
+    onValueChanged: if (input.text !== value) input.text = value
 
     Text {
         text: field.label

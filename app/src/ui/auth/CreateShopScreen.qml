@@ -83,6 +83,15 @@ Rectangle {
             }
 
             // Step 2: where it is.
+            UseCurrentLocation {
+                visible: shop.step === 1
+                buttonKey: "shop-use-current-location"
+                target: shop
+                targetProperty: "location"
+                controlEnabled: !shop.creating
+                onBusy: working => shop.locating = working
+                onFilled: shop.locationFilled()
+            }
             CreateShopField {
                 visible: shop.step === 1
                 fieldKey: "shop-location-field"
@@ -93,7 +102,7 @@ Rectangle {
                 placeholder: "28.6448, 77.2167"
                 inputHints: Qt.ImhNoPredictiveText
                 error: shop.locationError
-                fieldEnabled: !shop.creating
+                fieldEnabled: !shop.creating && !shop.locating
                 onEdited: text => shop.location = text
             }
             CreateShopField {

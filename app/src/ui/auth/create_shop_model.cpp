@@ -8,6 +8,7 @@
 #include "l10n/refusal_code_text.h"
 #include "l10n/texts/refusals_texts.h"
 #include "l10n/texts/sign_in_texts.h"
+#include "providers/location_providers.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 #include "ui/auth/sign_in_texts.h"
@@ -25,7 +26,9 @@ qsizetype codePoints(const QString& s) { return s.toUcs4().size(); }
 CreateShopModel::CreateShopModel(QObject* parent) : CreateShopModel(uiContainer(), parent) {}
 
 CreateShopModel::CreateShopModel(Container& container, QObject* parent)
-    : ViewModel(container, parent), session_(container.readShared(sessionControllerProvider)) {}
+    : ViewModel(container, parent),
+      session_(container.readShared(sessionControllerProvider)),
+      areaLookup_(container.readShared(areaLookupProvider)) {}
 
 QString CreateShopModel::progressText() const { return texts() ? texts()->signIn().csProgress(step_ + 1) : QString(); }
 
@@ -85,6 +88,32 @@ void CreateShopModel::setAddress(const QString& v) {
     address_ = cut;
     edited();
 }
+void CreateShopModel::setLocating(bool locating) {
+    if (locating == locating_) return;
+    locating_ = locating;
+    Q_EMIT changed();
+}
+
+void CreateShopModel::locationFilled() {
+    if (creating_ || !parseShopLocation(location_).location()) return;
+    locationFromDevice_ = location_;
+    launchGuarded(lookUpArea(), [] {});
+}
+
+QCoro::Task<void> CreateShopModel::lookUpArea() {
+    const LocationParse parsed = parseShopLocation(location_);
+    const ShopLocation* point = parsed.location();
+    if (!point) co_return;
+    const QString looked = location_;
+    QPointer<CreateShopModel> self(this);
+    auto lookup = areaLookup_;
+    const std::optional<QString> area =
+        co_await lookup->areaFor(point->latitude().toDouble(), point->longitude().toDouble());
+    // A name the user typed meanwhile, or a location changed meanwhile, stays as it is.
+    if (!self || !area || self->creating_ || self->location_ != looked || !self->area_.trimmed().isEmpty()) co_return;
+    self->setArea(*area);
+}
+
 void CreateShopModel::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
@@ -200,7 +229,7 @@ QCoro::Task<void> CreateShopModel::createAsync() {
     form.discoverableByCustomers = visible_;
     form.area = area_;
     form.address = address_;
-    form.locationFromGps = false;  // this screen has no current-location button
+    form.locationFromGps = !locationFromDevice_.isEmpty() && location_ == locationFromDevice_;
     form.shareLowStock = shareLowStock_;
     QPointer<CreateShopModel> self(this);
     auto session = session_;

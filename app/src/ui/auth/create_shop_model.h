@@ -15,6 +15,7 @@ namespace tavelko {
 
 class Container;
 class AppLocalizations;
+class AreaLookup;
 class SessionController;
 
 // Creating a shop in four steps: about the shop, where it is, photos (none on a computer),
@@ -44,6 +45,8 @@ class CreateShopModel : public ViewModel {
     Q_PROPERTY(QString addressCount READ addressCount NOTIFY changed)
     Q_PROPERTY(bool stepReady READ stepReady NOTIFY changed)
     Q_PROPERTY(bool creating READ creating NOTIFY changed)
+    // The current-location control is reading the position; the typed field waits.
+    Q_PROPERTY(bool locating READ locating WRITE setLocating NOTIFY changed)
     Q_PROPERTY(bool canLeave READ canLeave NOTIFY changed)
     // A back request has somewhere to go: an earlier step, or the state before this screen.
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -92,6 +95,12 @@ public:
     bool stepTwoReady() const;
     bool stepReady() const;
     bool creating() const { return creating_; }
+    bool locating() const { return locating_; }
+    void setLocating(bool locating);
+    // The current-location control filled the location: checks it and, when it is a point
+    // and the area is still empty, fills the area the lookup names for it.
+    Q_INVOKABLE void locationFilled();
+    QCoro::Task<void> lookUpArea();
     bool canLeave() const;
     bool canGoBack() const;
     QString createText() const;
@@ -120,11 +129,16 @@ private:
     void actionFailed();
 
     std::shared_ptr<SessionController> session_;
+    std::shared_ptr<AreaLookup> areaLookup_;
     int step_ = 0;
     QString name_, upi_, location_, area_, address_;
     bool visible_ = true;
     bool shareLowStock_ = true;
     bool creating_ = false;
+    bool locating_ = false;
+    // The location text as the device's position wrote it; the shop's location counts as
+    // read from the device only while the text is still this one.
+    QString locationFromDevice_;
     std::optional<CreateShopProblem> problem_;
     std::optional<qint64> retryAfter_;
 };

@@ -65,7 +65,13 @@ Item {
     }
     Component {
         id: salespersonView
-        SalespersonShell {}
+        // The pages and dialogs that the salesperson's menu opens sit above the shell.
+        PageHost {
+            SalespersonShell {
+                anchors.fill: parent
+                onCloseRequested: Window.window.close()
+            }
+        }
     }
 
     Loader {

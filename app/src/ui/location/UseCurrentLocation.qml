@@ -11,6 +11,8 @@ Column {
     property QtObject target: null
     property string targetProperty: "text"
     property bool controlEnabled: true
+    // The salesperson's own location, which has no typed field beside it.
+    property bool salesperson: false
     property alias buttonKey: button.objectName
     readonly property bool working: model.working
     signal busy(bool working)
@@ -23,6 +25,7 @@ Column {
         target: control.target
         targetProperty: control.targetProperty
         enabled: control.controlEnabled
+        salesperson: control.salesperson
         onBusy: working => control.busy(working)
         onFilled: control.filled()
     }

@@ -43,19 +43,26 @@ void UseCurrentLocationModel::setEnabled(bool enabled) {
     Q_EMIT changed();
 }
 
+void UseCurrentLocationModel::setSalesperson(bool salesperson) {
+    if (salesperson == salesperson_) return;
+    salesperson_ = salesperson;
+    Q_EMIT changed();
+}
+
 QString UseCurrentLocationModel::label() const {
     const AppLocalizations& t = this->t();
     return working() ? t.billingDiscovery().csLocating() : t.billingDiscovery().csUseCurrentLocation();
 }
 
 QString UseCurrentLocationModel::message() const {
-    const AppLocalizations& t = this->t();
+    const BillingDiscoveryTexts& t = this->t().billingDiscovery();
+    const bool seller = salesperson_;
     switch (phase_) {
-        case Phase::unavailable: return t.billingDiscovery().csLocationUnavailable();
+        case Phase::unavailable: return seller ? t.csSellerLocationUnavailable() : t.csLocationUnavailable();
         case Phase::blocked:
-        case Phase::denied: return t.billingDiscovery().csLocationBlocked();
-        case Phase::servicesOff: return t.billingDiscovery().csLocationOff();
-        case Phase::noFix: return t.billingDiscovery().csLocationNoFix();
+        case Phase::denied: return seller ? t.csSellerLocationBlocked() : t.csLocationBlocked();
+        case Phase::servicesOff: return seller ? t.csSellerLocationOff() : t.csLocationOff();
+        case Phase::noFix: return seller ? t.csSellerLocationNoFix() : t.csLocationNoFix();
         case Phase::idle:
         case Phase::locating: break;
     }

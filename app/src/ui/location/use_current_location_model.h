@@ -26,6 +26,9 @@ class UseCurrentLocationModel : public ViewModel {
     Q_PROPERTY(QObject* target READ target WRITE setTarget NOTIFY changed)
     Q_PROPERTY(QString targetProperty READ targetProperty WRITE setTargetProperty NOTIFY changed)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY changed)
+    // The salesperson's own location: no typed coordinates to fall back on, so the
+    // messages do not offer them.
+    Q_PROPERTY(bool salesperson READ salesperson WRITE setSalesperson NOTIFY changed)
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(bool working READ working NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
@@ -46,6 +49,8 @@ public:
     void setTargetProperty(const QString& name);
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    bool salesperson() const { return salesperson_; }
+    void setSalesperson(bool salesperson);
     Phase phase() const { return phase_; }
     bool working() const { return phase_ == Phase::locating; }
     bool canStart() const { return enabled_ && !working(); }
@@ -73,6 +78,7 @@ private:
     QPointer<QObject> target_;
     QString targetProperty_ = QStringLiteral("text");
     bool enabled_ = true;
+    bool salesperson_ = false;
     Phase phase_ = Phase::idle;
 };
 
