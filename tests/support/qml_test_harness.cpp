@@ -92,6 +92,7 @@ void QmlTestHarness::close() {
 
 bool QmlTestHarness::loadView(const QString& modulePath, const QVariantMap& properties, QSize size) {
     engine_ = std::make_unique<QQmlEngine>();
+    if (interceptor_) engine_->addUrlInterceptor(interceptor_);
     prepareUi(*engine_);
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/") + modulePath));
     return finishLoad(component, properties, size);
@@ -99,6 +100,7 @@ bool QmlTestHarness::loadView(const QString& modulePath, const QVariantMap& prop
 
 bool QmlTestHarness::loadSource(const QByteArray& qml, QSize size) {
     engine_ = std::make_unique<QQmlEngine>();
+    if (interceptor_) engine_->addUrlInterceptor(interceptor_);
     prepareUi(*engine_);
     QQmlComponent component(engine_.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/test/InlineView.qml")));

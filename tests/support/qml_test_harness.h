@@ -4,6 +4,7 @@
 #include "providers/container.h"
 
 #include <QImage>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,6 +45,9 @@ public:
     // A view written inline; it may `import Tavelko.App`.
     bool loadSource(const QByteArray& qml, QSize size = {1280, 800});
     QString errors() const { return errors_; }
+    // Sees what the engines of later loads ask for (the QML files they load, say); it must
+    // outlive the harness.
+    void setUrlInterceptor(QQmlAbstractUrlInterceptor* interceptor) { interceptor_ = interceptor; }
 
     QQuickWindow* window() const { return window_.get(); }
     QQuickItem* root() const { return root_; }
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* root_ = nullptr;
     QString errors_;
+    QQmlAbstractUrlInterceptor* interceptor_ = nullptr;
 };
 
 }  // namespace tavelko::test

@@ -6,8 +6,12 @@
 #include "support/qstring_printer.h"
 #include "ui/gate/app_gate_model.h"
 
-#include <QQmlEngine>
 #include <gtest/gtest.h>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavelko {
 namespace {
@@ -61,6 +65,32 @@ TEST(AppGate, StartUpsSessionStepLeavesLoadingBeforeTheFirstFrame) {
     ASSERT_TRUE(d.startGate(false));
     EXPECT_TRUE(d.h.isShown("home-shell"));
     EXPECT_FALSE(d.h.isShown("session-loading"));
+}
+
+// The QML files an engine asks for, by file name.
+class LoadedFiles final : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl& url, DataType type) override {
+        if (type == QmlFile) names.push_back(url.fileName());
+        return url;
+    }
+    std::vector<QString> names;
+};
+
+TEST(AppGate, AStartIntoTheHomeLoadsNoFileOfTheOtherScreens) {
+    LoadedFiles loaded;
+    GateDevice d;
+    d.h.setUrlInterceptor(&loaded);
+    runTask(d.container().read(deviceIdentityRepositoryProvider).save(kCashier));
+    runTask(startSession(d.container()));
+    ASSERT_TRUE(d.startGate(false));
+    ASSERT_TRUE(d.waitShown("home-shell"));
+    EXPECT_NE(std::find(loaded.names.begin(), loaded.names.end(), "HomeShell.qml"), loaded.names.end());
+    for (const char* other : {"SignedOutFlow.qml", "Finishing.qml", "SignInLandingScreen.qml", "CreateShopScreen.qml",
+                              "SellerSignupScreen.qml", "SalespersonShell.qml", "PairDeviceScreen.qml"}) {
+        EXPECT_EQ(std::find(loaded.names.begin(), loaded.names.end(), QString::fromUtf8(other)), loaded.names.end())
+            << other;
+    }
 }
 
 TEST(AppGate, ShowsTheScreenOfEachSessionState) {

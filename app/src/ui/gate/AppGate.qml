@@ -24,29 +24,6 @@ Item {
         }
     }
     Component {
-        id: signedOutView
-        SignedOutFlow {
-            message: gateModel.message
-            onPairRequested: pairPage.active = true
-        }
-    }
-    Component {
-        id: finishingView
-        Finishing {}
-    }
-    Component {
-        id: landingView
-        SignInLandingScreen {}
-    }
-    Component {
-        id: needsShopView
-        CreateShopScreen {}
-    }
-    Component {
-        id: needsSellerView
-        SellerSignupScreen {}
-    }
-    Component {
         id: readyView
         SyncHost {
             // Pages, dialogs and sheets that the home's flows open sit above the shell.
@@ -63,17 +40,9 @@ Item {
             }
         }
     }
-    Component {
-        id: salespersonView
-        // The pages and dialogs that the salesperson's menu opens sit above the shell.
-        PageHost {
-            SalespersonShell {
-                anchors.fill: parent
-                onCloseRequested: Window.window.close()
-            }
-        }
-    }
 
+    // The screens other than the shop's home load by file when they are shown: a start into
+    // the home builds none of their types.
     Loader {
         id: screenLoader
         anchors.fill: parent
@@ -83,21 +52,39 @@ Item {
         readonly property string key: gateModel.screenKey
         onKeyChanged: {
             sourceComponent = undefined
-            sourceComponent = componentFor(gateModel.screen)
+            source = ""
+            show()
         }
-        Component.onCompleted: sourceComponent = componentFor(gateModel.screen)
-        function componentFor(screen) {
+        // The same screen again changes nothing.
+        Component.onCompleted: show()
+        function show() {
+            const screen = gateModel.screen
+            const file = fileFor(screen)
+            if (file !== "") source = file
+            else sourceComponent = screen === AppGateModel.Ready ? readyView : loadingView
+        }
+        function fileFor(screen) {
             switch (screen) {
-            case AppGateModel.SignedOut: return signedOutView
-            case AppGateModel.Finishing: return finishingView
-            case AppGateModel.Landing: return landingView
-            case AppGateModel.NeedsShop: return needsShopView
-            case AppGateModel.NeedsSeller: return needsSellerView
-            case AppGateModel.Ready: return readyView
-            case AppGateModel.Salesperson: return salespersonView
+            case AppGateModel.SignedOut: return "../auth/SignedOutFlow.qml"
+            case AppGateModel.Finishing: return "Finishing.qml"
+            case AppGateModel.Landing: return "../auth/SignInLandingScreen.qml"
+            case AppGateModel.NeedsShop: return "../auth/CreateShopScreen.qml"
+            case AppGateModel.NeedsSeller: return "SellerSignupScreen.qml"
+            case AppGateModel.Salesperson: return "SalespersonHome.qml"
             }
-            return loadingView
+            return ""
         }
+    }
+    // The signed-out flow's message, and its way to the pairing page.
+    Binding {
+        target: screenLoader.item
+        property: "message"
+        value: gateModel.message
+        when: gateModel.screen === AppGateModel.SignedOut && screenLoader.status === Loader.Ready
+    }
+    Connections {
+        target: gateModel.screen === AppGateModel.SignedOut ? screenLoader.item : null
+        function onPairRequested() { pairPage.active = true }
     }
 
     // Pages above the gate. The pairing page belongs to a signed-out device; any other
@@ -106,8 +93,10 @@ Item {
         id: pairPage
         anchors.fill: parent
         active: false
-        sourceComponent: PairDeviceScreen {
-            onClosed: pairPage.active = false
+        source: active ? "../devices/PairDeviceScreen.qml" : ""
+        Connections {
+            target: pairPage.item
+            function onClosed() { pairPage.active = false }
         }
         Connections {
             target: gateModel

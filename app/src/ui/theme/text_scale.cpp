@@ -80,19 +80,30 @@ void TextScale::updateLater() {
 }
 
 void TextScale::update() {
-    for (const auto& w : watched_) disconnect(w);
-    watched_.clear();
     qreal f = appScale_->get();
+    std::vector<QPointer<QObject>> chain;
     // Depth-limited: a visual parent and a holding object could in principle point back.
     int depth = 0;
     for (QObject* o = attachee_; o && depth < 256; o = up(o), ++depth) {
         if (auto* s = qobject_cast<TextScale*>(qmlAttachedPropertiesObject<TextScale>(o, false))) {
             f = std::min(f, s->cap_);
         }
-        // A popup's items, a delegate or a loaded view may reach their place after this.
-        if (auto* item = qobject_cast<QQuickItem*>(o)) {
-            watched_.push_back(connect(item, &QQuickItem::parentChanged, this, &TextScale::updateLater));
+        if (auto* item = qobject_cast<QQuickItem*>(o)) chain.emplace_back(item);
+    }
+    // A popup's items, a delegate or a loaded view may reach their place after this. A cap
+    // set above updates every scale: the same chain keeps its watches.
+    const bool sameChain =
+        chain.size() == watchedItems_.size() &&
+        std::equal(chain.begin(), chain.end(), watchedItems_.begin(),
+                   [](const QPointer<QObject>& a, const QPointer<QObject>& b) { return b && a.data() == b.data(); });
+    if (!sameChain) {
+        for (const auto& w : watched_) disconnect(w);
+        watched_.clear();
+        for (const auto& item : chain) {
+            watched_.push_back(connect(static_cast<QQuickItem*>(item.data()), &QQuickItem::parentChanged, this,
+                                       &TextScale::updateLater));
         }
+        watchedItems_ = std::move(chain);
     }
     if (f == factor_) return;
     factor_ = f;

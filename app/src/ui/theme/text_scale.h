@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -87,7 +88,8 @@ private:
     Subscription appScaleSub_;
     qreal cap_;
     qreal factor_ = 1.0;
-    // The parents whose own moves change where the caps come from.
+    // The items above, whose own moves change where the caps come from, and their watches.
+    std::vector<QPointer<QObject>> watchedItems_;
     std::vector<QMetaObject::Connection> watched_;
     bool updateQueued_ = false;
 };
