@@ -1,6 +1,7 @@
 // The billing screen's database paths against the plain SQL they stand for. One run builds
 // a catalogue of 100,000 and one of 1,000,000 products in a temporary folder and prints:
-//  1. the product search per kind of query at both sizes, and the ratio of the two;
+//  1. the product search per kind of query at both sizes, alternated, and the ratio of the
+//     two ("search10m" alone: at 1,000,000 and 10,000,000);
 //  2. a scanned unit added to the active bill against the raw SQL of that add;
 //  3. a 10-line sale completed against the same writes as one raw transaction;
 //  4. a keystroke in the search controller until its rows are in the state the search bar
@@ -64,8 +65,10 @@ double medianMs(const std::function<void()>& fn) {
 QString barcodeOf(int i) { return QStringLiteral("89%1").arg(i, 11, 10, QLatin1Char('0')); }
 QString idOf(int i) { return QStringLiteral("p%1").arg(i); }
 
-// Shop-like names: brand, goods, often a variant, a size. About one in eight holds "par";
-// a few repeat their brand (so a query for it meets a name where it occurs twice).
+// Shop-like names: brand, goods, often a variant, a size. About one in eight holds "par".
+// One in 24 repeats a syllable, as brands and items share them in real catalogues: a name
+// holding "par" gains "Supari" ("Parle Tea 1L Supari"), another its first word again; and
+// one in a thousand doubles its brand ("Tata Tata Tea ...").
 QString nameOf(std::mt19937& rng) {
     static const char* brands[] = {"Tata",   "Aashirvaad", "Fortune", "Amul",     "Patanjali", "India Gate",
                                    "Everest", "MDH",       "Parle",   "Britannia", "Haldiram",  "Surf",
@@ -80,6 +83,10 @@ QString nameOf(std::mt19937& rng) {
     QString name = QString::fromUtf8(brands[rng() % 16]) + u' ' + QString::fromUtf8(goods[rng() % 24]);
     if (rng() % 2) name += u' ' + QString::fromUtf8(variants[rng() % 8]);
     name += u' ' + QString::fromUtf8(sizes[rng() % 8]);
+    if (rng() % 24 == 0) {
+        name += name.contains(QStringLiteral("par"), Qt::CaseInsensitive) ? QStringLiteral(" Supari")
+                                                                          : u' ' + name.section(u' ', 0, 0);
+    }
     if (rng() % 1000 == 0) name = QStringLiteral("Tata ") + name;  // "Tata Tata Tea ..."
     return name;
 }
@@ -105,12 +112,6 @@ void buildCatalogue(const QString& folder, int count) {
     });
     d.rawExecute(QStringLiteral("PRAGMA journal_mode = DELETE"));
 }
-
-struct SearchCase {
-    const char* label;
-    QString raw;
-    bool goal;  // counted in the goal of 20 ms and a ratio of 2
-};
 
 // The statements as the search defines them, to check that the answers did not move.
 const QString kFullTextAsDefined = QStringLiteral(
@@ -150,6 +151,19 @@ Check checkFullText(Db& d, const QStringList& words) {
     return {idsOf(ProductSearchRepository::bestByRank(d, kShop, q, words)) == defined, ms};
 }
 
+// An OR query of trigrams, as a typo falls back to.
+Check checkOr(Db& d, const QStringList& grams) {
+    QStringList phrases;
+    for (const auto& g : grams) phrases << ftsPhrase(g);
+    const QString q = phrases.join(QStringLiteral(" OR "));
+    std::vector<QString> defined;
+    const double ms = medianMs([&] {
+        defined.clear();
+        for (const auto& r : d.rawSelect(kFullTextAsDefined, {q, kShop, qint64(40)})) defined.push_back(r.text("id"));
+    });
+    return {idsOf(ProductSearchRepository::bestByRank(d, kShop, q, {})) == defined, ms};
+}
+
 Check checkScan(Db& d, const QString& text) {
     std::vector<ShopProductRow> rows;
     const double ms = medianMs([&] {
@@ -167,67 +181,126 @@ Check checkScan(Db& d, const QString& text) {
     return {idsOf(std::get<SearchResults>(out).products) == idsOf(rows), ms};
 }
 
-void searchPart(const QString& root) {
-    const std::vector<SearchCase> cases = {
-        {"1 letter \"p\"", "p", true},
-        {"1 letter, no match \"q\"", "q", true},
-        {"2 letters \"pa\"", "pa", true},
-        {"2 letters, no match \"zq\"", "zq", true},
-        {"3 letters \"par\"", "par", true},
-        {"6 letters \"basmat\"", "basmat", true},
-        {"two words \"toor dal\"", "toor dal", true},
-        {"item number \"14\"", "14", true},
-        {"item number \"500\"", "500", true},
-        {"barcode (13 digits)", barcodeOf(4242), true},
-        {"typo \"basmti\" (trigram OR)", "basmti", false},
-        {"\"tata\", twice in some names", "tata", false},
+// One kind of query: its texts are searched one after the other, as typed; the kind's
+// figure is its slowest text (a word typed key by key is as slow as its slowest key).
+struct SearchKind {
+    const char* label;
+    QStringList texts;
+};
+
+QStringList asTyped(const QString& text) {
+    QStringList keys;
+    for (qsizetype n = 1; n <= text.size(); ++n) keys << text.left(n);
+    return keys;
+}
+
+// Both catalogues are built first; then each text is searched at 100,000 and at 1,000,000
+// in turn, the side going first alternating, so both sizes meet the same load.
+// `catalogueRoot`: where the catalogues are built, or found from an earlier run.
+void searchPart(const QString& catalogueRoot, bool tenMillion) {
+    const std::vector<SearchKind> kinds = {
+        {"1-2 letters \"p\" \"pa\" \"zq\"", {"p", "pa", "zq"}},
+        {"3 letters, twice in some \"par\"", {"par"}},
+        {"long word \"basmati\"", {"basmati"}},
+        {"two words \"toor dal\"", {"toor dal"}},
+        {"\"parachute oil 500\" per key", asTyped("parachute oil 500")},
+        {"typo \"basmti\"", {"basmti"}},
+        {"item numbers \"14\" \"500\"", {"14", "500"}},
+        {"barcode (13 digits)", {barcodeOf(4242)}},
+        {"no match \"q\" \"xyzzy\"", {"q", "xyzzy"}},
     };
-    const int sizes[] = {100000, 1000000};
-    std::vector<std::vector<double>> ms(cases.size());
-    for (const int n : sizes) {
-        const QString folder = root + QStringLiteral("/search-%1").arg(n);
-        const auto t0 = Clock::now();
-        buildCatalogue(folder, n);
-        std::printf("built %d products in %.1f s\n", n, msSince(t0) / 1000);
+    std::vector<int> sizes = {100000, 1000000};
+    if (tenMillion) sizes = {1000000, 10000000};
+    struct Side {
         Connection c;
-        c.open(folder + QStringLiteral("/zelvora_pos.sqlite"));
-        runOpening(c);
-        Db d(c);
-        for (const auto& sc : cases) ProductSearchRepository::search(d, kShop, sc.raw);  // warm the cache
-        for (size_t i = 0; i < cases.size(); ++i) {
-            ms[i].push_back(medianMs([&] {
-                auto out = ProductSearchRepository::search(d, kShop, cases[i].raw);
-                benchmark::DoNotOptimize(out);
-            }));
+        std::unique_ptr<Db> d;
+    };
+    std::vector<std::unique_ptr<Side>> sides;
+    for (const int n : sizes) {
+        const QString folder = catalogueRoot + QStringLiteral("/search-%1").arg(n);
+        auto t0 = Clock::now();
+        if (QFile::exists(folder + QStringLiteral("/built"))) {
+            std::printf("kept %d products", n);
+        } else {
+            QDir(folder).removeRecursively();
+            buildCatalogue(folder, n);
+            QFile marker(folder + QStringLiteral("/built"));
+            marker.open(QIODevice::WriteOnly);
+            std::printf("built %d products in %.1f s", n, msSince(t0) / 1000);
         }
-        // The same answers as the statements as defined, and what those cost.
+        t0 = Clock::now();
+        auto side = std::make_unique<Side>();
+        side->c.open(folder + QStringLiteral("/zelvora_pos.sqlite"));
+        runOpening(side->c);
+        side->d = std::make_unique<Db>(side->c);
+        std::printf(", opened in %.1f s\n", msSince(t0) / 1000);
+        for (const auto& k : kinds) {
+            for (const auto& t : k.texts) ProductSearchRepository::search(*side->d, kShop, t);  // warm the cache
+        }
+        sides.push_back(std::move(side));
+    }
+    constexpr int kRounds = 15;
+    // ms[kind][size]: per text the median over the rounds; the kind's figure is its slowest text.
+    std::vector<std::vector<double>> ms(kinds.size(), std::vector<double>(sizes.size()));
+    std::vector<std::vector<QString>> slowest(kinds.size(), std::vector<QString>(sizes.size()));
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        for (const QString& text : kinds[k].texts) {
+            std::vector<std::vector<double>> runs(sizes.size());
+            for (int round = 0; round < kRounds; ++round) {
+                for (size_t i = 0; i < sizes.size(); ++i) {
+                    const size_t s = (round % 2) ? sizes.size() - 1 - i : i;
+                    const auto t0 = Clock::now();
+                    auto out = ProductSearchRepository::search(*sides[s]->d, kShop, text);
+                    benchmark::DoNotOptimize(out);
+                    runs[s].push_back(msSince(t0));
+                }
+            }
+            for (size_t s = 0; s < sizes.size(); ++s) {
+                const double m = median(runs[s]);
+                if (m > ms[k][s]) ms[k][s] = m, slowest[k][s] = text;
+            }
+        }
+    }
+    // The same candidates as the statements as defined, and what those cost.
+    for (size_t s = 0; s < sizes.size(); ++s) {
+        Db& d = *sides[s]->d;
         const std::pair<const char*, Check> checks[] = {
             {"\"par\"", checkFullText(d, {"par"})},
-            {"\"basmat\"", checkFullText(d, {"basmat"})},
+            {"\"basmati\"", checkFullText(d, {"basmati"})},
             {"\"toor\" AND \"dal\"", checkFullText(d, {"toor", "dal"})},
+            {"\"parachute\" AND \"oil\" AND \"500\"", checkFullText(d, {"parachute", "oil", "500"})},
+            {"\"par\" AND \"500\"", checkFullText(d, {"par", "500"})},
+            {"\"tata\" AND \"tea\"", checkFullText(d, {"tata", "tea"})},
             {"\"500\"", checkFullText(d, {"500"})},
-            {"\"tata\"", checkFullText(d, {"tata"})},
+            {"\"bas\" OR \"asm\" OR \"smt\" OR \"mti\"", checkOr(d, {"bas", "asm", "smt", "mti"})},
             {"scan \"p\"", checkScan(d, "p")},
             {"scan \"q\"", checkScan(d, "q")},
             {"scan \"pa\"", checkScan(d, "pa")},
             {"scan \"zq\"", checkScan(d, "zq")},
         };
         for (const auto& [what, ch] : checks) {
-            std::printf("  %d: %-22s same rows as the defined statement: %-3s (that statement alone: %8.2f ms)\n", n,
-                        what, ch.same ? "yes" : "NO", ch.definedMs);
+            std::printf("  %d: %-36s same rows as the defined statement: %-3s (that statement alone: %8.2f ms)\n",
+                        sizes[s], what, ch.same ? "yes" : "NO", ch.definedMs);
         }
     }
-    std::printf("\n%-34s %12s %12s %8s\n", "product search, median", "100,000", "1,000,000", "ratio");
+    std::printf("\n%-36s %12s %12s %8s   %s\n", "product search, median of 15", tenMillion ? "1,000,000" : "100,000",
+                tenMillion ? "10,000,000" : "1,000,000", "ratio",
+                tenMillion ? "(no goal)" : "goal: < 20 ms, ratio <= 2");
     bool met = true;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const double ratio = ms[i][1] / ms[i][0];
-        const bool ok = ms[i][1] < 20 && ratio <= 2;
-        if (cases[i].goal) met = met && ok;
-        std::printf("%-34s %9.3f ms %9.3f ms %8.2f %s\n", cases[i].label, ms[i][0], ms[i][1], ratio,
-                    cases[i].goal ? (ok ? "" : "  OVER") : "  (not in the goal)");
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const double ratio = ms[k][1] / ms[k][0];
+        const bool ok = ms[k][1] < 20 && ratio <= 2;
+        met = met && ok;
+        std::printf("%-36s %9.3f ms %9.3f ms %8.2f   %s%s\n", kinds[k].label, ms[k][0], ms[k][1], ratio,
+                    tenMillion ? "" : (ok ? "met" : "NOT met"),
+                    kinds[k].texts.size() > 1
+                        ? QStringLiteral("  (slowest: \"%1\")").arg(slowest[k][1]).toUtf8().constData()
+                        : "");
     }
-    std::printf("goal: every kind under 20 ms at 1,000,000 and at most twice its 100,000 figure: %s\n\n",
-                met ? "met" : "NOT met");
+    if (!tenMillion) {
+        std::printf("goal: every kind under 20 ms at 1,000,000 and at most twice its 100,000 figure: %s\n\n",
+                    met ? "met" : "NOT met");
+    }
 }
 
 // The search cache rebuilt from the products at an opening, as after a write made without
@@ -566,8 +639,16 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString root = dir.path();
     const QStringList args = app.arguments();
-    const bool all = args.size() < 2;
-    if (all || args.contains("search")) searchPart(root);
+    // "keep=FOLDER": the search's catalogues are built there once and kept for later runs.
+    QString catalogues = root;
+    for (const QString& a : args) {
+        if (a.startsWith(QStringLiteral("keep="))) catalogues = a.mid(5);
+    }
+    const bool all =
+        std::none_of(args.begin() + 1, args.end(), [](const QString& a) { return !a.startsWith("keep="); });
+    if (all || args.contains("search")) searchPart(catalogues, false);
+    // Not part of a full run: 10,000,000 products take gigabytes of disk and minutes to build.
+    if (args.contains("search10m")) searchPart(catalogues, true);
     if (all || args.contains("scan")) scanAddPart(root);
     if (all || args.contains("sale")) salePart(root);
     if (all || args.contains("keys")) keystrokePart(root);

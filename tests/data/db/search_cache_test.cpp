@@ -81,6 +81,10 @@ void expectCacheMatchesProducts(Db& d, const std::string& what) {
                                        "product_search_map m JOIN shop_products p ON p.id = m.product_id "
                                        "ORDER BY m.search_rowid")))
         << what;
+    EXPECT_EQ(rowsOf(d, QStringLiteral("SELECT unplaced FROM search_cache.search_cache_state")),
+              rowsOf(d, QStringLiteral("SELECT count(*) FROM product_search_map m JOIN shop_products p ON p.id = "
+                                       "m.product_id WHERE tavelko_search_order_key(p.product_name) = 0")))
+        << what;
 }
 
 class SearchCacheTest : public ::testing::Test {
@@ -245,6 +249,52 @@ TEST_F(SearchCacheTest, ACacheThatIsLostUnreadableOrOutOfStepIsRebuiltFromThePro
         });
         EXPECT_TRUE(QFile::exists(cachePath())) << damage.what;
     }
+}
+
+// The search skips looking for names the order key cannot place while the cache counts none.
+TEST_F(SearchCacheTest, TheCountOfUnplacedNamesFollowsTheAppsWritesAndARebuild) {
+    struct Step {
+        const char* what;
+        const char* sql;
+        qint64 unplaced;
+    };
+    const std::vector<Step> steps = {
+        {"a plain name",
+         "INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, "
+         "unit_type, current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) VALUES "
+         "('a', 'shop-1', 1, 'Tea', 'GROCERY', 'PCS', 1, 1, 1)",
+         0},
+        {"two unplaced names",
+         "INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, "
+         "unit_type, current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) "
+         "VALUES ('b', 'shop-1', 2, 'Café', 'GROCERY', 'PCS', 1, 1, 1), ('c', 'shop-2', 3, "
+         "'CAFÉ par', 'GROCERY', 'PCS', 1, 1, 0)",
+         2},
+        {"renamed to a plain name", "UPDATE shop_products SET product_name = 'Cafe' WHERE id = 'b'", 1},
+        {"a plain name renamed unplaced", "UPDATE shop_products SET product_name = 'TÉa' WHERE id = 'a'", 2},
+        {"a rename within unplaced names", "UPDATE shop_products SET product_name = 'É par' WHERE id = 'c'", 2},
+        {"removed", "DELETE FROM shop_products WHERE id IN ('a', 'c')", 0},
+    };
+    for (const auto& step : steps) {
+        opened([&](Db& d) {
+            d.rawExecute(QString::fromUtf8(step.sql));
+            EXPECT_EQ(d.rawSelect("SELECT unplaced FROM search_cache.search_cache_state").front().integer("unplaced"),
+                      step.unplaced)
+                << step.what;
+            expectCacheMatchesProducts(d, step.what);
+        });
+    }
+    opened([](Db& d) {
+        d.rawExecute(
+            "INSERT INTO shop_products (id, shop_id, shop_item_code, product_name, category_code, unit_type, "
+            "current_selling_price_paise, low_stock_threshold_milli, updated_at_ms) VALUES ('d', 'shop-1', "
+            "4, 'Éclair', 'GROCERY', 'PCS', 1, 1, 1)");
+    });
+    QFile::remove(cachePath());
+    opened([](Db& d) {
+        EXPECT_EQ(d.rawSelect("SELECT unplaced FROM search_cache.search_cache_state").front().integer("unplaced"), 1);
+        EXPECT_EQ(found(d, "écl"), std::vector<QString>{"Éclair"});
+    });
 }
 
 TEST_F(SearchCacheTest, AnInMemoryFileSearchesFromAnInMemoryCache) {

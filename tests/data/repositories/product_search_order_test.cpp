@@ -3,7 +3,10 @@
 #include "records_fixture.h"
 #include "support/qstring_printer.h"
 
+#include "data/db/search_cache.h"
 #include "data/db/search_index_functions.h"
+
+#include <QFile>
 
 #include <random>
 
@@ -29,6 +32,10 @@ std::vector<QString> idsOf(const std::vector<db::ShopProductRow>& rows) {
     for (const auto& r : rows) ids.push_back(r.id);
     return ids;
 }
+
+// Expects the rows read in rank order for OR queries of trigrams to be the full-text
+// statement's, for a table of such queries (below).
+void expectOrRankOn(db::AppDatabase& db, const std::string& what);
 
 class SearchOrderTest : public RecordsTest {
 protected:
@@ -189,6 +196,13 @@ TEST_F(SearchOrderTest, RankedCandidatesEqualTheFullTextStatementsRowsAcrossTies
     expectSameRows(*this, byRankFn, asDefinedFn);
 }
 
+TEST_F(SearchOrderTest, OrQueriesOfTrigramsReadInRankOrderGiveTheFullTextStatementsRows) {
+    addCatalogue(2500, 7);
+    expectOrRankOn(database, "as written");
+    churn(11);
+    expectOrRankOn(database, "after writes");
+}
+
 TEST_F(SearchOrderTest, AnOrQueryOfTrigramsIsRankedByTheFullTextStatementItself) {
     addCatalogue(400, 3);
     const QString q = QStringLiteral("\"bas\" OR \"asm\" OR \"smt\" OR \"mti\"");
@@ -264,6 +278,121 @@ TEST_F(SearchOrderTest, ItemNumbersAndShortNamesUseTheExactItemThenThePiecesOfIt
                                                            "p-shop-1-4"}));
 }
 
+// Many names of every length in which a phrase occurs once, twice or three times, so the
+// 40-row cut falls among names read by length and names read from the repeats index alike.
+std::vector<QString> repeatingNames(int count, quint32 seed) {
+    const QStringList heads{"Parle", "Supari", "Tea", "Dal", "Par", "Tata", "Atta", "500"};
+    const QStringList tails{"Supari", "Parle", "500", "Dal", "Papad", "Tea 500", "Parpar", "par par", "Dal Dal", ""};
+    const QStringList fill{"", "x", "Gold", "Premium Gold", "Classic Select Pack", "1kg", "500g", "Pack of 4 Fresh"};
+    std::mt19937 rng(seed);
+    std::vector<QString> names;
+    for (int i = 0; i < count; ++i) {
+        QString name = heads[int(rng() % heads.size())] + u' ' + fill[int(rng() % fill.size())];
+        const QString tail = tails[int(rng() % tails.size())];
+        if (!tail.isEmpty()) name += u' ' + tail;
+        names.push_back(name.simplified());
+    }
+    return names;
+}
+
+const QStringList kRepeatTexts{"par", "Parle", "500", "dal", "tea", "supari", "ata", "par par", "rpa"};
+const std::vector<QStringList> kRepeatAndTexts{{"par", "500"}, {"parle", "supari"}, {"dal", "500"},
+                                               {"tea", "500"}, {"par", "dal"},      {"500", "par"},
+                                               {"par", "par"}, {"tata", "par"},     {"supari", "tea", "500"}};
+
+// Trigrams joined by OR, as a misspelt word falls back to: some common, some rare, some in
+// no name, some repeated in names.
+const std::vector<QStringList> kOrTexts{
+    {"bas", "asm", "smt", "mti"}, {"par", "500"}, {"par", "arr", "ari"}, {"dal", "tea", "500", "zzz"},
+    {"sup", "upa", "par", "ari"}, {"ata", "tat"}, {"zzz", "qqq"},        {"ric", "ice", "cee"}};
+
+void expectOrRankOn(db::AppDatabase& db, const std::string& what) {
+    for (const QStringList& grams : kOrTexts) {
+        SCOPED_TRACE(what + ": " + grams.join(u'|').toStdString());
+        QStringList phrases;
+        for (const QString& g : grams) phrases << ftsPhrase(g);
+        const QString q = phrases.join(QStringLiteral(" OR "));
+        const auto pair = runTask(db.read([q, grams](db::Db& d) {
+            std::vector<QString> defined;
+            for (const auto& r : d.rawSelect(kFullTextAsDefined, {q, kShop, qint64(40)}))
+                defined.push_back(r.text("id"));
+            return std::make_pair(idsOf(ProductSearchRepository::bestByRank(d, kShop, q, grams, true)), defined);
+        }));
+        EXPECT_EQ(pair.first, pair.second);
+    }
+}
+
+// The rows the search reads in rank order, against the full-text statement's, for every
+// text of the tables above, on `db` (`what` names the state compared).
+void expectRankOrderOn(db::AppDatabase& db, const std::string& what) {
+    auto ids = [&](const QString& query, const QStringList& phrases, bool defined) {
+        return runTask(db.read([query, phrases, defined](db::Db& d) {
+            if (!defined) return idsOf(ProductSearchRepository::bestByRank(d, kShop, query, phrases));
+            std::vector<QString> out;
+            for (const auto& r : d.rawSelect(kFullTextAsDefined, {query, kShop, qint64(40)}))
+                out.push_back(r.text("id"));
+            return out;
+        }));
+    };
+    std::vector<QStringList> all;
+    for (const QString& t : kRepeatTexts) all.push_back({t});
+    all.insert(all.end(), kRepeatAndTexts.begin(), kRepeatAndTexts.end());
+    for (const QStringList& words : all) {
+        SCOPED_TRACE(what + ": " + words.join(u'+').toStdString());
+        QStringList phrases;
+        for (const QString& w : words) phrases << ftsPhrase(w);
+        const QString q = phrases.join(QStringLiteral(" AND "));
+        EXPECT_EQ(ids(q, words, false), ids(q, words, true));
+    }
+    expectOrRankOn(db, what);
+}
+
+TEST_F(SearchOrderTest, NamesWherePhrasesRepeatRankAsTheFullTextStatementAfterAppWritesAndARebuild) {
+    std::vector<Item> items;
+    for (const QString& name : repeatingNames(900, 17)) {
+        const qint64 plu = next_++;
+        items.push_back({plu, name, plu % 9 != 0, plu % 11 == 0 ? kOtherShop : kShop});
+    }
+    addAll(items);
+    expectRankOrderOn(database, "as written");
+
+    // The app's own writes: renames that add and remove repeats, a name the order key cannot
+    // place and its removal, deactivations and new names.
+    auto rows = runTask(database.read([this](db::Db& d) {
+        return d.select(database.shopProducts(),
+                        QStringLiteral("WHERE shop_id = ? AND is_active = 1 ORDER BY "
+                                       "shop_item_code"),
+                        {kShop});
+    }));
+    ASSERT_GT(rows.size(), 300u);
+    std::vector<db::ShopProductRow> edited;
+    const QStringList renames{"Par", "Parle Supari Supari", "Tea 500 500 500",
+                              "Dal", "Caf\u00e9 par 500",   "par par par dal 500"};
+    for (size_t i = 0; i < 120; ++i) {
+        auto r = rows[i * 2];
+        r.productName = renames[int(i % renames.size())];
+        edited.push_back(r);
+    }
+    runTask(products.upsertAll(edited));
+    for (size_t i = 0; i < 40; ++i) runTask(products.setActive(rows[i * 2 + 1].id, false, clock.now()));
+    expectRankOrderOn(database, "after renames");
+    for (auto& r : edited) {
+        if (r.productName.startsWith(QStringLiteral("Caf"))) r.productName = QStringLiteral("Cafe par 500");
+    }
+    runTask(products.upsertAll(edited));
+    items.clear();
+    for (const QString& name : repeatingNames(200, 23)) items.push_back({next_++, name});
+    addAll(items);
+    expectRankOrderOn(database, "after the unplaced names left");
+
+    // A lost cache is rebuilt at the next opening and ranks the same.
+    runTask(database.close());
+    ASSERT_TRUE(QFile::remove(db::searchCachePath(folder.filePath(QStringLiteral("zelvora_pos.sqlite")))));
+    db::AppDatabase reopened{db::openAppConnectionAt(folder.path())};
+    expectRankOrderOn(reopened, "after a rebuild");
+    runTask(reopened.close());
+}
+
 TEST(SearchIndexFunctions, OrderKeyCountsTrigramsOfNamesTheIndexFoldsAsAsciiLowerCasing) {
     const std::vector<std::pair<QString, qint64>> cases = {
         {"Tea", 2},         {"Basmati Rice", 11},  {"ab", 1},          {"", 1},
@@ -286,6 +415,23 @@ TEST(SearchIndexFunctions, RepeatsListEachTrigramThatOccursTwiceOnce) {
     EXPECT_EQ(db::searchRepeats("Tea"), "");
     EXPECT_EQ(db::searchRepeats("Caf\u00e9 Caf\u00e9"), "");  // key 0: weighed apart
     EXPECT_EQ(par, "t000070000061000072");
+}
+
+TEST(SearchIndexFunctions, RepeatsKeyIsTheMostRepeatedTrigramsCountThenTheOrderKey) {
+    const qint64 unit = db::kRepeatsKeyUnit;
+    const std::vector<std::pair<QString, qint64>> cases = {
+        {"Tea", 0},                       // no trigram twice
+        {"Parle Supari", 2 * unit + 11},  // "par" twice, 12 code points
+        {"PAR par", 2 * unit + 6},        // folded as the index folds ASCII
+        {"parparpar", 3 * unit + 8},      // "par" three times
+        {"aaaaa", 3 * unit + 4},          // overlapping occurrences count
+        {"Caf\u00e9 Caf\u00e9", 0},       // key 0: weighed apart
+        {QString(300, u'a'), db::kRepeatsCountCap * unit + 299},
+    };
+    for (const auto& [name, key] : cases) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        EXPECT_EQ(db::searchRepeatsKey(name), key);
+    }
 }
 
 TEST(SearchIndexFunctions, GramsAreTheDistinctOneAndTwoCharacterPiecesWithAsciiLowerCased) {

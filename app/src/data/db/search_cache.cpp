@@ -14,12 +14,15 @@ namespace tavelko::db {
 namespace {
 
 // Raised when the layout of the cache's tables changes; a cache of another format is rebuilt.
-constexpr qint64 kFormat = 1;
+constexpr qint64 kFormat = 3;
 
-// The cache's tables; search_cache_state holds the MainState of the main file they match.
+// The cache's tables; search_cache_state holds the MainState of the main file they match,
+// and how many names the order key cannot place (kept by the triggers), so the search can
+// skip looking for them when there are none.
 const char* const kTables[] = {
     "CREATE TABLE search_cache.search_cache_state (id INTEGER PRIMARY KEY CHECK (id = 1), format INTEGER NOT NULL, "
-    "main_change_counter INTEGER NOT NULL, max_search_rowid INTEGER NOT NULL, name_totals BLOB)",
+    "main_change_counter INTEGER NOT NULL, max_search_rowid INTEGER NOT NULL, name_totals BLOB, unplaced INTEGER NOT "
+    "NULL)",
     "CREATE TABLE search_cache.product_search_order (search_rowid INTEGER PRIMARY KEY, order_rowid INTEGER NOT NULL, "
     "product_name TEXT NOT NULL)",
     "CREATE VIRTUAL TABLE search_cache.product_search_ordered USING fts5(product_name, content = '', tokenize = "
@@ -42,7 +45,9 @@ const char* const kTriggers[] = {
     "  INSERT INTO product_search_ordered (rowid, product_name) VALUES (new.order_rowid, new.product_name);\n"
     "  INSERT INTO product_search_grams (rowid, grams) VALUES (new.search_rowid, tavelko_search_grams(new.product_name));\n"
     "  INSERT INTO product_search_repeats (rowid, trigrams)\n"
-    "    SELECT new.search_rowid, r FROM (SELECT tavelko_search_repeats(new.product_name) AS r) WHERE r != '';\n"
+    "    SELECT new.search_rowid + 4294967296 * tavelko_search_repeats_key(new.product_name), r\n"
+    "    FROM (SELECT tavelko_search_repeats(new.product_name) AS r) WHERE r != '';\n"
+    "  UPDATE search_cache_state SET unplaced = unplaced + 1 WHERE new.order_rowid < 4294967296;\n"
     "END",
     "CREATE TEMP TRIGGER IF NOT EXISTS product_search_order_ad AFTER DELETE ON search_cache.product_search_order "
     "BEGIN\n"
@@ -51,7 +56,9 @@ const char* const kTriggers[] = {
     "  INSERT INTO product_search_grams (product_search_grams, rowid, grams)\n"
     "    VALUES ('delete', old.search_rowid, tavelko_search_grams(old.product_name));\n"
     "  INSERT INTO product_search_repeats (product_search_repeats, rowid, trigrams)\n"
-    "    SELECT 'delete', old.search_rowid, r FROM (SELECT tavelko_search_repeats(old.product_name) AS r) WHERE r != '';\n"
+    "    SELECT 'delete', old.search_rowid + 4294967296 * tavelko_search_repeats_key(old.product_name), r\n"
+    "    FROM (SELECT tavelko_search_repeats(old.product_name) AS r) WHERE r != '';\n"
+    "  UPDATE search_cache_state SET unplaced = unplaced - 1 WHERE old.order_rowid < 4294967296;\n"
     "END",
     "CREATE TEMP TRIGGER IF NOT EXISTS product_search_map_order_ai AFTER INSERT ON main.product_search_map BEGIN\n"
     "  INSERT INTO product_search_order (search_rowid, order_rowid, product_name)\n"
@@ -84,7 +91,8 @@ const char* const kFill[] = {
     "INSERT INTO search_cache.product_search_grams (rowid, grams)\n"
     "  SELECT search_rowid, tavelko_search_grams(product_name) FROM search_cache.product_search_order",
     "INSERT INTO search_cache.product_search_repeats (rowid, trigrams)\n"
-    "  SELECT search_rowid, r FROM (SELECT search_rowid, tavelko_search_repeats(product_name) AS r\n"
+    "  SELECT search_rowid + 4294967296 * tavelko_search_repeats_key(product_name), r\n"
+    "  FROM (SELECT search_rowid, product_name, tavelko_search_repeats(product_name) AS r\n"
     "    FROM search_cache.product_search_order) WHERE r != ''",
 };
 
@@ -176,7 +184,8 @@ void rebuildIn(Connection& c, const MainState& m) {
     // Filled index by index before the triggers exist, rather than row by row through them.
     for (const char* fill : kFill) c.execute(sql(fill));
     createTriggers(c);
-    c.execute(QStringLiteral("INSERT INTO search_cache.search_cache_state VALUES (1, ?, ?, ?, ?)"),
+    c.execute(QStringLiteral("INSERT INTO search_cache.search_cache_state VALUES (1, ?, ?, ?, ?, (SELECT count(*) "
+                             "FROM search_cache.product_search_order WHERE order_rowid < 4294967296))"),
               {kFormat, m.counter, m.maxSearchRowid, m.nameTotals});
 }
 

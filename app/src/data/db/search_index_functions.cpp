@@ -28,7 +28,8 @@ qint64 searchOrderKey(const char32_t* cp, std::size_t n) {
 namespace {
 char32_t asciiLower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
-std::string repeatsOf(const char32_t* cp, std::size_t n) {
+// The name's trigrams, ASCII lower-cased, sorted; empty for a name of key 0.
+std::vector<std::uint64_t> sortedTrigrams(const char32_t* cp, std::size_t n) {
     if (n < 3 || searchOrderKey(cp, n) == 0) return {};
     std::vector<std::uint64_t> grams;
     for (std::size_t i = 0; i + 2 < n; ++i) {
@@ -36,6 +37,22 @@ std::string repeatsOf(const char32_t* cp, std::size_t n) {
                         asciiLower(cp[i + 2]));
     }
     std::sort(grams.begin(), grams.end());
+    return grams;
+}
+
+qint64 repeatsKeyOf(const char32_t* cp, std::size_t n) {
+    const auto grams = sortedTrigrams(cp, n);
+    qint64 most = 1, run = 1;
+    for (std::size_t i = 1; i < grams.size(); ++i) {
+        run = grams[i] == grams[i - 1] ? run + 1 : 1;
+        most = std::max(most, run);
+    }
+    if (most < 2) return 0;
+    return std::min(most, kRepeatsCountCap) * kRepeatsKeyUnit + std::min(searchOrderKey(cp, n), kRepeatsKeyUnit - 1);
+}
+
+std::string repeatsOf(const char32_t* cp, std::size_t n, bool withPresence = false) {
+    const auto grams = sortedTrigrams(cp, n);
     std::string out;
     char buf[32];
     for (std::size_t i = 0; i + 1 < grams.size(); ++i) {
@@ -43,6 +60,14 @@ std::string repeatsOf(const char32_t* cp, std::size_t n) {
         std::snprintf(buf, sizeof buf, "t%06x%06x%06x ", unsigned(grams[i] >> 42), unsigned((grams[i] >> 21) & 0x1FFFFF),
                       unsigned(grams[i] & 0x1FFFFF));
         out += buf;
+    }
+    if (withPresence && !out.empty()) {
+        for (std::size_t i = 0; i < grams.size(); ++i) {
+            if (i > 0 && grams[i - 1] == grams[i]) continue;
+            std::snprintf(buf, sizeof buf, "u%06x%06x%06x ", unsigned(grams[i] >> 42),
+                          unsigned((grams[i] >> 21) & 0x1FFFFF), unsigned(grams[i] & 0x1FFFFF));
+            out += buf;
+        }
     }
     if (!out.empty()) out.pop_back();
     return out;
@@ -55,11 +80,27 @@ QString searchRepeats(const QString& name) {
     return QString::fromStdString(repeatsOf(v.data(), v.size()));
 }
 
+QString searchRepeatsIndexWords(const QString& name) {
+    const auto cps = name.toUcs4();
+    const std::vector<char32_t> v(cps.begin(), cps.end());
+    return QString::fromStdString(repeatsOf(v.data(), v.size(), true));
+}
+
+QString searchPresenceWord(char32_t a, char32_t b, char32_t c) {
+    return QLatin1Char('u') + searchTrigramWord(a, b, c).mid(1);
+}
+
 QString searchTrigramWord(char32_t a, char32_t b, char32_t c) {
     return QStringLiteral("t%1%2%3")
         .arg(uint(asciiLower(a)), 6, 16, QLatin1Char('0'))
         .arg(uint(asciiLower(b)), 6, 16, QLatin1Char('0'))
         .arg(uint(asciiLower(c)), 6, 16, QLatin1Char('0'));
+}
+
+qint64 searchRepeatsKey(const QString& name) {
+    const auto cps = name.toUcs4();
+    const std::vector<char32_t> v(cps.begin(), cps.end());
+    return repeatsKeyOf(v.data(), v.size());
 }
 
 qint64 searchOrderKey(const QString& name) {
@@ -172,8 +213,19 @@ void sqlRepeats(sqlite3_context* ctx, int, sqlite3_value** argv) {
         cps.reserve(static_cast<std::size_t>(len));
         if (!decode(text, len, cps)) cps.clear();
     }
-    const std::string repeats = repeatsOf(cps.data(), cps.size());
+    const std::string repeats = repeatsOf(cps.data(), cps.size(), true);
     sqlite3_result_text(ctx, repeats.data(), static_cast<int>(repeats.size()), SQLITE_TRANSIENT);
+}
+
+void sqlRepeatsKey(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    std::vector<char32_t> cps;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        const int len = sqlite3_value_bytes(argv[0]);
+        cps.reserve(static_cast<std::size_t>(len));
+        if (!decode(text, len, cps)) cps.clear();
+    }
+    sqlite3_result_int64(ctx, repeatsKeyOf(cps.data(), cps.size()));
 }
 
 }  // namespace
@@ -190,7 +242,9 @@ void registerSearchIndexFunctions(sqlite3* handle) {
         sqlite3_create_function_v2(handle, "tavelko_search_grams", 1, flags, nullptr, sqlGrams, nullptr, nullptr,
                                    nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(handle, "tavelko_search_repeats", 1, flags, nullptr, sqlRepeats, nullptr, nullptr,
-                                   nullptr) != SQLITE_OK) {
+                                   nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "tavelko_search_repeats_key", 1, flags, nullptr, sqlRepeatsKey, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error("cannot register the search index functions");
     }
 }

@@ -24,6 +24,22 @@ qint64 searchOrderKey(const QString& name);
 QString searchRepeats(const QString& name);
 QString searchTrigramWord(char32_t a, char32_t b, char32_t c);
 
+// The words of a name with repeats in product_search_repeats: its searchRepeats, then each
+// distinct trigram of the name as a presence word ("u" and three times six hex digits), so
+// a query can ask for names where one phrase repeats and every phrase occurs. Empty for a
+// name without repeats.
+QString searchRepeatsIndexWords(const QString& name);
+QString searchPresenceWord(char32_t a, char32_t b, char32_t c);
+
+// Where a name with repeats sits in product_search_repeats, whose row id is this key times
+// 2^32 plus the name's search_rowid: the most times any one trigram occurs in the name
+// (capped at kRepeatsCountCap) times 2^24, plus its order key (capped below 2^24). Reading
+// that index by row id meets the names by that count, then from the fewest trigrams up, so
+// a phrase's best-ranked repeats come first and the rest can be bounded. 0 for no repeats.
+constexpr qint64 kRepeatsCountCap = 127;
+constexpr qint64 kRepeatsKeyUnit = qint64(1) << 24;
+qint64 searchRepeatsKey(const QString& name);
+
 // Whether the trigram index folds this code point to itself or, for A to Z, to its ASCII
 // lower case, and no other code point folds onto it: the characters searchOrderKey trusts.
 bool foldsPlainly(char32_t c);
@@ -37,9 +53,10 @@ QString searchGrams(const QString& name);
 QString searchGramOfOne(char32_t c);
 QString searchGramOfTwo(char32_t a, char32_t b);
 
-// Registers the SQL functions tavelko_search_order_key, tavelko_search_grams and
-// tavelko_search_repeats (each of a name) that the search-index triggers call; every connection to an app file needs them before it
-// writes products.
+// Registers the SQL functions tavelko_search_order_key, tavelko_search_grams,
+// tavelko_search_repeats and tavelko_search_repeats_key (each of a name) that the
+// search-index triggers call; every connection to an app file needs them before it writes
+// products.
 void registerSearchIndexFunctions(sqlite3* handle);
 
 }  // namespace tavelko::db

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 #include <set>
 
 namespace tavelko {
@@ -27,25 +28,34 @@ const QString kLike = QStringLiteral(
 // The same names indexed by row id, whose high half is the name's order key: names the
 // key cannot place (key 0) come first, the others in order of their trigram count and then
 // of search_rowid, which is the order of the rank when each phrase occurs once in a name.
+const QString kUnplacedCount = QStringLiteral("SELECT unplaced FROM search_cache_state WHERE id = 1");
 const QString kUnplaced = QStringLiteral(
     "SELECT o.rowid FROM product_search_ordered o\n"
     "  CROSS JOIN product_search_map m ON m.search_rowid = o.rowid\n"
     "  CROSS JOIN shop_products p ON p.id = m.product_id\n"
     "WHERE product_search_ordered MATCH ?1 AND o.rowid < 4294967296 AND p.shop_id = ?2 AND p.is_active = 1\n"
     "LIMIT 1");
+// The next placed names by order key after the row id ?2: row ids only, every shop.
 const QString kByLength = QStringLiteral(
-    "SELECT o.rowid AS order_rowid, p.* FROM product_search_ordered o\n"
-    "  CROSS JOIN product_search_map m ON m.search_rowid = o.rowid % 4294967296\n"
-    "  CROSS JOIN shop_products p ON p.id = m.product_id\n"
-    "WHERE product_search_ordered MATCH ?1 AND o.rowid >= 4294967296 AND p.shop_id = ?2 AND p.is_active = 1\n"
-    "ORDER BY o.rowid\n"
-    "LIMIT ?3");
-// Names in which some trigram repeats: the only ones where a phrase may occur twice.
+    "SELECT rowid FROM product_search_ordered WHERE product_search_ordered MATCH ?1 AND rowid > ?2\n"
+    "ORDER BY rowid LIMIT ?3");
+// Names in which some trigram repeats, the only ones where a phrase may occur twice: by the
+// most times a trigram occurs in them, then by order key; row ids only, from the row id ?2.
 const QString kRepeating = QStringLiteral(
-    "SELECT r.rowid AS search_rowid, p.* FROM product_search_repeats r\n"
-    "  CROSS JOIN product_search_map m ON m.search_rowid = r.rowid\n"
+    "SELECT rowid FROM product_search_repeats WHERE product_search_repeats MATCH ?1 AND rowid >= ?2\n"
+    "ORDER BY rowid LIMIT ?3");
+// The names of the search_rowids in the JSON array ?1, from the cache alone.
+const QString kNamesById = QStringLiteral(
+    "SELECT o.search_rowid AS search_rowid, o.product_name AS product_name FROM json_each(?1) j\n"
+    "  CROSS JOIN product_search_order o ON o.search_rowid = j.value");
+// The rows of the search_rowids in the JSON array ?1 that are active products of the shop ?2.
+const QString kRowsById = QStringLiteral(
+    "SELECT m.search_rowid AS search_rowid, p.* FROM json_each(?1) j\n"
+    "  CROSS JOIN product_search_map m ON m.search_rowid = j.value\n"
     "  CROSS JOIN shop_products p ON p.id = m.product_id\n"
-    "WHERE product_search_repeats MATCH ?1 AND p.shop_id = ?2 AND p.is_active = 1");
+    "WHERE p.shop_id = ?2 AND p.is_active = 1");
+// How many names hold a phrase (every shop, active or not), as the rank weighs phrases.
+const QString kPhraseCount = QStringLiteral("SELECT count(*) AS n FROM product_search WHERE product_search MATCH ?1");
 // The short-text scan's candidates from the index of one- and two-character pieces: names
 // holding every piece of the text, checked with the scan's own condition.
 const QString kByGrams = QStringLiteral(
@@ -90,9 +100,14 @@ int occurrences(const std::vector<char32_t>& name, const std::vector<char32_t>& 
     return n;
 }
 
-// The index's average name length in trigrams, from its averages record (a varint row count,
-// then a varint token total per column), as the rank computes it; nothing when unreadable.
-std::optional<double> averageTrigrams(db::Db& d) {
+// The index's row count and average name length in trigrams, from its averages record (a
+// varint row count, then a varint token total per column), as the rank computes them;
+// nothing when unreadable.
+struct Averages {
+    qint64 rows;
+    double trigrams;
+};
+std::optional<Averages> averages(db::Db& d) {
     const auto rows = d.rawSelect(QStringLiteral("SELECT block FROM product_search_data WHERE id = 1"));
     if (rows.empty()) return std::nullopt;
     const auto* block = std::get_if<QByteArray>(&rows.front().at(0));
@@ -114,15 +129,31 @@ std::optional<double> averageTrigrams(db::Db& d) {
     const auto rowCount = varint();
     const auto tokens = varint();
     if (!rowCount || !tokens || *rowCount == 0) return std::nullopt;
-    return double(*tokens) / double(*rowCount);
+    return Averages{qint64(*rowCount), double(*tokens) / double(*rowCount)};
 }
 
-// One phrase's part of the rank, written as the rank writes it, without its weight (which
-// is the same for every name of a one-phrase query).
+// One phrase's part of the rank, written as the rank writes it, without its weight.
 double phraseScore(double occurrences, double trigramCount, double average) {
     const double k1 = 1.2, b = 0.75;
     return (occurrences * (k1 + 1.0)) / (occurrences + k1 * (1 - b + b * trigramCount / average));
 }
+
+// A phrase's weight in the rank, from the number of names holding it.
+double phraseWeight(qint64 rows, qint64 holding) {
+    const double w = std::log((double(rows - holding) + 0.5) / (double(holding) + 0.5));
+    return w <= 0.0 ? 1e-6 : w;
+}
+
+QString jsonArray(const std::vector<qint64>& ids) {
+    QString out = QStringLiteral("[");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i) out += u',';
+        out += QString::number(ids[i]);
+    }
+    return out + u']';
+}
+
+constexpr qint64 kLowHalf = (qint64(1) << 32) - 1;
 
 std::vector<db::ShopProductRow> firstRows(std::vector<db::ShopProductRow> rows, size_t n) {
     if (rows.size() > n) rows.resize(n);
@@ -239,20 +270,21 @@ ProductSearchRepository::Rows ProductSearchRepository::fuzzyByName(db::Db& d, co
     if (!r.empty()) return r;
 
     QStringList grams;
+    QStringList gramTexts;
     std::set<QString> taken;
     for (const QString& w : longWords) {
         for (const QString& g : trigrams(w)) {
             if (grams.size() >= kMaxTrigrams) break;
-            if (taken.insert(g).second) grams << ftsPhrase(g);
+            if (taken.insert(g).second) grams << ftsPhrase(g), gramTexts << g;
         }
     }
-    return ranked(d, shopId, matcher, grams.join(QStringLiteral(" OR ")), {});
+    return ranked(d, shopId, matcher, grams.join(QStringLiteral(" OR ")), gramTexts, true);
 }
 
 ProductSearchRepository::Rows ProductSearchRepository::ranked(db::Db& d, const QString& shopId,
                                                               const NameMatcher& matcher, const QString& query,
-                                                              const QStringList& andPhrases) {
-    const auto rows = bestByRank(d, shopId, query, andPhrases);
+                                                              const QStringList& phrases, bool anyPhrase) {
+    const auto rows = bestByRank(d, shopId, query, phrases, anyPhrase);
     std::vector<std::pair<double, const db::ShopProductRow*>> scored;
     for (const auto& r : rows) {
         const double s = matcher.score(r.productName);
@@ -320,93 +352,234 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::likeByGram
 }
 
 ProductSearchRepository::Rows ProductSearchRepository::bestByRank(db::Db& d, const QString& shopId,
-                                                                  const QString& query,
-                                                                  const QStringList& andPhrases) {
-    if (auto rows = inRankOrder(d, shopId, query, andPhrases)) return std::move(*rows);
+                                                                  const QString& query, const QStringList& phrases,
+                                                                  bool anyPhrase) {
+    if (auto rows = inRankOrder(d, shopId, query, phrases, anyPhrase)) return std::move(*rows);
     return select(d, kFullText, {query, shopId, kCandidates});
 }
 
-// For a query of phrases joined by AND where every phrase occurs once in a name, the rank
-// (bm25) of a name falls as its trigram count grows, and equal counts rank equal, which the
-// index breaks by row id: so the first rows by order key are the best rows. Whatever breaks
-// that premise (a matching name with a phrase twice, or with characters the key cannot
-// place) answers nothing, and the caller ranks every match instead.
+// The rank (bm25) of a name where each phrase of the query occurs at most once is the sum
+// of the weights of the phrases it holds times one term that falls as its trigram count
+// grows; equal ranks the index breaks by row id. So for each phrase (for an AND query, for
+// the query as a whole) the index by order key gives those names from the best down, and a
+// name not read yet can score no more than the sum over the phrases of their term at the
+// length read so far. Names where a phrase occurs more than once come from the repeats
+// index, by their most repeated trigram and then by length, each scored as the rank scores
+// it; a run of them ends once its best possible score falls below the 40th best found.
+// Names are scored from the cache; only the rows that may be shown are read. Whatever breaks
+// the premise (a matching name the key cannot place, scores too close to order) answers
+// nothing, and the caller ranks every match.
 std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrder(db::Db& d, const QString& shopId,
                                                                                   const QString& query,
-                                                                                  const QStringList& andPhrases) {
-    if (andPhrases.isEmpty()) return std::nullopt;
+                                                                                  const QStringList& phraseTexts,
+                                                                                  bool anyPhrase) {
+    if (phraseTexts.isEmpty()) return std::nullopt;
     std::vector<std::vector<char32_t>> phrases;
-    QStringList repeatQuery;
-    for (const QString& p : andPhrases) {
+    QStringList repeatQuery, presence;
+    for (const QString& p : phraseTexts) {
         auto folded = plainlyFolded(p);
         if (!folded || folded->size() < 3) return std::nullopt;
         QStringList words;
         for (size_t i = 0; i + 2 < folded->size(); ++i) {
             words << db::searchTrigramWord((*folded)[i], (*folded)[i + 1], (*folded)[i + 2]);
+            presence << db::searchPresenceWord((*folded)[i], (*folded)[i + 1], (*folded)[i + 2]);
         }
         repeatQuery << QLatin1Char('(') + words.join(QStringLiteral(" AND ")) + QLatin1Char(')');
         phrases.push_back(std::move(*folded));
     }
-    if (!d.rawSelect(kUnplaced, {query, shopId}).empty()) return std::nullopt;
-    // Names where the phrase occurs more than once: each scored as the rank scores it.
-    struct Scored {
-        double score;
+    const auto unplaced = d.rawSelect(kUnplacedCount);
+    if (unplaced.empty() || unplaced.front().integer(QStringLiteral("unplaced")) != 0) {
+        if (!d.rawSelect(kUnplaced, {query, shopId}).empty()) return std::nullopt;
+    }
+    const auto avg = averages(d);
+    if (!avg) return std::nullopt;
+
+    struct Candidate {
         qint64 searchRowid;
+        std::vector<int> counts;  // occurrences of each phrase
+        double trigrams;
+        double score = 0;
         db::ShopProductRow row;
     };
-    std::vector<Scored> repeated;
-    for (const auto& r : d.rawSelect(kRepeating, {repeatQuery.join(QStringLiteral(" OR ")), shopId})) {
-        auto row = db::ShopProductsTable::readRow(r);
-        const auto name = plainlyFolded(row.productName);
-        if (!name) return std::nullopt;
-        bool matches = true, twice = false;
-        int count = 0;
-        for (const auto& p : phrases) {
-            count = occurrences(*name, p);
-            matches = matches && count > 0;
-            twice = twice || count > 1;
+    // Weights matter only when some phrase occurs more often than another in a name, or
+    // when a name may lack a phrase.
+    std::vector<double> weights(phrases.size(), 1.0);
+    bool weighted = phrases.size() == 1;
+    auto scoreOf = [&](const std::vector<int>& counts, double trigrams) {
+        double score = 0;
+        for (size_t i = 0; i < counts.size(); ++i) {
+            score += weights[i] * phraseScore(counts[i], trigrams, avg->trigrams);
         }
-        if (!matches || !twice) continue;
-        // With several phrases the weights of the phrases would decide; rank them all.
-        if (phrases.size() > 1) return std::nullopt;
-        repeated.push_back({double(count), r.integer(QStringLiteral("search_rowid")), std::move(row)});
-    }
-    Rows out;
-    if (repeated.empty()) {
-        for (const auto& r : d.rawSelect(kByLength, {query, shopId, kCandidates})) {
-            out.push_back(db::ShopProductsTable::readRow(r));
-        }
-        return out;
-    }
-    const auto average = averageTrigrams(d);
-    if (!average) return std::nullopt;
-    auto trigramsOf = [](const QString& name) { return qMax<qint64>(0, qint64(name.toUcs4().size()) - 2); };
-    for (auto& s : repeated) s.score = phraseScore(s.score, double(trigramsOf(s.row.productName)), *average);
-    std::set<qint64> repeatedIds;
-    for (const auto& s : repeated) repeatedIds.insert(s.searchRowid);
-    std::vector<Scored> once;
-    for (const auto& r : d.rawSelect(kByLength, {query, shopId, kCandidates + qint64(repeated.size())})) {
-        const qint64 searchRowid = r.integer(QStringLiteral("order_rowid")) % (qint64(1) << 32);
-        if (repeatedIds.count(searchRowid)) continue;
-        auto row = db::ShopProductsTable::readRow(r);
-        const double score = phraseScore(1.0, double(trigramsOf(row.productName)), *average);
-        once.push_back({score, searchRowid, std::move(row)});
-    }
-    auto better = [](const Scored& a, const Scored& b) {
+        return score;
+    };
+    // Whether a name with these occurrences matches the query.
+    auto matches = [&](const std::vector<int>& counts) {
+        return anyPhrase ? std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; })
+                         : std::find(counts.begin(), counts.end(), 0) == counts.end();
+    };
+    // The occurrences of each phrase in a name; nothing when the name cannot be read so.
+    auto countsIn = [&](const QString& name) -> std::optional<std::vector<int>> {
+        const auto folded = plainlyFolded(name);
+        if (!folded) return std::nullopt;
+        std::vector<int> counts;
+        for (const auto& p : phrases) counts.push_back(occurrences(*folded, p));
+        return counts;
+    };
+    auto trigramsOf = [](const QString& name) { return double(qMax<qint64>(0, qint64(name.toUcs4().size()) - 2)); };
+    auto better = [](const Candidate& a, const Candidate& b) {
         return a.score != b.score ? a.score > b.score : a.searchRowid < b.searchRowid;
     };
-    std::sort(repeated.begin(), repeated.end(), better);
-    // Scores this close may round either way once weighted; rank every match then.
-    for (const auto& a : repeated) {
-        for (const auto& b : once) {
-            if (std::abs(a.score - b.score) <= 1e-9 * std::max(a.score, b.score) && a.score != b.score) return std::nullopt;
+    std::vector<Candidate> found;  // rows that may be shown, scored
+    std::set<qint64> seen;
+    // The score and search_rowid of the 40th best row found: nothing ranking after it can be
+    // shown. A score of -1 while fewer rows were found.
+    auto fortieth = [&]() -> std::pair<double, qint64> {
+        if (found.size() < size_t(kCandidates)) return {-1.0, 0};
+        std::vector<std::pair<double, qint64>> keys;
+        for (const auto& c : found) keys.emplace_back(c.score, c.searchRowid);
+        std::nth_element(keys.begin(), keys.begin() + (kCandidates - 1), keys.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        return keys[size_t(kCandidates - 1)];
+    };
+    auto threshold = [&] { return fortieth().first; };
+    auto weighAll = [&] {
+        for (qsizetype i = 0; i < phraseTexts.size(); ++i) {
+            const auto n = d.rawSelect(kPhraseCount, {ftsPhrase(phraseTexts[i])}).front().integer(QStringLiteral("n"));
+            weights[size_t(i)] = phraseWeight(avg->rows, n);
+        }
+        weighted = true;
+        for (auto& c : found) c.score = scoreOf(c.counts, c.trigrams);
+    };
+    auto weigh = [&](const std::vector<int>& counts) {
+        if (!weighted && std::any_of(counts.begin(), counts.end(), [&](int n) { return n != counts.front(); })) {
+            weighAll();
+        }
+    };
+    if (anyPhrase) weighAll();
+    bool premiseBroken = false;
+    // Reads the rows of `ids` that are active products of the shop, and scores them.
+    auto take = [&](const std::vector<qint64>& ids) {
+        if (ids.empty()) return;
+        for (const auto& r : d.rawSelect(kRowsById, {jsonArray(ids), shopId})) {
+            Candidate c{r.integer(QStringLiteral("search_rowid")), {}, 0, 0, db::ShopProductsTable::readRow(r)};
+            const auto counts = countsIn(c.row.productName);
+            if (!counts || !matches(*counts)) {
+                premiseBroken = true;  // the index and the name disagree: let the rank decide
+                return;
+            }
+            c.counts = *counts;
+            c.trigrams = trigramsOf(c.row.productName);
+            weigh(c.counts);
+            c.score = scoreOf(c.counts, c.trigrams);
+            found.push_back(std::move(c));
+        }
+    };
+    // Scores the names of `ids` from the cache and reads the rows of those that may be
+    // shown. `onceToo`: names where no phrase occurs twice count as well.
+    auto takeWorth = [&](const std::vector<qint64>& ids, bool onceToo) -> bool {
+        std::vector<qint64> worth;
+        for (const auto& r : d.rawSelect(kNamesById, {jsonArray(ids)})) {
+            const QString name = r.text(QStringLiteral("product_name"));
+            const auto counts = countsIn(name);
+            if (!counts) return false;
+            if (!matches(*counts)) continue;
+            if (!onceToo && std::all_of(counts->begin(), counts->end(), [](int n) { return n <= 1; })) continue;
+            weigh(*counts);
+            const double score = scoreOf(*counts, trigramsOf(name));
+            const qint64 searchRowid = r.integer(QStringLiteral("search_rowid"));
+            // Equal scores rank by search_rowid; scores merely close are weighed by the check below.
+            const auto [least, lastRowid] = fortieth();
+            if (least < 0 || score > least || (score == least && searchRowid < lastRowid) ||
+                (score != least && score >= least * (1 - 1e-9))) {
+                worth.push_back(searchRowid);
+            }
+        }
+        take(worth);
+        return !premiseBroken;
+    };
+
+    // Names where no phrase occurs more than once, by length: for an AND query the first 40
+    // rows that may be shown are the best of them; for an OR query, reading goes on until no
+    // name left can score as much as the 40th best.
+    struct Stream {
+        QString match;
+        qint64 after = kLowHalf;
+        double trigrams = 0;  // of the last name read
+        bool ended = false;
+    };
+    std::vector<Stream> streams;
+    if (anyPhrase) {
+        for (const QString& p : phraseTexts) streams.push_back({ftsPhrase(p)});
+    } else {
+        streams.push_back({query});
+    }
+    auto unreadBound = [&] {
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        double bound = 0;
+        for (size_t i = 0; i < streams.size(); ++i) {
+            if (streams[i].ended) continue;
+            bound += (anyPhrase ? weights[i] : total) * phraseScore(1, streams[i].trigrams, avg->trigrams);
+        }
+        return bound;
+    };
+    for (;;) {
+        if (found.size() >= size_t(kCandidates) && (!anyPhrase || unreadBound() < threshold() * (1 - 1e-9))) break;
+        if (std::all_of(streams.begin(), streams.end(), [](const Stream& s) { return s.ended; })) break;
+        std::vector<qint64> ids;
+        for (auto& s : streams) {
+            if (s.ended) continue;
+            const auto batch = d.rawSelect(kByLength, {s.match, s.after, kCandidates + 8});
+            for (const auto& r : batch) {
+                s.after = r.integer(QStringLiteral("rowid"));
+                if (seen.insert(s.after & kLowHalf).second) ids.push_back(s.after & kLowHalf);
+            }
+            s.trigrams = double(qMax<qint64>(0, (s.after >> 32) - 1));
+            if (qint64(batch.size()) < kCandidates + 8) s.ended = true;
+        }
+        if (anyPhrase) {
+            if (!takeWorth(ids, true)) return std::nullopt;
+        } else {
+            take(ids);
+            if (premiseBroken) return std::nullopt;
         }
     }
-    std::vector<Scored> merged;
-    std::merge(std::make_move_iterator(repeated.begin()), std::make_move_iterator(repeated.end()),
-               std::make_move_iterator(once.begin()), std::make_move_iterator(once.end()), std::back_inserter(merged),
-               better);
-    for (size_t i = 0; i < merged.size() && i < size_t(kCandidates); ++i) out.push_back(std::move(merged[i].row));
+    const bool allRead = std::all_of(streams.begin(), streams.end(), [](const Stream& s) { return s.ended; });
+    // Names where a phrase occurs more often. When every matching name was read, none is left.
+    // For an AND query only names holding every trigram of every phrase are of interest.
+    QString repeats = repeatQuery.join(QStringLiteral(" OR "));
+    if (!anyPhrase)
+        repeats = QLatin1Char('(') + repeats + QStringLiteral(") AND ") + presence.join(QStringLiteral(" AND "));
+    for (qint64 from = 0; !allRead;) {
+        const auto batch = d.rawSelect(kRepeating, {repeats, from, qint64(64)});
+        if (batch.empty()) break;
+        const double least = threshold();
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        std::vector<qint64> ids;
+        for (const auto& r : batch) {
+            const qint64 rowid = r.integer(QStringLiteral("rowid"));
+            const qint64 key = rowid >> 32;
+            const qint64 most = key / db::kRepeatsKeyUnit;
+            const double trigrams = double(qMax<qint64>(0, key % db::kRepeatsKeyUnit - 1));
+            // No phrase occurs more often than the name's most repeated trigram.
+            if (most < db::kRepeatsCountCap && least > 0 &&
+                total * phraseScore(double(most), trigrams, avg->trigrams) < least * (1 - 1e-9)) {
+                from = ((most + 1) * db::kRepeatsKeyUnit) << 32;  // the rest of this run scores less
+                break;
+            }
+            from = rowid + 1;
+            if (seen.insert(rowid & kLowHalf).second) ids.push_back(rowid & kLowHalf);
+        }
+        if (!takeWorth(ids, false)) return std::nullopt;
+    }
+    std::sort(found.begin(), found.end(), better);
+    // Scores this close may round either way in the rank; rank every match then.
+    for (size_t i = 0; i + 1 < found.size() && i < size_t(kCandidates); ++i) {
+        const double a = found[i].score, b = found[i + 1].score;
+        if (a != b && std::abs(a - b) <= 1e-9 * std::max(a, b)) return std::nullopt;
+    }
+    Rows out;
+    for (size_t i = 0; i < found.size() && i < size_t(kCandidates); ++i) out.push_back(std::move(found[i].row));
     return out;
 }
 

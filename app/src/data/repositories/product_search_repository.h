@@ -57,20 +57,22 @@ public:
     static SearchOutcome lookupScannedBarcode(db::Db& d, const QString& shopId, const QString& code);
 
     // The rows of the full-text statement for `query`: the shop's active products, at most 40,
-    // best rank first, equal ranks by search_rowid. `andPhrases`: the texts of the query's
-    // phrases when it joins them by AND (or is one phrase), else empty.
-    static Rows bestByRank(db::Db& d, const QString& shopId, const QString& query, const QStringList& andPhrases);
+    // best rank first, equal ranks by search_rowid. `phrases`: the texts of the query's
+    // phrases, which it joins by AND (or is one phrase), or by OR when `anyPhrase`; empty
+    // when unknown.
+    static Rows bestByRank(db::Db& d, const QString& shopId, const QString& query, const QStringList& phrases,
+                           bool anyPhrase = false);
 
 private:
     static std::optional<db::ShopProductRow> byPlu(db::Db& d, const QString& shopId, qint64 plu);
     static std::optional<db::ShopProductRow> byBarcode(db::Db& d, const QString& shopId, const BarcodeQuery& query);
     static Rows nameContains(db::Db& d, const QString& shopId, const QString& text);
     static Rows fuzzyByName(db::Db& d, const QString& shopId, const QString& text);
-    // `andPhrases`: the texts of the query's phrases when they are joined by AND, else empty.
+    // `phrases` and `anyPhrase` as for bestByRank.
     static Rows ranked(db::Db& d, const QString& shopId, const NameMatcher& matcher, const QString& query,
-                       const QStringList& andPhrases);
+                       const QStringList& phrases, bool anyPhrase = false);
     static std::optional<Rows> inRankOrder(db::Db& d, const QString& shopId, const QString& query,
-                                           const QStringList& andPhrases);
+                                           const QStringList& phrases, bool anyPhrase);
     static Rows like(db::Db& d, const QString& shopId, const QString& text);
     static std::optional<Rows> likeByGrams(db::Db& d, const QString& shopId, const QString& lowered,
                                            const QString& pattern);
