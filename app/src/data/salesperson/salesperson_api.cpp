@@ -19,15 +19,13 @@ std::optional<std::pair<QString, QString>> positionParams(const std::optional<Ge
 
 template <class T, class Parse>
 QCoro::Task<FeedResult<T>> getAndRead(std::shared_ptr<AuthService> auth, QString path, ApiQuery query, Parse parse) {
-    auto request = auth->authedGet(std::move(path), std::move(query));
-    const ApiResult r = co_await std::move(request);
+    const ApiResult r = co_await auth->authedGet(std::move(path), std::move(query));
     co_return feedResultOf<T>(r, parse);
 }
 
 template <class T, class Parse>
 QCoro::Task<FeedResult<T>> putAndRead(std::shared_ptr<AuthService> auth, QString path, Json body, Parse parse) {
-    auto request = auth->authedPut(std::move(path), std::move(body));
-    const ApiResult r = co_await std::move(request);
+    const ApiResult r = co_await auth->authedPut(std::move(path), std::move(body));
     co_return feedResultOf<T>(r, parse);
 }
 
