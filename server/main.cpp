@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         std::printf("Demo shop \"%s\": %d products, %d bills.\n", shop->shopName.toUtf8().constData(), shop->products, shop->bills);
         std::printf("Sign in as its owner with the phone number %s; the sign-in code is printed here and written to %s\n",
                     shop->phone.mid(3).toUtf8().constData(), QDir::toNativeSeparators(server.lastCodePath()).toUtf8().constData());
+        std::printf("Sign in as the area's salesperson (Salesperson) with the phone number %s.\n",
+                    shop->sellerPhone.mid(3).toUtf8().constData());
     } else {
         std::printf("Sign-in codes are printed here and written to %s\n",
                     QDir::toNativeSeparators(server.lastCodePath()).toUtf8().constData());

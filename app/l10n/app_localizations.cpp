@@ -30,6 +30,7 @@
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
+#include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -131,6 +132,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     phone_ = make(newPhoneTextsEn, newPhoneTextsHi, newPhoneTextsKn);
     connect_ = make(newConnectTextsEn, newConnectTextsHi, newConnectTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
+    salespersonFeed_ = make(newSalespersonFeedTextsEn, newSalespersonFeedTextsHi, newSalespersonFeedTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     shift_ = make(newShiftTextsEn, newShiftTextsHi, newShiftTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);

@@ -36,6 +36,7 @@ class LanTexts;
 class PhoneTexts;
 class ConnectTexts;
 class RestockTexts;
+class SalespersonFeedTexts;
 class CountersTexts;
 class ShiftTexts;
 class SyncSheetsTexts;
@@ -81,6 +82,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::PhoneTexts* phone READ phoneObject CONSTANT)
     Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonFeedTexts* salespersonFeed READ salespersonFeedObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::ShiftTexts* shift READ shiftObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
@@ -117,6 +119,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/phone_texts.h")
     Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_feed_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/shift_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
@@ -160,6 +163,7 @@ public:
     const PhoneTexts& phone() const { return *phone_; }
     const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
+    const SalespersonFeedTexts& salespersonFeed() const { return *salespersonFeed_; }
     const CountersTexts& counters() const { return *counters_; }
     const ShiftTexts& shift() const { return *shift_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
@@ -201,6 +205,7 @@ private:
     PhoneTexts* phoneObject() const { return phone_; }
     ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
+    SalespersonFeedTexts* salespersonFeedObject() const { return salespersonFeed_; }
     CountersTexts* countersObject() const { return counters_; }
     ShiftTexts* shiftObject() const { return shift_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
@@ -240,6 +245,7 @@ private:
     PhoneTexts* phone_ = nullptr;
     ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
+    SalespersonFeedTexts* salespersonFeed_ = nullptr;
     CountersTexts* counters_ = nullptr;
     ShiftTexts* shift_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;

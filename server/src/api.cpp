@@ -192,6 +192,7 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
       clock_(std::move(clock)),
       codes_(std::move(codes)),
       router_(HttpPathForm::decoded, &notFound, Endpoint(&methodNotAllowed)) {
+    store_.setClock(clock_);
     const auto r = [this](const char* method, const char* path, Access access, Handler h) {
         router_.add(method, path,
                     [route = Route{access, h}](Api& api, const HttpRequest& request, std::vector<QString> params) {
@@ -251,6 +252,15 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/reports/stock-outlook", Access::ownerDevice, &Api::reportStockOutlook);
     r("GET", "/restock/quotes", Access::ownerDevice, &Api::listRestockQuotes);
     r("GET", "/files/*", Access::ownerDevice, &Api::getFile);
+
+    r("GET", "/salesperson/coverage", Access::seller, &Api::getCoverage);
+    r("PUT", "/salesperson/coverage", Access::seller, &Api::putCoverage);
+    r("GET", "/sellers/me", Access::seller, &Api::getSellerCard);
+    r("PUT", "/sellers/me", Access::seller, &Api::putSellerCard);
+    r("GET", "/salesperson/shops", Access::seller, &Api::listSellerShops);
+    r("GET", "/salesperson/map-pins", Access::seller, &Api::sellerMapPins);
+    r("GET", "/salesperson/shops/*/low-stock", Access::seller, &Api::sellerShopLowStock);
+    r("GET", "/salesperson/digests", Access::seller, &Api::listDigests);
 }
 
 void Api::createSchema(Store& s) {
@@ -325,6 +335,7 @@ CREATE TABLE IF NOT EXISTS events (
 )sql");
     createInventoryAdminSchema(s);
     createRestockSchema(s);
+    createSalespersonSchema(s);
 }
 
 qint64 Api::nextChangeSeq() {
@@ -373,6 +384,9 @@ void Api::requireAccess(Access access, const Caller& c) {
         case Access::session: return;
         case Access::person:
             if (!c.userId) refuse(403, "PERSON_ONLY");
+            return;
+        case Access::seller:
+            if (!c.userId || !hasSellerProfile(*c.userId)) refuse(403, "NOT_A_SALESPERSON");
             return;
         case Access::shopDevice:
         case Access::ownerDevice:

@@ -152,7 +152,8 @@ public:
     qint64 nextChangeSeq();
 
 private:
-    enum class Access { open, session, person, shopDevice, ownerDevice };
+    // seller: a person with an active salesperson profile.
+    enum class Access { open, session, person, shopDevice, ownerDevice, seller };
     using Handler = Reply (Api::*)(Call&);
     struct Route {
         Access access;
@@ -235,6 +236,16 @@ private:
     Reply reportProducts(Call&);
     Reply reportHoursAndPayments(Call&);
     Reply reportStockOutlook(Call&);
+    // The salesperson's side (salesperson_api.cpp).
+    static void createSalespersonSchema(Store& store);
+    Reply getCoverage(Call&);
+    Reply putCoverage(Call&);
+    Reply getSellerCard(Call&);
+    Reply putSellerCard(Call&);
+    Reply listSellerShops(Call&);
+    Reply sellerMapPins(Call&);
+    Reply sellerShopLowStock(Call&);
+    Reply listDigests(Call&);
     // Restock offers (restock_api.cpp).
     static void createRestockSchema(Store& store);
     Reply listRestockQuotes(Call&);
@@ -284,6 +295,10 @@ private:
     ChangeListener changeListener_;
     std::vector<std::pair<QString, const char*>> pendingNotices_;
 };
+
+// The demo area: shops around the demo shop that share their low stock, and a salesperson
+// whose coverage holds most of them. Gives the salesperson's phone number.
+QString seedDemoSellerArea(Api& api, double centreLat, double centreLng);
 
 // A few restock quotes from salespersons for the demo shop, one with a photo.
 void seedDemoRestockQuotes(Api& api, const QString& shopId);

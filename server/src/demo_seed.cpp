@@ -21,6 +21,8 @@ constexpr int kProducts = 2000;
 constexpr int kDays = 30;
 const char* const kPhone = "+919876543210";
 const char* const kShopName = "Shree Ganesh General Store";
+constexpr double kLatitude = 12.971599;
+constexpr double kLongitude = 77.594566;
 
 struct Base {
     const char* category;
@@ -132,10 +134,17 @@ void seedWaitingCart(Api& api, const QString& shopId, const std::vector<Product>
 
 DemoShop seedDemoShop(Api& api) {
     Store& store = api.store();
-    DemoShop out{QString::fromLatin1(kPhone), QString::fromLatin1(kShopName), 0, 0};
+    DemoShop out{QString::fromLatin1(kPhone), QString::fromLatin1(kShopName), 0, 0, {}};
     if (store.one("SELECT value FROM meta WHERE key = 'demo_seeded'")) {
-        out.products = static_cast<int>(store.scalar("SELECT COUNT(*) FROM products"));
+        const auto shop = store.one(
+            "SELECT s.id, s.location_lat, s.location_lng FROM shops s JOIN users u ON u.id = s.owner_user_id "
+            "WHERE u.phone = ?1",
+            {out.phone});
+        out.products =
+            static_cast<int>(store.scalar("SELECT COUNT(*) FROM products WHERE shop_id = ?1", {shop->text("id")}));
         out.bills = static_cast<int>(store.scalar("SELECT COUNT(*) FROM bills"));
+        // A folder seeded before the area existed gains it now.
+        out.sellerPhone = seedDemoSellerArea(api, shop->real("location_lat"), shop->real("location_lng"));
         return out;
     }
     std::mt19937 rng(20240601);
@@ -144,10 +153,13 @@ DemoShop seedDemoShop(Api& api) {
 
     inTransaction(store, [&] {
         const QString owner = api.ensureUser(out.phone);
-        const QString shopId = api.createShopRecord(
-            owner, out.shopName,
-            Json{{"upiVpa", "shreeganesh@okaxis"}, {"discoverable", true}, {"lat", 12.971599}, {"lng", 77.594566},
-                 {"area", "Jayanagar"}, {"locationSource", "TYPED"}});
+        const QString shopId = api.createShopRecord(owner, out.shopName,
+                                                    Json{{"upiVpa", "shreeganesh@okaxis"},
+                                                         {"discoverable", true},
+                                                         {"lat", kLatitude},
+                                                         {"lng", kLongitude},
+                                                         {"area", "Jayanagar"},
+                                                         {"locationSource", "TYPED"}});
         const QString device = api.createDevice(shopId, QStringLiteral("OWNER"), QStringLiteral("Owner PC"), owner, std::nullopt);
 
         std::vector<Product> products;
@@ -247,6 +259,7 @@ DemoShop seedDemoShop(Api& api) {
         seedWaitingCart(api, shopId, products, helper);
         store.run("INSERT INTO meta (key, value) VALUES ('demo_seeded', '1')");
     });
+    out.sellerPhone = seedDemoSellerArea(api, kLatitude, kLongitude);
     return out;
 }
 

@@ -29,6 +29,7 @@ struct DemoShop {
     QString shopName;
     int products = 0;
     int bills = 0;
+    QString sellerPhone;  // the demo area's salesperson, "+91" and ten digits
 };
 
 // The local server: its data folder (store, CA, keys, last sign-in code), the API over its
@@ -68,7 +69,8 @@ private:
 };
 
 // Seeds the demo shop once: an owner, 2,000 products with barcodes and stock, a month of
-// sales and shifts. Gives what the person needs to sign in.
+// sales and shifts, and the area of shops around it with their salesperson. Gives what
+// the people need to sign in.
 DemoShop seedDemoShop(Api& api);
 
 }  // namespace tavelko::server

@@ -59,6 +59,17 @@ Store::Store(const QString& path) {
 
 Store::~Store() { sqlite3_close(db_); }
 
+void Store::setClock(std::function<qint64()> clock) {
+    clock_ = std::move(clock);
+    const auto now = [](sqlite3_context* context, int, sqlite3_value**) {
+        const auto* self = static_cast<const Store*>(sqlite3_user_data(context));
+        sqlite3_result_int64(context, self->clock_());
+    };
+    if (sqlite3_create_function_v2(db_, "server_now", 0, SQLITE_UTF8, this, now, nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+        throw StoreError(std::string("cannot add server_now: ") + sqlite3_errmsg(db_));
+}
+
 void Store::exec(const char* sql) {
     char* err = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {

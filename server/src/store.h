@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     std::optional<Row> one(const char* sql, std::initializer_list<SqlValue> args = {});
     qint64 scalar(const char* sql, std::initializer_list<SqlValue> args = {});
 
+    // The SQL function server_now(): the server's clock in milliseconds, for triggers.
+    void setClock(std::function<qint64()> clock);
+
     void begin();
     void commit();
     void rollback();
@@ -66,6 +70,7 @@ public:
 private:
     std::vector<Row> query(const char* sql, const std::vector<SqlValue>& args, int* changes);
     sqlite3* db_ = nullptr;
+    std::function<qint64()> clock_;
 };
 
 // Runs `body` in one transaction: committed when it returns, rolled back when it throws.

@@ -1,4 +1,6 @@
 #include "data/repositories/handover_records.h"
+#include "domain/salesperson/feed_records.h"
+#include "domain/salesperson/seller_rules.h"
 #include "server/server_fixture.h"
 
 namespace tavelko::test {
@@ -53,6 +55,42 @@ TEST_F(DemoShop, HasAPairedHelperWhoseCartWaitsAtTheCountersToday) {
     startDemo();
     EXPECT_EQ(server->api().store().scalar("SELECT COUNT(*) FROM handovers"), 1);
     EXPECT_EQ(server->api().store().scalar("SELECT COUNT(*) FROM devices WHERE role = 'HELPER'"), 1);
+}
+
+TEST_F(DemoShop, HasAnAreaOfSharingShopsAndASalespersonWhoSeesThem) {
+    clock.set(1767258000000);
+    startDemo();
+    const QString phone = server->demo()->sellerPhone;
+    ASSERT_EQ(phone.size(), 13);
+    EXPECT_EQ(server->demo()->products, 2000) << "the demo shop's own catalogue";
+    const Answer in = signIn(phone, QStringLiteral("install-seller"), "SELLER");
+    ASSERT_EQ(in.status, 200) << in.body.dump();
+    const QString token = str(in, "accessToken");
+
+    const Answer pins = get(QStringLiteral("/salesperson/map-pins"), token);
+    const auto answer = parseMapPins(pins.body);
+    ASSERT_TRUE(answer) << pins.body.dump();
+    EXPECT_EQ(answer->green.size() + answer->grey.size(), 40u);
+    EXPECT_EQ(answer->radiusKm, 5);
+    EXPECT_GE(answer->green.size(), 20u);
+    EXPECT_GE(answer->grey.size(), 8u) << "the shops beyond 5 km";
+    EXPECT_GT(answer->lowStockShopCount, 10);
+
+    const Answer shops = get(QStringLiteral("/salesperson/shops?limit=6"), token);
+    const auto page = parseShopCardsPage(shops.body);
+    ASSERT_TRUE(page) << shops.body.dump();
+    ASSERT_EQ(page->shops.size(), 6u);
+    EXPECT_TRUE(page->nextCursor);
+    for (size_t i = 1; i < page->shops.size(); ++i)
+        EXPECT_GE(page->shops[i - 1].latestLowStock.lowStockSince, page->shops[i].latestLowStock.lowStockSince);
+    EXPECT_TRUE(SellerCardData::parse(get(QStringLiteral("/sellers/me"), token).body)->name);
+    EXPECT_TRUE(parseDigestPage(get(QStringLiteral("/salesperson/digests?limit=20"), token).body));
+
+    // Seeded once: a second start adds no shop.
+    const qint64 shopCount = server->api().store().scalar("SELECT COUNT(*) FROM shops");
+    startDemo();
+    EXPECT_EQ(server->api().store().scalar("SELECT COUNT(*) FROM shops"), shopCount);
+    EXPECT_EQ(server->demo()->sellerPhone, phone);
 }
 
 }  // namespace

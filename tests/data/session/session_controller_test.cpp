@@ -191,6 +191,44 @@ TEST_F(FinishSignIn, RequestedShopkeeperWithAShopNeedsNoSalespersonProbe) {
     EXPECT_EQ(meta("bill_number_seed_pending"), QStringLiteral("1"));
 }
 
+// Without profiles in "/auth/me", one shop card asked of the feed tells whether the person
+// is a salesperson; only a page that reads says yes.
+TEST_F(FinishSignIn, TheSalespersonProbeReadsOneShopCardPage) {
+    const Json page{{"shops", Json::array()}, {"nextCursor", nullptr}};
+    struct Case {
+        const char* name;
+        FakeResponse feed;
+        std::string expected;
+    };
+    const std::string finishing = "finishing:";
+    const Case cases[] = {
+        {"a page", FakeResponse::json(200, page), "salesperson"},
+        {"an object that is no page", FakeResponse::json(200, Json::object()), kUnavailable},
+        {"an empty answer", FakeResponse::text(200, ""), kUnavailable},
+        {"not a salesperson", FakeResponse::json(403, Json::object()),
+         "landing:" + std::to_string(static_cast<int>(LandingKind::noSeller))},
+        {"no feed", FakeResponse::json(404, Json::object()),
+         "landing:" + std::to_string(static_cast<int>(LandingKind::noSeller))},
+        {"a conflict", FakeResponse::json(409, Json::object()), kUnavailable},
+        {"rate limited", FakeResponse::json(429, Json::object()),
+         finishing + std::to_string(static_cast<int>(SignInProblem::tooManyRequests))},
+        {"offline", FakeResponse::dropped(), finishing + std::to_string(static_cast<int>(SignInProblem::offline))},
+    };
+    server.route("POST", "/auth/otp/verify", [](const FakeRequest&) { return tokenPair(); });
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        freshDevice();
+        me = FakeResponse::json(200, Json::object());
+        sellerFeed = k.feed;
+        runTask(ctl().verifyOtp("9876543210", "123456", nullptr, WelcomeRole::Seller));
+        EXPECT_EQ(describe(state()), k.expected);
+        const auto probe = std::find_if(server.requests().rbegin(), server.requests().rend(),
+                                        [](const FakeRequest& r) { return r.path == "/salesperson/shops"; });
+        ASSERT_NE(probe, server.requests().rend());
+        EXPECT_EQ(probe->query, "limit=1");
+    }
+}
+
 // ------------------------------------------------------------------ restart
 
 TEST_F(FinishSignIn, RestartAfterAnySignInLandsInTheSameStateWithoutTheServer) {
@@ -713,10 +751,11 @@ TEST_F(FinishSignIn, CreateSellerRefusesAWrongRoleAnswer) {
     server.route("POST", "/sellers", [](const FakeRequest&) {
         return FakeResponse::json(200, {{"accessToken", "s1"}, {"expiresIn", 900}, {"active_role", "SHOPKEEPER"}});
     });
-    NewSellerForm form{"Asha", "  ", "file-1", std::nullopt, std::nullopt, {"GROCERY"}};
-    EXPECT_EQ(runTask(ctl().createSeller(NewSellerForm{QString(81, QLatin1Char('a')), "", "f", {}, {}, {"G"}})).problem,
+    NewSellerForm form{"Asha", "  ", "file-1", SellerPoint{12.97, 77.59}, 5, {"GROCERY"}};
+    EXPECT_EQ(runTask(ctl().createSeller(NewSellerForm{QString(81, QLatin1Char('a')), "", "f", {}, 5, {"G"}})).problem,
               CreateShopProblem::invalid);
-    EXPECT_EQ(runTask(ctl().createSeller(NewSellerForm{"Asha", "", "f", {}, {}, {}})).problem, CreateShopProblem::invalid);
+    EXPECT_EQ(runTask(ctl().createSeller(NewSellerForm{"Asha", "", "f", {}, 5, {}})).problem,
+              CreateShopProblem::invalid);
     EXPECT_EQ(count("POST", "/sellers"), 0);
     EXPECT_EQ(runTask(ctl().createSeller(form)).problem, CreateShopProblem::unavailable);
     EXPECT_FALSE(server.requests().back().json().contains("company"));

@@ -225,26 +225,32 @@ QCoro::Task<void> SessionController::landPerson(Me me, std::optional<DeviceIdent
 
 QCoro::Task<std::optional<ProfileState>> SessionController::probeSeller() {
     auto ports = d_.ports;
-    const SellerFeedAnswer answer = co_await ports->probeSellerFeed();
-    switch (answer) {
-        case SellerFeedAnswer::data:
-            co_return ProfileState::Active;
-        case SellerFeedAnswer::notSalesperson:
-        case SellerFeedAnswer::notFound:
-            co_return ProfileState::None;
-        case SellerFeedAnswer::sessionEnded:
-            publish(sessionSignedOut(msg::signInAgain));
-            co_return std::nullopt;
-        case SellerFeedAnswer::offline:
-            publish(sessionFinishing(SignInProblem::offline));
-            co_return std::nullopt;
-        case SellerFeedAnswer::rateLimited:
-            publish(sessionFinishing(SignInProblem::tooManyRequests));
-            co_return std::nullopt;
-        case SellerFeedAnswer::unavailable:
-            break;
+    const FeedResult<ShopCardsPage> answer = co_await ports->probeSellerFeed();
+    std::optional<SignInProblem> problem;
+    std::optional<ProfileState> seller = std::visit(
+        overloaded{[](const FeedData<ShopCardsPage>&) -> std::optional<ProfileState> { return ProfileState::Active; },
+                   [](const FeedNotSalesperson&) -> std::optional<ProfileState> { return ProfileState::None; },
+                   [](const FeedNotFound&) -> std::optional<ProfileState> { return ProfileState::None; },
+                   [](const FeedSessionEnded&) -> std::optional<ProfileState> { return std::nullopt; },
+                   [&](const FeedOffline&) -> std::optional<ProfileState> {
+                       problem = SignInProblem::offline;
+                       return std::nullopt;
+                   },
+                   [&](const FeedRateLimited&) -> std::optional<ProfileState> {
+                       problem = SignInProblem::tooManyRequests;
+                       return std::nullopt;
+                   },
+                   [&](const FeedUnavailable&) -> std::optional<ProfileState> {
+                       problem = SignInProblem::unavailable;
+                       return std::nullopt;
+                   }},
+        answer);
+    if (seller) co_return seller;
+    if (problem) {
+        publish(sessionFinishing(*problem));
+    } else {
+        publish(sessionSignedOut(msg::signInAgain));
     }
-    publish(sessionFinishing(SignInProblem::unavailable));
     co_return std::nullopt;
 }
 

@@ -2,7 +2,10 @@
 
 #include "data/auth/auth_service.h"
 #include "data/db/app_database.h"
+#include "data/salesperson/feed_result.h"
 #include "domain/device_identity.h"
+#include "domain/salesperson/feed_records.h"
+#include "domain/salesperson/seller_rules.h"
 #include "domain/shop_location.h"
 
 #include <QCoro/QCoroTask>
@@ -14,25 +17,6 @@
 #include <set>
 
 namespace tavelko {
-
-// A salesperson's place, in degrees.
-struct SellerPoint {
-    double latitude = 0;
-    double longitude = 0;
-};
-
-// What the salesperson sign-up screens collect.
-struct NewSellerForm {
-    QString name;
-    QString company;
-    QString selfieFileId;
-    std::optional<SellerPoint> place;
-    std::optional<qint64> radiusKm;
-    std::set<QString> categories;
-};
-
-// The salesperson feed's answer to "is this person a salesperson?" (one shop card asked).
-enum class SellerFeedAnswer { data, offline, rateLimited, sessionEnded, notSalesperson, notFound, unavailable };
 
 // What the session needs of the other parts of the app. Each slot is named after the
 // operation it stands for; the container entry fills every slot with a safe default, and
@@ -60,20 +44,18 @@ struct SessionPorts {
     std::function<QCoro::Task<void>()> shutDownHub;
     std::function<QCoro::Task<void>()> clearLanKeys;
 
-    // SalespersonApi::shopCards(nearest false, limit 1, no position)
-    std::function<QCoro::Task<SellerFeedAnswer>()> probeSellerFeed;
+    // SalespersonApi::shopCards(nearest false, limit 1, no position): "is this person a
+    // salesperson?"
+    std::function<QCoro::Task<FeedResult<ShopCardsPage>>()> probeSellerFeed;
     // SalespersonApi::saveCoverage; its result is not looked at
-    std::function<QCoro::Task<void>(std::set<QString>, std::optional<SellerPoint>, std::optional<qint64>)> saveCoverage;
+    std::function<QCoro::Task<void>(std::optional<std::set<QString>>, std::optional<SellerPoint>,
+                                    std::optional<qint64>)>
+        saveCoverage;
     // ShopDiscoverySettingsRepository::adoptServerValues; a non-owner identity is refused
     // with SettingsRefused before anything is written
     std::function<QCoro::Task<void>(DeviceIdentity, bool discoverable, std::optional<ShopLocation>)> adoptDiscoverySettings;
     // ShopPaymentSettingsRepository::save(identity, name, upi, fromServer = true)
     std::function<QCoro::Task<void>(DeviceIdentity, QString name, QString upi)> adoptPaymentSettings;
-
-    // cleanSellerLine
-    std::function<QString(const QString&)> cleanSellerLine;
-    // sellerTextProblem: true when the text has a problem
-    std::function<bool(const QString& text, int maxLength, bool required)> sellerTextProblem;
 };
 
 // Every slot filled: the counts, the bill-number raise and the discovery settings adoption

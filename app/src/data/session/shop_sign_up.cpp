@@ -3,6 +3,7 @@
 #include "data/session/session_host.h"
 #include "data/shop/low_stock_sharing_service.h"
 #include "domain/json_read.h"
+#include "domain/salesperson/seller_rules.h"
 #include "domain/shop_location.h"
 #include "domain/upi_intent.h"
 
@@ -164,10 +165,10 @@ QCoro::Task<PhotoUploadOutcome> ShopSignUp::uploadShopPhoto(ShopPhotoPurpose pur
 
 QCoro::Task<CreateSellerOutcome> ShopSignUp::createSeller(NewSellerForm form) {
     auto ports = ports_;
-    const QString name = ports->cleanSellerLine(form.name);
-    const QString company = ports->cleanSellerLine(form.company);
-    if (ports->sellerTextProblem(form.name, 80, true) || ports->sellerTextProblem(form.company, 160, false) ||
-        form.categories.empty())
+    const QString name = cleanSellerLine(form.name);
+    const QString company = cleanSellerLine(form.company);
+    if (sellerTextProblem(form.name, kSellerNameLimit, true) ||
+        sellerTextProblem(form.company, kSellerCompanyLimit, false) || form.categories.empty())
         co_return CreateSellerOutcome{CreateShopProblem::invalid};
     Json body{{"name", name.toStdString()}};
     if (!company.isEmpty()) body["company"] = company.toStdString();
@@ -194,7 +195,7 @@ QCoro::Task<CreateSellerOutcome> ShopSignUp::createSeller(NewSellerForm form) {
     if (!token || !expires || !seller) co_return CreateSellerOutcome{CreateShopProblem::unavailable};
     auth->adoptAccessToken(*token, *expires);
     try {
-        co_await ports->saveCoverage(form.categories, form.place, form.radiusKm);
+        co_await ports->saveCoverage(form.categories, form.point, form.radiusKm);
     } catch (...) {
         // The account exists; the coverage can be saved again from the profile.
     }
