@@ -142,6 +142,11 @@ inline constexpr PageView sentCartsScreen{"src/ui/handover/SentCartsScreen.qml",
 inline constexpr PageView handoverInbox{"src/ui/handover/HandoverInbox.qml", PageKind::sheet, true};
 inline constexpr PageView handoverQuestionDialog{"src/ui/handover/HandoverQuestionDialog.qml", PageKind::dialog, true};
 
+// The salesperson's shell. The sign-out question: {"wipesShop": bool}, answered true for
+// "Sign out"; dismissed, nothing.
+inline constexpr PageView salespersonSignOutDialog{"src/ui/salesperson/shell/SalespersonSignOutDialog.qml",
+                                                   PageKind::dialog, true};
+
 }  // namespace views
 
 }  // namespace tavelko

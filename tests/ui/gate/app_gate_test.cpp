@@ -86,8 +86,9 @@ TEST(AppGate, AStartIntoTheHomeLoadsNoFileOfTheOtherScreens) {
     ASSERT_TRUE(d.startGate(false));
     ASSERT_TRUE(d.waitShown("home-shell"));
     EXPECT_NE(std::find(loaded.names.begin(), loaded.names.end(), "HomeShell.qml"), loaded.names.end());
-    for (const char* other : {"SignedOutFlow.qml", "Finishing.qml", "SignInLandingScreen.qml", "CreateShopScreen.qml",
-                              "SellerSignupScreen.qml", "SalespersonShell.qml", "PairDeviceScreen.qml"}) {
+    for (const char* other :
+         {"SignedOutFlow.qml", "Finishing.qml", "SignInLandingScreen.qml", "CreateShopScreen.qml",
+          "SellerSignupScreen.qml", "SalespersonHome.qml", "SalespersonShell.qml", "PairDeviceScreen.qml"}) {
         EXPECT_EQ(std::find(loaded.names.begin(), loaded.names.end(), QString::fromUtf8(other)), loaded.names.end())
             << other;
     }

@@ -3,9 +3,9 @@
 #include "data/repositories/device_identity_repository.h"
 #include "data/session/session_controller.h"
 #include "providers/page_stack.h"
+#include "providers/page_view.h"
 #include "providers/session_providers.h"
 #include "providers/session_repository_providers.h"
-#include "ui/salesperson/shell/salesperson_views.h"
 
 #include <QVariant>
 #include <QVariantMap>
