@@ -5,6 +5,7 @@
 #include "providers/repository_providers.h"
 #include "providers/session_state_providers.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -40,6 +41,12 @@ void watchPerRange(Container& c, Live<T>& live,
     resubscribe();
 }
 
+std::vector<RangeRef> rangesNow(qint64 nowMs) {
+    std::vector<RangeRef> ranges;
+    for (auto& r : reportRanges(nowMs)) ranges.push_back(std::make_shared<const ReportRange>(std::move(r)));
+    return ranges;
+}
+
 template <class Board>
 using Snapshot = std::optional<BoardSnapshot<Board>>;
 
@@ -64,13 +71,19 @@ RangeRef rangeFor(ReportRangeKey key, const RangeRef& custom, const std::vector<
 }
 
 const LiveProvider<std::vector<RangeRef>> reportRangesProvider{
-    "reportRangesProvider", [](Container& c, Live<std::vector<RangeRef>>& live) {
-        std::vector<RangeRef> ranges;
-        for (auto& r : reportRanges(c.read(nowMillisProvider)())) {
-            ranges.push_back(std::make_shared<const ReportRange>(std::move(r)));
-        }
-        live.emit(std::move(ranges));
-    }};
+    "reportRangesProvider",
+    [](Container& c, Live<std::vector<RangeRef>>& live) { live.emit(rangesNow(c.read(nowMillisProvider)())); }};
+
+void renewReportRanges(Container& c) {
+    const auto live = watchLive(c, reportRangesProvider);
+    std::vector<RangeRef> fresh = rangesNow(c.read(nowMillisProvider)());
+    const std::vector<RangeRef> shown = live->valueOr({});
+    const bool same =
+        std::equal(shown.begin(), shown.end(), fresh.begin(), fresh.end(), [](const RangeRef& a, const RangeRef& b) {
+            return a && b && a->key == b->key && a->from == b->from && a->to == b->to;
+        });
+    if (!same) live->emit(std::move(fresh));
+}
 
 const LiveProvider<RangeRef> selectedRangeValueProvider{
     "selectedRangeValueProvider", [](Container& c, Live<RangeRef>& live) {

@@ -5,7 +5,6 @@
 #include "domain/report_range.h"
 #include "domain/reports_board.h"
 #include "providers/container.h"
-#include "providers/history_providers.h"  // the history limit and this device's sales
 #include "providers/live_entry.h"
 
 #include <QString>
@@ -35,8 +34,12 @@ inline const StateProvider<ProductMeasure> topMeasureProvider{"topMeasureProvide
 // --- periods --------------------------------------------------------------------------
 
 // The five presets for the clock's reading when the entry is built; the same list while
-// anyone watches it, so the chips keep their dates past the shop's midnight.
+// anyone watches it, so the chips keep their dates past the shop's midnight until a refresh
+// renews them.
 extern const LiveProvider<std::vector<RangeRef>> reportRangesProvider;
+// Works the presets out again from the clock: after the shop's midnight the watched list,
+// and the shown period with it, moves to the new day; the same dates leave it as it is.
+void renewReportRanges(Container& c);
 // The period the reports show: the custom range when `custom` is chosen and one is set;
 // otherwise the chosen preset, or the last 30 days for `custom` without a custom range.
 extern const LiveProvider<RangeRef> selectedRangeValueProvider;

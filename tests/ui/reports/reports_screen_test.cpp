@@ -2,10 +2,12 @@
 
 #include "core/async.h"
 #include "providers/pos_providers.h"
+#include "providers/repository_providers.h"
 #include "ui/reports/reports_screen_model.h"
 #include "ui/reports/top_products_card_model.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace tavelko::test {
 namespace {
@@ -48,9 +50,23 @@ TEST_F(ReportsScreen_, AnyNumberOfRequestsDuringARunCauseExactlyOneMoreRun) {
     EXPECT_TRUE(m->refreshing());
     // Each request during the run ends at once, though the run is held.
     for (int i = 0; i < 5; ++i) runTask(m->refresh());
-    // A pull too: its spinner ends at once, the running refresh runs once more.
+    // A pull too: the running refresh runs once more, and the spinner lasts through that
+    // run, not only through the one it found running.
     m->pull();
-    EXPECT_FALSE(m->pulling());
+    EXPECT_TRUE(m->pulling());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (f.runs() == 2 && f.gate.holding()) return true;
+            if (f.gate.holding()) {
+                f.gate.openNow();
+                f.gate.shut();
+            }
+            return false;
+        },
+        5000));
+    EXPECT_TRUE(m->refreshing());
+    EXPECT_TRUE(m->pulling());
+    EXPECT_TRUE(f.h.isShown(QStringLiteral("reports-pull-spinner")));
     f.gate.openNow();
     ASSERT_TRUE(idle(f));
     f.h.settle(200);
@@ -68,6 +84,60 @@ TEST_F(ReportsScreen_, AnyNumberOfRequestsDuringARunCauseExactlyOneMoreRun) {
     f.gate.openNow();
     ASSERT_TRUE(waitUntil([&] { return !m->pulling(); }, 5000));
     EXPECT_EQ(f.runs(), 4);
+}
+
+// Past the shop's midnight the screen keeps its day until a refresh; the refresh asks for the
+// new day's period and the screen then shows that period's figures, not the old ones.
+TEST_F(ReportsScreen_, ARefreshAfterTheShopsMidnightShowsThePeriodItAskedFor) {
+    ReportsScreenFixture f;
+    f.answerAll();
+    f.answers[QStringLiteral("/reports/profit")] = [](const ApiQuery& q) -> ApiResult {
+        const QString to = ReportsScreenFixture::valueOf(q, "to");
+        const char* net = to == QLatin1String("2026-01-02") ? "1001.00" : "5.00";
+        return ApiOk{ReportsScreenFixture::profit(ReportsScreenFixture::valueOf(q, "from"), to, net), {}};
+    };
+    ASSERT_TRUE(f.load({1280, 800}));
+    ASSERT_TRUE(waitUntil([&] { return f.runs() == 1; }, 5000));
+    ASSERT_TRUE(idle(f));
+    ASSERT_TRUE(waitUntil([&] { return f.h.text(QStringLiteral("kpi-sales")) == QStringLiteral("₹5"); }, 5000));
+    auto* m = model(f);
+    ASSERT_NE(m, nullptr);
+
+    f.clock.advance(24 * 3600 * 1000);
+    f.h.settle(100);
+    EXPECT_EQ(f.h.text(QStringLiteral("reports-subtitle")), QString::fromUtf8("3 Dec 2025 to 1 Jan 2026"));
+    m->pull();
+    ASSERT_TRUE(waitUntil([&] { return !m->pulling(); }, 5000));
+    EXPECT_TRUE(
+        f.gets.contains(QStringLiteral("/reports/products?from=2025-12-04&to=2026-01-02&sort=profit&limit=200")));
+    ASSERT_TRUE(waitUntil([&] { return f.h.text(QStringLiteral("kpi-sales")) == QStringLiteral("₹1,001"); }, 5000));
+    EXPECT_EQ(f.h.text(QStringLiteral("reports-subtitle")), QString::fromUtf8("4 Dec 2025 to 2 Jan 2026"));
+    EXPECT_EQ(m->chosenRange()->to, QStringLiteral("2026-01-02"));
+
+    // Another refresh on the same day keeps the very range shown: nothing is watched anew.
+    const RangeRef shown = m->chosenRange();
+    runTask(m->refresh());
+    EXPECT_EQ(f.runs(), 3);
+    EXPECT_EQ(m->chosenRange(), shown);
+}
+
+// However often the role changes, the screen watches the shop's name once: a new name is
+// one notice, as for a screen that was the owner's from the start.
+TEST_F(ReportsScreen_, RoleChangesWatchTheShopsNameOnce) {
+    ReportsScreenFixture f(QStringLiteral("CASHIER"));
+    ReportsScreenModel changing(f.container(), nullptr);
+    for (const char* role : {"OWNER", "CASHIER", "OWNER"}) f.setDevice(QString::fromLatin1(role));
+    ReportsScreenModel owner(f.container(), nullptr);
+    f.h.settle(100);
+    QSignalSpy changingSpy(&changing, &ReportsScreenModel::changed);
+    QSignalSpy ownerSpy(&owner, &ReportsScreenModel::changed);
+    runTask(f.container()
+                .read(shopPaymentSettingsRepositoryProvider)
+                .save(f.owner(), QStringLiteral("Lakshmi Stores"), {}));
+    ASSERT_TRUE(waitUntil([&] { return changing.subtitle().startsWith(QStringLiteral("Lakshmi Stores")); }, 5000));
+    f.h.settle(100);
+    EXPECT_GT(ownerSpy.count(), 0);
+    EXPECT_EQ(changingSpy.count(), ownerSpy.count());
 }
 
 TEST_F(ReportsScreen_, TappingTheChosenChipStartsNoRefreshAndAnotherChipStartsOne) {

@@ -1,5 +1,6 @@
 #include "ui/reports/reports_screen_fixture.h"
 
+#include "providers/history_providers.h"
 #include "providers/pos_providers.h"
 
 namespace tavelko::test {

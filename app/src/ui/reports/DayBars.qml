@@ -28,11 +28,12 @@ Item {
         width: parent.width
         height: model.chartHeight
         Repeater {
-            model: model.count
+            model: model.bars
             delegate: Item {
                 id: slot
                 required property int index
-                readonly property var bar: model.bars[index] || ({})
+                required property var modelData
+                readonly property var bar: modelData || ({})
                 objectName: "day-bar-" + (bar.date || "")
                 x: index * bars.slotWidth
                 width: bars.slotWidth
@@ -47,7 +48,7 @@ Item {
                     height: (slot.bar.salesShare || 0) * chart.height
                     anchors.bottom: parent.bottom
                     radius: Math.min(4, height / 2)
-                    color: slot.bar.selected ? ReportKit.slateDark : ReportKit.slate
+                    color: slot.index === model.selected ? ReportKit.slateDark : ReportKit.slate
                     // Square bottom corners under the rounded top.
                     Rectangle {
                         width: parent.width

@@ -52,11 +52,12 @@ ReportCard {
         Layout.fillWidth: true
         interactive: false
         implicitHeight: contentHeight
-            model: cards.days.length
+            model: cards.days
             delegate: Item {
                 id: dayView
                 required property int index
-                readonly property var day: cards.days[index] || ({})
+                required property var modelData
+                readonly property var day: modelData || ({})
                 objectName: "profit-day-" + (day.date || "")
                 width: parent.width
                 implicitHeight: (card.wide ? wideLine.implicitHeight : narrowBlock.implicitHeight) + 13

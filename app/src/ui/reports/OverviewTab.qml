@@ -111,10 +111,10 @@ Item {
     component Tiles: FigureRow {
         objectName: "kpi-row"
         Repeater {
-            model: overview.tiles.length
+            model: overview.tiles
             delegate: FigureTile {
-                required property int index
-                readonly property var entry: overview.tiles[index] || ({})
+                required property var modelData
+                readonly property var entry: modelData || ({})
                 objectName: "tile-" + (entry.key || "")
                 label: entry.label || ""
                 value: entry.value || ""

@@ -68,11 +68,12 @@ ReportCard {
         Layout.fillWidth: true
         interactive: false
         implicitHeight: contentHeight
-            model: topModel.rows.length
+            model: topModel.rows
             delegate: AbstractButton {
                 id: rowButton
                 required property int index
-                readonly property var row: topModel.rows[index] || ({})
+                required property var modelData
+                readonly property var row: modelData || ({})
                 objectName: "top-row-" + (row.id || "")
                 width: parent.width
                 implicitHeight: (card.wide ? wideRow.implicitHeight : phoneRow.implicitHeight) + 12

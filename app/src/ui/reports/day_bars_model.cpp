@@ -15,7 +15,7 @@ DayBarsModel::DayBarsModel(QObject* parent) : ViewModel(parent) {}
 void DayBarsModel::setDays(std::vector<ProfitDayFigures> days) {
     if (days == days_) return;
     days_ = std::move(days);
-    Q_EMIT changed();
+    listsStale();
 }
 
 QVariant DayBarsModel::daysVariant() const { return QVariant::fromValue(days_); }
@@ -27,16 +27,29 @@ void DayBarsModel::setDaysVariant(const QVariant& days) {
 void DayBarsModel::setToday(const QString& today) {
     if (today == today_) return;
     today_ = today;
-    Q_EMIT changed();
+    listsStale();
 }
 
 void DayBarsModel::setWide(bool wide) {
     if (wide == wide_) return;
     wide_ = wide;
+    listsStale();
+}
+
+void DayBarsModel::listsStale() {
+    bars_.clear();
+    axis_.clear();
+    Q_EMIT listsChanged();
     Q_EMIT changed();
 }
 
+void DayBarsModel::textsSet() { listsStale(); }
+
 QVariantList DayBarsModel::bars() const {
+    return bars_.get([this] { return buildBars(); });
+}
+
+QVariantList DayBarsModel::buildBars() const {
     qint64 maxSales = 0;
     for (const ProfitDayFigures& d : days_) maxSales = std::max(maxSales, d.netSales);
     QVariantList out;
@@ -45,8 +58,7 @@ QVariantList DayBarsModel::bars() const {
         out.append(QVariantMap{{QStringLiteral("date"), d.date},
                                {QStringLiteral("salesShare"), chartShare(d.netSales, maxSales)},
                                {QStringLiteral("profitShare"), chartShare(d.profit, d.netSales)},
-                               {QStringLiteral("label"), dayBarLabel(t(), d)},
-                               {QStringLiteral("selected"), i == selected_}});
+                               {QStringLiteral("label"), dayBarLabel(t(), d)}});
     }
     return out;
 }
@@ -64,6 +76,10 @@ double DayBarsModel::tipAlignX() const { return tipShown() ? tavelko::tipAlignX(
 bool DayBarsModel::ticks() const { return axisShowsTicks(count(), wide_); }
 
 QVariantList DayBarsModel::axis() const {
+    return axis_.get([this] { return buildAxis(); });
+}
+
+QVariantList DayBarsModel::buildAxis() const {
     QVariantList out;
     if (ticks()) {
         for (int i : axisTickDays(count(), wide_)) {

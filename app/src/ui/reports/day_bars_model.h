@@ -2,6 +2,7 @@
 
 #include "domain/profit_report.h"
 #include "ui/common/view_model.h"
+#include "ui/reports/report_list_cache.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,7 +17,8 @@ namespace tavelko {
 
 // The day bars of a profit report: each bar's share of the chart, the date axis and the tip
 // card of the selected day. The selection starts empty and is kept when the days change; an
-// index past the new days shows no tip.
+// index past the new days shows no tip. The bars and the axis are built once per change of
+// the days, the layout or the texts, never for a change of the selection.
 class DayBarsModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +27,8 @@ class DayBarsModel : public ViewModel {
     Q_PROPERTY(QString today READ today WRITE setToday NOTIFY changed)
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
-    // Per bar: date, salesShare, profitShare (of the bar), label, selected.
-    Q_PROPERTY(QVariantList bars READ bars NOTIFY changed)
+    // Per bar: date, salesShare, profitShare (of the bar), label.
+    Q_PROPERTY(QVariantList bars READ bars NOTIFY listsChanged)
     Q_PROPERTY(int gap READ gap NOTIFY changed)
     Q_PROPERTY(int chartHeight READ chartHeight NOTIFY changed)
     Q_PROPERTY(int selected READ selected NOTIFY changed)
@@ -36,7 +38,7 @@ class DayBarsModel : public ViewModel {
     // Date ticks (true) or a weekday under every bar.
     Q_PROPERTY(bool ticks READ ticks NOTIFY changed)
     // Per label: text, index, alignX, bold.
-    Q_PROPERTY(QVariantList axis READ axis NOTIFY changed)
+    Q_PROPERTY(QVariantList axis READ axis NOTIFY listsChanged)
 
 public:
     explicit DayBarsModel(QObject* parent = nullptr);
@@ -66,13 +68,23 @@ public:
     Q_INVOKABLE void enter(int index);
     Q_INVOKABLE void leave(int index);
 
+Q_SIGNALS:
+    void listsChanged();
+
 private:
     void select(int index);
+    // After a change of what the lists show: both are built afresh on their next read.
+    void listsStale();
+    void textsSet() override;
+    QVariantList buildBars() const;
+    QVariantList buildAxis() const;
 
     std::vector<ProfitDayFigures> days_;
     QString today_;
     bool wide_ = true;
     int selected_ = -1;
+    ReportListCache bars_;
+    ReportListCache axis_;
 };
 
 }  // namespace tavelko

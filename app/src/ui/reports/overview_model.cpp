@@ -55,14 +55,14 @@ OverviewModel::OverviewModel(Container& container, QObject* parent) : ViewModel(
 QVariant OverviewModel::rangeVariant() const { return recordVariant(range_); }
 void OverviewModel::setRangeVariant(const QVariant& range) {
     range_ = recordOf<ReportRange>(range);
-    Q_EMIT changed();
+    tilesStale();
 }
 QVariant OverviewModel::profitVariant() const { return recordVariant(profit_); }
 void OverviewModel::setProfitVariant(const QVariant& profit) {
     std::optional<ProfitSnapshot> p = recordOf<ProfitSnapshot>(profit);
     if (p == profit_) return;
     profit_ = std::move(p);
-    Q_EMIT changed();
+    tilesStale();
 }
 void OverviewModel::setProfitRead(bool read) {
     if (read == profitRead_) return;
@@ -79,7 +79,7 @@ void OverviewModel::setPreviousVariant(const QVariant& previous) {
     std::optional<ProfitSnapshot> p = recordOf<ProfitSnapshot>(previous);
     if (p == previous_) return;
     previous_ = std::move(p);
-    Q_EMIT changed();
+    tilesStale();
 }
 QVariant OverviewModel::outlookVariant() const { return recordVariant(outlook_); }
 void OverviewModel::setOutlookVariant(const QVariant& outlook) {
@@ -93,6 +93,14 @@ void OverviewModel::setWide(bool wide) {
     wide_ = wide;
     Q_EMIT changed();
 }
+
+void OverviewModel::tilesStale() {
+    tiles_.clear();
+    Q_EMIT listsChanged();
+    Q_EMIT changed();
+}
+
+void OverviewModel::textsSet() { tilesStale(); }
 
 const ProfitReportData* OverviewModel::report() const {
     return profit_ && profit_->report ? &*profit_->report : nullptr;
@@ -123,6 +131,10 @@ QString OverviewModel::message() const {
 QVariant OverviewModel::reportVariant() const { return report() ? QVariant::fromValue(*report()) : QVariant(); }
 
 QVariantList OverviewModel::tiles() const {
+    return tiles_.get([this] { return buildTiles(); });
+}
+
+QVariantList OverviewModel::buildTiles() const {
     const ProfitReportData* r = report();
     if (!r) return {};
     const ReportsTexts& x = t().reports();

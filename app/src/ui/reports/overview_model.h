@@ -6,6 +6,7 @@
 #include "data/repositories/reports_board_cache_repository.h"
 #include "providers/live_entry.h"
 #include "ui/common/view_model.h"
+#include "ui/reports/report_list_cache.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -42,7 +43,8 @@ class OverviewModel : public ViewModel {
     Q_PROPERTY(QVariant report READ reportVariant NOTIFY changed)
     Q_PROPERTY(double fetchedAtMs READ fetchedAtMs NOTIFY changed)
     // Per tile: label, value, noteText, noteTone, red, key, ownerOnly.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    // Built once per change of the period, the reports or the texts.
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY listsChanged)
     Q_PROPERTY(QVariant days READ days NOTIFY changed)
     Q_PROPERTY(QString today READ today NOTIFY changed)
     Q_PROPERTY(bool noSales READ noSales NOTIFY changed)
@@ -89,7 +91,13 @@ public:
     QString unsentText() const;
     QString footerMarkup() const;
 
+Q_SIGNALS:
+    void listsChanged();
+
 private:
+    void tilesStale();
+    void textsSet() override;
+    QVariantList buildTiles() const;
     using Rows = std::vector<db::ShopProductRow>;
     const ProfitReportData* report() const;
     const ProfitFigures* previous() const;
@@ -101,6 +109,7 @@ private:
     std::optional<ProfitSnapshot> previous_;
     std::optional<BoardSnapshot<OutlookBoard>> outlook_;
     bool wide_ = true;
+    ReportListCache tiles_;
 
     std::shared_ptr<Live<Rows>> lowStock_;
     std::shared_ptr<Live<qint64>> unsent_;

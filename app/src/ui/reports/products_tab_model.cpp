@@ -1,16 +1,15 @@
 #include "ui/reports/products_tab_model.h"
 
-#include "core/async.h"
 #include "domain/money.h"
 #include "l10n/app_localizations.h"
 #include "l10n/rupee_format.h"
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
-#include "providers/feature_ports.h"
 #include "providers/pos_providers.h"
 #include "providers/report_view_providers.h"
 #include "providers/ui_container.h"
 #include "ui/reports/report_kit_text.h"
+#include "ui/reports/report_product_link.h"
 
 #include <algorithm>
 
@@ -234,11 +233,6 @@ void ProductsTabModel::rebuild() {
 
 void ProductsTabModel::showStock() { container().read(selectedReportsTabProvider).set(ReportsTab::stock); }
 
-void ProductsTabModel::openProduct(const QString& productId) {
-    const std::shared_ptr<CatalogueFlows> flows = container().readShared(catalogueFlowsProvider);
-    launchGuarded([](std::shared_ptr<CatalogueFlows> f,
-                     QString id) -> QCoro::Task<void> { co_await f->openProductPage(std::move(id)); }(flows, productId),
-                  [] {});
-}
+void ProductsTabModel::openProduct(const QString& productId) { openReportProduct(container(), productId); }
 
 }  // namespace tavelko

@@ -40,14 +40,6 @@ QString fetchTimeText(const AppLocalizations& texts, qint64 fetchedAtMs) {
 
 ProfitCardsModel::ProfitCardsModel(QObject* parent) : ViewModel(parent) {}
 
-void ProfitCardsModel::setInputs(std::optional<ReportRange> range, std::optional<ProfitReportData> report,
-                                 qint64 fetchedAtMs) {
-    range_ = std::move(range);
-    report_ = std::move(report);
-    fetchedAtMs_ = fetchedAtMs;
-    Q_EMIT changed();
-}
-
 QVariant ProfitCardsModel::rangeVariant() const { return recordVariant(range_); }
 void ProfitCardsModel::setRangeVariant(const QVariant& range) {
     range_ = recordOf<ReportRange>(range);
@@ -58,8 +50,14 @@ void ProfitCardsModel::setReportVariant(const QVariant& report) {
     std::optional<ProfitReportData> r = recordOf<ProfitReportData>(report);
     if (r == report_) return;
     report_ = std::move(r);
+    daysStale();
+}
+void ProfitCardsModel::daysStale() {
+    days_.clear();
+    Q_EMIT listsChanged();
     Q_EMIT changed();
 }
+void ProfitCardsModel::textsSet() { daysStale(); }
 void ProfitCardsModel::setFetchedAtMs(double ms) {
     if (qint64(ms) == fetchedAtMs_) return;
     fetchedAtMs_ = qint64(ms);
@@ -108,6 +106,10 @@ QVariantList ProfitCardsModel::details() const {
 }
 
 QVariantList ProfitCardsModel::days() const {
+    return days_.get([this] { return buildDays(); });
+}
+
+QVariantList ProfitCardsModel::buildDays() const {
     if (!report_) return {};
     QVariantList out;
     for (auto it = report_->days.rbegin(); it != report_->days.rend(); ++it) {

@@ -3,6 +3,7 @@
 #include "domain/profit_report.h"
 #include "domain/report_range.h"
 #include "ui/common/view_model.h"
+#include "ui/reports/report_list_cache.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -27,12 +28,12 @@ class ProfitCardsModel : public ViewModel {
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY changed)
     Q_PROPERTY(QVariantList details READ details NOTIFY changed)
     // Per day: date, dayText, bills, sales, loss ("" for none), profit, profitRed, line.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    // Built once per report and text set.
+    Q_PROPERTY(QVariantList days READ days NOTIFY listsChanged)
 
 public:
     explicit ProfitCardsModel(QObject* parent = nullptr);
 
-    void setInputs(std::optional<ReportRange> range, std::optional<ProfitReportData> report, qint64 fetchedAtMs);
     QVariant rangeVariant() const;
     void setRangeVariant(const QVariant& range);
     QVariant reportVariant() const;
@@ -45,11 +46,19 @@ public:
     QVariantList details() const;
     QVariantList days() const;
 
+Q_SIGNALS:
+    void listsChanged();
+
 private:
+    void daysStale();
+    void textsSet() override;
+    QVariantList buildDays() const;
+
     std::optional<ReportRange> range_;
     std::optional<ProfitReportData> report_;
     qint64 fetchedAtMs_ = 0;
     bool wide_ = true;
+    ReportListCache days_;
 };
 
 // "Updated 7 Mar, 3:07 pm." in the device's own time zone.

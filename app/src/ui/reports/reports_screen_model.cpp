@@ -72,18 +72,18 @@ ReportsScreenModel::ReportsScreenModel(Container& container, QObject* parent)
 ReportsScreenModel::~ReportsScreenModel() = default;
 
 void ReportsScreenModel::follow() {
-    // The periods and the shop's name are the owner's; other roles watch nothing of them.
+    const auto changedNow = [this](const auto&) { Q_EMIT changed(); };
+    // Every role shows the shop's name; each entry is watched once, whatever roles come and go.
+    if (!shop_) {
+        shop_ = watchLive(container(), shopPaymentSettingsProvider);
+        subs_.push_back(shop_->subscribe(changedNow));
+    }
+    // The periods are the owner's; other roles watch nothing of them.
     if (owner() && !presets_) {
         presets_ = watchLive(container(), reportRangesProvider);
         shown_ = watchLive(container(), selectedRangeValueProvider);
-        shop_ = watchLive(container(), shopPaymentSettingsProvider);
-        const auto changedNow = [this](const auto&) { Q_EMIT changed(); };
         subs_.push_back(presets_->subscribe(changedNow));
         subs_.push_back(shown_->subscribe(changedNow));
-        subs_.push_back(shop_->subscribe(changedNow));
-    } else if (!shop_) {
-        shop_ = watchLive(container(), shopPaymentSettingsProvider);
-        subs_.push_back(shop_->subscribe([this](const auto&) { Q_EMIT changed(); }));
     }
     Q_EMIT changed();
 }
@@ -155,19 +155,23 @@ void ReportsScreenModel::choose(const QString& keyName) {
 void ReportsScreenModel::pull() {
     if (!periodsShown() || pulling_) return;
     QPointer<ReportsScreenModel> self(this);
+    setPulling(true);
     launchGuarded(pullAsync(), [self] {
-        if (!self) return;
-        self->pulling_ = false;
-        Q_EMIT self->changed();
+        if (self) self->setPulling(false);
     });
 }
 
 QCoro::Task<void> ReportsScreenModel::pullAsync() {
     QPointer<ReportsScreenModel> self(this);
-    pulling_ = true;
-    Q_EMIT changed();
     if (!co_await guarded(self, refresh())) co_return;
-    pulling_ = false;
+    // A pull during a run only marked it to run once more: the spinner stays until that
+    // run's loop ends, which clears it.
+    if (!refreshing_) setPulling(false);
+}
+
+void ReportsScreenModel::setPulling(bool on) {
+    if (on == pulling_) return;
+    pulling_ = on;
     Q_EMIT changed();
 }
 
@@ -178,17 +182,14 @@ void ReportsScreenModel::launchRefresh() {
 }
 
 RangeRef ReportsScreenModel::chosenRange() const {
-    const ReportRangeKey key = key_->get();
-    std::vector<RangeRef> presets;
-    for (auto& r : reportRanges(container().read(nowMillisProvider)())) {
-        presets.push_back(std::make_shared<const ReportRange>(std::move(r)));
-    }
-    return rangeFor(key, custom_->get(), presets);
+    return rangeFor(key_->get(), custom_->get(), presets_ ? presets_->valueOr({}) : std::vector<RangeRef>{});
 }
 
 void ReportsScreenModel::setRefreshing(bool on) {
     if (on == refreshing_) return;
     refreshing_ = on;
+    // The end of a run is the end of every pull that waited for it.
+    if (!on) pulling_ = false;
     Q_EMIT changed();
 }
 
@@ -216,6 +217,9 @@ QCoro::Task<void> ReportsScreenModel::refresh() {
     } clear{self};
     do {
         refreshAgain_ = false;
+        // Past the shop's midnight the presets move to the new day, so the period asked for
+        // is the one the screen shows.
+        renewReportRanges(container());
         const RangeRef range = chosenRange();
         if (!range) co_return;
         const bool custom = range->key == ReportRangeKey::custom;

@@ -77,9 +77,10 @@ public:
     Q_INVOKABLE void pull();
 
     // One refresh, or a mark that the running one must run once more; completes when the
-    // caller's part is over.
+    // caller's part is over (a pull's spinner waits for the marked run).
     QCoro::Task<void> refresh();
-    // The period to refresh, worked out afresh from the clock.
+    // The period to refresh: the one shown, read now rather than watched. A refresh first
+    // works the presets out again from the clock.
     RangeRef chosenRange() const;
     // Opens the custom-date picker and takes its answer.
     QCoro::Task<void> pickCustom();
@@ -90,6 +91,7 @@ public:
 private:
     void follow();
     void setRefreshing(bool on);
+    void setPulling(bool on);
     void setCustomState(Custom state);
     QCoro::Task<void> pullAsync();
     void launchRefresh();

@@ -26,7 +26,7 @@ TopProductsCardModel::TopProductsCardModel(QObject* parent) : TopProductsCardMod
 
 TopProductsCardModel::TopProductsCardModel(Container& container, QObject* parent)
     : ViewModel(container, parent), measure_(container.readShared(topMeasureProvider)) {
-    measureSub_ = measure_->subscribe([this](const auto&) { Q_EMIT changed(); });
+    measureSub_ = measure_->subscribe([this](const auto&) { rowsStale(); });
 }
 
 QVariant TopProductsCardModel::snapshot() const { return recordVariant(snapshot_); }
@@ -38,8 +38,16 @@ void TopProductsCardModel::setSnapshot(const QVariant& snapshot) {
 void TopProductsCardModel::setBoard(std::optional<BoardSnapshot<ProductsBoard>> snapshot) {
     if (snapshot == snapshot_) return;
     snapshot_ = std::move(snapshot);
+    rowsStale();
+}
+
+void TopProductsCardModel::rowsStale() {
+    rows_.clear();
+    Q_EMIT listsChanged();
     Q_EMIT changed();
 }
+
+void TopProductsCardModel::textsSet() { rowsStale(); }
 
 void TopProductsCardModel::setMeasure(int measure) {
     if (measure < 0 || measure > 2) return;
@@ -57,6 +65,10 @@ QString TopProductsCardModel::allText() const {
 }
 
 QVariantList TopProductsCardModel::rows() const {
+    return rows_.get([this] { return buildRows(); });
+}
+
+QVariantList TopProductsCardModel::buildRows() const {
     if (look() != Shown) return {};
     const auto found = snapshot_->board->top.find(measure_->get());
     if (found == snapshot_->board->top.end()) return {};

@@ -3,6 +3,7 @@
 #include "core/observable.h"
 #include "data/repositories/reports_board_cache_repository.h"
 #include "ui/common/view_model.h"
+#include "ui/reports/report_list_cache.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -29,7 +30,8 @@ class TopProductsCardModel : public ViewModel {
     Q_PROPERTY(QString allText READ allText NOTIFY changed)
     // Per row: id, position, name, valueText, negative, share, qtyLine (phone), marginText
     // (wide, "" without a margin), lowMargin.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // Built once per change of the board, the measure or the texts.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY listsChanged)
 
 public:
     enum Look { NotLoaded, NoSales, Shown };
@@ -50,11 +52,19 @@ public:
 
     Q_INVOKABLE void openProduct(const QString& productId);
 
+Q_SIGNALS:
+    void listsChanged();
+
 private:
+    void rowsStale();
+    void textsSet() override;
+    QVariantList buildRows() const;
+
     std::optional<BoardSnapshot<ProductsBoard>> snapshot_;
     // Kept for the process: the card shows the measure last chosen on any screen.
     std::shared_ptr<Observable<ProductMeasure>> measure_;
     Subscription measureSub_;
+    ReportListCache rows_;
 };
 
 // The value a product is ranked by under a measure: milli-units or paise.
