@@ -50,23 +50,9 @@ TEST_F(ReportsScreen_, AnyNumberOfRequestsDuringARunCauseExactlyOneMoreRun) {
     EXPECT_TRUE(m->refreshing());
     // Each request during the run ends at once, though the run is held.
     for (int i = 0; i < 5; ++i) runTask(m->refresh());
-    // A pull too: the running refresh runs once more, and the spinner lasts through that
-    // run, not only through the one it found running.
+    // A pull too: its spinner ends at once, the running refresh runs once more.
     m->pull();
-    EXPECT_TRUE(m->pulling());
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (f.runs() == 2 && f.gate.holding()) return true;
-            if (f.gate.holding()) {
-                f.gate.openNow();
-                f.gate.shut();
-            }
-            return false;
-        },
-        5000));
-    EXPECT_TRUE(m->refreshing());
-    EXPECT_TRUE(m->pulling());
-    EXPECT_TRUE(f.h.isShown(QStringLiteral("reports-pull-spinner")));
+    EXPECT_FALSE(m->pulling());
     f.gate.openNow();
     ASSERT_TRUE(idle(f));
     f.h.settle(200);

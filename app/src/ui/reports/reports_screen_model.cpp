@@ -164,9 +164,8 @@ void ReportsScreenModel::pull() {
 QCoro::Task<void> ReportsScreenModel::pullAsync() {
     QPointer<ReportsScreenModel> self(this);
     if (!co_await guarded(self, refresh())) co_return;
-    // A pull during a run only marked it to run once more: the spinner stays until that
-    // run's loop ends, which clears it.
-    if (!refreshing_) setPulling(false);
+    // A pull during a run only marked it to run once more: its spinner ends at once.
+    setPulling(false);
 }
 
 void ReportsScreenModel::setPulling(bool on) {
@@ -188,8 +187,6 @@ RangeRef ReportsScreenModel::chosenRange() const {
 void ReportsScreenModel::setRefreshing(bool on) {
     if (on == refreshing_) return;
     refreshing_ = on;
-    // The end of a run is the end of every pull that waited for it.
-    if (!on) pulling_ = false;
     Q_EMIT changed();
 }
 

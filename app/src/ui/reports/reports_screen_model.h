@@ -77,7 +77,7 @@ public:
     Q_INVOKABLE void pull();
 
     // One refresh, or a mark that the running one must run once more; completes when the
-    // caller's part is over (a pull's spinner waits for the marked run).
+    // caller's part is over.
     QCoro::Task<void> refresh();
     // The period to refresh: the one shown, read now rather than watched. A refresh first
     // works the presets out again from the clock.
