@@ -5,8 +5,8 @@
 // 10 s, so every answer is real work and a 429 means the pacing failed. Both sides build and
 // sign the same requests and check each answer the same way; only the server differs.
 //
-// Two parts, each cut into 2-second slices that go to its sides in turn, so all meet the same
-// machine load:
+// Two parts, each cut into slices (2 s for the pings, 1 s for the mix) that go to its sides in
+// turn, so all meet the same machine load:
 // - pings: signed pings that the hub verifies, routes and answers, against the echo of the
 //   same bytes (goal 0.70);
 // - mix: every tenth request hands a cart in and the device's next request takes it back (the
@@ -67,6 +67,9 @@ namespace {
 constexpr int kConnections = 8;
 constexpr int kDefaultDevices = 3000;
 constexpr auto kSlice = std::chrono::milliseconds(2000);
+// The mix waits on the disk, whose flushes vary with the machine's other writers: shorter
+// slices, turned more often, let every side meet the same.
+constexpr auto kMixSlice = std::chrono::milliseconds(1000);
 constexpr auto kWarmUp = std::chrono::milliseconds(1000);
 // Each device's pace: one request every window / kPerWindow, except that the take-back of a
 // cart follows its hand-in at once; that keeps any window under 10/9 of this plus two.
@@ -109,7 +112,8 @@ struct Slice {
 std::vector<Slice> schedule(SteadyClock::time_point start, int seconds) {
     const int units = std::max(2, static_cast<int>(std::chrono::seconds(seconds) / kSlice));
     const int pairs = std::max(1, units / 5);
-    const int triples = std::max(1, (units - 2 * pairs) / 3);
+    const auto mixTime = std::chrono::seconds(seconds) - 2 * pairs * kSlice;
+    const int triples = std::max(1, static_cast<int>(mixTime / (3 * kMixSlice)));
     std::vector<Slice> out;
     auto add = [&](Side side, bool counted, SteadyClock::duration length) {
         const auto from = out.empty() ? start : out.back().end;
@@ -122,7 +126,7 @@ std::vector<Slice> schedule(SteadyClock::time_point start, int seconds) {
     }
     const Side mix[3] = {hubMix, echoCommitPerCart, echoCommitPerWrite};
     for (int t = 0; t < triples; ++t)
-        for (int k = 0; k < 3; ++k) add(mix[(t + k) % 3], true, kSlice);
+        for (int k = 0; k < 3; ++k) add(mix[(t + k) % 3], true, kMixSlice);
     return out;
 }
 
@@ -216,7 +220,7 @@ struct Device {
     SteadyClock::time_point nextAt{};
     std::deque<SteadyClock::time_point> recent;  // its send times within the last window
     int busiestWindow = 0;
-    long step = 0;
+    long step = 0;  // requests sent
     int cartNumber = 0;
 
     void sent(SteadyClock::time_point at) {
@@ -320,7 +324,9 @@ private:
             }
             if (device.nextAt > SteadyClock::now()) std::this_thread::sleep_until(device.nextAt);
             cursor_ = (cursor_ + 1) % devices_.size();
-            const bool cart = isMix(slice.side) && device.step % kCartEvery == 0;
+            // Counted per connection, not per device: a slice reaches only some of the devices,
+            // and their own steps would fall into step with one another.
+            const bool cart = isMix(slice.side) && mixTurns_++ % (kCartEvery - 1) == 0;
             ++device.step;
             std::optional<QString> billId;
             if (!roundTrip(slice.side, device, cart ? Kind::handIn : Kind::ping, std::nullopt, buffer, out, &billId))
@@ -426,6 +432,9 @@ private:
     std::unique_ptr<Socket> echo_;
     Uuid7Generator ids_{QRandomGenerator::system(), &nowMs};
     size_t cursor_ = 0;
+    // Turns in the mix: one in nine hands a cart in and takes it back, so one request in ten
+    // hands a cart in.
+    long mixTurns_ = 0;
     long budget_ = kMaxRequestsPerClient;
 };
 
@@ -541,7 +550,6 @@ int run(int seconds, int deviceCount) {
         d.id = QStringLiteral("bench-helper-%1").arg(i + 1);
         d.counterCode = QStringLiteral("H%1").arg(i + 1);
         d.key = deriveLanDeviceKey(d.id, kKeyVersion, kRole, kSecret);
-        d.step = i % kCartEvery;
         devices[static_cast<size_t>(i % kConnections)].push_back(std::move(d));
     }
     test::runTask(database.transaction([&devices](db::Tx& tx) {
