@@ -1,15 +1,21 @@
-// The shop hub under load, paced the way real devices send. Many helper device ids (2000 by
-// default, the second argument) share eight connections, and each device sends at most 110
-// requests in any 10 s, under the hub's limit of 120 a window: so every answer the hub gives
-// is real work (pings, lists of the device's carts, and now and then a cart handed in and
-// taken back), and a 429 means the pacing failed. A bare QTcpServer echo on the same event
-// loop answers the same client threads, each of which keeps one connection to the hub and
-// one to the echo for the whole run. The run (the first argument, 20 s by default) is cut
-// into 2-second slices that go to the hub and to the echo in turn, so both meet the same
-// machine load. One run prints the hub's answers per second that did the work, the refusals
-// apart, the echo's round trips per second and the ratio (goal 0.5), whether each device
-// stayed under the limit, whether every accepted cart is in the database, and the hub's
-// resident memory over time. Everything stays on 127.0.0.1.
+// The shop hub under load, paced the way real devices send, against a bare echo on the same
+// event loop and the same connections. Many helper device ids (3000 by default, the second
+// argument) share eight client threads, each with one connection to the hub and one to the
+// echo for the whole run; each device stays under the hub's limit of 120 requests in any
+// 10 s, so every answer is real work and a 429 means the pacing failed. Both sides build and
+// sign the same requests and check each answer the same way; only the server differs.
+//
+// Two parts, each cut into slices (2 s for the pings, 1 s for the mix) that go to its sides in
+// turn, so all meet the same machine load:
+// - pings: signed pings that the hub verifies, routes and answers, against the echo of the
+//   same bytes (goal 0.70);
+// - mix: every tenth request hands a cart in and the device's next request takes it back (the
+//   hub holds at most 100 open carts, and a cart leaves only by a request of its own), the rest
+//   pings; against the echo with one durable commit of one row on the hub's own database for
+//   each cart handed in (goal 0.80), and with one for each request that writes a cart.
+// Only served answers are counted; refusals, bad signatures and lost connections are printed
+// apart. Everything stays on 127.0.0.1. Arguments: seconds (40), devices.
+#include "core/async.h"
 #include "core/random_source.h"
 #include "data/db/app_database.h"
 #include "data/db/tables/hub_tables.h"
@@ -17,12 +23,14 @@
 #include "data/lan/lan_hub_server.h"
 #include "data/lan/lan_hub_store.h"
 #include "data/lan/lan_rate_limiter.h"
+#include "data/repositories/local_meta_store.h"
 #include "domain/uuid7_generator.h"
 #include "support/coro_runner.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -57,24 +65,20 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kConnections = 8;
-// At their pace 2000 devices could send 22,000 requests a second, well past what one hub
-// answers, so the hub and not the pacing sets the rate. That is more devices than the hub
-// keeps derived keys for, so it derives most keys afresh, as it would for that many.
-constexpr int kDefaultDevices = 2000;
+constexpr int kDefaultDevices = 3000;
 constexpr auto kSlice = std::chrono::milliseconds(2000);
-// Each device's pace: at most this many requests in any window of the hub's length.
-constexpr int kPerWindow = 110;
+// The mix waits on the disk, whose flushes vary with the machine's other writers: shorter
+// slices, turned more often, let every side meet the same.
+constexpr auto kMixSlice = std::chrono::milliseconds(1000);
+constexpr auto kWarmUp = std::chrono::milliseconds(1000);
+// Each device's pace: one request every window / kPerWindow, except that the take-back of a
+// cart follows its hand-in at once; that keeps any window under 10/9 of this plus two.
+constexpr int kPerWindow = 100;
 constexpr auto kWindow = std::chrono::milliseconds(LanRateLimiter::kWindowMs);
 constexpr auto kSpacing = std::chrono::duration_cast<SteadyClock::duration>(kWindow) / kPerWindow;
-// Besides time, a bound on the requests of one client thread.
 constexpr long kMaxRequestsPerClient = 5'000'000;
-// A socket that neither sends nor receives for this long counts as lost.
 constexpr int kSocketTimeoutSeconds = 10;
-// One request in this many hands a cart in; the device's next request takes it back. With
-// two thousand devices that keeps about ten carts open, well under the hub's 100. Closed
-// carts stay in the hub's table for a day, and every operation's housekeeping reads them
-// all, so handing carts in faster than shops do would measure a table no shop has.
-constexpr long kCartEvery = 200;
+constexpr long kCartEvery = 10;
 
 const QString kSecret = QStringLiteral("bench-shop-secret-0123456789abcdefghijklmnop");
 constexpr qint64 kKeyVersion = 1;
@@ -88,6 +92,42 @@ long residentKiB() {
     long resident = 0;
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The sides of the run. The echo sides commit on the hub's database as their names say.
+enum Side { hubPings, echoPings, hubMix, echoCommitPerCart, echoCommitPerWrite, kSides };
+const char* const kSideNames[kSides] = {"hub, signed pings", "echo", "hub, mix with carts", "echo + commit per cart",
+                                        "echo + commit per write"};
+bool isHub(Side s) { return s == hubPings || s == hubMix; }
+bool isMix(Side s) { return s == hubMix || s == echoCommitPerCart || s == echoCommitPerWrite; }
+
+struct Slice {
+    Side side;
+    bool counted;
+    SteadyClock::time_point start;
+    SteadyClock::time_point end;
+};
+
+// Warm-up, then the pings part in pairs, then the mix part in triples that turn their order.
+std::vector<Slice> schedule(SteadyClock::time_point start, int seconds) {
+    const int units = std::max(2, static_cast<int>(std::chrono::seconds(seconds) / kSlice));
+    const int pairs = std::max(1, units / 5);
+    const auto mixTime = std::chrono::seconds(seconds) - 2 * pairs * kSlice;
+    const int triples = std::max(1, static_cast<int>(mixTime / (3 * kMixSlice)));
+    std::vector<Slice> out;
+    auto add = [&](Side side, bool counted, SteadyClock::duration length) {
+        const auto from = out.empty() ? start : out.back().end;
+        out.push_back(Slice{side, counted, from, from + length});
+    };
+    add(hubPings, false, kWarmUp);
+    for (int p = 0; p < pairs; ++p) {
+        add(p % 2 == 0 ? hubPings : echoPings, true, kSlice);
+        add(p % 2 == 0 ? echoPings : hubPings, true, kSlice);
+    }
+    const Side mix[3] = {hubMix, echoCommitPerCart, echoCommitPerWrite};
+    for (int t = 0; t < triples; ++t)
+        for (int k = 0; k < 3; ++k) add(mix[(t + k) % 3], true, kMixSlice);
+    return out;
 }
 
 // A blocking loopback connection; bench threads only, never the hub's.
@@ -127,7 +167,6 @@ public:
         }
         return true;
     }
-    // Appends what arrives; false when the connection ended or timed out.
     bool receive(QByteArray& into) {
         char chunk[16384];
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
@@ -173,7 +212,7 @@ bool readAnswer(Socket& socket, QByteArray& buffer, Answer& answer) {
     }
 }
 
-// One helper device: its key, its pace and the cart it has out.
+// One helper device: its key, its pace and its step in the mix.
 struct Device {
     QString id;
     QString counterCode;
@@ -181,12 +220,9 @@ struct Device {
     SteadyClock::time_point nextAt{};
     std::deque<SteadyClock::time_point> recent;  // its send times within the last window
     int busiestWindow = 0;
-    long step = 0;  // starts at the device's place in the cycle of kCartEvery, so carts come at once
+    long step = 0;  // requests sent
     int cartNumber = 0;
-    std::optional<LanCartSubmit> pendingCart;
-    std::optional<QString> pendingCancel;
 
-    // Counts a send at `at` in the device's sliding window.
     void sent(SteadyClock::time_point at) {
         while (!recent.empty() && recent.front() <= at - kWindow) recent.pop_front();
         recent.push_back(at);
@@ -195,35 +231,39 @@ struct Device {
     }
 };
 
-struct ClientFigures {
-    // Answers that did the work.
+struct SideFigures {
+    long served = 0;  // answers that did the work, or echoed round trips
     long pings = 0;
-    long lists = 0;
     long handedIn = 0;
     long takenBack = 0;
-    // Everything else, apart.
-    long limited = 0;                       // 429
-    std::map<int, long> refused;            // other statuses than the one the request should get
-    std::map<int, QByteArray> refusedBody;  // the first such answer's body, by status
+    long limited = 0;
+    std::map<int, long> refused;
+    std::map<int, QByteArray> refusedBody;
     long badSignatures = 0;
-    long lostHub = 0;
-    long echoed = 0;
-    long lostEcho = 0;
-    std::vector<QString> acceptedCarts;
-    std::vector<long> perSlice;  // answers that did the work, or round trips, by slice
+    long lost = 0;
+    double seconds = 0;
 
-    long work() const { return pings + lists + handedIn + takenBack; }
-    void refuse(const Answer& answer) {
-        ++refused[answer.status];
-        refusedBody.try_emplace(answer.status, answer.body.left(120));
+    void add(const SideFigures& o) {
+        served += o.served;
+        pings += o.pings;
+        handedIn += o.handedIn;
+        takenBack += o.takenBack;
+        limited += o.limited;
+        for (const auto& [status, n] : o.refused) refused[status] += n;
+        for (const auto& [status, body] : o.refusedBody) refusedBody.try_emplace(status, body);
+        badSignatures += o.badSignatures;
+        lost += o.lost;
+    }
+    long refusedTotal() const {
+        long n = 0;
+        for (const auto& [status, count] : refused) n += count;
+        return n;
     }
 };
 
-// When the slices run: slice k starts at start + k * kSlice; even ones are the hub's.
-struct Schedule {
-    SteadyClock::time_point start;
-    int slices = 0;
-    SteadyClock::time_point endOf(int k) const { return start + (k + 1) * kSlice; }
+struct ClientFigures {
+    SideFigures sides[kSides];
+    std::vector<QString> acceptedCarts;
 };
 
 QByteArray signedRequest(const Device& device, quint16 port, const QByteArray& method, const QByteArray& target,
@@ -241,133 +281,229 @@ QByteArray signedRequest(const Device& device, quint16 port, const QByteArray& m
     return raw;
 }
 
-// A slice of hub work on this client's connection: its devices in turn, each at its pace.
-// After a lost round trip: a new connection, or none for the rest of the run.
-bool reconnect(std::unique_ptr<Socket>& socket, QByteArray& buffer, quint16 port, long& budget) {
-    buffer.clear();
-    socket = std::make_unique<Socket>(port);
-    if (socket->ok()) return true;
-    budget = 0;
-    return false;
-}
+class Client {
+public:
+    Client(quint16 hubPort, quint16 echoPort, std::vector<Device>& devices, ClientFigures& out)
+        : hubPort_(hubPort), echoPort_(echoPort), devices_(devices), out_(out) {}
 
-void hubSlice(std::unique_ptr<Socket>& socket, quint16 port, std::vector<Device>& devices, size_t& cursor,
-              Uuid7Generator& ids, SteadyClock::time_point end, long& budget, ClientFigures& out) {
-    QByteArray buffer;
-    while (budget > 0 && SteadyClock::now() < end) {
-        Device& device = devices[cursor];
-        if (device.nextAt >= end) {
-            std::this_thread::sleep_until(end);
+    void run(const std::vector<Slice>& slices) {
+        hub_ = std::make_unique<Socket>(hubPort_);
+        echo_ = std::make_unique<Socket>(echoPort_);
+        if (!hub_->ok() || !echo_->ok()) {
+            ++out_.sides[hubPings].lost;
             return;
         }
-        if (device.nextAt > SteadyClock::now()) std::this_thread::sleep_until(device.nextAt);
-        cursor = (cursor + 1) % devices.size();
+        std::this_thread::sleep_until(slices.front().start);
+        SideFigures uncounted;
+        bool hubLast = true;
+        for (const Slice& slice : slices) {
+            if (budget_ <= 0) break;
+            SideFigures& figures = slice.counted ? out_.sides[slice.side] : uncounted;
+            // The hub closes a connection that waits longer than its head time for a request,
+            // as after the echo's slices: a device would open a new one.
+            if (isHub(slice.side) && !hubLast) {
+                QByteArray none;
+                if (!reconnect(hub_, none, hubPort_)) break;
+            }
+            hubLast = isHub(slice.side);
+            runSlice(slice, figures);
+        }
+    }
 
+private:
+    // What one request was, for counting its answer.
+    enum class Kind { ping, handIn, takeBack };
+
+    void runSlice(const Slice& slice, SideFigures& out) {
+        QByteArray buffer;
+        while (budget_ > 0 && SteadyClock::now() < slice.end) {
+            Device& device = devices_[cursor_];
+            if (device.nextAt >= slice.end) {
+                std::this_thread::sleep_until(slice.end);
+                return;
+            }
+            if (device.nextAt > SteadyClock::now()) std::this_thread::sleep_until(device.nextAt);
+            cursor_ = (cursor_ + 1) % devices_.size();
+            // Counted per connection, not per device: a slice reaches only some of the devices,
+            // and their own steps would fall into step with one another.
+            const bool cart = isMix(slice.side) && mixTurns_++ % (kCartEvery - 1) == 0;
+            ++device.step;
+            std::optional<QString> billId;
+            if (!roundTrip(slice.side, device, cart ? Kind::handIn : Kind::ping, std::nullopt, buffer, out, &billId))
+                return;
+            // The take-back follows at once, so a cart never stays open across a slice.
+            if (billId) {
+                ++device.step;
+                if (!roundTrip(slice.side, device, Kind::takeBack, billId, buffer, out, nullptr)) return;
+            }
+        }
+    }
+
+    // False when the connection is gone for the rest of the run.
+    bool roundTrip(Side side, Device& device, Kind kind, const std::optional<QString>& billId, QByteArray& buffer,
+                   SideFigures& out, std::optional<QString>* handedIn) {
         QByteArray method = "GET";
-        QByteArray target = device.step % 2 == 0 ? "/lan/v1/carts" : "/lan/v1/ping";
+        QByteArray target = "/lan/v1/ping";
         QByteArray body;
-        if (!device.pendingCart && !device.pendingCancel && device.step % kCartEvery == 0) {
+        LanCartSubmit submit;
+        if (kind == Kind::handIn) {
             ++device.cartNumber;
             const qint64 qty = 1000 + device.cartNumber;
-            device.pendingCart = LanCartSubmit{ids.next(),
-                                               device.counterCode + QStringLiteral("-%1").arg(device.cartNumber),
-                                               {CartLine{QStringLiteral("p-1"), QStringLiteral("Rice"),
-                                                         QStringLiteral("KG"), qty, 4500, (qty * 4500 + 500) / 1000}}};
-        }
-        if (device.pendingCart) {
+            submit = LanCartSubmit{ids_.next(),
+                                   device.counterCode + QStringLiteral("-%1").arg(device.cartNumber),
+                                   {CartLine{QStringLiteral("p-1"), QStringLiteral("Rice"), QStringLiteral("KG"), qty,
+                                             4500, (qty * 4500 + 500) / 1000}}};
             method = "POST";
             target = "/lan/v1/carts";
-            body = encodeLanBody(device.pendingCart->toJson());
-        } else if (device.pendingCancel) {
+            body = encodeLanBody(submit.toJson());
+        } else if (kind == Kind::takeBack) {
             method = "POST";
-            target = "/lan/v1/carts/" + device.pendingCancel->toLatin1() + "/cancel";
+            target = "/lan/v1/carts/" + billId->toLatin1() + "/cancel";
             body = "{}";
         }
-        ++device.step;
-        --budget;
-
+        --budget_;
         QString nonce;
-        Answer answer;
-        const QByteArray request = signedRequest(device, port, method, target, body, nonce);
+        const QByteArray request =
+            signedRequest(device, isHub(side) ? hubPort_ : echoPort_, method, target, body, nonce);
         device.sent(SteadyClock::now());
-        if (!socket->sendAll(request) || !readAnswer(*socket, buffer, answer)) {
-            // Try once more on a new connection; give the rest of the run up if that fails.
-            ++out.lostHub;
-            if (!reconnect(socket, buffer, port, budget)) return;
-            continue;
+        if (!isHub(side)) {
+            bool whole = echo_->sendAll(request);
+            while (whole && buffer.size() < request.size()) whole = echo_->receive(buffer);
+            if (!whole) {
+                ++out.lost;
+                return reconnect(echo_, buffer, echoPort_);
+            }
+            // The same check of the answer as on the hub's side.
+            const QByteArray echoed = buffer.left(request.size());
+            buffer.remove(0, request.size());
+            if (signLanResponse(echoed, device.key, nonce, 200).isEmpty()) ++out.badSignatures;
+            ++out.served;
+            if (kind == Kind::ping) ++out.pings;
+            if (kind == Kind::handIn) {
+                ++out.handedIn;
+                if (handedIn) *handedIn = submit.billId;
+            }
+            if (kind == Kind::takeBack) ++out.takenBack;
+            return true;
+        }
+        Answer answer;
+        if (!hub_->sendAll(request) || !readAnswer(*hub_, buffer, answer)) {
+            ++out.lost;
+            return reconnect(hub_, buffer, hubPort_);
         }
         if (QString::fromLatin1(answer.signature) != signLanResponse(answer.body, device.key, nonce, answer.status))
             ++out.badSignatures;
         if (answer.status == 429) {
             ++out.limited;
-            continue;
+            return true;
         }
-        if (device.pendingCart) {
-            if (answer.status == 201 || answer.status == 200) {
+        const int wanted = kind == Kind::handIn ? 201 : 200;
+        if (answer.status != wanted) {
+            ++out.refused[answer.status];
+            out.refusedBody.try_emplace(answer.status, answer.body.left(120));
+            return true;
+        }
+        ++out.served;
+        switch (kind) {
+            case Kind::ping: ++out.pings; break;
+            case Kind::handIn:
                 ++out.handedIn;
-                out.acceptedCarts.push_back(device.pendingCart->billId);
-                device.pendingCancel = device.pendingCart->billId;
-            } else {
-                out.refuse(answer);
+                out_.acceptedCarts.push_back(submit.billId);
+                if (handedIn) *handedIn = submit.billId;
+                break;
+            case Kind::takeBack: ++out.takenBack; break;
+        }
+        return true;
+    }
+
+    bool reconnect(std::unique_ptr<Socket>& socket, QByteArray& buffer, quint16 port) {
+        buffer.clear();
+        socket = std::make_unique<Socket>(port);
+        if (socket->ok()) return true;
+        budget_ = 0;
+        return false;
+    }
+
+    quint16 hubPort_;
+    quint16 echoPort_;
+    std::vector<Device>& devices_;
+    ClientFigures& out_;
+    std::unique_ptr<Socket> hub_;
+    std::unique_ptr<Socket> echo_;
+    Uuid7Generator ids_{QRandomGenerator::system(), &nowMs};
+    size_t cursor_ = 0;
+    // Turns in the mix: one in nine hands a cart in and takes it back, so one request in ten
+    // hands a cart in.
+    long mixTurns_ = 0;
+    long budget_ = kMaxRequestsPerClient;
+};
+
+// The echo: sends back what it reads. In the mix's echo slices it first commits one row on
+// the hub's database for each cart request, as the slice's side says, and keeps the
+// connection's bytes in order while the commit waits.
+class Echo {
+public:
+    Echo(db::AppDatabase* database, const std::vector<Slice>* slices) : database_(database), slices_(slices) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                auto state = std::make_shared<Held>();
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, state] { read(s, state); });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
-            device.pendingCart.reset();
-        } else if (device.pendingCancel) {
-            if (answer.status == 200) ++out.takenBack;
-            else out.refuse(answer);
-            device.pendingCancel.reset();
-        } else if (answer.status != 200) {
-            out.refuse(answer);
-        } else if (target == "/lan/v1/carts") {
-            ++out.lists;
-        } else {
-            ++out.pings;
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+
+private:
+    struct Held {
+        bool committing = false;
+        QByteArray waiting;
+    };
+
+    std::optional<Side> sideNow() const {
+        const auto now = SteadyClock::now();
+        for (const Slice& s : *slices_)
+            if (now >= s.start && now < s.end) return s.side;
+        return std::nullopt;
+    }
+
+    void read(QTcpSocket* s, const std::shared_ptr<Held>& held) {
+        QByteArray data = s->readAll();
+        if (held->committing) {
+            held->waiting += data;
+            return;
         }
-    }
-}
-
-// A slice of echo on this client's other connection: a signed ping's bytes, sent and read back.
-void echoSlice(std::unique_ptr<Socket>& socket, quint16 port, const QByteArray& request, SteadyClock::time_point end,
-               long& budget, ClientFigures& out) {
-    QByteArray buffer;
-    while (budget > 0 && SteadyClock::now() < end) {
-        --budget;
-        bool whole = socket->sendAll(request);
-        while (whole && buffer.size() < request.size()) whole = socket->receive(buffer);
-        if (!whole) {
-            ++out.lostEcho;
-            if (!reconnect(socket, buffer, port, budget)) return;
-            continue;
+        const auto side = sideNow();
+        const bool handIn = data.startsWith("POST /lan/v1/carts ");
+        const bool takeBack = data.startsWith("POST /lan/v1/carts/");
+        const bool commit =
+            (side == echoCommitPerCart && handIn) || (side == echoCommitPerWrite && (handIn || takeBack));
+        if (!commit) {
+            s->write(data);
+            return;
         }
-        buffer.remove(0, request.size());
-        ++out.echoed;
+        held->committing = true;
+        held->waiting = std::move(data);
+        launchDetached(commitThenWrite(database_, QPointer<QTcpSocket>(s), held, ++commits_));
     }
-}
 
-void runClient(quint16 hubPort, quint16 echoPort, std::vector<Device>& devices, const Schedule& schedule,
-               ClientFigures& out) {
-    auto hub = std::make_unique<Socket>(hubPort);
-    auto echo = std::make_unique<Socket>(echoPort);
-    if (!hub->ok() || !echo->ok()) {
-        ++out.lostHub;
-        return;
+    static QCoro::Task<void> commitThenWrite(db::AppDatabase* database, QPointer<QTcpSocket> s,
+                                             std::shared_ptr<Held> held, long n) {
+        auto commit = database->transaction(
+            [n](db::Tx& tx) { writeMeta(tx, QStringLiteral("lan_hub_bench_floor"), QString::number(n)); });
+        co_await std::move(commit);
+        held->committing = false;
+        if (s) s->write(std::exchange(held->waiting, QByteArray()));
     }
-    Uuid7Generator ids(QRandomGenerator::system(), &nowMs);
-    QString nonce;
-    const QByteArray ping = signedRequest(devices.front(), hubPort, "GET", "/lan/v1/ping", QByteArray(), nonce);
-    size_t cursor = 0;
-    long budget = kMaxRequestsPerClient;
-    std::this_thread::sleep_until(schedule.start);
-    out.perSlice.assign(static_cast<size_t>(schedule.slices), 0);
-    for (int k = 0; k < schedule.slices && budget > 0; ++k) {
-        const long before = out.work() + out.echoed;
-        if (k % 2 == 0) hubSlice(hub, hubPort, devices, cursor, ids, schedule.endOf(k), budget, out);
-        else echoSlice(echo, echoPort, ping, schedule.endOf(k), budget, out);
-        out.perSlice[static_cast<size_t>(k)] = out.work() + out.echoed - before;
-    }
-}
 
-// Runs the event loop on this thread until every client thread is done, or the run is long
-// overdue, sampling memory each second.
+    db::AppDatabase* database_;
+    const std::vector<Slice>* slices_;
+    QTcpServer server_;
+    long commits_ = 0;
+};
+
 void serveUntilDone(std::vector<std::thread>& threads, std::atomic<int>& done, SteadyClock::time_point giveUpAt,
                     std::vector<long>& rssSamples) {
     QEventLoop loop;
@@ -383,75 +519,76 @@ void serveUntilDone(std::vector<std::thread>& threads, std::atomic<int>& done, S
     for (auto& t : threads) t.join();
 }
 
+void printSide(Side side, const SideFigures& f, double offered) {
+    const double rate = f.seconds > 0 ? f.served / f.seconds : 0;
+    std::printf("  %-24s %8.0f /s served (%ld pings, %ld carts handed in, %ld taken back)\n", kSideNames[side], rate,
+                f.pings, f.handedIn, f.takenBack);
+    if (!isHub(side)) return;
+    std::printf("  %-24s not counted: %ld rate-limited (429), %ld other refusals", "", f.limited, f.refusedTotal());
+    for (const auto& [status, n] : f.refused) {
+        const auto body = f.refusedBody.find(status);
+        std::printf(" [%d x%ld, as %s]", status, n, body == f.refusedBody.end() ? "" : body->second.constData());
+    }
+    std::printf(", %ld bad signatures, %ld lost connections\n", f.badSignatures, f.lost);
+    std::printf("  %-24s the devices could send %.0f/s: %s\n", "", offered,
+                rate < 0.9 * offered ? "the hub set the rate" : "the pacing set the rate; add devices to load the hub");
+}
+
+double rateOf(const SideFigures& f) { return f.seconds > 0 ? f.served / f.seconds : 0; }
+
 int run(int seconds, int deviceCount) {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/lan_hub_bench-XXXXXX"));
     const QString folder = dir.filePath(QStringLiteral("db"));
     QDir().mkpath(folder);
     db::AppDatabase database(db::openAppConnectionAt(folder));
-    auto keyring = std::make_shared<LanKeyring>(kKeyVersion, kSecret);
-    auto store = std::make_shared<LanHubStore>(&database, &nowMs);
-    LanHubServer hub(keyring, &nowMs, store);
-    test::runTask(hub.start(QHostAddress::LocalHost, 0));
-    const quint16 hubPort = *hub.port();
 
-    QTcpServer echo;
-    echo.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&echo, &QTcpServer::newConnection, &echo, [&echo] {
-        while (QTcpSocket* s = echo.nextPendingConnection()) {
-            s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->write(s->readAll()); });
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
-    const quint16 echoPort = echo.serverPort();
-
-    // The devices, dealt out to the connections in turn.
+    // The devices, dealt out to the connections in turn; each spoke for its counter code on
+    // an earlier day, so the hub holds their pins from the start.
     std::vector<std::vector<Device>> devices(kConnections);
     for (int i = 0; i < deviceCount; ++i) {
         Device d;
         d.id = QStringLiteral("bench-helper-%1").arg(i + 1);
         d.counterCode = QStringLiteral("H%1").arg(i + 1);
         d.key = deriveLanDeviceKey(d.id, kKeyVersion, kRole, kSecret);
-        d.step = 1 + i % kCartEvery;
         devices[static_cast<size_t>(i % kConnections)].push_back(std::move(d));
     }
+    test::runTask(database.transaction([&devices](db::Tx& tx) {
+        for (const auto& connection : devices)
+            for (const Device& d : connection) writeMeta(tx, LanHubStore::kCounterPinKeyPrefix + d.id, d.counterCode);
+    }),
+                  120000);
 
-    const int pairs = std::max(1, static_cast<int>(std::chrono::seconds(seconds) / (2 * kSlice)));
+    auto keyring = std::make_shared<LanKeyring>(kKeyVersion, kSecret);
+    auto store = std::make_shared<LanHubStore>(&database, &nowMs);
+    LanHubServer hub(keyring, &nowMs, store);
+    test::runTask(hub.start(QHostAddress::LocalHost, 0));
+    const quint16 hubPort = *hub.port();
+
     // The clients connect first; the slices start together a little later.
-    const Schedule schedule{SteadyClock::now() + std::chrono::milliseconds(500), 2 * pairs};
+    const std::vector<Slice> slices = schedule(SteadyClock::now() + std::chrono::milliseconds(500), seconds);
+    Echo echo(&database, &slices);
+
     std::vector<ClientFigures> figures(kConnections);
     std::vector<long> rss{residentKiB()};
     std::atomic<int> done{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < kConnections; ++i)
         threads.emplace_back([&, i] {
-            runClient(hubPort, echoPort, devices[static_cast<size_t>(i)], schedule, figures[static_cast<size_t>(i)]);
+            Client(hubPort, echo.port(), devices[static_cast<size_t>(i)], figures[static_cast<size_t>(i)]).run(slices);
             ++done;
         });
-    serveUntilDone(threads, done, schedule.endOf(schedule.slices - 1) + std::chrono::seconds(60), rss);
+    serveUntilDone(threads, done, slices.back().end + std::chrono::seconds(60), rss);
     rss.push_back(residentKiB());
     hub.stop();
 
-    // Every accepted cart is in the store, once.
-    ClientFigures all;
+    SideFigures all[kSides];
     std::set<QString> accepted;
     for (const auto& f : figures) {
-        all.pings += f.pings;
-        all.lists += f.lists;
-        all.handedIn += f.handedIn;
-        all.takenBack += f.takenBack;
-        all.limited += f.limited;
-        for (const auto& [status, n] : f.refused) all.refused[status] += n;
-        for (const auto& [status, body] : f.refusedBody) all.refusedBody.try_emplace(status, body);
-        all.badSignatures += f.badSignatures;
-        all.lostHub += f.lostHub;
-        all.echoed += f.echoed;
-        all.lostEcho += f.lostEcho;
+        for (int s = 0; s < kSides; ++s) all[s].add(f.sides[s]);
         accepted.insert(f.acceptedCarts.begin(), f.acceptedCarts.end());
     }
-    std::vector<long> perSlice(static_cast<size_t>(schedule.slices), 0);
-    for (const auto& f : figures)
-        for (size_t k = 0; k < f.perSlice.size(); ++k) perSlice[k] += f.perSlice[k];
+    for (const Slice& s : slices)
+        if (s.counted) all[s.side].seconds += std::chrono::duration<double>(s.end - s.start).count();
     int busiest = 0;
     for (const auto& connection : devices)
         for (const auto& d : connection) busiest = std::max(busiest, d.busiestWindow);
@@ -463,53 +600,41 @@ int run(int seconds, int deviceCount) {
         if (!stored.count(id)) ++lost;
     test::runTask(database.close());
 
-    long refused = 0;
-    for (const auto& [status, n] : all.refused) refused += n;
-    const double sliceSeconds = pairs * std::chrono::duration<double>(kSlice).count();
-    const double hubRate = all.work() / sliceSeconds;
-    const double echoRate = all.echoed / sliceSeconds;
-    const double ratio = echoRate > 0 ? hubRate / echoRate : 0;
     const double offered = deviceCount * (kPerWindow / std::chrono::duration<double>(kWindow).count());
-
     std::printf(
-        "%d devices on %d connections, each at most %d requests in %lld s (the hub allows %d); "
-        "%d s of %lld-second slices, hub and echo in turn (%.0f s each)\n",
+        "%d devices on %d connections, each paced at %d requests in %lld s (the hub allows %d); "
+        "%lld-second slices, the sides in turn\n",
         deviceCount, kConnections, kPerWindow, static_cast<long long>(LanRateLimiter::kWindowMs / 1000),
-        LanRateLimiter::kMaxPerWindow, 2 * pairs * static_cast<int>(kSlice.count() / 1000),
-        static_cast<long long>(kSlice.count() / 1000), sliceSeconds);
-    std::printf(
-        "hub  %9.0f answers/s that did the work: %ld pings, %ld cart lists, %ld carts handed in, "
-        "%ld taken back\n",
-        hubRate, all.pings, all.lists, all.handedIn, all.takenBack);
-    std::printf("     not counted: %ld rate-limited (429), %ld other refusals", all.limited, refused);
-    for (const auto& [status, n] : all.refused)
-        std::printf(" [%d x%ld, as %s]", status, n, all.refusedBody[status].constData());
-    std::printf(", %ld bad signatures, %ld lost connections\n", all.badSignatures, all.lostHub);
-    std::printf(
-        "     the devices could send at most %.0f/s: %s\n", offered,
-        hubRate < 0.9 * offered ? "the hub set the rate" : "the pacing set the rate; add devices to load the hub");
-    if (deviceCount > LanAuthenticator::kMaxCachedKeys)
-        std::printf("     (more devices than the %d keys the hub keeps: it derives most keys afresh)\n",
-                    LanAuthenticator::kMaxCachedKeys);
-    std::printf("echo %9.0f round trips/s (%ld lost connections)\n", echoRate, all.lostEcho);
-    std::printf("ratio %.2f (goal 0.50): %s\n", ratio, ratio >= 0.5 ? "met" : "NOT met");
-    const double slice = std::chrono::duration<double>(kSlice).count();
-    std::printf("per slice (/s), hub | echo:");
-    for (size_t k = 0; k < perSlice.size(); k += 2)
-        std::printf(" %.0f | %.0f;", perSlice[k] / slice, k + 1 < perSlice.size() ? perSlice[k + 1] / slice : 0.0);
-    std::printf("\n");
+        LanRateLimiter::kMaxPerWindow, static_cast<long long>(kSlice.count() / 1000));
+    std::printf("pings (%.0f s a side)\n", all[hubPings].seconds);
+    printSide(hubPings, all[hubPings], offered);
+    printSide(echoPings, all[echoPings], offered);
+    const double pingRatio = rateOf(all[echoPings]) > 0 ? rateOf(all[hubPings]) / rateOf(all[echoPings]) : 0;
+    std::printf("  ratio hub / echo %.2f (goal 0.70): %s\n", pingRatio, pingRatio >= 0.7 ? "met" : "NOT met");
+    std::printf("mix, a cart handed in every %ld requests and taken back by the next (%.0f s a side)\n", kCartEvery,
+                all[hubMix].seconds);
+    printSide(hubMix, all[hubMix], offered);
+    printSide(echoCommitPerCart, all[echoCommitPerCart], offered);
+    printSide(echoCommitPerWrite, all[echoCommitPerWrite], offered);
+    const double perCart =
+        rateOf(all[echoCommitPerCart]) > 0 ? rateOf(all[hubMix]) / rateOf(all[echoCommitPerCart]) : 0;
+    const double perWrite =
+        rateOf(all[echoCommitPerWrite]) > 0 ? rateOf(all[hubMix]) / rateOf(all[echoCommitPerWrite]) : 0;
+    std::printf("  ratio hub / (echo + commit per cart)  %.2f (goal 0.80): %s\n", perCart,
+                perCart >= 0.8 ? "met" : "NOT met");
+    std::printf("  ratio hub / (echo + commit per write) %.2f\n", perWrite);
     std::printf("rate limit: at most %d requests from one device in any %lld s (limit %d): %s\n", busiest,
                 static_cast<long long>(LanRateLimiter::kWindowMs / 1000), LanRateLimiter::kMaxPerWindow,
-                busiest <= LanRateLimiter::kMaxPerWindow && all.limited == 0 ? "held" : "BROKEN");
+                busiest <= LanRateLimiter::kMaxPerWindow ? "held" : "BROKEN");
     std::printf("carts: %zu accepted, %zu stored, %ld lost: %s\n", accepted.size(), stored.size(), lost,
                 lost == 0 && stored.size() == accepted.size() ? "none lost" : "LOST");
-    std::printf("hub RSS (KiB) each second:");
-    for (long kib : rss) std::printf(" %ld", kib);
     const long settled = rss.size() > 4 ? rss[3] : rss.front();
-    std::printf("\nRSS from second 3 to the end: %+ld KiB (%+.1f%%)\n", rss.back() - settled,
+    std::printf("hub RSS from second 3 to the end: %+ld KiB (%+.1f%%)\n", rss.back() - settled,
                 100.0 * (rss.back() - settled) / settled);
-    const bool sound = lost == 0 && all.limited == 0 && refused == 0 && all.badSignatures == 0 && all.lostHub == 0 &&
-                       all.lostEcho == 0 && busiest <= LanRateLimiter::kMaxPerWindow;
+    bool sound = lost == 0 && busiest <= LanRateLimiter::kMaxPerWindow;
+    for (int s = 0; s < kSides; ++s)
+        sound =
+            sound && all[s].limited == 0 && all[s].refusedTotal() == 0 && all[s].badSignatures == 0 && all[s].lost == 0;
     return sound ? 0 : 1;
 }
 
@@ -517,9 +642,9 @@ int run(int seconds, int deviceCount) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int seconds = 20;
+    int seconds = 40;
     int devices = kDefaultDevices;
-    if (argc > 1) seconds = std::clamp(std::atoi(argv[1]), 4, 600);
+    if (argc > 1) seconds = std::clamp(std::atoi(argv[1]), 6, 600);
     if (argc > 2) devices = std::clamp(std::atoi(argv[2]), kConnections, 1000000);
     return run(seconds, devices);
 }

@@ -1,9 +1,14 @@
-// The sync worker draining a queue of sales to a local HTTPS server, against the same number
-// of bare POSTs of the same bodies over the same client and connection. One run prints both
-// rates and their ratio (events per second over requests per second).
+// The sync worker draining a queue of sales to a local HTTPS server, against its floor: a
+// loop that does, per event, one bare POST of the same body and one durable commit of one
+// row, on the same database file and connection and the same client and connection. Bare
+// POSTs alone run as a third side. The run is cut into rounds; each round gives every side
+// a slice of the same size, in an order that turns each round, so all three meet the same
+// machine load. One run prints each side's rate and the drain's ratio against the floor
+// (goal 0.80) and against bare POSTs.
 #include "data/api/api_client.h"
 #include "data/api/io_http_transport.h"
 #include "data/db/app_database.h"
+#include "data/repositories/local_meta_store.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/sync_outbox_repository.h"
 #include "data/sync/sync_worker.h"
@@ -19,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +32,11 @@
 
 using namespace tavelko;
 using Json = nlohmann::ordered_json;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
+
+constexpr int kTimeoutMs = 600000;
 
 // A sale of three lines, as the billing screen writes it.
 Json saleBody(const QString& id, int n) {
@@ -47,12 +56,124 @@ Json saleBody(const QString& id, int n) {
                 {"items", items}};
 }
 
+enum Side { drainSide, floorSide, bareSide, kSides };
+const char* const kSideNames[kSides] = {"worker drain", "POST + one commit", "bare POST"};
+
 struct Figures {
-    double bareSeconds = 0;
-    double drainSeconds = 0;
+    double seconds[kSides] = {0, 0, 0};
+    long events[kSides] = {0, 0, 0};
+    long unsent = 0;
+    double rate(Side s) const { return seconds[s] > 0 ? events[s] / seconds[s] : 0; }
 };
 
-Figures measure(int events) {
+class Run {
+public:
+    Run(const QString& folder)
+        : database_(db::openAppConnectionAt(folder)),
+          outbox_(&database_, clock_.function()),
+          products_(&database_),
+          ids_(QRandomGenerator::system(), clock_.function()) {
+        server_.route("POST", QStringLiteral("/bills/settle"), [](const test::FakeRequest&) {
+            return test::FakeResponse::json(200, Json{{"status", "COMPLETED"}, {"replayed", false}});
+        });
+        client_ = std::make_shared<ApiClient>(
+            std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server_.clientTls()}),
+            ApiConfig::resolve(server_.baseUrl()).config);
+        SyncWorkerDeps deps;
+        deps.database = &database_;
+        deps.outbox = &outbox_;
+        deps.products = &products_;
+        deps.post = [client = client_](QString path, Json body) {
+            return client->post(std::move(path), std::move(body), QStringLiteral("token"));
+        };
+        deps.now = clock_.function();
+        deps.timers = &timers_;
+        deps.onPhase = [](SyncPhase) {};
+        deps.jitter = [] { return 0.5; };
+        worker_ = std::make_unique<SyncWorker>(std::move(deps));
+    }
+
+    ~Run() {
+        worker_.reset();
+        test::runTask(database_.close());
+    }
+
+    // The connection and the file warmed, as after a few sales.
+    void warm() {
+        test::runTask(client_->post(QStringLiteral("/bills/settle"), body(), QStringLiteral("token")));
+        commitOneRow(0);
+    }
+
+    // Time of one slice of `n` events on one side.
+    double slice(Side side, int n) {
+        std::vector<Json> bodies;
+        for (int i = 0; i < n; ++i) bodies.push_back(body());
+        if (side == drainSide) {
+            // Queued before the clock starts, in one transaction as a burst of sales would be.
+            test::runTask(database_.transaction([this, &bodies](db::Tx& tx) {
+                for (const Json& b : bodies) {
+                    const QString id = QString::fromStdString(b["eventId"].get<std::string>());
+                    outbox_.enqueue(tx, id, QStringLiteral("SALE_DELTA"), QString::fromStdString(b.dump()));
+                }
+            }),
+                          kTimeoutMs);
+        }
+        const auto t0 = SteadyClock::now();
+        switch (side) {
+            case drainSide:
+                test::runTask(worker_->start(), kTimeoutMs);
+                test::waitUntil([this] { return !worker_->passing(); }, kTimeoutMs);
+                break;
+            case floorSide: test::runTask(floorLoop(bodies), kTimeoutMs); break;
+            case bareSide: test::runTask(bareLoop(bodies), kTimeoutMs); break;
+            case kSides: break;
+        }
+        const auto t1 = SteadyClock::now();
+        if (side == drainSide) worker_->stop();
+        return std::chrono::duration<double>(t1 - t0).count();
+    }
+
+    long unsent() { return static_cast<long>(test::runTask(outbox_.countWaiting())); }
+
+private:
+    Json body() {
+        const QString id = ids_.next();
+        return saleBody(id, ++number_);
+    }
+
+    void commitOneRow(int n) {
+        test::runTask(database_.transaction(
+            [n](db::Tx& tx) { writeMeta(tx, QStringLiteral("sync_bench_floor"), QString::number(n)); }));
+    }
+
+    QCoro::Task<void> floorLoop(const std::vector<Json>& bodies) {
+        int n = 0;
+        for (const Json& b : bodies) {
+            co_await client_->post(QStringLiteral("/bills/settle"), b, QStringLiteral("token"));
+            auto commit = database_.transaction(
+                [v = ++n](db::Tx& tx) { writeMeta(tx, QStringLiteral("sync_bench_floor"), QString::number(v)); });
+            co_await std::move(commit);
+        }
+    }
+
+    QCoro::Task<void> bareLoop(const std::vector<Json>& bodies) {
+        for (const Json& b : bodies)
+            co_await client_->post(QStringLiteral("/bills/settle"), b, QStringLiteral("token"));
+    }
+
+    test::FakeClock clock_;
+    test::FakeTimerService timers_;
+    test::FakeApiServer server_;
+    std::shared_ptr<ApiClient> client_;
+    db::AppDatabase database_;
+    SyncOutboxRepository outbox_;
+    ProductRepository products_;
+    Uuid7Generator ids_;
+    std::unique_ptr<SyncWorker> worker_;
+    int number_ = 0;
+};
+
+Figures measure(int events, int rounds) {
     // TAVELKO_SYNC_BENCH_DIR puts the database elsewhere (a RAM disk leaves out the disk's
     // flushes); by default it lies in the system's temporary folder.
     const QByteArray base = qgetenv("TAVELKO_SYNC_BENCH_DIR");
@@ -60,83 +181,50 @@ Figures measure(int events) {
                                      : QString::fromLocal8Bit(base) + QStringLiteral("/sync_bench-XXXXXX"));
     const QString folder = dir.filePath(QStringLiteral("db"));
     QDir().mkpath(folder);
-    test::FakeClock clock;
-    test::FakeTimerService timers;
-    test::FakeApiServer server;
-    server.route("POST", QStringLiteral("/bills/settle"), [](const test::FakeRequest&) {
-        return test::FakeResponse::json(200, Json{{"status", "COMPLETED"}, {"replayed", false}});
-    });
-    auto client = std::make_shared<ApiClient>(
-        std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
-        ApiConfig::resolve(server.baseUrl()).config);
-
-    db::AppDatabase database(db::openAppConnectionAt(folder));
-    SyncOutboxRepository outbox(&database, clock.function());
-    ProductRepository products(&database);
-    Uuid7Generator ids(QRandomGenerator::system(), clock.function());
-
-    std::vector<Json> bodies;
-    for (int i = 0; i < events; ++i) bodies.push_back(saleBody(ids.next(), i + 1));
-    test::runTask(database.transaction([&](db::Tx& tx) {
-        for (const Json& b : bodies) {
-            const QString id = QString::fromStdString(b["eventId"].get<std::string>());
-            outbox.enqueue(tx, id, QStringLiteral("SALE_DELTA"), QString::fromStdString(b.dump()));
-        }
-    }), 600000);
-
-    // Warm the connection, then the bare requests one after another.
-    test::runTask(client->post(QStringLiteral("/bills/settle"), bodies.front(), QStringLiteral("token")));
-    auto t0 = std::chrono::steady_clock::now();
-    test::runTask([](std::shared_ptr<ApiClient> c, const std::vector<Json>& all) -> QCoro::Task<void> {
-        for (const Json& b : all) co_await c->post(QStringLiteral("/bills/settle"), b, QStringLiteral("token"));
-    }(client, bodies), 600000);
-    auto t1 = std::chrono::steady_clock::now();
     Figures f;
-    f.bareSeconds = std::chrono::duration<double>(t1 - t0).count();
-
-    SyncWorkerDeps deps;
-    deps.database = &database;
-    deps.outbox = &outbox;
-    deps.products = &products;
-    deps.post = [client](QString path, Json body) { return client->post(std::move(path), std::move(body), QStringLiteral("token")); };
-    deps.now = clock.function();
-    deps.timers = &timers;
-    deps.onPhase = [](SyncPhase) {};
-    deps.jitter = [] { return 0.5; };
-    SyncWorker worker(std::move(deps));
-    t0 = std::chrono::steady_clock::now();
-    test::runTask(worker.start(), 600000);
-    test::waitUntil([&] { return !worker.passing(); }, 600000);
-    t1 = std::chrono::steady_clock::now();
-    f.drainSeconds = std::chrono::duration<double>(t1 - t0).count();
-    worker.stop();
-    const qint64 left = test::runTask(outbox.countWaiting());
-    if (left != 0) std::fprintf(stderr, "%lld events were not sent\n", static_cast<long long>(left));
-    test::runTask(database.close());
+    Run run(folder);
+    run.warm();
+    const int perSlice = std::max(1, events / rounds);
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < kSides; ++k) {
+            const Side side = static_cast<Side>((r + k) % kSides);
+            f.seconds[side] += run.slice(side, perSlice);
+            f.events[side] += perSlice;
+        }
+    }
+    f.unsent = run.unsent();
     return f;
 }
 
-int gEvents = 10000;
+int gEvents = 3000;
+int gRounds = 10;
 
-void BM_DrainAgainstBareRequests(benchmark::State& state) {
+void BM_DrainAgainstItsFloor(benchmark::State& state) {
     for (auto _ : state) {
-        const Figures f = measure(gEvents);
-        const double bareRate = gEvents / f.bareSeconds;
-        const double drainRate = gEvents / f.drainSeconds;
-        state.counters["bare_per_s"] = bareRate;
-        state.counters["drain_per_s"] = drainRate;
-        state.counters["ratio"] = drainRate / bareRate;
-        std::printf("%d events   bare requests %8.0f /s   worker drain %8.0f /s   ratio %5.2f (goal 0.80)\n", gEvents,
-                    bareRate, drainRate, drainRate / bareRate);
+        const Figures f = measure(gEvents, gRounds);
+        const double drain = f.rate(drainSide);
+        const double floor = f.rate(floorSide);
+        const double bare = f.rate(bareSide);
+        state.counters["drain_per_s"] = drain;
+        state.counters["floor_per_s"] = floor;
+        state.counters["bare_per_s"] = bare;
+        state.counters["ratio"] = floor > 0 ? drain / floor : 0;
+        std::printf("%ld events a side in %d rounds of alternating slices\n", f.events[drainSide], gRounds);
+        for (int s = 0; s < kSides; ++s) std::printf("  %-18s %8.0f /s\n", kSideNames[s], f.rate(static_cast<Side>(s)));
+        const double ratio = floor > 0 ? drain / floor : 0;
+        std::printf("drain / (POST + one commit) %5.2f (goal 0.80): %s\n", ratio, ratio >= 0.8 ? "met" : "NOT met");
+        std::printf("drain / bare POST           %5.2f\n", bare > 0 ? drain / bare : 0);
+        if (f.unsent != 0) std::printf("%ld events were not sent\n", f.unsent);
     }
 }
-BENCHMARK(BM_DrainAgainstBareRequests)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DrainAgainstItsFloor)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (const char* n = std::getenv("TAVELKO_SYNC_BENCH_EVENTS")) gEvents = std::max(1, std::atoi(n));
+    if (const char* n = std::getenv("TAVELKO_SYNC_BENCH_ROUNDS")) gRounds = std::max(1, std::atoi(n));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

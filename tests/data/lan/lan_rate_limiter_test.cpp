@@ -55,6 +55,25 @@ TEST(LanRateLimiterTest, WindowStartsAtTheKeysFirstRequestAndKeysCountApart) {
     EXPECT_TRUE(limiter.allow(QStringLiteral("device-b")));
 }
 
+TEST(LanRateLimiterTest, SweepsAtMostOnceAWindowSoManyDevicesAreNotWalkedForEveryNewWindow) {
+    FakeClock clock;
+    LanRateLimiter limiter(clock.function());
+    for (int i = 0; i < 600; ++i) limiter.allow(QStringLiteral("a-%1").arg(i));
+    clock.advance(LanRateLimiter::kWindowMs);
+    EXPECT_TRUE(limiter.allow(QStringLiteral("first")));  // swept: only the new key is left
+    EXPECT_EQ(limiter.trackedKeys(), 1);
+    for (int i = 0; i < 600; ++i) limiter.allow(QStringLiteral("b-%1").arg(i));
+    clock.advance(LanRateLimiter::kWindowMs - 1);
+    EXPECT_TRUE(limiter.allow(QStringLiteral("second")));  // within the window of that sweep: none
+    EXPECT_EQ(limiter.trackedKeys(), 602);
+    clock.advance(1);
+    EXPECT_TRUE(limiter.allow(QStringLiteral("third")));  // a window later: the ended ones go
+    EXPECT_EQ(limiter.trackedKeys(), 2);
+    // Every window still counts as before: the keys of the latest windows are refused at 120.
+    for (int i = 1; i < LanRateLimiter::kMaxPerWindow; ++i) EXPECT_TRUE(limiter.allow(QStringLiteral("third")));
+    EXPECT_FALSE(limiter.allow(QStringLiteral("third")));
+}
+
 TEST(LanRateLimiterTest, SweepsEndedWindowsOnlyWhenMoreThanFiveHundredKeysAreHeld) {
     struct Case {
         int keysHeld;      // keys in the map when a new key arrives; one of them still in its window

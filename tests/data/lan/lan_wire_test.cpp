@@ -185,6 +185,27 @@ TEST(LanWire, RequestSignatureCoversTheTenCanonicalLinesByteForByte) {
               QLatin1String("8d78eff7854dafee4f70dff9a6c1959a2b1ec458a03885861ecf900e4b5a128b"));
 }
 
+TEST(LanWire, SignaturesAreTheHmacOfTheCanonicalTextsUtf8WhateverItsCharacters) {
+    const QString key = QString::fromLatin1(kDeviceKey);
+    // Texts outside ASCII reach the signature only as the canonical text's UTF-8.
+    const QString targets[] = {QStringLiteral("/lan/v1/ping"),
+                               QString::fromUtf8("/lan/v1/carts?note=\u0926\u093e\u0932"),
+                               QString::fromUtf8("/lan/v1/\u00e9t\u00e9")};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray body = "{\"a\":1}";
+        const QString canonical =
+            lanRequestCanonical(sha256Hex(body), QStringLiteral("C2"), QStringLiteral("dev-1"), 3,
+                                QStringLiteral("post"), kNonce, QStringLiteral("CASHIER"), target, 1767225600000);
+        EXPECT_EQ(signLanRequest(body, QStringLiteral("C2"), QStringLiteral("dev-1"), key, 3, QStringLiteral("post"),
+                                 kNonce, QStringLiteral("CASHIER"), target, 1767225600000),
+                  hmacSha256Hex(key, canonical));
+        const QString nonce = target.right(3);
+        EXPECT_EQ(signLanResponse(body, key, nonce, 409),
+                  hmacSha256Hex(key, lanResponseCanonical(sha256Hex(body), nonce, 409)));
+    }
+}
+
 TEST(LanWire, AnswerSignatureCoversLabelNonceStatusAndBodyHash) {
     const QByteArray body = R"({"error":"not_found"})";
     EXPECT_EQ(lanResponseCanonical(sha256Hex(body), kNonce, 404),

@@ -25,13 +25,14 @@ void LanKeyring::replace(qint64 keyVersion, QString shopSecret) {
 LanAuthenticator::LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit)
     : keyring_(std::move(keyring)), clock_(std::move(clock)), nonceLimit_(nonceLimit) {}
 
-QString LanAuthenticator::deviceKey(const LanAuthHeaders& headers, const QString& name) {
+QString LanAuthenticator::deviceKey(const LanAuthHeaders& headers, const QString& name, bool& remembered) {
     if (keysOf_ != keyring_->generation()) {
         keys_.clear();
         keysOf_ = keyring_->generation();
     }
     const auto known = keys_.constFind(name);
-    if (known != keys_.constEnd()) return *known;
+    remembered = known != keys_.constEnd();
+    if (remembered) return *known;
     return deriveLanDeviceKey(headers.deviceId, headers.keyVersion, headers.role, keyring_->shopSecret());
 }
 
@@ -50,12 +51,13 @@ LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLo
 
     // The key version was checked equal to the keyring's, so the name need not carry it.
     const QString keyName = headers->deviceId + QLatin1Char(':') + headers->role;
-    QString key = deviceKey(*headers, keyName);
+    bool remembered = false;
+    QString key = deviceKey(*headers, keyName, remembered);
     const QString expected = signLanRequest(body, headers->counterCode, headers->deviceId, key, headers->keyVersion,
                                             method, headers->nonce, headers->role, target, headers->timeMs);
     if (!constantTimeEquals(expected, headers->signature)) return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
     // Only a key that signed a valid request is kept, so made-up device ids cannot crowd out real ones.
-    if (!keys_.contains(keyName)) {
+    if (!remembered) {
         if (keys_.size() >= kMaxCachedKeys) keys_.clear();
         keys_.insert(keyName, key);
     }
@@ -69,16 +71,17 @@ LanAuthResult LanAuthenticator::verify(const QByteArray& body, const LanHeaderLo
     if (holder != deviceOf_.constEnd() && *holder != headers->deviceId)
         return LanAuthFailed{QStringLiteral("unauthorized"), std::nullopt};
 
-    while (!order_.empty() && keptUntil_.value(order_.front()) <= now) {
-        keptUntil_.remove(order_.front());
+    // The oldest first: each one's time is kept beside it, so the sweep needs no lookup to stop.
+    while (!order_.empty() && order_.front().until <= now) {
+        keptUntil_.remove(order_.front().key);
         order_.pop_front();
     }
     const QString memoryKey = headers->deviceId + QLatin1Char(':') + headers->nonce;
     if (keptUntil_.contains(memoryKey)) return LanAuthFailed{QStringLiteral("replayed"), std::nullopt};
     keptUntil_.insert(memoryKey, now + kNonceKeptMs);
-    order_.push_back(memoryKey);
+    order_.push_back(Kept{memoryKey, now + kNonceKeptMs});
     while (static_cast<int>(order_.size()) > nonceLimit_) {
-        keptUntil_.remove(order_.front());
+        keptUntil_.remove(order_.front().key);
         order_.pop_front();
     }
 

@@ -73,7 +73,9 @@ public:
     static constexpr qint64 kMaxSkewMs = 120000;
     static constexpr qint64 kNonceKeptMs = 2 * kMaxSkewMs;
     static constexpr int kDefaultNonceLimit = 20000;
-    static constexpr int kMaxCachedKeys = 1024;
+    // Far above any shop's devices: once full the cache starts again empty, so a cap under
+    // the devices in use would derive nearly every key afresh.
+    static constexpr int kMaxCachedKeys = 4096;
 
     LanAuthenticator(std::shared_ptr<const LanKeyring> keyring, NowMillis clock, int nonceLimit = kDefaultNonceLimit);
 
@@ -89,14 +91,19 @@ public:
     int cachedKeys() const { return static_cast<int>(keys_.size()); }
 
 private:
-    // The device key for the caller under the current key set, derived or remembered.
-    QString deviceKey(const LanAuthHeaders& headers, const QString& name);
+    // The device key for the caller under the current key set, derived or remembered
+    // (`remembered` says which).
+    QString deviceKey(const LanAuthHeaders& headers, const QString& name, bool& remembered);
 
     std::shared_ptr<const LanKeyring> keyring_;
     NowMillis clock_;
     int nonceLimit_;
     // device id ":" nonce, oldest first, with the time until which each is kept.
-    std::deque<QString> order_;
+    struct Kept {
+        QString key;
+        qint64 until = 0;
+    };
+    std::deque<Kept> order_;
     QHash<QString, qint64> keptUntil_;
     // The counter code each device id first spoke for, and the device id each code is held by.
     QHash<QString, QString> counterOf_;

@@ -98,10 +98,18 @@ struct LanHubServer::Core {
     }
 
     static QCoro::Task<HttpResponse> ping(std::shared_ptr<Core> core, LanRouted) {
-        co_return json(200, LanJson{{"hub", true},
-                                    {"protocol", kProtocol},
-                                    {"keyVersion", core->keyring->keyVersion()},
-                                    {"nowMs", core->clock()}});
+        // The compact JSON of {"hub", "protocol", "keyVersion", "nowMs"}, written directly:
+        // the most frequent answer of all, and only numbers in it.
+        QByteArray body;
+        body.reserve(80);
+        body.append("{\"hub\":true,\"protocol\":")
+            .append(QByteArray::number(kProtocol))
+            .append(",\"keyVersion\":")
+            .append(QByteArray::number(core->keyring->keyVersion()))
+            .append(",\"nowMs\":")
+            .append(QByteArray::number(core->clock()))
+            .append('}');
+        co_return jsonHttpResponse(200, std::move(body));
     }
 
     static QCoro::Task<HttpResponse> submitCart(std::shared_ptr<Core> core, LanRouted routed) {

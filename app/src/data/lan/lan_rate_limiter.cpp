@@ -10,7 +10,10 @@ bool LanRateLimiter::allow(const QString& key) {
     const qint64 now = clock_();
     auto it = windows_.find(key);
     if (it == windows_.end() || now - it->start >= kWindowMs) {
-        if (windows_.size() > kSweepAbove) {
+        // A clock that went back counts as a window passed.
+        const bool due = !sweptAt_ || now - *sweptAt_ >= kWindowMs || now < *sweptAt_;
+        if (windows_.size() > kSweepAbove && due) {
+            sweptAt_ = now;
             for (auto w = windows_.begin(); w != windows_.end();) {
                 if (now - w->start >= kWindowMs)
                     w = windows_.erase(w);

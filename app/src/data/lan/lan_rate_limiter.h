@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace tavelko {
 
 // Counts requests per key (a device id, a phone session id) over a fixed window that starts
@@ -14,7 +16,8 @@ class LanRateLimiter {
 public:
     static constexpr qint64 kWindowMs = 10000;
     static constexpr int kMaxPerWindow = 120;
-    // Above this many keys, windows that have ended are swept before a new key is added.
+    // Above this many keys, windows that have ended are swept before a new key is added, at
+    // most once a window: with many devices each new window would otherwise walk them all.
     static constexpr int kSweepAbove = 500;
 
     explicit LanRateLimiter(NowMillis clock);
@@ -32,6 +35,7 @@ private:
 
     NowMillis clock_;
     QHash<QString, Window> windows_;
+    std::optional<qint64> sweptAt_;
 };
 
 }  // namespace tavelko

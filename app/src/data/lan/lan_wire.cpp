@@ -157,11 +157,60 @@ QString lanRequestCanonical(const QString& bodyHash, const QString& counterCode,
     return lines.join(u'\n');
 }
 
+namespace {
+
+// UTF-8 of the text onto `out`; ASCII, as nearly every canonical line is, without a copy of its own.
+void appendUtf8(QByteArray& out, QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.append(text.toUtf8());
+            return;
+        }
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* to = out.data() + at;
+    for (const QChar c : text) *to++ = static_cast<char>(c.unicode());
+}
+
+// The canonical lines joined by "\n", as the UTF-8 bytes the HMAC covers: the same bytes as
+// the canonical text's UTF-8, built in one buffer.
+const QString& requestLabel() {
+    static const QString label = QString::fromLatin1(kLanRequestLabel);
+    return label;
+}
+
+const QString& responseLabel() {
+    static const QString label = QString::fromLatin1(kLanResponseLabel);
+    return label;
+}
+
+QByteArray canonicalBytes(std::initializer_list<QStringView> lines) {
+    qsizetype size = 0;
+    for (const QStringView line : lines) size += line.size() + 1;
+    QByteArray out;
+    out.reserve(size);
+    bool first = true;
+    for (const QStringView line : lines) {
+        if (!first) out.append('\n');
+        first = false;
+        appendUtf8(out, line);
+    }
+    return out;
+}
+
+}  // namespace
+
 QString signLanRequest(const QByteArray& body, const QString& counterCode, const QString& deviceId,
                        const QString& deviceKey, qint64 keyVersion, const QString& method, const QString& nonce,
                        const QString& role, const QString& target, qint64 timeMs) {
-    return hmacSha256Hex(deviceKey, lanRequestCanonical(sha256Hex(body), counterCode, deviceId, keyVersion, method,
-                                                        nonce, role, target, timeMs));
+    const QString upperMethod = QString::fromLatin1(method.toLatin1().toUpper());
+    const QString bodyHash = sha256Hex(body);
+    const QString time = QString::number(timeMs);
+    const QString version = QString::number(keyVersion);
+    const QByteArray message = canonicalBytes(
+        {requestLabel(), upperMethod, target, time, nonce, bodyHash, deviceId, role, counterCode, version});
+    return hmacSha256HexOfBytes(deviceKey.toUtf8(), message);
 }
 
 QString lanResponseCanonical(const QString& bodyHash, const QString& nonce, int status) {
@@ -170,7 +219,9 @@ QString lanResponseCanonical(const QString& bodyHash, const QString& nonce, int 
 }
 
 QString signLanResponse(const QByteArray& body, const QString& deviceKey, const QString& nonce, int status) {
-    return hmacSha256Hex(deviceKey, lanResponseCanonical(sha256Hex(body), nonce, status));
+    const QString bodyHash = sha256Hex(body);
+    const QString code = QString::number(status);
+    return hmacSha256HexOfBytes(deviceKey.toUtf8(), canonicalBytes({responseLabel(), nonce, code, bodyHash}));
 }
 
 std::optional<LanAuthHeaders> LanAuthHeaders::parse(const LanHeaderLookup& lookup) {

@@ -159,31 +159,35 @@ void SyncOutboxRepository::write(db::Tx& tx, const QString& eventId, const db::S
     tx.update(db_->syncOutboxQueue(), change, QStringLiteral("event_id = ?"), {eventId});
 }
 
+std::optional<db::OutboxEvent> SyncOutboxRepository::claimHead(db::Tx& tx) const {
+    const qint64 now = clock_();
+    // The index on (status, device_seq) gives the head without reading the rest.
+    auto head = tx.select(db_->syncOutboxQueue(),
+                          QStringLiteral("WHERE status IN ('PENDING', 'IN_FLIGHT') ORDER BY device_seq LIMIT 1"));
+    if (head.empty()) return std::nullopt;
+    db::OutboxEvent row = std::move(head.front());
+    if (row.status != kPending) return std::nullopt;
+    // A retry time further ahead than any wait the worker sets was taken from a clock that
+    // has since gone back: the wait counts again from now, never longer.
+    const qint64 longest = now + longestRetryWaitMs(row.attemptCount, row.lastError.value_or(QString()));
+    if (row.nextAttemptAtMs > longest) {
+        db::SyncOutboxQueueCompanion capped;
+        capped.nextAttemptAtMs = longest;
+        write(tx, row.eventId, capped);
+        return std::nullopt;
+    }
+    if (row.nextAttemptAtMs > now) return std::nullopt;
+    db::SyncOutboxQueueCompanion change;
+    change.status = kInFlight;
+    write(tx, row.eventId, change);
+    row.status = kInFlight;
+    return row;
+}
+
 QCoro::Task<std::vector<db::OutboxEvent>> SyncOutboxRepository::claimBatch() {
     auto body = [this](db::Tx& tx) {
-        const qint64 now = clock_();
-        // The index on (status, device_seq) gives the head without reading the rest.
-        auto head = tx.select(db_->syncOutboxQueue(),
-                              QStringLiteral("WHERE status IN ('PENDING', 'IN_FLIGHT') ORDER BY device_seq LIMIT 1"));
         std::vector<db::OutboxEvent> out;
-        if (head.empty()) return out;
-        db::OutboxEvent row = std::move(head.front());
-        if (row.status != kPending) return out;
-        // A retry time further ahead than any wait the worker sets was taken from a clock
-        // that has since gone back: the wait counts again from now, never longer.
-        const qint64 longest = now + longestRetryWaitMs(row.attemptCount, row.lastError.value_or(QString()));
-        if (row.nextAttemptAtMs > longest) {
-            db::SyncOutboxQueueCompanion capped;
-            capped.nextAttemptAtMs = longest;
-            write(tx, row.eventId, capped);
-            return out;
-        }
-        if (row.nextAttemptAtMs > now) return out;
-        db::SyncOutboxQueueCompanion change;
-        change.status = kInFlight;
-        write(tx, row.eventId, change);
-        row.status = kInFlight;
-        out.push_back(std::move(row));
+        if (auto row = claimHead(tx)) out.push_back(std::move(*row));
         return out;
     };
     auto task = db_->transaction(std::move(body));

@@ -46,6 +46,9 @@ public:
     // every later event; acknowledged and rejected rows block nothing.
     // Claims the head of the queue when it is due: at most one event, now "IN_FLIGHT".
     QCoro::Task<std::vector<db::OutboxEvent>> claimBatch();
+    // The same claim inside a caller's transaction, so the change that settles one event
+    // can take the next one with it: still at most one in flight, as a commit sees it.
+    std::optional<db::OutboxEvent> claimHead(db::Tx& tx) const;
     // The in-flight row back to "PENDING", nothing else changed.
     QCoro::Task<void> release(QString eventId);
     // Every in-flight row back to "PENDING".

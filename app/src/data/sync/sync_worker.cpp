@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tavelko {
 
@@ -210,14 +211,28 @@ QCoro::Task<void> SyncWorker::pass() {
     QPointer<SyncWorker> self(this);
     offlineThisPass_ = false;
 
+    // The change that settles an event claims the next one in its own commit, so a drained
+    // event costs one commit; a claim of its own is made only when none came that way.
+    std::optional<SendStep> last;
     while (running_ && !halted_) {
-        std::optional<std::vector<db::OutboxEvent>> claimed = co_await guarded(self, deps_.outbox->claimBatch());
-        if (!claimed) co_return;
-        if (claimed->empty()) break;
+        std::optional<db::OutboxEvent> event;
+        if (last && last->claimedNext) {
+            event = std::exchange(last->next, std::nullopt);
+        } else {
+            std::optional<std::vector<db::OutboxEvent>> claimed = co_await guarded(self, deps_.outbox->claimBatch());
+            if (!claimed) co_return;
+            if (!claimed->empty()) event = std::move(claimed->front());
+        }
+        if (!event) break;
         if (phase_ != SyncPhase::sending) setPhase(SyncPhase::sending);
-        const std::optional<bool> goOn = co_await guarded(self, sendOne(std::move(claimed->front())));
-        if (!goOn) co_return;
-        if (!*goOn) break;
+        last = co_await guarded(self, sendOne(std::move(*event)));
+        if (!last) co_return;
+        if (!last->goOn) break;
+    }
+    // Claimed with the last settling but not to be sent now (the worker was stopped
+    // meanwhile): back in the queue as it was.
+    if (last && last->next) {
+        if (!co_await guarded(self, deps_.outbox->release(last->next->eventId))) co_return;
     }
 
     if (!co_await guarded(self, expireLan())) co_return;
@@ -240,18 +255,13 @@ QCoro::Task<void> SyncWorker::pass() {
 
 // --- sending one event ---
 
-QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
+QCoro::Task<SyncWorker::SendStep> SyncWorker::sendOne(db::OutboxEvent event) {
     QPointer<SyncWorker> self(this);
+    const SendStep stopSending;
     const std::optional<OutboxEventType> type = fromWire<OutboxEventType>(event.eventType);
-    if (!type) {
-        co_await refuseLocally(event, std::nullopt, QStringLiteral("UNSUPPORTED"));
-        co_return true;
-    }
+    if (!type) co_return co_await refuseLocally(event, std::nullopt, QStringLiteral("UNSUPPORTED"));
     auto payload = decode(event.payloadJson);
-    if (!payload) {
-        co_await refuseLocally(event, type, QStringLiteral("UNREADABLE"));
-        co_return true;
-    }
+    if (!payload) co_return co_await refuseLocally(event, type, QStringLiteral("UNREADABLE"));
 
     ApiResult result;
     bool callFailed = false;
@@ -260,52 +270,64 @@ QCoro::Task<bool> SyncWorker::sendOne(db::OutboxEvent event) {
     } catch (...) {
         callFailed = true;
     }
-    if (!self) co_return false;
+    if (!self) co_return stopSending;
     if (callFailed) {
-        if (!co_await guarded(self, retryLater(event, std::nullopt, QStringLiteral("ERROR")))) co_return false;
+        if (!co_await guarded(self, retryLater(event, std::nullopt, QStringLiteral("ERROR")))) co_return stopSending;
         cloudFailed();
         setPhase(SyncPhase::serverProblem);
-        co_return false;
+        co_return stopSending;
     }
 
     const ReplyVerdict verdict = classifyReply(result);
     if (std::holds_alternative<DeviceBlocked>(verdict) || std::holds_alternative<SessionEnded>(verdict)) {
         cloudAnswered();
         // Back in the queue as it was: no attempt is counted against it.
-        if (!co_await guarded(self, deps_.outbox->release(event.eventId))) co_return false;
+        if (!co_await guarded(self, deps_.outbox->release(event.eventId))) co_return stopSending;
         halt(std::holds_alternative<DeviceBlocked>(verdict) ? SyncPhase::blocked : SyncPhase::sessionExpired);
-        co_return false;
+        co_return stopSending;
     }
     if (const auto* later = std::get_if<RetryLater>(&verdict)) {
         // A busy server did answer; only a transient failure counts as failed.
         if (later->reason == QLatin1String("BUSY")) cloudAnswered();
         else cloudFailed();
         const RetryLater copy = *later;
-        if (!co_await guarded(self, retryLater(event, copy.retryAfterSeconds, copy.reason))) co_return false;
+        if (!co_await guarded(self, retryLater(event, copy.retryAfterSeconds, copy.reason))) co_return stopSending;
         if (copy.phase == SyncPhase::offline) offlineThisPass_ = true;
         setPhase(copy.phase);
-        co_return false;
+        co_return stopSending;
     }
     if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
         cloudAnswered();
-        if (!co_await guarded(self, acknowledge(event, *type, accepted->body))) co_return false;
+        auto step = co_await guarded(self, acknowledge(event, *type, accepted->body));
+        if (!step) co_return stopSending;
         pullRequested_ = true;
         reportsRequested_ = true;
         setPhase(SyncPhase::sending);
-        co_return true;
+        co_return std::move(*step);
     }
     const int status = std::get<Refused>(verdict).status;
     cloudAnswered();
-    co_await refuse(event, *type, status);
-    co_return true;
+    co_return co_await refuse(event, *type, status);
 }
 
-QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, OutboxEventType type, std::optional<Json> body) {
+std::function<std::optional<db::OutboxEvent>(db::Tx&)> SyncWorker::claimNextWith() const {
+    if (!running_ || halted_) return {};
+    return [outbox = deps_.outbox](db::Tx& tx) { return outbox->claimHead(tx); };
+}
+
+SyncWorker::SendStep SyncWorker::wentOn(bool claimed, std::optional<db::OutboxEvent> next) {
+    return SendStep{true, claimed, std::move(next)};
+}
+
+QCoro::Task<SyncWorker::SendStep> SyncWorker::acknowledge(db::OutboxEvent event, OutboxEventType type,
+                                                          std::optional<Json> body) {
     QPointer<SyncWorker> self(this);
     const bool quote = isQuoteEvent(type) && static_cast<bool>(deps_.ports.settleQuoteDecision);
+    const auto claimNext = claimNextWith();
     // The body runs on the database thread: it captures what it uses, not the worker.
     auto work = [outbox = deps_.outbox, nowOf = deps_.now, handovers = deps_.handovers != nullptr,
-                 settleQuote = deps_.ports.settleQuoteDecision, event, type, body](db::Tx& tx) {
+                 settleQuote = deps_.ports.settleQuoteDecision, claimNext, event, type,
+                 body](db::Tx& tx) -> std::optional<db::OutboxEvent> {
         const qint64 now = nowOf();
         const auto payload = decode(event.payloadJson);
         switch (type) {
@@ -348,18 +370,23 @@ QCoro::Task<void> SyncWorker::acknowledge(db::OutboxEvent event, OutboxEventType
             const auto answer = parseStockOutAnswer(*body);
             if (answer && answer->unfilledMilli > 0) outbox->markPartial(tx, event.eventId, answer->unfilledMilli);
         }
+        // Only once this one is settled: at most one event is ever in flight.
+        if (claimNext) return claimNext(tx);
+        return std::nullopt;
     };
     // Two steps: the body is a lambda (see the coroutine rules).
     auto t = deps_.database->transaction(std::move(work));
-    if (!co_await guarded(self, std::move(t))) co_return;
-    if (quote) quotesRequested_ = true;
+    auto next = co_await std::move(t);
+    if (self && quote) quotesRequested_ = true;
+    co_return wentOn(static_cast<bool>(claimNext), std::move(next));
 }
 
-QCoro::Task<void> SyncWorker::refuse(db::OutboxEvent event, OutboxEventType type, int status) {
+QCoro::Task<SyncWorker::SendStep> SyncWorker::refuse(db::OutboxEvent event, OutboxEventType type, int status) {
+    const auto claimNext = claimNextWith();
     // The refusal and what follows from it are one change: a restart in between could
     // otherwise send the dependants of a refused product.
-    auto work = [outbox = deps_.outbox, handovers = deps_.handovers != nullptr,
-                 refuseQuote = deps_.ports.refuseQuoteDecision, event, type, status](db::Tx& tx) {
+    auto refusal = [outbox = deps_.outbox, handovers = deps_.handovers != nullptr,
+                    refuseQuote = deps_.ports.refuseQuoteDecision, event, type, status](db::Tx& tx) {
         outbox->markRejected(tx, event.eventId, RejectReason::http(status));
         if (isQuoteEvent(type) && refuseQuote) refuseQuote(tx, event.eventId);
         const auto payload = decode(event.payloadJson);
@@ -387,20 +414,31 @@ QCoro::Task<void> SyncWorker::refuse(db::OutboxEvent event, OutboxEventType type
             case OutboxEventType::billHandoverCancel: break;
         }
     };
-    auto t = deps_.database->transaction(std::move(work));
-    co_await std::move(t);
-}
-
-QCoro::Task<void> SyncWorker::refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type,
-                                            QString reason) {
-    const bool quote = type && isQuoteEvent(*type);
-    auto work = [outbox = deps_.outbox, refuseQuote = deps_.ports.refuseQuoteDecision, event, quote,
-                 reason](db::Tx& tx) {
-        outbox->markRejected(tx, event.eventId, reason);
-        if (quote && refuseQuote) refuseQuote(tx, event.eventId);
+    // The dependants are rejected before the next claim looks at the queue.
+    auto work = [refusal, claimNext](db::Tx& tx) -> std::optional<db::OutboxEvent> {
+        refusal(tx);
+        if (claimNext) return claimNext(tx);
+        return std::nullopt;
     };
     auto t = deps_.database->transaction(std::move(work));
-    co_await std::move(t);
+    auto next = co_await std::move(t);
+    co_return wentOn(static_cast<bool>(claimNext), std::move(next));
+}
+
+QCoro::Task<SyncWorker::SendStep> SyncWorker::refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type,
+                                                            QString reason) {
+    const bool quote = type && isQuoteEvent(*type);
+    const auto claimNext = claimNextWith();
+    auto work = [outbox = deps_.outbox, refuseQuote = deps_.ports.refuseQuoteDecision, claimNext, event, quote,
+                 reason](db::Tx& tx) -> std::optional<db::OutboxEvent> {
+        outbox->markRejected(tx, event.eventId, reason);
+        if (quote && refuseQuote) refuseQuote(tx, event.eventId);
+        if (claimNext) return claimNext(tx);
+        return std::nullopt;
+    };
+    auto t = deps_.database->transaction(std::move(work));
+    auto next = co_await std::move(t);
+    co_return wentOn(static_cast<bool>(claimNext), std::move(next));
 }
 
 QCoro::Task<void> SyncWorker::retryLater(db::OutboxEvent event, std::optional<qint64> retryAfterSeconds,

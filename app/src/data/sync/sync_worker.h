@@ -93,16 +93,29 @@ private:
         void await_resume() const noexcept {}
     };
 
+    // What the send loop does after one event.
+    struct SendStep {
+        bool goOn = false;
+        // The change that settled the event also made the next claim; `next` is what it
+        // claimed (nothing when the head is not due or the queue is empty).
+        bool claimedNext = false;
+        std::optional<db::OutboxEvent> next;
+    };
+
     QCoro::Task<void> loop(std::shared_ptr<LoopRun> run);
     QCoro::Task<void> pass();
-    // False when the send loop must stop.
-    QCoro::Task<bool> sendOne(db::OutboxEvent event);
-    QCoro::Task<void> acknowledge(db::OutboxEvent event, OutboxEventType type,
-                                  std::optional<nlohmann::ordered_json> body);
-    QCoro::Task<void> refuse(db::OutboxEvent event, OutboxEventType type, int status);
-    QCoro::Task<void> retryLater(db::OutboxEvent event, std::optional<qint64> retryAfterSeconds, QString reason);
+    QCoro::Task<SendStep> sendOne(db::OutboxEvent event);
+    // Each settles the event and, while the worker runs, claims the next one in the same
+    // transaction.
+    QCoro::Task<SendStep> acknowledge(db::OutboxEvent event, OutboxEventType type,
+                                      std::optional<nlohmann::ordered_json> body);
+    QCoro::Task<SendStep> refuse(db::OutboxEvent event, OutboxEventType type, int status);
     // `type` is nothing for a type text this device does not know.
-    QCoro::Task<void> refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type, QString reason);
+    QCoro::Task<SendStep> refuseLocally(db::OutboxEvent event, std::optional<OutboxEventType> type, QString reason);
+    QCoro::Task<void> retryLater(db::OutboxEvent event, std::optional<qint64> retryAfterSeconds, QString reason);
+    // The claim a settling transaction makes after its own work; none when stopped or halted.
+    std::function<std::optional<db::OutboxEvent>(db::Tx&)> claimNextWith() const;
+    static SendStep wentOn(bool claimed, std::optional<db::OutboxEvent> next);
     QCoro::Task<void> expireLan();
     QCoro::Task<void> pushSettings();
     QCoro::Task<void> pullIfDue();
