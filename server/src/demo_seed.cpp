@@ -248,9 +248,28 @@ DemoShop seedDemoShop(Api& api) {
                  upiSales, static_cast<qint64>(count), opening + cashSales - static_cast<qint64>(pick(0, 3)) * 1000, upiSales});
             out.bills += count;
         }
+        // The month's best sellers are left with a few days of stock or none, so that some
+        // items run out soon and sit under their alert level; every other product keeps what
+        // the month left of it.
+        std::vector<const Product*> bySales;
+        for (const Product& p : products) bySales.push_back(&p);
+        std::stable_sort(bySales.begin(), bySales.end(),
+                         [&](const Product* a, const Product* b) { return sold[a->id] > sold[b->id]; });
+        std::map<QString, qint64> left;
+        const qint64 daysLeftTenths[] = {0, 5, 20, 35, 50, 65};
+        for (size_t i = 0; i < std::size(daysLeftTenths) && i < bySales.size(); ++i) {
+            const Product& p = *bySales[i];
+            const qint64 perDay = std::max<qint64>(1, roundHalfAwayFromZero(sold[p.id], kDays));
+            const bool byWeight = p.unit == QLatin1String("KG") || p.unit == QLatin1String("LTR");
+            const qint64 milli = perDay * daysLeftTenths[i] / 10;
+            // Pieces are whole; loose goods go by the quarter kilo or litre.
+            const qint64 step = byWeight ? 250 : 1000;
+            left[p.id] = milli / step * step;
+        }
         for (const Product& p : products) {
+            const qint64 stock = left.count(p.id) ? left[p.id] : std::max<qint64>(p.stockMilli - sold[p.id], 0);
             store.run("UPDATE products SET available_milli = ?1, change_seq = ?2 WHERE id = ?3",
-                      {std::max<qint64>(p.stockMilli - sold[p.id], 0), api.nextChangeSeq(), p.id});
+                      {stock, api.nextChangeSeq(), p.id});
         }
         out.products = static_cast<int>(products.size());
         seedDemoRestockQuotes(api, shopId);

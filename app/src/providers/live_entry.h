@@ -27,11 +27,26 @@ public:
     const std::optional<T>& value() const { return value_.get(); }
     // The current value, or `fallback` while there is none.
     T valueOr(T fallback) const { return value_.get() ? *value_.get() : std::move(fallback); }
-    // Called after every change of the value; an equal value notifies nobody.
-    Subscription subscribe(std::function<void(const std::optional<T>&)> fn) { return value_.subscribe(std::move(fn)); }
+    // The source failed since its last value; the value stays the last one given.
+    bool failed() const { return failed_.get(); }
+    // Called after every change of the value or of the failure; an equal value notifies nobody.
+    Subscription subscribe(std::function<void(const std::optional<T>&)> fn) {
+        auto onFailure = std::make_shared<Subscription>(failed_.subscribe([this, fn](bool) { fn(value_.get()); }));
+        Subscription onValue = value_.subscribe(std::move(fn));
+        auto both = std::make_shared<Subscription>(std::move(onValue));
+        return Subscription([both, onFailure] {
+            both->reset();
+            onFailure->reset();
+        });
+    }
 
-    // For the entry's start: publish a value, keep a source or an upstream entry.
-    void emit(T v) { value_.set(std::optional<T>(std::move(v))); }
+    // For the entry's start: publish a value or the source's failure, keep a source or an
+    // upstream entry. A new value ends the failure.
+    void emit(T v) {
+        failed_.set(false);
+        value_.set(std::optional<T>(std::move(v)));
+    }
+    void fail() { failed_.set(true); }
     void keep(Subscription source) { sources_.push_back(std::move(source)); }
     void keepAlive(std::shared_ptr<void> upstream) { upstream_.push_back(std::move(upstream)); }
     // Ends every source kept so far (a start that re-subscribes when an input changes).
@@ -39,6 +54,7 @@ public:
 
 private:
     Observable<std::optional<T>> value_;
+    Observable<bool> failed_{false};
     std::vector<std::shared_ptr<void>> upstream_;
     std::vector<Subscription> sources_;  // after upstream_: ends before it
 };

@@ -18,12 +18,15 @@ void ignoreError(std::exception_ptr) {}
 
 using Identity = std::optional<DeviceIdentity>;
 
-// Feeds `live` from a cache watch of the signed-in identity and the shown period. When
-// either changes the old watch ends and a new one starts; until the period is known the
-// entry stays loading.
+using OnError = std::function<void(std::exception_ptr)>;
+
+// Feeds `live` from a cache watch of the signed-in identity and the shown period, and marks
+// it failed when the cache's query fails. When either input changes the old watch ends and a
+// new one starts; until the period is known the entry stays loading.
 template <class T>
-void watchPerRange(Container& c, Live<T>& live,
-                   std::function<Subscription(const Identity&, const ReportRange&, std::function<void(T)>)> watch) {
+void watchPerRange(
+    Container& c, Live<T>& live,
+    std::function<Subscription(const Identity&, const ReportRange&, std::function<void(T)>, OnError)> watch) {
     auto range = watchLive(c, selectedRangeValueProvider);
     auto current = std::make_shared<Subscription>();
     live.keepAlive(range);
@@ -34,7 +37,9 @@ void watchPerRange(Container& c, Live<T>& live,
         current->reset();
         const auto& shown = range->value();
         if (!shown || !*shown) return;
-        *current = watch(identity->get(), **shown, [out](T v) { out->emit(std::move(v)); });
+        *current = watch(
+            identity->get(), **shown, [out](T v) { out->emit(std::move(v)); },
+            [out](std::exception_ptr) { out->fail(); });
     };
     live.keep(identity->subscribe([resubscribe](const auto&) { resubscribe(); }));
     live.keep(range->subscribe([resubscribe](const auto&) { resubscribe(); }));
@@ -105,8 +110,8 @@ const LiveProvider<std::optional<ProfitSnapshot>> profitSnapshotProvider{
     "profitSnapshotProvider", [](Container& c, Live<std::optional<ProfitSnapshot>>& live) {
         ProfitCacheRepository* profits = &c.read(profitCacheRepositoryProvider);
         watchPerRange<std::optional<ProfitSnapshot>>(
-            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue) {
-                return profits->watch(id, range.from, range.to, std::move(onValue), ignoreError);
+            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue, OnError onError) {
+                return profits->watch(id, range.from, range.to, std::move(onValue), std::move(onError));
             });
     }};
 
@@ -114,7 +119,7 @@ const LiveProvider<std::optional<ProfitSnapshot>> previousProfitProvider{
     "previousProfitProvider", [](Container& c, Live<std::optional<ProfitSnapshot>>& live) {
         ProfitCacheRepository* profits = &c.read(profitCacheRepositoryProvider);
         watchPerRange<std::optional<ProfitSnapshot>>(
-            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue) {
+            c, live, [profits](const Identity& id, const ReportRange& range, auto onValue, OnError) {
                 const auto previous = previousPeriodOf(range);
                 if (!previous) {
                     onValue(std::nullopt);
@@ -128,7 +133,7 @@ const LiveProvider<Snapshot<ProductsBoard>> productsBoardProvider{
     "productsBoardProvider", [](Container& c, Live<Snapshot<ProductsBoard>>& live) {
         ReportsBoardCacheRepository* boards = &c.read(reportsBoardCacheRepositoryProvider);
         watchPerRange<Snapshot<ProductsBoard>>(
-            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue) {
+            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue, OnError) {
                 return boards->watchProducts(id, range.from, range.to, std::move(onValue), ignoreError);
             });
     }};
@@ -137,7 +142,7 @@ const LiveProvider<Snapshot<HoursBoard>> hoursBoardProvider{
     "hoursBoardProvider", [](Container& c, Live<Snapshot<HoursBoard>>& live) {
         ReportsBoardCacheRepository* boards = &c.read(reportsBoardCacheRepositoryProvider);
         watchPerRange<Snapshot<HoursBoard>>(
-            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue) {
+            c, live, [boards](const Identity& id, const ReportRange& range, auto onValue, OnError) {
                 return boards->watchHours(id, range.from, range.to, std::move(onValue), ignoreError);
             });
     }};

@@ -136,7 +136,7 @@ TEST(OverviewLook, AMonthOfSalesFitsWideAndNarrowInEveryLanguage) {
             EXPECT_TRUE(d.h.isShown(QStringLiteral("kpi-profit-sales")));
             EXPECT_TRUE(d.h.isShown(QStringLiteral("day-bar-sales-2024-03-01")));
             test::expectTextsFit(root, layout.size.width(), layout.name);
-            EXPECT_TRUE(d.keepScreen(QStringLiteral("reports_overview-%1-%2")
+            EXPECT_TRUE(d.keepScreen(QStringLiteral("reports_overview_month-%1-%2")
                                          .arg(QString::fromLatin1(layout.name), QString::fromLatin1(code))));
             // The lower cards, scrolled to the end.
             QQuickItem* scroll = d.h.item(QStringLiteral("reports-scroll"));
@@ -144,7 +144,7 @@ TEST(OverviewLook, AMonthOfSalesFitsWideAndNarrowInEveryLanguage) {
             scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
             ASSERT_TRUE(d.h.waitFrame());
             test::expectTextsFit(root, layout.size.width(), layout.name);
-            EXPECT_TRUE(d.keepScreen(QStringLiteral("reports_overview-%1-%2-end")
+            EXPECT_TRUE(d.keepScreen(QStringLiteral("reports_overview_month-%1-%2-end")
                                          .arg(QString::fromLatin1(layout.name), QString::fromLatin1(code))));
         }
     }

@@ -49,23 +49,21 @@ public:
                 return it == fetched.end() ? ApiResult(ApiOffline{}) : it->second;
             };
         }
-        // The catalogue: the board's products, a few of them at or under their alert.
-        int code = 1;
-        for (const auto& [path, result] : fetched) {
-            if (!path.startsWith(QStringLiteral("/reports/products")) || code > 1) continue;
-            const auto* ok = std::get_if<ApiOk>(&result);
-            if (!ok || !ok->value) continue;
-            for (const auto& item : (*ok->value)["items"]) {
-                auto c = db::ShopProductsCompanion::insert(
-                    QString::fromStdString(item["shopProductId"]), kUiShop, code,
-                    QString::fromStdString(item["productName"]), QStringLiteral("staples"),
-                    QString::fromStdString(item["unitType"]), 1000, code % 4 == 0 ? 1000000 : 1000, 100);
-                c.isActive = true;
-                c.totalAvailableMilli = *parseMilli(QString::fromStdString(item["stock"]), true);
-                insertProduct(c);
-                ++code;
-            }
+        // The catalogue as this computer pulls it: the server's products with their stock and
+        // alert levels, so the low-stock list and the server's outlook speak of the same stock.
+        std::vector<db::ShopProductsCompanion> rows;
+        for (const auto& r : server.server->api().store().all(
+                 "SELECT * FROM products WHERE shop_id = (SELECT shop_id FROM devices LIMIT 1) AND active = 1")) {
+            auto c = db::ShopProductsCompanion::insert(r.text("id"), kUiShop, r.integer("item_code"), r.text("name"),
+                                                       r.text("category_code"), r.text("unit_type"),
+                                                       r.integer("selling_paise"), r.integer("low_stock_milli"), 100);
+            c.isActive = true;
+            c.totalAvailableMilli = r.integer("available_milli");
+            rows.push_back(std::move(c));
         }
+        write([this, rows](db::Tx& tx) {
+            for (const auto& row : rows) tx.insert(database().shopProducts(), row);
+        });
     }
 
     void fetchAhead(DemoServer& server, const ReportRange& range) {

@@ -333,6 +333,28 @@ TEST_F(ReportsScreen_, TheOverviewShowsTheCachedReportsAndItsLinksChooseTheTab) 
     EXPECT_EQ(f.container().read(selectedReportsTabProvider).get(), ReportsTab::products);
 }
 
+// When the profit cache's query fails the overview says the saved figures could not be
+// read; once the cache reads again its figures are back.
+TEST_F(ReportsScreen_, AProfitCacheThatFailsToReadShowsTheFailedMessageUntilItReadsAgain) {
+    ReportsScreenFixture f;
+    f.saveProfit(ReportsScreenFixture::profit(QStringLiteral("2025-12-03"), QStringLiteral("2026-01-01"), "1001.00"));
+    ASSERT_TRUE(f.load({1280, 800}));
+    ASSERT_TRUE(f.waitShown(QStringLiteral("kpi-sales")));
+    const auto rename = [&f](const char* from, const char* to) {
+        const QString sql = QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(from), QLatin1String(to));
+        f.write([sql](db::Tx& tx) { tx.rawUpdate(sql, {}, {QStringLiteral("profit_report_cache")}); });
+    };
+    rename("profit_report_cache", "profit_report_cache_away");
+    ASSERT_TRUE(f.waitShown(QStringLiteral("profit-failed")));
+    EXPECT_EQ(f.h.text(QStringLiteral("profit-message")),
+              QStringLiteral("The saved profit figures could not be read."));
+    EXPECT_EQ(f.h.text(QStringLiteral("profit-message-range")), QStringLiteral("30 days · 3 Dec 2025 to 1 Jan 2026"));
+    EXPECT_FALSE(f.h.isShown(QStringLiteral("kpi-sales")));
+    rename("profit_report_cache_away", "profit_report_cache");
+    ASSERT_TRUE(f.waitShown(QStringLiteral("kpi-sales")));
+    EXPECT_FALSE(f.h.isShown(QStringLiteral("profit-failed")));
+}
+
 // The measure of the top products is the process's: a card built later starts on it.
 TEST_F(ReportsScreen_, TheTopProductsMeasureOutlivesTheScreen) {
     ReportsScreenFixture f;

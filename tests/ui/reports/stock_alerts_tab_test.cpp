@@ -27,6 +27,14 @@ protected:
         return f.h.property(QString::fromLatin1(key), "color").value<QColor>();
     }
     static qreal width(ReportsScreenFixture& f, const char* key) { return f.h.item(QString::fromLatin1(key))->width(); }
+    // Whether an item with this key is shown somewhere inside `root`.
+    static bool shownIn(QQuickItem* root, const QString& key) {
+        if (!root || !root->isVisible()) return false;
+        if (root->objectName() == key) return root->width() > 0 && root->height() > 0;
+        for (QQuickItem* child : root->childItems())
+            if (shownIn(child, key)) return true;
+        return false;
+    }
     // Three low products, one at 0 and one at -0.5, and one that is not low.
     static void stock(ReportsScreenFixture& f) {
         f.addProduct(1, QStringLiteral("Atta"), 0);
@@ -86,6 +94,49 @@ TEST_F(StockAlerts, TheOwnersOutlookAddsTheSlowTileWhoseTapOpensTheProductsAndTh
     ASSERT_TRUE(f.h.click(QStringLiteral("stock-slow-tile")));
     ASSERT_TRUE(
         waitUntil([&] { return f.container().read(selectedReportsTabProvider).get() == ReportsTab::products; }, 2000));
+}
+
+// The days-left column stands for every readable outlook, also one in which nothing runs
+// out; without one (none cached, or its text no longer reads) the column is left out.
+TEST_F(StockAlerts, TheDaysLeftColumnFollowsWhetherTheOutlookReadsNotWhetherAnythingRunsOut) {
+    enum class Outlook { none, unreadable, nothingRunning, oneRunning };
+    const struct Case {
+        const char* name;
+        Outlook outlook;
+        bool column;
+        const char* badge;  // what the low item p3 shows in that column
+    } cases[] = {
+        {"none cached", Outlook::none, false, nullptr},
+        {"unreadable", Outlook::unreadable, false, nullptr},
+        {"nothing runs out", Outlook::nothingRunning, true, "days-left-dash"},
+        {"p3 runs out", Outlook::oneRunning, true, "days-left-soon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportsScreenFixture f;
+        stock(f);
+        if (c.outlook == Outlook::nothingRunning) f.saveBoard(ReportsBoard::outlook, ReportsScreenFixture::outlook());
+        if (c.outlook == Outlook::oneRunning)
+            f.saveBoard(ReportsBoard::outlook,
+                        ReportsScreenFixture::outlook(Json::array({runningItem("p3", "2.000", "3.0")})));
+        if (c.outlook == Outlook::unreadable) {
+            f.write([](db::Tx& tx) {
+                tx.rawUpdate(QStringLiteral("INSERT INTO reports_board_cache VALUES (?, 'outlook', '', '', '', "
+                                            "'{\"asOf\": 1}', 0)"),
+                             {kUiShop}, {QStringLiteral("reports_board_cache")});
+            });
+        }
+        ASSERT_TRUE(f.h.loadSource(kTab, {1280, 800})) << f.h.errors().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return f.h.text(QStringLiteral("stock-low-value")) == "3 items"; }, 5000));
+        f.h.settle(200);
+        EXPECT_EQ(f.h.isShown(QStringLiteral("low-head-days")), c.column);
+        QQuickItem* row = f.h.item(QStringLiteral("low-p3"));
+        ASSERT_TRUE(row);
+        for (const char* badge : {"days-left-dash", "days-left-soon"})
+            EXPECT_EQ(shownIn(row, QString::fromLatin1(badge)),
+                      c.badge && QLatin1String(badge) == QLatin1String(c.badge))
+                << badge;
+    }
 }
 
 TEST_F(StockAlerts, ACashierSeesTheLowTileAcrossTheWidthAndNoOwnerParts) {

@@ -334,9 +334,18 @@ Flickable {
                 width: parent.width
                 spacing: 8
                 Note {
+                    id: footerNote
                     objectName: "slow-tied-up"
-                    width: Math.min(implicitWidth, parent.width - (footerBadge.visible ? footerBadge.width + 8 : 0))
+                    // The sentence's unwrapped width, measured apart: a wrapped text's own
+                    // implicit width follows the width it is given.
+                    width: Math.min(Math.ceil(footerMetrics.advanceWidth) + 1,
+                                    parent.width - (footerBadge.visible ? footerBadge.width + 8 : 0))
                     text: products.slowFooter
+                    TextMetrics {
+                        id: footerMetrics
+                        font: footerNote.font
+                        text: footerNote.text
+                    }
                 }
                 OwnerOnlyBadge {
                     id: footerBadge

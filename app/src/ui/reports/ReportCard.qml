@@ -45,8 +45,8 @@ Rectangle {
             active: card.trailing !== null
             sourceComponent: card.trailing
             readonly property real room: heading.width - heading.titleWidth - 12
+            // Only the width is set: the item keeps its own height, which may follow the width.
             width: item ? Math.min(item.implicitWidth, room) : 0
-            height: item ? item.implicitHeight : 0
             x: heading.width - width
         }
     }

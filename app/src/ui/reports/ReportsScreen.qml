@@ -214,6 +214,7 @@ Rectangle {
                     range: records.range
                     profit: records.profit
                     profitRead: records.profitRead
+                    profitFailed: records.profitFailed
                     previous: records.previous
                     products: records.products
                     hours: records.hours

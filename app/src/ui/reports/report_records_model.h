@@ -26,6 +26,8 @@ class ReportRecordsModel : public ViewModel {
     Q_PROPERTY(QVariant range READ range NOTIFY changed)
     Q_PROPERTY(QVariant profit READ profit NOTIFY changed)
     Q_PROPERTY(bool profitRead READ profitRead NOTIFY changed)
+    // The cache's query for the period's profit failed.
+    Q_PROPERTY(bool profitFailed READ profitFailed NOTIFY changed)
     Q_PROPERTY(QVariant previous READ previous NOTIFY changed)
     Q_PROPERTY(QVariant products READ products NOTIFY changed)
     Q_PROPERTY(QVariant hours READ hours NOTIFY changed)
@@ -39,6 +41,7 @@ public:
     QVariant range() const;
     QVariant profit() const;
     bool profitRead() const { return profit_->value().has_value(); }
+    bool profitFailed() const { return profit_->failed(); }
     QVariant previous() const;
     QVariant products() const;
     QVariant hours() const;

@@ -79,10 +79,10 @@ QString StockAlertsTabModel::slowNote() const {
     return board ? t().reportsScreen().saTiedUp(board->slowCount) : QString();
 }
 
-QVariantMap StockAlertsTabModel::runningOut() const {
-    QVariantMap map;
+QVariant StockAlertsTabModel::runningOut() const {
     const auto* board = outlook();
-    if (!board) return map;
+    if (!board) return QVariant::fromValue(nullptr);
+    QVariantMap map;
     // A later item of the same product replaces an earlier one.
     for (const auto& item : board->running) {
         map[item.shopProductId] =

@@ -9,6 +9,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <memory>
@@ -31,9 +32,9 @@ class StockAlertsTabModel : public ViewModel {
     Q_PROPERTY(bool slowShown READ slowShown NOTIFY changed)
     Q_PROPERTY(QString slowValue READ slowValue NOTIFY changed)
     Q_PROPERTY(QString slowNote READ slowNote NOTIFY changed)
-    // Product id -> {stock, daysLeft} of the outlook's running-out items; empty without a
-    // readable outlook on the owner's device.
-    Q_PROPERTY(QVariantMap runningOut READ runningOut NOTIFY changed)
+    // Product id -> {stock, daysLeft} of the outlook's running-out items, empty when nothing
+    // runs out; null without a readable outlook on the owner's device.
+    Q_PROPERTY(QVariant runningOut READ runningOut NOTIFY changed)
 
 public:
     explicit StockAlertsTabModel(QObject* parent = nullptr);
@@ -51,7 +52,7 @@ public:
     bool slowShown() const;
     QString slowValue() const;
     QString slowNote() const;
-    QVariantMap runningOut() const;
+    QVariant runningOut() const;
 
     // The slow tile's tap: the products tab.
     Q_INVOKABLE void openProducts();

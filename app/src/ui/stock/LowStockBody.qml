@@ -9,7 +9,7 @@ Column {
     id: body
     objectName: "low-stock-body"
     property bool wide: true
-    property var runningOut: ({})
+    property var runningOut: null
     readonly property LowStockListModel model: lowStock
     spacing: 0
 

@@ -8,7 +8,7 @@ Rectangle {
     id: page
     objectName: "low-stock-page"
     property int pageId: -1
-    property var runningOut: ({})
+    property var runningOut: null
     readonly property bool wide: Theme.useSideRail(width, height)
     color: Theme.page
 

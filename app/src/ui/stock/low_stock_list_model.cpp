@@ -11,6 +11,7 @@
 #include "ui/theme/bold_markup.h"
 #include "ui/theme/theme.h"
 
+#include <QJSValue>
 #include <QPointer>
 
 namespace tavelko {
@@ -69,18 +70,22 @@ void LowStockListModel::setTexts(AppLocalizations* texts) {
     if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
-QVariantMap LowStockListModel::runningOutMap() const {
+QVariant LowStockListModel::runningOutMap() const {
+    if (!runningOut_) return {};
     QVariantMap map;
-    if (!runningOut_) return map;
     for (const auto& [id, item] : *runningOut_) map[id] = forecastToVariant(item);
     return map;
 }
 
-void LowStockListModel::setRunningOutMap(const QVariantMap& map) {
-    if (map.isEmpty()) {
+void LowStockListModel::setRunningOutMap(const QVariant& value) {
+    // A JavaScript object arrives wrapped; null, undefined and anything not a map mean none.
+    const QVariant v =
+        value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (v.metaType() != QMetaType::fromType<QVariantMap>()) {
         setRunningOut(std::nullopt);
         return;
     }
+    const QVariantMap map = v.toMap();
     std::map<QString, LowStockForecast> items;
     for (auto it = map.begin(); it != map.end(); ++it) items[it.key()] = forecastFromVariant(it.value().toMap());
     setRunningOut(std::move(items));

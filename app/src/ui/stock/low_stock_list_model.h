@@ -42,8 +42,9 @@ class LowStockListModel : public KeyedListModel<LowStockRow> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tavelko::AppLocalizations* texts READ texts WRITE setTexts NOTIFY textsChanged)
-    // Product id -> {stock, daysLeft} of the server's running-out forecast; empty for none.
-    Q_PROPERTY(QVariantMap runningOut READ runningOutMap WRITE setRunningOutMap NOTIFY stateChanged)
+    // Product id -> {stock, daysLeft} of the server's running-out forecast; null or undefined
+    // for none. An empty map is a forecast in which nothing runs out.
+    Q_PROPERTY(QVariant runningOut READ runningOutMap WRITE setRunningOutMap NOTIFY stateChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged)
     Q_PROPERTY(bool owner READ owner NOTIFY stateChanged)
     Q_PROPERTY(bool showDays READ showDays NOTIFY stateChanged)
@@ -73,8 +74,8 @@ public:
 
     AppLocalizations* texts() const { return texts_; }
     void setTexts(AppLocalizations* texts);
-    QVariantMap runningOutMap() const;
-    void setRunningOutMap(const QVariantMap& map);
+    QVariant runningOutMap() const;
+    void setRunningOutMap(const QVariant& map);
     // The forecast by product id, or nothing when there is none.
     void setRunningOut(std::optional<std::map<QString, LowStockForecast>> runningOut);
 
