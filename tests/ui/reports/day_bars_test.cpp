@@ -2,6 +2,7 @@
 #include "support/ui_fixture.h"
 #include "ui/reports/report_records.h"
 
+#include <QDate>
 #include <QQuickItem>
 #include <QTest>
 
@@ -77,6 +78,22 @@ TEST(DayBars, BarsShowSalesAgainstTheBestDayWithTheProfitInside) {
     ASSERT_TRUE(f.h.click(QStringLiteral("day-bar-2024-03-01")));
     ASSERT_TRUE(f.h.waitForLayout());
     EXPECT_FALSE(f.h.isShown(QStringLiteral("day-tip")));
+}
+
+TEST(DayBars, AYearOfDaysStillDrawsABarForEveryDay) {
+    std::vector<ProfitDayFigures> year;
+    const QDate first(2024, 1, 1);
+    for (int d = 0; d < 366; ++d) year.push_back(day(first.addDays(d).toString(Qt::ISODate), 1000 + d, 100));
+    for (const QSize size : {QSize{1366, 768}, QSize{420, 800}}) {
+        Bars f;
+        ASSERT_TRUE(f.load(size, year)) << f.h.errors().toStdString();
+        for (const char* date : {"2024-01-01", "2024-07-01", "2024-12-31"}) {
+            QQuickItem* bar = f.h.item(QStringLiteral("day-bar-sales-") + QLatin1String(date));
+            ASSERT_TRUE(bar) << date;
+            EXPECT_GT(bar->width(), 0.5) << date << " at " << size.width();
+            EXPECT_GT(bar->height(), 0) << date;
+        }
+    }
 }
 
 TEST(DayBars, APhoneWeekHasWeekdaysWithTodayInBold) {

@@ -43,8 +43,11 @@ Item {
                 Rectangle {
                     id: salesBar
                     objectName: "day-bar-sales-" + (slot.bar.date || "")
-                    x: model.gap / 2
-                    width: Math.max(0, slot.width - model.gap)
+                    // A long range has slots narrower than the gap: the gap gives way so that
+                    // every day keeps a visible bar.
+                    readonly property real gap: Math.min(model.gap, slot.width / 3)
+                    x: gap / 2
+                    width: Math.max(0, slot.width - gap)
                     height: (slot.bar.salesShare || 0) * chart.height
                     anchors.bottom: parent.bottom
                     radius: Math.min(4, height / 2)
