@@ -14,6 +14,7 @@ protected:
         server.reset();
         server::LocalServerOptions o;
         o.dataDir = dir.path();
+        o.port = 0;  // a free port: tests run side by side
         o.printCodes = false;
         o.demo = true;
         o.clock = clock.function();
