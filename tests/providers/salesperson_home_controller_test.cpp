@@ -196,6 +196,28 @@ TEST_F(LiveList, APageThatComesAfterANewRefreshStartedIsDropped) {
     EXPECT_EQ(home->state().nextCursor, QStringLiteral("c9"));
 }
 
+TEST_F(LiveList, APageOfTheFirstListIsDroppedWhenTheLatePositionsListReplacesIt) {
+    answerInTurn(kShops, {FakeResponse::json(200, shopsPage({"s1"}, QStringLiteral("c2")))});
+    auto home = makeHome();
+    startRefresh(*home);
+    timers->advance(4000);
+    ASSERT_TRUE(waitUntil([&] { return settled(*home); }));
+    ASSERT_EQ(home->state().location, LocationStatus::locating);
+
+    auto hold = std::make_shared<FakeHold>();
+    answerInTurn(kShops, {FakeResponse::json(200, shopsPage({"s2"})).heldBy(hold),
+                          FakeResponse::json(200, shopsPage({"near"}, QStringLiteral("n2")))});
+    launchDetached(home->loadMore());
+    ASSERT_TRUE(waitUntil([&] { return hold->waiting() == 1; }));
+    positions->answer(kHere);
+    ASSERT_TRUE(waitUntil([&] { return home->state().location == LocationStatus::granted; }));
+    EXPECT_FALSE(home->state().loadingMore);
+    hold->release();
+    drainEvents(100);
+    EXPECT_EQ(shopIds(home->state()), QStringList{"near"});
+    EXPECT_EQ(home->state().nextCursor, QStringLiteral("n2"));
+}
+
 TEST_F(LiveList, FailuresKeepTheListAndNotSalespersonClearsIt) {
     positions->accessNow = LocationAccess::granted;
     struct Case {
