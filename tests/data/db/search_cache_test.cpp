@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,38 @@ std::vector<QString> rowsOf(Db& d, const QString& sql) {
     return out;
 }
 
+// The trigram of a key of the cache's count of names per trigram.
+QString trigramOfKey(qint64 key) {
+    const char32_t cps[3] = {char32_t(key >> 42), char32_t((key >> 21) & 0x1FFFFF), char32_t(key & 0x1FFFFF)};
+    return QString::fromUcs4(cps, 3);
+}
+
+// Expects the cache's count of names per trigram to be what the full-text index finds among
+// the names of a nonzero order key, for every trigram it counts and a few more.
+void expectTrigramCountsMatchIndex(Db& d, const std::string& what) {
+    std::map<QString, qint64> counted;
+    for (const auto& r :
+         d.rawSelect(QStringLiteral("SELECT trigram, names FROM search_cache.product_search_trigram_names"))) {
+        counted[trigramOfKey(r.integer(QStringLiteral("trigram")))] = r.integer(QStringLiteral("names"));
+    }
+    for (const char* extra : {"dal", "too", "caf", "par", "zzz", "ea"})
+        counted.try_emplace(QString::fromUtf8(extra), 0);
+    for (const auto& [gram, names] : counted) {
+        const QString quoted = u'"' + QString(gram).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        const qint64 held =
+            d.rawSelect(QStringLiteral("SELECT count(*) AS n FROM product_search s JOIN product_search_map m ON "
+                                       "m.search_rowid = s.rowid JOIN shop_products p ON p.id = m.product_id WHERE "
+                                       "product_search MATCH ? AND tavelko_search_order_key(p.product_name) != 0"),
+                        {quoted})
+                .front()
+                .integer(QStringLiteral("n"));
+        EXPECT_EQ(names, held) << what << " \"" << gram.toStdString() << '"';
+    }
+}
+
 // Expects the cache to hold exactly the stored products, as a fresh fill would.
 void expectCacheMatchesProducts(Db& d, const std::string& what) {
+    expectTrigramCountsMatchIndex(d, what);
     EXPECT_EQ(rowsOf(d, QStringLiteral("SELECT search_rowid, order_rowid, product_name FROM "
                                        "search_cache.product_search_order ORDER BY search_rowid")),
               rowsOf(d, QStringLiteral("SELECT m.search_rowid, m.search_rowid + 4294967296 * "
@@ -230,6 +261,12 @@ TEST_F(SearchCacheTest, ACacheThatIsLostUnreadableOrOutOfStepIsRebuiltFromThePro
          [](const QString& p) {
              PlainConnection plain(p);
              EXPECT_EQ(plain.run("UPDATE search_cache_state SET format = 0"), "");
+         }},
+        {"of the format before the counts of names per trigram",
+         [](const QString& p) {
+             PlainConnection plain(p);
+             EXPECT_EQ(plain.run("DROP TABLE product_search_trigram_names; UPDATE search_cache_state SET format = 3"),
+                       "");
          }},
         {"emptied by another client",
          [](const QString& p) {

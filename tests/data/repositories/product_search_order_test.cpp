@@ -209,6 +209,32 @@ TEST_F(SearchOrderTest, AnOrQueryOfTrigramsIsRankedByTheFullTextStatementItself)
     EXPECT_EQ(byRank(q, {}, kShop), asDefined(q, kShop));
 }
 
+// Names of several words are read by the rarest trigram of each word and checked one by one;
+// here most names holding those trigrams lack the words, some hold one word twice.
+TEST_F(SearchOrderTest, AndQueriesReadByEachPhrasesRarestTrigramGiveTheFullTextStatementsRows) {
+    const QStringList names{"Parachute Oil 500g",       "Parach Chute Oil 500", "Parach Chute 500 pack",
+                            "Parachute Hair Oil 500ml", "Shutter Oil 500",      "Parachute Parachute Oil 500",
+                            "Oil 500 chute par",        "Parachute 500",        "Hutoil 500",
+                            "PARACHUTE OIL 5000"};
+    std::mt19937 rng(29);
+    std::vector<Item> items;
+    for (int i = 0; i < 600; ++i) {
+        // Most names hold every trigram of "parachute" but not the word.
+        const QString name = rng() % 5 == 0 ? names[int(rng() % names.size())] : names[1 + int(rng() % 2)];
+        items.push_back({next_++, name + QStringLiteral(" %1").arg(rng() % 7), rng() % 9 != 0});
+    }
+    addAll(items);
+    const std::vector<QStringList> texts{{"parachute", "oil", "500"}, {"parachute"},  {"chute", "500"},
+                                         {"parachute", "parachute"},  {"hut", "oil"}, {"parachute", "zzz"}};
+    for (const QStringList& words : texts) {
+        SCOPED_TRACE(words.join(u'+').toStdString());
+        QStringList phrases;
+        for (const QString& w : words) phrases << ftsPhrase(w);
+        const QString q = phrases.join(QStringLiteral(" AND "));
+        EXPECT_EQ(byRank(q, words, kShop), asDefined(q, kShop));
+    }
+}
+
 TEST_F(SearchOrderTest, ShortTextsFindTheScansRowsWhetherFewOrManyMatch) {
     addCatalogue(2500, 5);
     // Many matches ("a", "r"), a few, none, caseless and cased scripts, words joined by a space.

@@ -14,7 +14,7 @@ namespace tavelko::db {
 namespace {
 
 // Raised when the layout of the cache's tables changes; a cache of another format is rebuilt.
-constexpr qint64 kFormat = 3;
+constexpr qint64 kFormat = 4;
 
 // The cache's tables; search_cache_state holds the MainState of the main file they match,
 // and how many names the order key cannot place (kept by the triggers), so the search can
@@ -31,10 +31,13 @@ const char* const kTables[] = {
     "detail = none, columnsize = 0)",
     "CREATE VIRTUAL TABLE search_cache.product_search_repeats USING fts5(trigrams, content = '', tokenize = "
     "'ascii', detail = none, columnsize = 0)",
+    // How many names of a nonzero order key hold each trigram, by searchTrigramKey: a
+    // trigram's weight in the rank and a phrase's rarest trigram without reading the index.
+    "CREATE TABLE search_cache.product_search_trigram_names (trigram INTEGER PRIMARY KEY, names INTEGER NOT NULL)",
 };
 
-const char* const kTableNames[] = {"search_cache_state", "product_search_order", "product_search_ordered",
-                                   "product_search_grams", "product_search_repeats"};
+const char* const kTableNames[] = {"search_cache_state",   "product_search_order",   "product_search_ordered",
+                                   "product_search_grams", "product_search_repeats", "product_search_trigram_names"};
 
 // The triggers live in this connection's temporary schema only: the main file never names
 // the functions they call. They follow product_search_map, which the main file's own
@@ -47,6 +50,9 @@ const char* const kTriggers[] = {
     "  INSERT INTO product_search_repeats (rowid, trigrams)\n"
     "    SELECT new.search_rowid + 4294967296 * tavelko_search_repeats_key(new.product_name), r\n"
     "    FROM (SELECT tavelko_search_repeats(new.product_name) AS r) WHERE r != '';\n"
+    "  INSERT INTO product_search_trigram_names (trigram, names)\n"
+    "    SELECT value, 1 FROM json_each(tavelko_search_trigram_keys(new.product_name)) WHERE true\n"
+    "    ON CONFLICT (trigram) DO UPDATE SET names = names + 1;\n"
     "  UPDATE search_cache_state SET unplaced = unplaced + 1 WHERE new.order_rowid < 4294967296;\n"
     "END",
     "CREATE TEMP TRIGGER IF NOT EXISTS product_search_order_ad AFTER DELETE ON search_cache.product_search_order "
@@ -58,6 +64,8 @@ const char* const kTriggers[] = {
     "  INSERT INTO product_search_repeats (product_search_repeats, rowid, trigrams)\n"
     "    SELECT 'delete', old.search_rowid + 4294967296 * tavelko_search_repeats_key(old.product_name), r\n"
     "    FROM (SELECT tavelko_search_repeats(old.product_name) AS r) WHERE r != '';\n"
+    "  UPDATE product_search_trigram_names SET names = names - 1\n"
+    "    WHERE trigram IN (SELECT value FROM json_each(tavelko_search_trigram_keys(old.product_name)));\n"
     "  UPDATE search_cache_state SET unplaced = unplaced - 1 WHERE old.order_rowid < 4294967296;\n"
     "END",
     "CREATE TEMP TRIGGER IF NOT EXISTS product_search_map_order_ai AFTER INSERT ON main.product_search_map BEGIN\n"
@@ -94,6 +102,9 @@ const char* const kFill[] = {
     "  SELECT search_rowid + 4294967296 * tavelko_search_repeats_key(product_name), r\n"
     "  FROM (SELECT search_rowid, product_name, tavelko_search_repeats(product_name) AS r\n"
     "    FROM search_cache.product_search_order) WHERE r != ''",
+    "INSERT INTO search_cache.product_search_trigram_names (trigram, names)\n"
+    "  SELECT CAST(key AS INTEGER), value FROM json_each(\n"
+    "    (SELECT tavelko_search_trigram_tally(product_name) FROM search_cache.product_search_order))",
 };
 
 QString sql(const char* text) { return QString::fromUtf8(text); }

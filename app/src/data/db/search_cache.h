@@ -7,7 +7,7 @@ namespace tavelko::db {
 class Connection;
 
 // The product search's own indexes (names in rank order, one- and two-character pieces,
-// repeated trigrams) live in a file of their own beside the main file, attached to the
+// repeated trigrams, names per trigram) live in a file of their own beside the main file, attached to the
 // app's connection as "search_cache" and kept in step by temporary triggers on that
 // connection. The main file keeps only its own schema, so any SQLite client can write it.
 //

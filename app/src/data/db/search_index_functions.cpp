@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tavelko::db {
@@ -37,6 +38,13 @@ std::vector<std::uint64_t> sortedTrigrams(const char32_t* cp, std::size_t n) {
                         asciiLower(cp[i + 2]));
     }
     std::sort(grams.begin(), grams.end());
+    return grams;
+}
+
+// The distinct trigram keys of a name, sorted; empty for a name of key 0.
+std::vector<std::uint64_t> distinctTrigrams(const char32_t* cp, std::size_t n) {
+    auto grams = sortedTrigrams(cp, n);
+    grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
     return grams;
 }
 
@@ -101,6 +109,10 @@ qint64 searchRepeatsKey(const QString& name) {
     const auto cps = name.toUcs4();
     const std::vector<char32_t> v(cps.begin(), cps.end());
     return repeatsKeyOf(v.data(), v.size());
+}
+
+qint64 searchTrigramKey(char32_t a, char32_t b, char32_t c) {
+    return qint64(std::uint64_t(asciiLower(a)) << 42 | std::uint64_t(asciiLower(b)) << 21 | asciiLower(c));
 }
 
 qint64 searchOrderKey(const QString& name) {
@@ -228,6 +240,55 @@ void sqlRepeatsKey(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, repeatsKeyOf(cps.data(), cps.size()));
 }
 
+// The code points of a name argument; empty for NULL or bytes that are no UTF-8.
+std::vector<char32_t> nameArgument(sqlite3_value* v) {
+    std::vector<char32_t> cps;
+    if (sqlite3_value_type(v) == SQLITE_NULL) return cps;
+    const auto* text = sqlite3_value_text(v);
+    const int len = sqlite3_value_bytes(v);
+    cps.reserve(static_cast<std::size_t>(len));
+    if (!decode(text, len, cps)) cps.clear();
+    return cps;
+}
+
+void sqlTrigramKeys(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto cps = nameArgument(argv[0]);
+    std::string out = "[";
+    for (const std::uint64_t g : distinctTrigrams(cps.data(), cps.size())) {
+        if (out.size() > 1) out += ',';
+        out += std::to_string(g);
+    }
+    out += ']';
+    sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+using Tally = std::unordered_map<std::uint64_t, qint64>;
+
+void sqlTallyStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto** tally = static_cast<Tally**>(sqlite3_aggregate_context(ctx, sizeof(Tally*)));
+    if (!tally) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (!*tally) *tally = new Tally;
+    const auto cps = nameArgument(argv[0]);
+    for (const std::uint64_t g : distinctTrigrams(cps.data(), cps.size())) ++(**tally)[g];
+}
+
+void sqlTallyFinal(sqlite3_context* ctx) {
+    auto** tally = static_cast<Tally**>(sqlite3_aggregate_context(ctx, 0));
+    std::string out = "{";
+    if (tally && *tally) {
+        for (const auto& [gram, names] : **tally) {
+            if (out.size() > 1) out += ',';
+            out += '"' + std::to_string(gram) + "\":" + std::to_string(names);
+        }
+        delete *tally;
+    }
+    out += '}';
+    sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 QString searchGrams(const QString& name) {
@@ -244,7 +305,11 @@ void registerSearchIndexFunctions(sqlite3* handle) {
         sqlite3_create_function_v2(handle, "tavelko_search_repeats", 1, flags, nullptr, sqlRepeats, nullptr, nullptr,
                                    nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(handle, "tavelko_search_repeats_key", 1, flags, nullptr, sqlRepeatsKey, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK) {
+                                   nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "tavelko_search_trigram_keys", 1, flags, nullptr, sqlTrigramKeys, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "tavelko_search_trigram_tally", 1, flags, nullptr, nullptr, sqlTallyStep,
+                                   sqlTallyFinal, nullptr) != SQLITE_OK) {
         throw std::runtime_error("cannot register the search index functions");
     }
 }

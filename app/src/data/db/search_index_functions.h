@@ -40,6 +40,10 @@ constexpr qint64 kRepeatsCountCap = 127;
 constexpr qint64 kRepeatsKeyUnit = qint64(1) << 24;
 qint64 searchRepeatsKey(const QString& name);
 
+// A trigram as one number (its code points, ASCII lower-cased, 21 bits each): the key of the
+// cache's count of names per trigram, which counts names of a nonzero order key only.
+qint64 searchTrigramKey(char32_t a, char32_t b, char32_t c);
+
 // Whether the trigram index folds this code point to itself or, for A to Z, to its ASCII
 // lower case, and no other code point folds onto it: the characters searchOrderKey trusts.
 bool foldsPlainly(char32_t c);
@@ -54,8 +58,10 @@ QString searchGramOfOne(char32_t c);
 QString searchGramOfTwo(char32_t a, char32_t b);
 
 // Registers the SQL functions tavelko_search_order_key, tavelko_search_grams,
-// tavelko_search_repeats and tavelko_search_repeats_key (each of a name) that the
-// search-index triggers call; every connection to an app file needs them before it writes
+// tavelko_search_repeats, tavelko_search_repeats_key and tavelko_search_trigram_keys (a JSON
+// array of the distinct searchTrigramKeys of a name of a nonzero order key), each of a name,
+// that the search-index triggers call, and the aggregate tavelko_search_trigram_tally (a JSON
+// object of how many of the names hold each trigram key); every connection to an app file needs them before it writes
 // products.
 void registerSearchIndexFunctions(sqlite3* handle);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -54,6 +55,10 @@ const QString kRowsById = QStringLiteral(
     "  CROSS JOIN product_search_map m ON m.search_rowid = j.value\n"
     "  CROSS JOIN shop_products p ON p.id = m.product_id\n"
     "WHERE p.shop_id = ?2 AND p.is_active = 1");
+// How many names of a nonzero order key hold each trigram of the JSON array ?1 of keys.
+const QString kTrigramNames = QStringLiteral(
+    "SELECT t.trigram AS trigram, t.names AS names FROM json_each(?1) j\n"
+    "  CROSS JOIN product_search_trigram_names t ON t.trigram = j.value");
 // How many names hold a phrase (every shop, active or not), as the rank weighs phrases.
 const QString kPhraseCount = QStringLiteral("SELECT count(*) AS n FROM product_search WHERE product_search MATCH ?1");
 // The short-text scan's candidates from the index of one- and two-character pieces: names
@@ -376,6 +381,7 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrde
     if (phraseTexts.isEmpty()) return std::nullopt;
     std::vector<std::vector<char32_t>> phrases;
     QStringList repeatQuery, presence;
+    std::vector<qint64> gramKeys;
     for (const QString& p : phraseTexts) {
         auto folded = plainlyFolded(p);
         if (!folded || folded->size() < 3) return std::nullopt;
@@ -383,16 +389,25 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrde
         for (size_t i = 0; i + 2 < folded->size(); ++i) {
             words << db::searchTrigramWord((*folded)[i], (*folded)[i + 1], (*folded)[i + 2]);
             presence << db::searchPresenceWord((*folded)[i], (*folded)[i + 1], (*folded)[i + 2]);
+            gramKeys.push_back(db::searchTrigramKey((*folded)[i], (*folded)[i + 1], (*folded)[i + 2]));
         }
         repeatQuery << QLatin1Char('(') + words.join(QStringLiteral(" AND ")) + QLatin1Char(')');
         phrases.push_back(std::move(*folded));
     }
     const auto unplaced = d.rawSelect(kUnplacedCount);
-    if (unplaced.empty() || unplaced.front().integer(QStringLiteral("unplaced")) != 0) {
-        if (!d.rawSelect(kUnplaced, {query, shopId}).empty()) return std::nullopt;
-    }
+    const bool allPlaced = !unplaced.empty() && unplaced.front().integer(QStringLiteral("unplaced")) == 0;
+    if (!allPlaced && !d.rawSelect(kUnplaced, {query, shopId}).empty()) return std::nullopt;
     const auto avg = averages(d);
     if (!avg) return std::nullopt;
+    // Names per trigram of the phrases; absent: held by none.
+    std::map<qint64, qint64> namesOfGram;
+    for (const auto& r : d.rawSelect(kTrigramNames, {jsonArray(gramKeys)})) {
+        namesOfGram[r.integer(QStringLiteral("trigram"))] = r.integer(QStringLiteral("names"));
+    }
+    auto gramNames = [&](const std::vector<char32_t>& p, size_t at) {
+        const auto n = namesOfGram.find(db::searchTrigramKey(p[at], p[at + 1], p[at + 2]));
+        return n == namesOfGram.end() ? qint64(0) : n->second;
+    };
 
     struct Candidate {
         qint64 searchRowid;
@@ -445,7 +460,13 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrde
     auto threshold = [&] { return fortieth().first; };
     auto weighAll = [&] {
         for (qsizetype i = 0; i < phraseTexts.size(); ++i) {
-            const auto n = d.rawSelect(kPhraseCount, {ftsPhrase(phraseTexts[i])}).front().integer(QStringLiteral("n"));
+            // A phrase that is one trigram is held by as many names as the cache counts for it
+            // when every name has a nonzero key.
+            const auto& p = phrases[size_t(i)];
+            const auto n =
+                allPlaced && p.size() == 3
+                    ? gramNames(p, 0)
+                    : d.rawSelect(kPhraseCount, {ftsPhrase(phraseTexts[i])}).front().integer(QStringLiteral("n"));
             weights[size_t(i)] = phraseWeight(avg->rows, n);
         }
         weighted = true;
@@ -507,13 +528,39 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrde
         qint64 after = kLowHalf;
         double trigrams = 0;  // of the last name read
         bool ended = false;
+        // For an AND query of longer phrases: the rarest trigram of each phrase, which the
+        // index finds without checking positions; the names it gives are checked here. Left
+        // for `match` once most names it gives fail the check.
+        QString rarest;
     };
     std::vector<Stream> streams;
     if (anyPhrase) {
         for (const QString& p : phraseTexts) streams.push_back({ftsPhrase(p)});
     } else {
         streams.push_back({query});
+        if (std::any_of(phrases.begin(), phrases.end(), [](const auto& p) { return p.size() > 3; })) {
+            QStringList rarest;
+            for (const auto& p : phrases) {
+                size_t best = 0;
+                for (size_t i = 1; i + 2 < p.size(); ++i) {
+                    if (gramNames(p, i) < gramNames(p, best)) best = i;
+                }
+                rarest << ftsPhrase(QString::fromUcs4(p.data() + best, 3));
+            }
+            streams.back().rarest = rarest.join(QStringLiteral(" AND "));
+        }
     }
+    // The search_rowids of `ids` whose names hold every phrase; nothing when a name cannot be read so.
+    auto holdingAll = [&](const std::vector<qint64>& ids) -> std::optional<std::vector<qint64>> {
+        std::vector<qint64> out;
+        if (ids.empty()) return out;
+        for (const auto& r : d.rawSelect(kNamesById, {jsonArray(ids)})) {
+            const auto counts = countsIn(r.text(QStringLiteral("product_name")));
+            if (!counts) return std::nullopt;
+            if (matches(*counts)) out.push_back(r.integer(QStringLiteral("search_rowid")));
+        }
+        return out;
+    };
     auto unreadBound = [&] {
         const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
         double bound = 0;
@@ -529,13 +576,22 @@ std::optional<ProductSearchRepository::Rows> ProductSearchRepository::inRankOrde
         std::vector<qint64> ids;
         for (auto& s : streams) {
             if (s.ended) continue;
-            const auto batch = d.rawSelect(kByLength, {s.match, s.after, kCandidates + 8});
+            const bool byRarest = !s.rarest.isEmpty();
+            const auto batch = d.rawSelect(kByLength, {byRarest ? s.rarest : s.match, s.after, kCandidates + 8});
+            std::vector<qint64> read;
             for (const auto& r : batch) {
                 s.after = r.integer(QStringLiteral("rowid"));
-                if (seen.insert(s.after & kLowHalf).second) ids.push_back(s.after & kLowHalf);
+                if (seen.insert(s.after & kLowHalf).second) read.push_back(s.after & kLowHalf);
             }
             s.trigrams = double(qMax<qint64>(0, (s.after >> 32) - 1));
             if (qint64(batch.size()) < kCandidates + 8) s.ended = true;
+            if (byRarest) {
+                const auto held = holdingAll(read);
+                if (!held) return std::nullopt;
+                if (held->size() * 2 < read.size()) s.rarest.clear();
+                read = *held;
+            }
+            ids.insert(ids.end(), read.begin(), read.end());
         }
         if (anyPhrase) {
             if (!takeWorth(ids, true)) return std::nullopt;
