@@ -53,6 +53,7 @@ protected:
         runTask(auth->keep(TokenPair{"a1", "r1", 900}));
         container.overrideWithValue(sentQuotesApiProvider, std::make_shared<SentQuotesApi>(auth));
         container.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
+        container.overrideWithValue(isSalespersonProvider, salesperson);
     }
 
     // Answers the list: the first page for a request without a cursor, else `more`.
@@ -75,13 +76,14 @@ protected:
             std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
             ApiConfig::resolve(server.baseUrl()).config),
         std::make_shared<MemoryRefreshTokenStore>(), clock.function(), nullptr, nullptr);
+    std::shared_ptr<Observable<bool>> salesperson = std::make_shared<Observable<bool>>(true);
     Container container;
 };
 
 TEST_F(QuoteControllers, ARefreshOvertakesAWaitingPageAndTheLaterOfTwoRefreshesWins) {
     auto hold = std::make_shared<FakeHold>();
     listAnswers(FakeResponse::json(200, page({"a", "b"}, "c2")), FakeResponse::json(200, page({"z"})).heldBy(hold));
-    SentQuotesController& list = container.read(sentQuotesProvider);
+    SentQuotesController& list = container.read(sentQuotesProvider).get();
     ASSERT_TRUE(waitUntil([&] { return !list.state().loading; }));
     EXPECT_EQ(idsOf(list.state()), (std::vector<QString>{"a", "b"}));
 
@@ -110,7 +112,7 @@ TEST_F(QuoteControllers, ARefreshOvertakesAWaitingPageAndTheLaterOfTwoRefreshesW
 
 TEST_F(QuoteControllers, PagesAppendOnlyNewQuotesAndAFailureKeepsTheList) {
     listAnswers(FakeResponse::json(200, page({"a", "b"}, "c2")), FakeResponse::json(200, page({"b", "c"}, "c3")));
-    SentQuotesController& list = container.read(sentQuotesProvider);
+    SentQuotesController& list = container.read(sentQuotesProvider).get();
     ASSERT_TRUE(waitUntil([&] { return !list.state().loading; }));
     runTask(list.loadMore());
     EXPECT_EQ(idsOf(list.state()), (std::vector<QString>{"a", "b", "c"}));
@@ -139,7 +141,7 @@ TEST_F(QuoteControllers, PagesAppendOnlyNewQuotesAndAFailureKeepsTheList) {
 TEST_F(QuoteControllers, AQuoteAddedDuringTheFirstLoadShowsAtOnceAndOnlyOnce) {
     auto hold = std::make_shared<FakeHold>();
     listAnswers(FakeResponse::json(200, page({"a", "b"})).heldBy(hold), FakeResponse::json(200, page({})));
-    SentQuotesController& list = container.read(sentQuotesProvider);
+    SentQuotesController& list = container.read(sentQuotesProvider).get();
     ASSERT_TRUE(waitUntil([&] { return hold->waiting() == 1; }));
     list.add(*parseSentQuote(quote("b")));
     EXPECT_EQ(idsOf(list.state()), (std::vector<QString>{"b"}));
@@ -149,6 +151,23 @@ TEST_F(QuoteControllers, AQuoteAddedDuringTheFirstLoadShowsAtOnceAndOnlyOnce) {
     EXPECT_EQ(idsOf(list.state()), (std::vector<QString>{"a", "b"}));
     list.add(*parseSentQuote(quote("b")));
     EXPECT_EQ(idsOf(list.state()), (std::vector<QString>{"b", "a"}));
+}
+
+TEST_F(QuoteControllers, LeavingTheSalespersonSessionDropsTheListAndItsLateAnswers) {
+    auto hold = std::make_shared<FakeHold>();
+    listAnswers(FakeResponse::json(200, page({"old"})).heldBy(hold), FakeResponse::json(200, page({})));
+    auto& scoped = container.read(sentQuotesProvider);
+    auto before = scoped.shared();
+    ASSERT_TRUE(waitUntil([&] { return hold->waiting() == 1; }));
+    salesperson->set(false);
+    hold->release();
+    drainEvents(200);
+    EXPECT_TRUE(before->state().quotes.empty());
+    listAnswers(FakeResponse::json(200, page({"new"})), FakeResponse::json(200, page({})));
+    SentQuotesController& after = scoped.get();
+    EXPECT_NE(&after, before.get());
+    ASSERT_TRUE(waitUntil([&] { return !after.state().loading; }));
+    EXPECT_EQ(idsOf(after.state()), (std::vector<QString>{"new"}));
 }
 
 TEST_F(QuoteControllers, ARefusedSendKeepsTheDraftAndItsId) {

@@ -77,7 +77,7 @@ TEST_F(SellerQuoteEndToEnd, AQuoteSentToTheDemoShopIsAcceptedAndShowsAcceptedToI
     ASSERT_TRUE(waitUntil([&] { return shop.localStock(first) == firstBefore + 5000 && idle(shop); }, 30000));
 
     // The seller's list shows it accepted.
-    SentQuotesController& list = seller.c.read(sentQuotesProvider);
+    SentQuotesController& list = seller.c.read(sentQuotesProvider).get();
     runTask(list.refresh());
     ASSERT_FALSE(list.state().quotes.empty());
     EXPECT_EQ(list.state().quotes.front().quoteId, quoteId);

@@ -37,6 +37,7 @@ protected:
         api = std::make_shared<SentQuotesApi>(auth);
         container.overrideWithValue(sentQuotesApiProvider, api);
         container.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
+        container.overrideWithValue(isSalespersonProvider, salesperson);
     }
 
     Json body(const QString& quoteId, const char* qty = "10.000") {
@@ -64,6 +65,7 @@ protected:
     ShopOwner shop;
     QString rice, dal;
     std::shared_ptr<SentQuotesApi> api;
+    std::shared_ptr<Observable<bool>> salesperson = std::make_shared<Observable<bool>>(true);
     Container container;
 };
 
@@ -164,7 +166,7 @@ TEST_F(SellerQuotes, AnOfflineSendLocksTheDraftAndTheRetryPostsTheSameQuote) {
     EXPECT_EQ(compose.state().phase, ComposePhase::editing);
     EXPECT_EQ(quotesStored(), 1);
     // The sent list has it at the top without asking the server again.
-    EXPECT_EQ(container.read(sentQuotesProvider).state().quotes.front().quoteId, id);
+    EXPECT_EQ(container.read(sentQuotesProvider).get().state().quotes.front().quoteId, id);
     // Once sent, nothing changes it.
     compose.startOver();
     EXPECT_EQ(compose.state().quoteId, id);
@@ -202,7 +204,7 @@ TEST_F(SellerQuotes, TheSentListPagesReloadsWhenStaleAndWithdrawsWithBusyForARep
                       200);
         }
     }
-    SentQuotesController& list = container.read(sentQuotesProvider);
+    SentQuotesController& list = container.read(sentQuotesProvider).get();
     ASSERT_TRUE(waitUntil([&] { return !list.state().loading; }, 5000));
     ASSERT_EQ(list.state().quotes.size(), 20u);
     EXPECT_EQ(list.state().quotes.front().quoteId, ids.back());

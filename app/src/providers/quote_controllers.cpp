@@ -5,7 +5,6 @@
 #include "providers/api_providers.h"
 #include "providers/core_providers.h"
 #include "providers/quote_providers.h"
-#include "providers/session_providers.h"
 
 #include <algorithm>
 
@@ -14,9 +13,7 @@ namespace tavelko {
 namespace {
 
 // The session ended at the server: the session controller signs the salesperson out.
-void tellSessionEnded(Container& container) {
-    launchDetached(container.read(sessionControllerProvider).salespersonSessionEnded());
-}
+void tellSessionEnded(Container& container) { salespersonSessionEndedReporter(container)(); }
 
 bool lives(const std::shared_ptr<bool>& alive, const std::weak_ptr<const void>& container) {
     return *alive && !container.expired();
@@ -303,7 +300,7 @@ QCoro::Task<void> QuoteComposeController::send() {
     Container& c = container_;
     state_.set(std::move(next));
     if (container.expired()) co_return;
-    if (sent) c.read(sentQuotesProvider).add(*sent);
+    if (sent) c.read(sentQuotesProvider).get().add(*sent);
     if (ended) tellSessionEnded(c);
 }
 

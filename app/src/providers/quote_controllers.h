@@ -3,7 +3,7 @@
 #include "core/observable.h"
 #include "data/salesperson/salesperson_api.h"
 #include "domain/salesperson/quote_records.h"
-#include "providers/feed_problem.h"
+#include "providers/salesperson_home_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -75,6 +75,8 @@ public:
     const SentQuotesState& state() const { return state_.get(); }
     // The first load, started when the controller is built and not awaited.
     void start() { refreshDetached(); }
+    // Dropped with the salesperson session: answers that arrive later change nothing.
+    void dispose() { *alive_ = false; }
     Subscription subscribe(std::function<void(const SentQuotesState&)> onChange) {
         return state_.subscribe(std::move(onChange));
     }
