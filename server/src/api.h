@@ -253,6 +253,9 @@ private:
     Reply listSellerQuotes(Call&);
     Reply cancelSellerQuote(Call&);
     Reply uploadFile(Call&);
+    // A record may name an uploaded file only when this person uploaded it for this purpose;
+    // an id of no stored file names nothing anyone can read.
+    void requireOwnFile(const QString& userId, const QString& fileId, const char* purpose);
     // Restock offers (restock_api.cpp).
     static void createRestockSchema(Store& store);
     Reply listRestockQuotes(Call&);

@@ -244,4 +244,11 @@ Reply Api::uploadFile(Call& c) {
     return {201, Json{{"id", utf8(id)}}};
 }
 
+void Api::requireOwnFile(const QString& userId, const QString& fileId, const char* purpose) {
+    if (!store_.one("SELECT id FROM files WHERE id = ?1", {fileId})) return;
+    if (!store_.one("SELECT file_id FROM file_owners WHERE file_id = ?1 AND user_id = ?2 AND purpose = ?3",
+                    {fileId, userId, QString::fromLatin1(purpose)}))
+        refuse(422, "INVALID_FILE");
+}
+
 }  // namespace tavelko::server

@@ -277,6 +277,29 @@ TEST_F(SellerQuotes, UploadsAreCheckedPicturesOfTheirUploader) {
     EXPECT_EQ(upload(jpeg, "image/jpeg", "shop_photo", QStringLiteral("nope")).status, 401);
     // A shop sees a file only through its own records: not this one.
     EXPECT_EQ(get(QStringLiteral("/files/") + id, shop.token).status, 404);
+
+    // Another person cannot name it as theirs; its uploader can, and a quote then shows it.
+    const Answer other = signIn(QStringLiteral("+919845099999"), QStringLiteral("install-other"), "SELLER");
+    EXPECT_EQ(post(QStringLiteral("/sellers"), Json{{"name", "Asha"}, {"selfieFileId", id.toStdString()}},
+                   str(other, "accessToken"))
+                  .code(),
+              "INVALID_FILE");
+    const Json card{{"name", "Ravi Kumar"}, {"selfieFileId", id.toStdString()}};
+    const Answer purposeWrong = upload(jpeg, "image/jpeg", "shop_photo", seller);
+    EXPECT_EQ(put(QStringLiteral("/sellers/me"),
+                  Json{{"name", "Ravi"}, {"selfieFileId", str(purposeWrong, "id").toStdString()}}, seller)
+                  .code(),
+              "INVALID_FILE");
+    ASSERT_EQ(put(QStringLiteral("/sellers/me"), card, seller).status, 200);
+    ASSERT_EQ(post(QStringLiteral("/salesperson/quotes"), body(newId()), seller).status, 201);
+    HttpRequestData read;
+    read.method = QStringLiteral("GET");
+    read.uri = QUrl(server->baseUrl() + QStringLiteral("/files/") + id);
+    read.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + shop.token);
+    read.wantBytes = true;
+    const HttpResponseData photo = runTask(transport->send(read));
+    EXPECT_EQ(photo.status, 200);
+    EXPECT_EQ(photo.bytes, jpeg);
 }
 
 }  // namespace
