@@ -223,6 +223,9 @@ void SalespersonHomeController::apply(const FeedResult<ShopCardsPage>& reply, Ho
     s.location = location;
     s.loading = false;
     if (const auto* data = std::get_if<FeedData<ShopCardsPage>>(&reply)) {
+        // A page still loading belongs to the list this one replaces.
+        ++listVersion_;
+        s.loadingMore = false;
         s.shops = data->value.shops;
         s.nextCursor = data->value.nextCursor;
         s.loadedAtMs = d_.now();
@@ -230,6 +233,8 @@ void SalespersonHomeController::apply(const FeedResult<ShopCardsPage>& reply, Ho
         s.notSalesperson = false;
         set(std::move(s));
     } else if (std::holds_alternative<FeedNotSalesperson>(reply)) {
+        ++listVersion_;
+        s.loadingMore = false;
         position_.reset();
         s.shops.clear();
         s.nextCursor.reset();
@@ -263,16 +268,17 @@ QCoro::Task<void> SalespersonHomeController::loadMore() {
     next.loadingMore = true;
     set(std::move(next));
     try {
-        co_await loadNextPage(life, g, cursor);
+        co_await loadNextPage(life, g, listVersion_, cursor);
     } catch (...) {
         if (!life->disposed) settle(g);
     }
 }
 
-QCoro::Task<void> SalespersonHomeController::loadNextPage(std::shared_ptr<Life> life, qint64 g, QString cursor) {
+QCoro::Task<void> SalespersonHomeController::loadNextPage(std::shared_ptr<Life> life, qint64 g, qint64 list,
+                                                          QString cursor) {
     auto api = d_.api;
     const auto reply = co_await api->shopCards(false, cursor, SalespersonApi::kShopCardsLimit, position_);
-    if (life->disposed || generation_ != g) co_return;
+    if (life->disposed || generation_ != g || listVersion_ != list) co_return;
     HomeState s = state();
     s.loadingMore = false;
     if (const auto* data = std::get_if<FeedData<ShopCardsPage>>(&reply)) {

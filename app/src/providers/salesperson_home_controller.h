@@ -145,7 +145,7 @@ private:
     };
 
     QCoro::Task<void> load(std::shared_ptr<Life> life, qint64 g);
-    QCoro::Task<void> loadNextPage(std::shared_ptr<Life> life, qint64 g, QString cursor);
+    QCoro::Task<void> loadNextPage(std::shared_ptr<Life> life, qint64 g, qint64 list, QString cursor);
     std::shared_ptr<PendingRead> readOnce();
     QCoro::Task<void> whenPositionArrives(std::shared_ptr<Life> life, qint64 g, std::shared_ptr<PendingRead> read);
     void apply(const FeedResult<ShopCardsPage>& reply, HomeSort sort, LocationStatus location);
@@ -159,6 +159,8 @@ private:
     qint64 generation_ = 0;
     std::shared_ptr<PendingRead> pendingRead_;
     bool wantsNearest_ = false;
+    // Raised whenever the shown list is replaced; a page for an older list is dropped.
+    qint64 listVersion_ = 0;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 
