@@ -278,6 +278,7 @@ Reply Api::putSellerCard(Call& c) {
     if (rawCompany && sellerTextProblem(*rawCompany, kSellerCompanyLimit, false))
         refuse(422, "INVALID_TEXT", QStringLiteral("company"));
     const QString selfie = f.id("selfieFileId");
+    requireOwnFile(*c.who().userId, selfie, "seller_selfie");
     const QString name = cleanSellerLine(rawName);
     const std::optional<QString> company = rawCompany ? std::optional(cleanSellerLine(*rawCompany)) : std::nullopt;
     store_.run(

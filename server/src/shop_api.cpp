@@ -112,8 +112,14 @@ Reply Api::createShop(Call& c) {
         settings["locationSource"] = utf8(source);
     }
     settings["shareLowStock"] = f.optBoolean("shareLowStock").value_or(false);
-    if (const auto photo = optFileId(f, "shopPhotoFileId")) settings["shopPhotoFileId"] = utf8(*photo);
-    if (const auto selfie = optFileId(f, "ownerSelfieFileId")) settings["ownerSelfieFileId"] = utf8(*selfie);
+    if (const auto photo = optFileId(f, "shopPhotoFileId")) {
+        requireOwnFile(*c.who().userId, *photo, "shop_photo");
+        settings["shopPhotoFileId"] = utf8(*photo);
+    }
+    if (const auto selfie = optFileId(f, "ownerSelfieFileId")) {
+        requireOwnFile(*c.who().userId, *selfie, "owner_selfie");
+        settings["ownerSelfieFileId"] = utf8(*selfie);
+    }
 
     const Caller& who = c.who();
     if (shopOf(*who.userId)) refuse(409, "SHOP_EXISTS");
@@ -185,6 +191,7 @@ Reply Api::createSeller(Call& c) {
     const QString selfie = f.id("selfieFileId");
     const Caller& who = c.who();
     if (hasSellerProfile(*who.userId)) refuse(409, "SELLER_EXISTS");
+    requireOwnFile(*who.userId, selfie, "seller_selfie");
     store_.run(
         "UPDATE users SET seller_name = ?1, seller_company = ?2, seller_selfie_file_id = ?3, seller_since_ms = ?4 WHERE id = ?5",
         {*name, orNull(company), selfie, now(), *who.userId});
