@@ -36,6 +36,8 @@ Item {
         wide: )") +
            (wide ? "true" : "false") + "\n        mapSide: " + QByteArray::number(mapSide) + R"(
         selectedShopId: root.selected
+        followsMapState: false
+        staleSentence: "No internet connection."
         onSelectRequested: shopId => { root.selected = shopId; root.selects += 1 }
     }
 }
@@ -70,7 +72,8 @@ protected:
         ASSERT_TRUE(f.h.waitForLayout());
     }
     LiveMapSectionModel* model() { return f.h.find("section")->property("model").value<LiveMapSectionModel*>(); }
-    void show(std::shared_ptr<MapPinsAnswer> pins, std::optional<QString> stale = std::nullopt, bool loading = false) {
+    void show(std::shared_ptr<MapPinsAnswer> pins, std::optional<FeedProblem> stale = std::nullopt,
+              bool loading = false) {
         model()->show(LiveMapView{kCentre, 5, std::move(pins), std::move(stale), loading});
         ASSERT_TRUE(f.h.waitForLayout());
     }
@@ -92,7 +95,7 @@ TEST_F(LiveMapSectionTest, ShowsNothingUntilThereIsASavedPointARadiusAndAnAnswer
     EXPECT_EQ(f.h.item("section")->height(), 0);
     EXPECT_FALSE(f.h.isShown("live-map-box"));
     EXPECT_FALSE(f.h.isShown("map-stale"));
-    model()->show(LiveMapView{kCentre, 5, nullptr, QStringLiteral("offline"), false});
+    model()->show(LiveMapView{kCentre, 5, nullptr, FeedProblem{FeedProblemKind::offline, std::nullopt}, false});
     ASSERT_TRUE(f.h.waitForLayout());
     EXPECT_FALSE(f.h.isShown("live-map-box"));
     EXPECT_FALSE(f.h.isShown("map-stale"));
@@ -242,12 +245,13 @@ TEST_F(LiveMapSectionTest, TheCutNoteCountsTheGreenPinsOnlyAndShowsOnlyWhenAList
 
 TEST_F(LiveMapSectionTest, TheStaleBannerRetriesUnlessAMapLoadRuns) {
     load(false, {420, 800});
-    show(answer({}), QStringLiteral("No internet connection."), true);
+    show(answer({}), FeedProblem{FeedProblemKind::offline, std::nullopt}, true);
     ASSERT_TRUE(f.h.isShown("map-stale"));
+    EXPECT_EQ(model()->staleKind(), int(FeedProblemKind::offline));
     EXPECT_TRUE(f.h.isShown("live-map-box"));
     EXPECT_FALSE(f.h.property("map-retry", "enabled").toBool());
     QSignalSpy retry(model(), &LiveMapSectionModel::retryRequested);
-    show(answer({}), QStringLiteral("No internet connection."), false);
+    show(answer({}), FeedProblem{FeedProblemKind::offline, std::nullopt}, false);
     EXPECT_TRUE(f.h.property("map-retry", "enabled").toBool());
     ASSERT_TRUE(f.press("map-retry"));
     EXPECT_EQ(retry.count(), 1);
@@ -263,7 +267,7 @@ TEST_F(LiveMapSectionTest, EveryTextFitsWideAndNarrowInEachLanguage) {
             runTask(f.h.language().choose(language));
             load(wide, window, wide ? 640 : -1);
             show(answer({green("a", 0.01, -0.01, 4), green("b", -0.01, 0.015, 0)}, true),
-                 QStringLiteral("Could not refresh the map."));
+                 FeedProblem{FeedProblemKind::unavailable, std::nullopt});
             f.h.root()->setProperty("selected", "a");
             ASSERT_TRUE(f.h.waitForLayout());
             expectTextsFit(f.h.root(), window.width(), where);
@@ -324,6 +328,7 @@ Rectangle {
             wide: root.wide
             mapSide: root.wide ? Math.min(root.width - 32, root.height - 90) : -1
             selectedShopId: root.selected
+            followsMapState: false
             onSelectRequested: shopId => root.selected = shopId
         }
     }

@@ -16,6 +16,10 @@ Column {
     property string selectedShopId: ""
     // The square the wide layout offers the map; below 0 when it offers none.
     property real mapSide: -1
+    // The stale banner's sentence for the map's failure (`model.staleProblem`), from the host.
+    property string staleSentence: ""
+    // Off only where a test gives the map itself.
+    property bool followsMapState: true
     readonly property alias model: sectionModel
     // A pin was tapped or the card closed: the host stores the id (empty: nothing).
     signal selectRequested(string shopId)
@@ -28,6 +32,7 @@ Column {
     LiveMapSectionModel {
         id: sectionModel
         texts: L10n.texts
+        followsMapState: section.followsMapState
         wide: section.wide
         selectedShopId: section.selectedShopId
         mapSide: section.mapSide
@@ -57,7 +62,7 @@ Column {
                 anchors.right: retryButton.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: sectionModel.staleText
+                text: section.staleSentence
                 textFormat: Text.PlainText
                 font: TextScale.bodyMedium
                 color: "#991B1B"

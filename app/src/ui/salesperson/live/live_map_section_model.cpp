@@ -1,7 +1,10 @@
 #include "ui/salesperson/live/live_map_section_model.h"
 
+#include "core/async.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/salesperson_feed_texts.h"
+#include "providers/salesperson_home_controller.h"
+#include "providers/salesperson_map_controller.h"
 #include "providers/ui_container.h"
 #include "ui/salesperson/live/map_canvas_model.h"
 #include "ui/salesperson/live/map_geometry.h"
@@ -21,6 +24,54 @@ void LiveMapSectionModel::show(LiveMapView view) {
     view_ = std::move(view);
     if (shown()) canvas_->setMap(*view_.center, *view_.radiusKm, view_.pins);
     relayout();
+}
+
+void LiveMapSectionModel::setFollowsMapState(bool follows) {
+    if (follows == follows_) return;
+    follows_ = follows;
+    if (!follows_) {
+        mapWatch_.reset();
+        homeWatch_.reset();
+        mapRebuilt_.reset();
+        homeRebuilt_.reset();
+        map_.reset();
+        home_.reset();
+        Q_EMIT changed();
+        return;
+    }
+    QPointer<LiveMapSectionModel> self(this);
+    auto again = [self] {
+        if (self && self->follows_) self->watchHolders();
+    };
+    mapRebuilt_ = container().read(salespersonMapProvider).onRebuilt(again);
+    homeRebuilt_ = container().read(salespersonHomeProvider).onRebuilt(again);
+    watchHolders();
+}
+
+void LiveMapSectionModel::watchHolders() {
+    // The home feed first: the map controller follows it.
+    home_ = container().read(salespersonHomeProvider).shared();
+    map_ = container().read(salespersonMapProvider).shared();
+    QPointer<LiveMapSectionModel> self(this);
+    auto take = [self](const auto&) {
+        if (self) self->takeState();
+    };
+    homeWatch_ = home_->subscribe(take);
+    mapWatch_ = map_->subscribe(take);
+    takeState();
+}
+
+void LiveMapSectionModel::takeState() {
+    if (!map_ || !home_) return;
+    const MapState& state = map_->state();
+    LiveMapView next;
+    next.center = state.center;
+    next.radiusKm = state.radiusKm;
+    if (state.pins) next.pins = std::make_shared<const MapPinsAnswer>(*state.pins);
+    // The home feed shows its own problem; the map's banner stands back then.
+    if (state.problem && !home_->state().problem) next.staleProblem = *state.problem;
+    next.loading = state.loading;
+    show(std::move(next));
 }
 
 void LiveMapSectionModel::setWide(bool wide) {
@@ -60,6 +111,8 @@ qreal LiveMapSectionModel::boxHeight() const {
 
 bool LiveMapSectionModel::canZoomIn() const { return zoom_ < kMapMaxZoom; }
 bool LiveMapSectionModel::canZoomOut() const { return zoom_ > kMapMinZoom; }
+
+int LiveMapSectionModel::staleKind() const { return view_.staleProblem ? int(view_.staleProblem->kind) : -1; }
 
 QString LiveMapSectionModel::cutText() const {
     if (!view_.pins || !(view_.pins->greenTruncated || view_.pins->greyTruncated)) return {};
@@ -109,7 +162,10 @@ void LiveMapSectionModel::zoomOut() {
 }
 
 void LiveMapSectionModel::retry() {
-    if (!view_.loading) Q_EMIT retryRequested();
+    if (view_.loading) return;
+    Q_EMIT retryRequested();
+    // The lambda keeps the controller alive while its refresh runs.
+    if (map_) launchDetachedFn([map = map_] { return map->refresh(); });
 }
 
 void LiveMapSectionModel::changeArea() { Q_EMIT changeAreaRequested(); }

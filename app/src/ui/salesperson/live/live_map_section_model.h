@@ -2,8 +2,11 @@
 
 #include "domain/salesperson/feed_records.h"
 #include "domain/salesperson/seller_rules.h"
+#include "providers/salesperson_home_controller.h"
 #include "ui/common/view_model.h"
 #include "ui/salesperson/live/map_canvas_model.h"
+
+#include "core/observable.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -14,6 +17,8 @@
 
 namespace tavelko {
 
+class SalespersonMapController;
+
 // What the map section shows of the map state: the coverage and the pins (all three or
 // nothing is shown), and whether the last refresh failed and with which sentence.
 struct LiveMapView {
@@ -21,7 +26,7 @@ struct LiveMapView {
     std::optional<qint64> radiusKm;
     std::shared_ptr<const MapPinsAnswer> pins;
     // The map's own failure, when the home feed shows none of its own.
-    std::optional<QString> staleProblem;
+    std::optional<FeedProblem> staleProblem;
     bool loading = false;
 };
 
@@ -31,6 +36,9 @@ struct LiveMapView {
 class LiveMapSectionModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
+    // On: the section shows the salesperson's map state and its retry refreshes it. Off, it
+    // shows only what `show` gives it.
+    Q_PROPERTY(bool followsMapState READ followsMapState WRITE setFollowsMapState NOTIFY changed)
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY changed)
     // The host's selected shop; empty when none.
     Q_PROPERTY(QString selectedShopId READ selectedShopId WRITE setSelectedShopId NOTIFY changed)
@@ -47,7 +55,9 @@ class LiveMapSectionModel : public ViewModel {
     Q_PROPERTY(bool canZoomOut READ canZoomOut NOTIFY changed)
     Q_PROPERTY(qint64 radiusKm READ radiusKm NOTIFY changed)
     Q_PROPERTY(bool staleShown READ staleShown NOTIFY changed)
-    Q_PROPERTY(QString staleText READ staleText NOTIFY changed)
+    // The failure's kind as FeedProblemKind counts it; -1 without one. The banner's sentence
+    // is the host's to give.
+    Q_PROPERTY(int staleKind READ staleKind NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // Empty when neither list was cut.
     Q_PROPERTY(QString cutText READ cutText NOTIFY changed)
@@ -65,6 +75,9 @@ public:
 
     // The map as the section should show it.
     void show(LiveMapView view);
+
+    bool followsMapState() const { return follows_; }
+    void setFollowsMapState(bool follows);
 
     bool wide() const { return wide_; }
     void setWide(bool wide);
@@ -84,7 +97,9 @@ public:
     bool canZoomOut() const;
     qint64 radiusKm() const { return view_.radiusKm.value_or(0); }
     bool staleShown() const { return view_.staleProblem.has_value(); }
-    QString staleText() const { return view_.staleProblem.value_or(QString()); }
+    int staleKind() const;
+    // The failure behind the banner.
+    const std::optional<FeedProblem>& staleProblem() const { return view_.staleProblem; }
     bool loading() const { return view_.loading; }
     QString cutText() const;
     bool cardShown() const;
@@ -111,6 +126,8 @@ Q_SIGNALS:
     void changeAreaRequested();
 
 private:
+    void watchHolders();
+    void takeState();
     void textsSet() override;
     void relayout();
     const GreenPin* selectedPin() const;
@@ -124,6 +141,13 @@ private:
     qreal windowHeight_ = 0;
     int zoom_ = 0;
     MapCanvasModel* canvas_;
+    bool follows_ = false;
+    std::shared_ptr<SalespersonMapController> map_;
+    std::shared_ptr<SalespersonHomeController> home_;
+    Subscription mapWatch_;
+    Subscription homeWatch_;
+    Subscription mapRebuilt_;
+    Subscription homeRebuilt_;
 };
 
 }  // namespace tavelko
