@@ -82,6 +82,7 @@ void SentQuotesController::becomeNotSalesperson(bool loading, bool loadingMore) 
 }
 
 QCoro::Task<void> SentQuotesController::refresh() {
+    if (!*alive_) co_return;
     const qint64 mine = ++generation_;
     state_.set(state().copyWith({.loading = true, .loadingMore = false}));
     const auto alive = alive_;
@@ -114,7 +115,7 @@ QCoro::Task<void> SentQuotesController::refreshIfStale() {
 
 QCoro::Task<void> SentQuotesController::loadMore() {
     const SentQuotesState& s = state();
-    if (!s.nextCursor || s.loading || s.loadingMore) co_return;
+    if (!*alive_ || !s.nextCursor || s.loading || s.loadingMore) co_return;
     const qint64 mine = generation_;
     const QString cursor = *s.nextCursor;
     state_.set(s.copyWith({.loadingMore = true}));

@@ -48,8 +48,10 @@ QCoro::Task<void> loadShopLowStock(std::shared_ptr<SalespersonApi> api, QString 
                                    Live<ShopLowStockAnswer>* live) {
     ShopLowStockAnswer answer{co_await api->shopLowStock(std::move(shopId))};
     if (!*alive) co_return;
-    if (std::holds_alternative<FeedSessionEnded>(answer.result)) sessionEnded();
+    // The page gets its answer before the sign-out starts, which may drop this entry.
+    const bool ended = std::holds_alternative<FeedSessionEnded>(answer.result);
     live->emit(std::move(answer));
+    if (ended) sessionEnded();
 }
 
 }  // namespace
