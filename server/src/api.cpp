@@ -193,11 +193,12 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
       codes_(std::move(codes)),
       router_(HttpPathForm::decoded, &notFound, Endpoint(&methodNotAllowed)) {
     store_.setClock(clock_);
-    const auto r = [this](const char* method, const char* path, Access access, Handler h) {
-        router_.add(method, path,
-                    [route = Route{access, h}](Api& api, const HttpRequest& request, std::vector<QString> params) {
-                        return api.serve(route, request, std::move(params));
-                    });
+    const auto r = [this](const char* method, const char* path, Access access, Handler h, bool rawBody = false) {
+        router_.add(
+            method, path,
+            [route = Route{access, h, rawBody}](Api& api, const HttpRequest& request, std::vector<QString> params) {
+                return api.serve(route, request, std::move(params));
+            });
     };
     r("POST", "/auth/otp/request", Access::open, &Api::otpRequest);
     r("POST", "/auth/otp/verify", Access::open, &Api::otpVerify);
@@ -261,6 +262,10 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/salesperson/map-pins", Access::seller, &Api::sellerMapPins);
     r("GET", "/salesperson/shops/*/low-stock", Access::seller, &Api::sellerShopLowStock);
     r("GET", "/salesperson/digests", Access::seller, &Api::listDigests);
+    r("POST", "/salesperson/quotes", Access::seller, &Api::sendSellerQuote);
+    r("GET", "/salesperson/quotes", Access::seller, &Api::listSellerQuotes);
+    r("POST", "/salesperson/quotes/*/cancel", Access::seller, &Api::cancelSellerQuote);
+    r("POST", "/files", Access::person, &Api::uploadFile, true);
 }
 
 void Api::createSchema(Store& s) {
@@ -336,6 +341,7 @@ CREATE TABLE IF NOT EXISTS events (
     createInventoryAdminSchema(s);
     createRestockSchema(s);
     createSalespersonSchema(s);
+    createSellerQuotesSchema(s);
 }
 
 qint64 Api::nextChangeSeq() {
@@ -468,7 +474,7 @@ HttpResponse Api::serve(const Route& route, const HttpRequest& request, std::vec
     auto query = request.query();
     if (!query) return jsonHttpResponse(400, R"({"code":"INVALID_REQUEST","message":"query: cannot be read"})");
     call.query = std::move(*query);
-    if (!request.body.isEmpty()) {
+    if (!request.body.isEmpty() && !route.rawBody) {
         if (!request.header("content-type").toLower().startsWith("application/json"))
             return jsonHttpResponse(415, R"({"code":"UNSUPPORTED_MEDIA_TYPE"})");
         try {

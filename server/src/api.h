@@ -158,6 +158,7 @@ private:
     struct Route {
         Access access;
         Handler handler;
+        bool rawBody = false;  // the body is the handler's bytes, not JSON
     };
     // What the router gives a request: a route's work, or the answer to a path it lacks.
     using Endpoint = std::function<HttpResponse(Api&, const HttpRequest&, std::vector<QString> params)>;
@@ -246,6 +247,12 @@ private:
     Reply sellerMapPins(Call&);
     Reply sellerShopLowStock(Call&);
     Reply listDigests(Call&);
+    // The salesperson's quotes and the photo uploads (salesperson_quotes_api.cpp).
+    static void createSellerQuotesSchema(Store& store);
+    Reply sendSellerQuote(Call&);
+    Reply listSellerQuotes(Call&);
+    Reply cancelSellerQuote(Call&);
+    Reply uploadFile(Call&);
     // Restock offers (restock_api.cpp).
     static void createRestockSchema(Store& store);
     Reply listRestockQuotes(Call&);

@@ -116,4 +116,47 @@ Json SalespersonApi::cardBody(const std::optional<QString>& company, const QStri
     return body;
 }
 
+// ---- The salesperson's restock quotes ----
+
+namespace {
+
+template <class T, class Parse>
+QCoro::Task<QuoteCall<T>> getQuotes(std::shared_ptr<AuthService> auth, QString path, ApiQuery query, Parse parse) {
+    const ApiResult r = co_await auth->authedGet(std::move(path), std::move(query));
+    co_return quoteCallOf<T>(r, parse);
+}
+
+template <class T, class Parse>
+QCoro::Task<QuoteCall<T>> postQuote(std::shared_ptr<AuthService> auth, QString path, std::optional<Json> body,
+                                    Parse parse) {
+    const ApiResult r = co_await auth->authedPost(std::move(path), std::move(body));
+    co_return quoteCallOf<T>(r, parse);
+}
+
+std::optional<SentQuote> readSendAnswer(const std::optional<Json>& value) { return parseSentQuote(value, true); }
+std::optional<SentQuote> readCancelAnswer(const std::optional<Json>& value) { return parseSentQuote(value, false); }
+
+QCoro::Task<QuoteCall<SentQuote>> quoteAtOnce(QuoteCall<SentQuote> result) { co_return result; }
+
+}  // namespace
+
+QCoro::Task<QuoteCall<SentQuotePage>> SentQuotesApi::list(std::optional<QString> cursor) const {
+    ApiQuery query{{QStringLiteral("limit"), QString::number(kPageLimit)}};
+    if (cursor) query.emplace_back(QStringLiteral("cursor"), *cursor);
+    return getQuotes<SentQuotePage>(auth_, QStringLiteral("/salesperson/quotes"), std::move(query),
+                                    &parseSentQuotePage);
+}
+
+QCoro::Task<QuoteCall<SentQuote>> SentQuotesApi::send(Json body) const {
+    return postQuote<SentQuote>(auth_, QStringLiteral("/salesperson/quotes"), std::move(body), &readSendAnswer);
+}
+
+QCoro::Task<QuoteCall<SentQuote>> SentQuotesApi::cancel(QString quoteId) const {
+    if (!isPathSegment(quoteId)) return quoteAtOnce(QuoteNotFound{});
+    // No body: the path says everything.
+    return postQuote<SentQuote>(
+        auth_, QStringLiteral("/salesperson/quotes/") + pathSegment(quoteId) + QStringLiteral("/cancel"), std::nullopt,
+        &readCancelAnswer);
+}
+
 }  // namespace tavelko

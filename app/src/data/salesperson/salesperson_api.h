@@ -2,7 +2,9 @@
 
 #include "data/auth/auth_service.h"
 #include "data/salesperson/feed_result.h"
+#include "data/salesperson/quote_call.h"
 #include "domain/salesperson/feed_records.h"
+#include "domain/salesperson/quote_records.h"
 #include "domain/salesperson/seller_rules.h"
 #include "platform/position_source.h"
 
@@ -52,6 +54,27 @@ public:
                                                const std::optional<qint64>& radiusKm);
     static nlohmann::ordered_json cardBody(const std::optional<QString>& company, const QString& name,
                                            const QString& selfieFileId);
+
+private:
+    std::shared_ptr<AuthService> auth_;
+};
+
+// ---- The salesperson's restock quotes ----
+
+// The quotes this salesperson sent: the list, a send and a withdrawal. Stateless as
+// SalespersonApi; every answer is a QuoteCall.
+class SentQuotesApi {
+public:
+    static constexpr int kPageLimit = 20;
+
+    explicit SentQuotesApi(std::shared_ptr<AuthService> auth) : auth_(std::move(auth)) {}
+
+    QCoro::Task<QuoteCall<SentQuotePage>> list(std::optional<QString> cursor = std::nullopt) const;
+    // Posts the body as given (buildSendBody); the answer must say whether it was a repeat.
+    QCoro::Task<QuoteCall<SentQuote>> send(nlohmann::ordered_json body) const;
+    // The id is one encoded path segment; one that cannot be ("", "." or "..") names no quote:
+    // nothing is sent and the answer is QuoteNotFound.
+    QCoro::Task<QuoteCall<SentQuote>> cancel(QString quoteId) const;
 
 private:
     std::shared_ptr<AuthService> auth_;
