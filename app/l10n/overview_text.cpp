@@ -17,7 +17,9 @@ namespace {
 // The value in tenths, halves away from zero.
 qint64 tenthsOf(double v) { return std::llround(v * 10); }
 
-qint64 magnitude(qint64 v) { return v == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : std::abs(v); }
+qint64 magnitude(qint64 v) {
+    return v == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : std::abs(v);
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ QString countMovementNoteFor(const AppLocalizations& texts, qint64 current, qint
     const auto& t = texts.salespersonOverview();
     const qint64 change = movement(current, previous).change;
     if (change == 0) return t.ovSameAsBefore();
-    if (change < 0) return days ? t.ovFewerThanLastDays(magnitude(change), *days) : t.ovFewerThanBefore(magnitude(change));
+    if (change < 0)
+        return days ? t.ovFewerThanLastDays(magnitude(change), *days) : t.ovFewerThanBefore(magnitude(change));
     return days ? t.ovMoreThanLastDays(change, *days) : t.ovMoreThanBefore(change);
 }
 

@@ -253,6 +253,10 @@ private:
     Reply listSellerQuotes(Call&);
     Reply cancelSellerQuote(Call&);
     Reply uploadFile(Call&);
+    // The salesperson's own figures (salesperson_overview_api.cpp).
+    Reply salespersonOverview(Call&);
+    Reply salespersonAreaDemand(Call&);
+    Reply salespersonDeclineReasons(Call&);
     // Restock offers (restock_api.cpp).
     static void createRestockSchema(Store& store);
     Reply listRestockQuotes(Call&);

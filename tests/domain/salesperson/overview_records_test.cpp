@@ -31,33 +31,39 @@ Json summary() {
 }
 
 Json dayRow(const char* date, int sent = 2) {
-    return Json{{"date", date},  {"sent", sent},    {"accepted", 1},  {"waiting", 1},
-                {"declined", 1}, {"expired", 0},    {"cancelled", 1}};
+    return Json{{"date", date},  {"sent", sent}, {"accepted", 1}, {"waiting", 1},
+                {"declined", 1}, {"expired", 0}, {"cancelled", 1}};
 }
 
 Json shop(const char* id, const char* status) {
-    return Json{{"shopId", id},        {"shopName", "Lakshmi Kirana"}, {"quotes", 3},
-                {"accepted", 1},       {"acceptanceRatePercent", 33},  {"orderValue", "1200"},
-                {"lastOrderAt", "2025-03-01T10:00:00+05:30"},          {"status", status}};
+    return Json{{"shopId", id},
+                {"shopName", "Lakshmi Kirana"},
+                {"quotes", 3},
+                {"accepted", 1},
+                {"acceptanceRatePercent", 33},
+                {"orderValue", "1200"},
+                {"lastOrderAt", "2025-03-01T10:00:00+05:30"},
+                {"status", status}};
 }
 
 Json overview() {
-    return Json{{"asOf", "2025-03-05T12:00:00Z"},
-                {"range", {{"from", "2025-02-27"}, {"to", "2025-03-05"}, {"days", 7}}},
-                {"previousRange", {{"from", "2025-02-20"}, {"to", "2025-02-26"}}},
-                {"summary", summary()},
-                {"perDay", Json::array({dayRow("2025-03-04"), dayRow("2025-03-05", 0)})},
-                {"shops", Json::array({shop("s-1", "ACTIVE"), shop("s-2", "STOPPED"), shop("s-3", "STOPPED")})},
-                {"shopsTruncated", false},
-                {"followUp", Json::array({Json{{"quoteId", "q-1"},
-                                               {"shopId", "s-1"},
-                                               {"shopName", "Lakshmi Kirana"},
-                                               {"total", "450.00"},
-                                               {"sentAt", "2025-03-01T08:00:00Z"},
-                                               {"daysWaiting", 4}}})},
-                {"productsSold",
-                 {{"items", Json::array({Json{{"name", "Rice"}, {"unitType", "KG"}, {"quantity", "-2.5"}, {"value", "300"}}})},
-                  {"other", {{"value", "12.5"}}}}}};
+    return Json{
+        {"asOf", "2025-03-05T12:00:00Z"},
+        {"range", {{"from", "2025-02-27"}, {"to", "2025-03-05"}, {"days", 7}}},
+        {"previousRange", {{"from", "2025-02-20"}, {"to", "2025-02-26"}}},
+        {"summary", summary()},
+        {"perDay", Json::array({dayRow("2025-03-04"), dayRow("2025-03-05", 0)})},
+        {"shops", Json::array({shop("s-1", "ACTIVE"), shop("s-2", "STOPPED"), shop("s-3", "STOPPED")})},
+        {"shopsTruncated", false},
+        {"followUp", Json::array({Json{{"quoteId", "q-1"},
+                                       {"shopId", "s-1"},
+                                       {"shopName", "Lakshmi Kirana"},
+                                       {"total", "450.00"},
+                                       {"sentAt", "2025-03-01T08:00:00Z"},
+                                       {"daysWaiting", 4}}})},
+        {"productsSold",
+         {{"items", Json::array({Json{{"name", "Rice"}, {"unitType", "KG"}, {"quantity", "-2.5"}, {"value", "300"}}})},
+          {"other", {{"value", "12.5"}}}}}};
 }
 
 TEST(OverviewReading, ReadsEveryFieldOfAWholeAnswer) {
@@ -158,13 +164,21 @@ Json demand() {
                 {"productsTotal", 3},
                 {"shopsTotal", 5},
                 {"truncated", true},
-                {"products",
-                 Json::array({Json{{"name", "Rice"}, {"unitType", "KG"}, {"categoryCode", "grains"},
-                                   {"shopsShort", 3}, {"quantityNeeded", "2.500"}},
-                              Json{{"name", "Milk"}, {"unitType", "LTR"}, {"categoryCode", "dairy"},
-                                   {"shopsShort", 2}, {"quantityNeeded", "0"}},
-                              Json{{"name", "Dal"}, {"unitType", "KG"}, {"categoryCode", "grains"},
-                                   {"shopsShort", 1}, {"quantityNeeded", "1"}}})}};
+                {"products", Json::array({Json{{"name", "Rice"},
+                                               {"unitType", "KG"},
+                                               {"categoryCode", "grains"},
+                                               {"shopsShort", 3},
+                                               {"quantityNeeded", "2.500"}},
+                                          Json{{"name", "Milk"},
+                                               {"unitType", "LTR"},
+                                               {"categoryCode", "dairy"},
+                                               {"shopsShort", 2},
+                                               {"quantityNeeded", "0"}},
+                                          Json{{"name", "Dal"},
+                                               {"unitType", "KG"},
+                                               {"categoryCode", "grains"},
+                                               {"shopsShort", 1},
+                                               {"quantityNeeded", "1"}}})}};
 }
 
 TEST(AreaDemandReading, ReadsProductsAndTheirCategoriesOnce) {
@@ -198,11 +212,11 @@ TEST(AreaDemandReading, RejectsAnyBadProductOrMissingMember) {
 }
 
 Json reasons(int total, int a, int b, int c, int d, int e) {
-    return Json{{"days", 30},
-                {"available", true},
-                {"total", total},
-                {"reasons",
-                 {{"priceTooHigh", a}, {"boughtElsewhere", b}, {"outOfBudget", c}, {"other", d}, {"noReason", e}}}};
+    return Json{
+        {"days", 30},
+        {"available", true},
+        {"total", total},
+        {"reasons", {{"priceTooHigh", a}, {"boughtElsewhere", b}, {"outOfBudget", c}, {"other", d}, {"noReason", e}}}};
 }
 
 TEST(DeclineReasonsReading, ShowsOnlyTotalsOfAtLeastThreeThatAddUp) {
@@ -241,7 +255,9 @@ TEST(DeclineReasonsReading, AHeldBackAnswerIsExactlyTheFourKeys) {
     EXPECT_FALSE(parseDeclineReasons(noDays));
 }
 
-LocalDate date(int y, unsigned m, unsigned d) { return LocalDate{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}; }
+LocalDate date(int y, unsigned m, unsigned d) {
+    return LocalDate{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+}
 
 TEST(OverviewPeriods, FixedKindsEndOnTodayAndCountTheirDays) {
     const struct {
@@ -283,7 +299,8 @@ TEST(OverviewPeriods, ACustomSpanPast92DaysKeepsThe92UpToItsEnd) {
 }
 
 TEST(OverviewPeriods, TodayIsTheShopDayWhichTurnsAt1830Utc) {
-    const qint64 before = QDateTime::fromString(QStringLiteral("2025-03-05T18:29:59Z"), Qt::ISODate).toMSecsSinceEpoch();
+    const qint64 before =
+        QDateTime::fromString(QStringLiteral("2025-03-05T18:29:59Z"), Qt::ISODate).toMSecsSinceEpoch();
     EXPECT_EQ(shopLocalDate(before), QStringLiteral("2025-03-05"));
     EXPECT_EQ(shopLocalDate(before + 1000), QStringLiteral("2025-03-06"));
 }
@@ -313,17 +330,12 @@ TEST(Movements, RoundHalfAwayFromZeroAndHoldAtTheEnds) {
         qint64 current, previous;
         Movement expected;
     } cases[] = {
-        {9, 8, {1, 13}},
-        {7, 8, {-1, -13}},
-        {201, 200, {1, 1}},
-        {4, 3, {1, 33}},
-        {0, 0, {0, std::nullopt}},
-        {5, 0, {5, std::nullopt}},
-        {0, 5, {-5, -100}},
-        {max, 1, {max - 1, max}},
-        {min, max, {min, -200}},
+        {9, 8, {1, 13}},    {7, 8, {-1, -13}},         {201, 200, {1, 1}},
+        {4, 3, {1, 33}},    {0, 0, {0, std::nullopt}}, {5, 0, {5, std::nullopt}},
+        {0, 5, {-5, -100}}, {max, 1, {max - 1, max}},  {min, max, {min, -200}},
     };
-    for (const auto& c : cases) EXPECT_EQ(movement(c.current, c.previous), c.expected) << c.current << " " << c.previous;
+    for (const auto& c : cases)
+        EXPECT_EQ(movement(c.current, c.previous), c.expected) << c.current << " " << c.previous;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "domain/salesperson/answer_members.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavelko {
 
@@ -33,8 +34,8 @@ QString day(Members& m, const char* key) {
 }
 
 std::optional<ShopOrderStatus> statusOf(const QString& wire) {
-    for (auto s : {ShopOrderStatus::replyDue, ShopOrderStatus::active, ShopOrderStatus::stopped,
-                   ShopOrderStatus::noOrder}) {
+    for (auto s :
+         {ShopOrderStatus::replyDue, ShopOrderStatus::active, ShopOrderStatus::stopped, ShopOrderStatus::noOrder}) {
         if (shopOrderStatusWire(s) == wire) return s;
     }
     return std::nullopt;
@@ -273,8 +274,8 @@ std::optional<DeclineReasonsAnswer> parseDeclineReasons(const std::optional<nloh
     c.other = r.integer("other");
     c.noReason = r.integer("noReason");
     if (r.bad) return std::nullopt;
-    const __int128 sum = static_cast<__int128>(c.priceTooHigh) + c.boughtElsewhere + c.outOfBudget + c.other +
-                         c.noReason;
+    const __int128 sum =
+        static_cast<__int128>(c.priceTooHigh) + c.boughtElsewhere + c.outOfBudget + c.other + c.noReason;
     if (sum != c.total) return std::nullopt;
     return DeclineReasonsAnswer{c};
 }
@@ -299,7 +300,8 @@ OverviewPeriod OverviewPeriod::of(OverviewPeriodKind kind, const QString& today)
         case OverviewPeriodKind::days7: start = addDays(*end, -6); break;
         case OverviewPeriodKind::days30: start = addDays(*end, -29); break;
         case OverviewPeriodKind::thisMonth: start = end->year() / end->month() / std::chrono::day{1}; break;
-        case OverviewPeriodKind::custom: throw std::invalid_argument("OverviewPeriod::of: a custom period has no fixed days");
+        case OverviewPeriodKind::custom:
+            throw std::invalid_argument("OverviewPeriod::of: a custom period has no fixed days");
     }
     return OverviewPeriod{kind, formatLocalDate(start), today};
 }
