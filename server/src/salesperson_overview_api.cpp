@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace tavelko::server {
 
@@ -48,12 +49,12 @@ struct Quote {
 
 std::vector<Quote> quotesOf(Store& store, const QString& userId, qint64 now) {
     std::vector<Quote> out;
-    for (const Row& r : store.all(
-             "SELECT q.id, q.shop_id, s.name AS shop_name, q.status, q.created_at_ms, q.expires_at_ms, "
-             "q.decided_at_ms, q.total_paise, q.lines_json FROM seller_quotes o "
-             "JOIN restock_quotes q ON q.id = o.quote_id JOIN shops s ON s.id = q.shop_id "
-             "WHERE o.seller_user_id = ?1 ORDER BY q.created_at_ms, q.id",
-             {userId})) {
+    for (const Row& r :
+         store.all("SELECT q.id, q.shop_id, s.name AS shop_name, q.status, q.created_at_ms, q.expires_at_ms, "
+                   "q.decided_at_ms, q.total_paise, q.lines_json FROM seller_quotes o "
+                   "JOIN restock_quotes q ON q.id = o.quote_id JOIN shops s ON s.id = q.shop_id "
+                   "WHERE o.seller_user_id = ?1 ORDER BY q.created_at_ms, q.id",
+                   {userId})) {
         QString status = r.text("status");
         if (status == QLatin1String("SENT") && r.integer("expires_at_ms") <= now) status = QStringLiteral("EXPIRED");
         out.push_back({r.text("id"), r.text("shop_id"), r.text("shop_name"), status, r.integer("created_at_ms"),
@@ -108,8 +109,8 @@ Json averageJson(qint64 total, qint64 count) {
 Json replyHoursJson(const Figures& f) {
     if (f.replied <= 0) return nullptr;
     // Hours with two decimals, as a number.
-    const qint64 hundredths = money_detail::saturate64(money_detail::roundDiv(static_cast<__int128>(f.replyMs) * 100,
-                                                                              static_cast<__int128>(f.replied) * kHourMs));
+    const qint64 hundredths = money_detail::saturate64(
+        money_detail::roundDiv(static_cast<__int128>(f.replyMs) * 100, static_cast<__int128>(f.replied) * kHourMs));
     return static_cast<double>(hundredths) / 100.0;
 }
 
@@ -200,14 +201,15 @@ Reply Api::salespersonOverview(Call& c) {
     for (const ShopRow& r : rows) {
         if (std::string(statusOf(r)) == "STOPPED") ++stopped;
         if (shopList.size() >= kMaxShops) continue;
-        shopList.push_back(Json{{"shopId", utf8(r.id)},
-                                {"shopName", utf8(r.name)},
-                                {"quotes", r.quotes},
-                                {"accepted", r.accepted},
-                                {"acceptanceRatePercent", r.quotes > 0 ? percentJson(r.accepted, r.quotes) : Json(0)},
-                                {"orderValue", money(r.orderValue)},
-                                {"lastOrderAt", r.lastOrderMs ? Json(utf8(isoUtcMillis(*r.lastOrderMs))) : Json(nullptr)},
-                                {"status", statusOf(r)}});
+        shopList.push_back(
+            Json{{"shopId", utf8(r.id)},
+                 {"shopName", utf8(r.name)},
+                 {"quotes", r.quotes},
+                 {"accepted", r.accepted},
+                 {"acceptanceRatePercent", r.quotes > 0 ? percentJson(r.accepted, r.quotes) : Json(0)},
+                 {"orderValue", money(r.orderValue)},
+                 {"lastOrderAt", r.lastOrderMs ? Json(utf8(isoUtcMillis(*r.lastOrderMs))) : Json(nullptr)},
+                 {"status", statusOf(r)}});
     }
 
     // One row per day of the period, the quotes counted by the day they were sent.
@@ -253,7 +255,9 @@ Reply Api::salespersonOverview(Call& c) {
     std::map<std::pair<QString, QString>, Sold> sold;
     for (const Quote& q : quotes) {
         if (!q.accepted() || !span.holds(q.createdMs)) continue;
-        for (const Json& l : Json::parse(utf8(q.linesJson), nullptr, false)) {
+        const Json lines = Json::parse(utf8(q.linesJson), nullptr, false);
+        if (!lines.is_array()) continue;
+        for (const Json& l : lines) {
             if (l.value("outcome", "ADDED") == "SKIPPED") continue;
             const QString name = QString::fromStdString(l.value("productName", ""));
             const QString unit = QString::fromStdString(l.value("unitType", ""));
@@ -358,10 +362,10 @@ Reply Api::salespersonDeclineReasons(Call& c) {
     const qint64 since = now() - days * kDayMs;
     qint64 total = 0;
     std::map<QString, qint64> counts;
-    for (const Row& r : store_.all(
-             "SELECT q.decline_reason FROM seller_quotes o JOIN restock_quotes q ON q.id = o.quote_id "
-             "WHERE o.seller_user_id = ?1 AND q.status = 'DECLINED' AND q.decided_at_ms >= ?2",
-             {*c.who().userId, since})) {
+    for (const Row& r :
+         store_.all("SELECT q.decline_reason FROM seller_quotes o JOIN restock_quotes q ON q.id = o.quote_id "
+                    "WHERE o.seller_user_id = ?1 AND q.status = 'DECLINED' AND q.decided_at_ms >= ?2",
+                    {*c.who().userId, since})) {
         ++total;
         ++counts[r.optText("decline_reason").value_or(QString())];
     }

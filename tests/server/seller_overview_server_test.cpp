@@ -7,6 +7,8 @@
 namespace tavelko::test {
 namespace {
 
+using server::SqlValue;
+
 constexpr qint64 kHour = 3600 * 1000LL;
 constexpr qint64 kDay = 24 * kHour;
 
@@ -21,8 +23,10 @@ protected:
                                  str(in, "accessToken"));
         EXPECT_EQ(made.status, 200) << made.body.dump();
         seller = str(made, "accessToken");
-        sellerId =
-            server->api().store().one("SELECT id FROM users WHERE phone = ?1", {QStringLiteral("+919845012345")})->text("id");
+        sellerId = server->api()
+                       .store()
+                       .one("SELECT id FROM users WHERE phone = ?1", {QStringLiteral("+919845012345")})
+                       ->text("id");
         ganesh = sharingShop("+919000000001", "Shree Ganesh Stores", "install-1");
         lakshmi = sharingShop("+919000000002", "Lakshmi Kirana", "install-2");
         balaji = sharingShop("+919000000003", "Balaji Stores", "install-3");
@@ -39,10 +43,12 @@ protected:
 
     ShopOwner sharingShop(const char* phone, const char* name, const char* install) {
         ShopOwner o = openShop(QString::fromLatin1(phone), QString::fromLatin1(name), QString::fromLatin1(install));
-        EXPECT_EQ(put(QStringLiteral("/shops/me/location"), Json{{"location", {{"lat", 12.97}, {"lng", 77.59}}}}, o.token)
-                      .status,
+        EXPECT_EQ(
+            put(QStringLiteral("/shops/me/location"), Json{{"location", {{"lat", 12.97}, {"lng", 77.59}}}}, o.token)
+                .status,
+            200);
+        EXPECT_EQ(put(QStringLiteral("/shops/me/low-stock-sharing"), Json{{"shareLowStock", true}}, o.token).status,
                   200);
-        EXPECT_EQ(put(QStringLiteral("/shops/me/low-stock-sharing"), Json{{"shareLowStock", true}}, o.token).status, 200);
         return o;
     }
 
@@ -59,7 +65,7 @@ protected:
 
     // One quote of this salesperson, as the shop's inbox stores it.
     QString seed(const Seeded& q) {
-        Store& store = server->api().store();
+        server::Store& store = server->api().store();
         const QString id = newId();
         const qint64 created = clock.function()() - q.createdAgo;
         const Json lines = Json::array({Json{{"shopProductId", rice.toStdString()},
@@ -75,7 +81,8 @@ protected:
             "VALUES (?1, ?2, 'Lakshmi Traders', 'Ravi Kumar', 'Lakshmi Traders', '+919845012345', ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
             {id, q.shop->shopId, QString::fromLatin1(q.status), created, created + q.expiresAfter,
              q.decidedAfter ? SqlValue(created + *q.decidedAfter) : SqlValue(nullptr), q.totalPaise,
-             QString::fromStdString(lines.dump()), q.reason ? SqlValue(QString::fromLatin1(q.reason)) : SqlValue(nullptr)});
+             QString::fromStdString(lines.dump()),
+             q.reason ? SqlValue(QString::fromLatin1(q.reason)) : SqlValue(nullptr)});
         store.run("INSERT INTO seller_quotes (quote_id, seller_user_id, request_key) VALUES (?1, ?2, ?3)",
                   {id, sellerId, id});
         return id;
@@ -194,12 +201,9 @@ TEST_F(SellerOverview, RefusesAPeriodThatCannotBeOne) {
         const char* query;
         int status;
     } cases[] = {
-        {"?from=2025-03-01&to=2025-03-05", 200},
-        {"?from=2025-01-01&to=2025-04-02", 200},
-        {"?from=2025-01-01&to=2025-04-03", 400},
-        {"?from=2025-03-05&to=2025-03-01", 400},
-        {"?from=2025-02-30&to=2025-03-01", 400},
-        {"?to=2025-03-01", 400},
+        {"?from=2025-03-01&to=2025-03-05", 200}, {"?from=2025-01-01&to=2025-04-02", 200},
+        {"?from=2025-01-01&to=2025-04-03", 400}, {"?from=2025-03-05&to=2025-03-01", 400},
+        {"?from=2025-02-30&to=2025-03-01", 400}, {"?to=2025-03-01", 400},
     };
     for (const auto& c : cases)
         EXPECT_EQ(get(QStringLiteral("/salesperson/overview") + QString::fromLatin1(c.query), seller).status, c.status)
