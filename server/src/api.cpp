@@ -262,6 +262,9 @@ Api::Api(Store& store, SecretBox box, Clock clock, CodeSink codes)
     r("GET", "/salesperson/map-pins", Access::seller, &Api::sellerMapPins);
     r("GET", "/salesperson/shops/*/low-stock", Access::seller, &Api::sellerShopLowStock);
     r("GET", "/salesperson/digests", Access::seller, &Api::listDigests);
+    r("GET", "/salesperson/overview", Access::seller, &Api::salespersonOverview);
+    r("GET", "/salesperson/area-demand", Access::seller, &Api::salespersonAreaDemand);
+    r("GET", "/salesperson/decline-reasons", Access::seller, &Api::salespersonDeclineReasons);
     r("POST", "/salesperson/quotes", Access::seller, &Api::sendSellerQuote);
     r("GET", "/salesperson/quotes", Access::seller, &Api::listSellerQuotes);
     r("POST", "/salesperson/quotes/*/cancel", Access::seller, &Api::cancelSellerQuote);

@@ -256,6 +256,10 @@ private:
     // A record may name an uploaded file only when this person uploaded it for this purpose;
     // an id of no stored file names nothing anyone can read.
     void requireOwnFile(const QString& userId, const QString& fileId, const char* purpose);
+    // The salesperson's own figures (salesperson_overview_api.cpp).
+    Reply salespersonOverview(Call&);
+    Reply salespersonAreaDemand(Call&);
+    Reply salespersonDeclineReasons(Call&);
     // Restock offers (restock_api.cpp).
     static void createRestockSchema(Store& store);
     Reply listRestockQuotes(Call&);

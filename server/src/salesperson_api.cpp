@@ -1,6 +1,7 @@
 // The salesperson's side: coverage, the seller card, and the live feed over the shops that
 // share their low stock (the list, the map pins, one shop's low items, the digests).
 #include "api.h"
+#include "seller_area.h"
 
 #include "domain/catalog.h"
 #include "domain/iso_instant.h"
@@ -190,6 +191,16 @@ Json locationJson(const Point& p) { return Json{{"latitude", p.lat}, {"longitude
 Json distanceJson(const std::optional<qint64>& d) { return d ? Json(*d) : Json(nullptr); }
 
 }  // namespace
+
+std::vector<CoveredLowItem> coveredLowItems(Store& store, const QString& userId, qint64 now) {
+    std::vector<CoveredLowItem> out;
+    for (const FeedShop& s : feedShops(store, coverageOf(store, userId), std::nullopt, now)) {
+        if (!s.inCoverage) continue;
+        for (const LowItem& l : s.low)
+            out.push_back({s.id, l.name, l.category, l.unit, l.availableMilli, l.thresholdMilli});
+    }
+    return out;
+}
 
 void Api::createSalespersonSchema(Store& s) {
     s.exec(R"sql(

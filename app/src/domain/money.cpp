@@ -1,5 +1,6 @@
 #include "domain/money.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -18,6 +19,12 @@ __int128 roundDiv(__int128 numerator, __int128 denominator) {
     const __int128 r = magnitude % denominator;
     if (2 * r >= denominator) ++q;
     return negative ? -q : q;
+}
+
+qint64 saturate64(__int128 v) {
+    constexpr __int128 lo = std::numeric_limits<qint64>::min();
+    constexpr __int128 hi = std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(std::clamp(v, lo, hi));
 }
 
 QString formatMagnitude(unsigned long long magnitude, int places) {

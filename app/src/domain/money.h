@@ -41,6 +41,8 @@ namespace money_detail {
 // Rounded quotient of 128-bit values; the denominator must be positive.
 __int128 roundDiv(__int128 numerator, __int128 denominator);
 bool fits64(__int128 v);
+// The value held within 64 bits: past either end it is that end.
+qint64 saturate64(__int128 v);
 // Decimal text of a magnitude with a point before the last `places` digits.
 QString formatMagnitude(unsigned long long magnitude, int places);
 }  // namespace money_detail

@@ -140,11 +140,7 @@ std::optional<SlowStockItem> slowItem(const Json& o) {
     return SlowStockItem{std::move(*id), std::move(*name), std::move(*unit), *stock, *lastSold, *tiedUp};
 }
 
-qint64 saturate(__int128 v) {
-    constexpr __int128 lo = std::numeric_limits<qint64>::min();
-    constexpr __int128 hi = std::numeric_limits<qint64>::max();
-    return static_cast<qint64>(std::clamp(v, lo, hi));
-}
+qint64 saturate(__int128 v) { return money_detail::saturate64(v); }
 
 // The rounded quotient, held within 64 bits; `whole` is positive.
 qint64 ratio(__int128 numerator, qint64 whole) { return saturate(money_detail::roundDiv(numerator, whole)); }

@@ -95,6 +95,34 @@ QCoro::Task<FeedResult<SellerCardData>> SalespersonApi::saveCard(std::optional<Q
                                       &SellerCardData::parse);
 }
 
+namespace {
+
+template <class T, class Parse>
+QCoro::Task<QuoteCall<T>> getQuoteCall(std::shared_ptr<AuthService> auth, QString path, ApiQuery query, Parse parse) {
+    const ApiResult r = co_await auth->authedGet(std::move(path), std::move(query));
+    co_return quoteCallOf<T>(r, parse);
+}
+
+}  // namespace
+
+QCoro::Task<QuoteCall<SalespersonOverview>> SalespersonApi::overview(QString from, QString to) const {
+    ApiQuery query{{QStringLiteral("from"), std::move(from)}, {QStringLiteral("to"), std::move(to)}};
+    return getQuoteCall<SalespersonOverview>(auth_, QStringLiteral("/salesperson/overview"), std::move(query),
+                                             &parseOverview);
+}
+
+QCoro::Task<QuoteCall<AreaDemand>> SalespersonApi::areaDemand() const {
+    ApiQuery query{{QStringLiteral("limit"), QString::number(kAreaDemandLimit)}};
+    return getQuoteCall<AreaDemand>(auth_, QStringLiteral("/salesperson/area-demand"), std::move(query),
+                                    &parseAreaDemand);
+}
+
+QCoro::Task<QuoteCall<DeclineReasonsAnswer>> SalespersonApi::declineReasons(qint64 days) const {
+    ApiQuery query{{QStringLiteral("days"), QString::number(days)}};
+    return getQuoteCall<DeclineReasonsAnswer>(auth_, QStringLiteral("/salesperson/decline-reasons"), std::move(query),
+                                              &parseDeclineReasons);
+}
+
 Json SalespersonApi::coverageBody(const std::optional<std::set<QString>>& categories,
                                   const std::optional<SellerPoint>& location, const std::optional<qint64>& radiusKm) {
     Json body = Json::object();

@@ -4,6 +4,7 @@
 #include "data/salesperson/feed_result.h"
 #include "data/salesperson/quote_call.h"
 #include "domain/salesperson/feed_records.h"
+#include "domain/salesperson/overview_records.h"
 #include "domain/salesperson/quote_records.h"
 #include "domain/salesperson/seller_rules.h"
 #include "platform/position_source.h"
@@ -47,6 +48,14 @@ public:
     QCoro::Task<FeedResult<SellerCardData>> myCard() const;
     QCoro::Task<FeedResult<SellerCardData>> saveCard(std::optional<QString> company, QString name,
                                                      QString selfieFileId) const;
+
+    // ---- The overview's figures; answered as quote calls ----
+
+    static constexpr int kAreaDemandLimit = 50;
+    // The period's figures; `from` and `to` are shop-local "YYYY-MM-DD" days.
+    QCoro::Task<QuoteCall<SalespersonOverview>> overview(QString from, QString to) const;
+    QCoro::Task<QuoteCall<AreaDemand>> areaDemand() const;
+    QCoro::Task<QuoteCall<DeclineReasonsAnswer>> declineReasons(qint64 days) const;
 
     // The request bodies, as sent.
     static nlohmann::ordered_json coverageBody(const std::optional<std::set<QString>>& categories,
