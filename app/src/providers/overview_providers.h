@@ -3,7 +3,7 @@
 #include "data/salesperson/quote_call.h"
 #include "domain/salesperson/overview_records.h"
 #include "providers/container.h"
-#include "providers/salesperson_home_controller.h"
+#include "providers/feed_problem.h"
 #include "providers/live_entry.h"
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include "domain/salesperson/feed_records.h"
 #include "platform/position_source.h"
 #include "providers/container.h"
+#include "providers/feed_problem.h"
 #include "providers/salesperson_entry.h"
 
 #include <QCoro/QCoroTask>
@@ -20,30 +21,6 @@
 #include <vector>
 
 namespace tavelko {
-
-// The failure a salesperson feed screen shows.
-enum class FeedProblemKind { offline, rateLimited, unavailable };
-
-struct FeedProblem {
-    FeedProblemKind kind = FeedProblemKind::unavailable;
-    // Only for rateLimited, when the server said how long to wait.
-    std::optional<qint64> retryAfterSeconds;
-    bool operator==(const FeedProblem&) const = default;
-};
-
-// The problem a feed result stands for; nothing for data, the session's end and the
-// account that is not an active salesperson.
-template <class T>
-std::optional<FeedProblem> problemOf(const FeedResult<T>& result) {
-    if (std::holds_alternative<FeedOffline>(result)) return FeedProblem{FeedProblemKind::offline, std::nullopt};
-    if (const auto* limited = std::get_if<FeedRateLimited>(&result)) {
-        return FeedProblem{FeedProblemKind::rateLimited, limited->retryAfterSeconds};
-    }
-    if (std::holds_alternative<FeedUnavailable>(result) || std::holds_alternative<FeedNotFound>(result)) {
-        return FeedProblem{FeedProblemKind::unavailable, std::nullopt};
-    }
-    return std::nullopt;
-}
 
 // The order of the live list: the server's own (no "sort" sent), or nearest first.
 enum class HomeSort { recent, nearest };

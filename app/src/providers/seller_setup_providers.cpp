@@ -92,8 +92,14 @@ void invalidateSellerSetup(Container& c) {
 }
 
 void startShopLowStock(Container& c, const QString& shopId, Live<ShopLowStockAnswer>& live) {
-    launchDetached(loadShopLowStock(c.readShared(salespersonApiProvider), shopId, salespersonSessionEndedReporter(c),
-                                    keepAliveFlag(live), &live));
+    auto alive = keepAliveFlag(live);
+    auto* target = &live;
+    // A load that throws ends the page's waiting with a failure instead of leaving it loading.
+    launchGuarded(loadShopLowStock(c.readShared(salespersonApiProvider), shopId, salespersonSessionEndedReporter(c),
+                                   alive, target),
+                  [alive, target] {
+                      if (*alive) target->fail();
+                  });
 }
 
 }  // namespace tavelko

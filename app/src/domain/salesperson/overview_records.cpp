@@ -160,16 +160,6 @@ QString shopOrderStatusWire(ShopOrderStatus status) {
     return {};
 }
 
-QString declineReasonWire(DeclineReason reason) {
-    switch (reason) {
-        case DeclineReason::priceTooHigh: return QStringLiteral("PRICE_TOO_HIGH");
-        case DeclineReason::boughtElsewhere: return QStringLiteral("BOUGHT_ELSEWHERE");
-        case DeclineReason::outOfBudget: return QStringLiteral("OUT_OF_BUDGET");
-        case DeclineReason::other: return QStringLiteral("OTHER");
-    }
-    return {};
-}
-
 qint64 SalespersonOverview::acceptedTotal() const { return sumOf(perDay, &OverviewDay::accepted); }
 
 qint64 SalespersonOverview::waitingTotal() const { return sumOf(perDay, &OverviewDay::waiting); }
