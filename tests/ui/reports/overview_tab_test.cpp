@@ -2,6 +2,7 @@
 #include "support/ui_fixture.h"
 #include "ui/reports/report_records.h"
 
+#include <QDate>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,40 @@ TEST(OverviewTab, ProfitDetailsShowTheMakeUpOfTheProfit) {
     f.show(report(plain));
     EXPECT_EQ(f.h.find(QStringLiteral("profit-stock-loss")), nullptr);
     EXPECT_EQ(f.h.find(QStringLiteral("profit-from-sales")), nullptr);
+}
+
+// A year of days makes rows only where the page is scrolled to: the page is as tall as all of
+// them, and its end shows the oldest day, wide and narrow.
+TEST(OverviewTab, AYearOfDaysMakesRowsOnlyWhereThePageIsScrolled) {
+    std::vector<ProfitDayFigures> year;
+    const QDate first(2023, 3, 2);
+    for (int d = 0; d < 366; ++d)
+        year.push_back(dayOf(first.addDays(d).toString(Qt::ISODate), figures(2 + d % 5, 100000 + d * 100, 20000)));
+    for (const QSize size : {QSize{1366, 768}, QSize{420, 800}}) {
+        SCOPED_TRACE(size.width());
+        Overview f;
+        ASSERT_TRUE(f.load(size)) << f.h.errors().toStdString();
+        f.show(report(figures(1000, 40000000, 7000000), year));
+        QQuickItem* rows = f.h.item(QStringLiteral("day-by-day-rows"));
+        ASSERT_TRUE(rows);
+        const auto made = [&] { return rows->property("contentItem").value<QQuickItem*>()->childItems().size(); };
+        EXPECT_LT(made(), 60);
+        EXPECT_TRUE(f.h.find(QStringLiteral("profit-day-2024-03-01")));  // the newest, at the list's top
+        EXPECT_FALSE(f.h.find(QStringLiteral("profit-day-2023-03-02")));
+        QQuickItem* scroll = f.h.item(QStringLiteral("reports-scroll"));
+        ASSERT_TRUE(scroll);
+        // Scrolled to the end until the page stops growing as its rows are measured.
+        for (int i = 0; i < 5; ++i) {
+            scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+            ASSERT_TRUE(f.h.waitFrame());
+        }
+        EXPECT_LT(made(), 60);
+        QQuickItem* oldest = f.h.item(QStringLiteral("profit-day-2023-03-02"));
+        ASSERT_TRUE(oldest);
+        const double bottom = oldest->mapToScene({0, oldest->height()}).y();
+        EXPECT_GT(bottom, 0);
+        EXPECT_LE(bottom, size.height());
+    }
 }
 
 }  // namespace

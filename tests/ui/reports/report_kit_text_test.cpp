@@ -124,10 +124,10 @@ TEST(ReportKitText, HoursAndSpansOnTheTwelveHourClock) {
 }
 
 TEST(ReportKitText, RolesBillsAndChangeNotes) {
-    EXPECT_EQ(roleWord(en(), QStringLiteral("CASHIER")), QStringLiteral("cashier"));
-    EXPECT_EQ(roleWord(en(), QStringLiteral("HELPER")), QStringLiteral("helper"));
-    EXPECT_EQ(roleWord(en(), QStringLiteral("OWNER")), QStringLiteral("owner"));
-    EXPECT_EQ(roleWord(en(), QStringLiteral("x")), QStringLiteral("owner"));
+    EXPECT_EQ(roleWord(en(), deviceRoleFromCode(QStringLiteral("CASHIER"))), QStringLiteral("cashier"));
+    EXPECT_EQ(roleWord(en(), deviceRoleFromCode(QStringLiteral("HELPER"))), QStringLiteral("helper"));
+    EXPECT_EQ(roleWord(en(), deviceRoleFromCode(QStringLiteral("OWNER"))), QStringLiteral("owner"));
+    EXPECT_EQ(roleWord(en(), deviceRoleFromCode(QStringLiteral("x"))), QStringLiteral("owner"));
     EXPECT_EQ(billsText(en(), 1), QStringLiteral("1 bill"));
     EXPECT_EQ(billsText(en(), 0), QStringLiteral("0 bills"));
     EXPECT_EQ(billsText(en(), 1500), QStringLiteral("1,500 bills"));

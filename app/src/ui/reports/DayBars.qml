@@ -4,7 +4,7 @@ import Tavelko.App
 
 // One bar a day: its height the day's sales against the best day, a green part inside it
 // the day's profit; a tip card for the day under the pointer or last tapped; the date axis
-// under the bars.
+// under the bars. The bars are painted in one item, however many days there are.
 Item {
     id: bars
     property var days
@@ -27,55 +27,12 @@ Item {
         objectName: "day-chart"
         width: parent.width
         height: model.chartHeight
-        Repeater {
-            model: model.bars
-            delegate: Item {
-                id: slot
-                required property int index
-                required property var modelData
-                readonly property var bar: modelData || ({})
-                objectName: "day-bar-" + (bar.date || "")
-                x: index * bars.slotWidth
-                width: bars.slotWidth
-                height: chart.height
-                Accessible.role: Accessible.Button
-                Accessible.name: bar.label || ""
-                Rectangle {
-                    id: salesBar
-                    objectName: "day-bar-sales-" + (slot.bar.date || "")
-                    // A long range has slots narrower than the gap: the gap gives way so that
-                    // every day keeps a visible bar.
-                    readonly property real gap: Math.min(model.gap, slot.width / 3)
-                    x: gap / 2
-                    width: Math.max(0, slot.width - gap)
-                    height: (slot.bar.salesShare || 0) * chart.height
-                    anchors.bottom: parent.bottom
-                    radius: Math.min(4, height / 2)
-                    color: slot.index === model.selected ? ReportKit.slateDark : ReportKit.slate
-                    // Square bottom corners under the rounded top.
-                    Rectangle {
-                        width: parent.width
-                        height: Math.min(parent.height, 4)
-                        anchors.bottom: parent.bottom
-                        color: parent.color
-                    }
-                    Rectangle {
-                        objectName: "day-bar-profit-" + (slot.bar.date || "")
-                        visible: height > 0
-                        width: parent.width
-                        height: (slot.bar.profitShare || 0) * parent.height
-                        anchors.bottom: parent.bottom
-                        color: ReportKit.green
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: model.tap(slot.index)
-                    onEntered: model.enter(slot.index)
-                    onExited: model.leave(slot.index)
-                }
-            }
+        DayBarsPlot {
+            anchors.fill: parent
+            dayBars: model
+            barColor: ReportKit.slate
+            selectedColor: ReportKit.slateDark
+            profitColor: ReportKit.green
         }
         Rectangle {
             id: tip

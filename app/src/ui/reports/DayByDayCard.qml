@@ -48,95 +48,133 @@ ReportCard {
         }
         Rectangle { anchors.bottom: parent.bottom; anchors.bottomMargin: 4; width: parent.width; height: 1; color: Theme.divider }
     }
-    ListView {
+    // Rows are made only where the page's scroll shows them (a year of days stays about a
+    // screenful of rows); the list keeps the height of all its rows in the page.
+    Item {
+        id: dayList
         Layout.fillWidth: true
-        interactive: false
-        implicitHeight: contentHeight
+        implicitHeight: rows.contentHeight
+        readonly property Flickable scroller: {
+            for (let p = card.parent; p; p = p.parent) {
+                if (p instanceof Flickable) return p
+            }
+            return null
+        }
+        // Where the scroll's view starts, in the list's own terms.
+        readonly property real shownTop: {
+            const s = scroller
+            if (!s) return 0
+            // Follow the scroll, the page's content and this list moving within it.
+            void (s.contentY + s.height + s.contentHeight + card.y + height)
+            return s.contentY - dayList.mapToItem(s.contentItem, 0, 0).y
+        }
+        ListView {
+            id: rows
+            objectName: "day-by-day-rows"
+            interactive: false
+            cacheBuffer: 0
+            width: parent.width
+            height: dayList.scroller ? dayList.scroller.height : contentHeight
+            y: Math.max(0, Math.min(dayList.shownTop, dayList.height - height))
+            contentY: originY + y
             model: cards.days
-            delegate: Item {
-                id: dayView
-                required property int index
-                required property var modelData
-                readonly property var day: modelData || ({})
-                objectName: "profit-day-" + (day.date || "")
-                width: parent.width
-                implicitHeight: (card.wide ? wideLine.implicitHeight : narrowBlock.implicitHeight) + 13
-                readonly property real unit: width / 5.5
-                Rectangle {
-                    visible: card.wide || dayView.index > 0
-                    anchors.bottom: card.wide ? parent.bottom : undefined
-                    width: parent.width
-                    height: 1
-                    color: Theme.cardBorder
+            delegate: card.wide ? wideRow : narrowRow
+        }
+    }
+
+    Component {
+        id: wideRow
+        Item {
+            id: dayView
+            required property var modelData
+            readonly property var day: modelData || ({})
+            objectName: "profit-day-" + (day.date || "")
+            width: ListView.view.width
+            implicitHeight: wideLine.implicitHeight + 13
+            height: implicitHeight
+            readonly property real unit: width / 5.5
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.cardBorder }
+            RowLayout {
+                id: wideLine
+                spacing: 0
+                y: 6
+                DayCell { objectName: "profit-day-text-" + (dayView.day.date || ""); Layout.preferredWidth: dayView.unit * 1.5; text: dayView.day.dayText || ""; alignRight: false }
+                DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.bills || "" }
+                DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.sales || "" }
+                DayCell {
+                    objectName: "profit-day-loss-" + (dayView.day.date || "")
+                    Layout.preferredWidth: dayView.unit
+                    text: (dayView.day.loss || "") !== "" ? dayView.day.loss : "–"
+                    color: (dayView.day.loss || "") !== "" ? ReportKit.red : Theme.textSecondary
                 }
-                RowLayout {
-                    id: wideLine
-                    spacing: 0
-                    visible: card.wide
-                    y: 6
-                    DayCell { objectName: "profit-day-text-" + (dayView.day.date || ""); Layout.preferredWidth: dayView.unit * 1.5; text: dayView.day.dayText || ""; alignRight: false }
-                    DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.bills || "" }
-                    DayCell { Layout.preferredWidth: dayView.unit; text: dayView.day.sales || "" }
-                    DayCell {
-                        objectName: "profit-day-loss-" + (dayView.day.date || "")
-                        Layout.preferredWidth: dayView.unit
-                        text: (dayView.day.loss || "") !== "" ? dayView.day.loss : "–"
-                        color: (dayView.day.loss || "") !== "" ? ReportKit.red : Theme.textSecondary
-                    }
-                    DayCell {
-                        objectName: "profit-day-profit-" + (dayView.day.date || "")
-                        Layout.preferredWidth: dayView.unit
-                        text: dayView.day.profit || ""
-                        font.weight: Font.DemiBold
-                        color: dayView.day.profitRed ? ReportKit.red : Theme.text
-                    }
-                }
-                Item {
-                    id: narrowBlock
-                    visible: !card.wide
-                    y: 6
-                    width: parent.width
-                    implicitHeight: Math.max(narrowText.implicitHeight, narrowProfit.implicitHeight)
-                    ColumnLayout {
-                        id: narrowText
-                        width: parent.width * 0.62
-                        spacing: 0
-                        Text {
-                            objectName: "profit-day-text-" + (dayView.day.date || "")
-                            Layout.fillWidth: true
-                            text: dayView.day.dayText || ""
-                            textFormat: Text.PlainText
-                            font: TextScale.bodyMedium
-                            color: Theme.text
-                        }
-                        Text {
-                            objectName: "profit-day-line-" + (dayView.day.date || "")
-                            Layout.fillWidth: true
-                            text: dayView.day.line || ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.family: TextScale.bodyMedium.family
-                            font.pixelSize: Math.round(12 * TextScale.factor)
-                            color: Theme.textSecondary
-                        }
-                    }
-                    Text {
-                        id: narrowProfit
-                        objectName: "profit-day-profit-" + (dayView.day.date || "")
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.36
-                        horizontalAlignment: Text.AlignRight
-                        text: dayView.day.profit || ""
-                        textFormat: Text.PlainText
-                        font.family: TextScale.bodyMedium.family
-                        font.pixelSize: Math.round(15 * TextScale.factor)
-                        font.weight: Font.Bold
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
-                        color: dayView.day.profitRed ? ReportKit.red : Theme.text
-                    }
+                DayCell {
+                    objectName: "profit-day-profit-" + (dayView.day.date || "")
+                    Layout.preferredWidth: dayView.unit
+                    text: dayView.day.profit || ""
+                    font.weight: Font.DemiBold
+                    color: dayView.day.profitRed ? ReportKit.red : Theme.text
                 }
             }
+        }
+    }
+
+    Component {
+        id: narrowRow
+        Item {
+            id: dayView
+            required property int index
+            required property var modelData
+            readonly property var day: modelData || ({})
+            objectName: "profit-day-" + (day.date || "")
+            width: ListView.view.width
+            implicitHeight: narrowBlock.implicitHeight + 13
+            height: implicitHeight
+            Rectangle { visible: dayView.index > 0; width: parent.width; height: 1; color: Theme.cardBorder }
+            Item {
+                id: narrowBlock
+                y: 6
+                width: parent.width
+                implicitHeight: Math.max(narrowText.implicitHeight, narrowProfit.implicitHeight)
+                ColumnLayout {
+                    id: narrowText
+                    width: parent.width * 0.62
+                    spacing: 0
+                    Text {
+                        objectName: "profit-day-text-" + (dayView.day.date || "")
+                        Layout.fillWidth: true
+                        text: dayView.day.dayText || ""
+                        textFormat: Text.PlainText
+                        font: TextScale.bodyMedium
+                        color: Theme.text
+                    }
+                    Text {
+                        objectName: "profit-day-line-" + (dayView.day.date || "")
+                        Layout.fillWidth: true
+                        text: dayView.day.line || ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: TextScale.bodyMedium.family
+                        font.pixelSize: Math.round(12 * TextScale.factor)
+                        color: Theme.textSecondary
+                    }
+                }
+                Text {
+                    id: narrowProfit
+                    objectName: "profit-day-profit-" + (dayView.day.date || "")
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.36
+                    horizontalAlignment: Text.AlignRight
+                    text: dayView.day.profit || ""
+                    textFormat: Text.PlainText
+                    font.family: TextScale.bodyMedium.family
+                    font.pixelSize: Math.round(15 * TextScale.factor)
+                    font.weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    color: dayView.day.profitRed ? ReportKit.red : Theme.text
+                }
+            }
+        }
     }
 }

@@ -86,6 +86,6 @@ Rectangle {
             wrapMode: Text.Wrap
         }
     }
-    Component { id: shortBadge; OwnerShortBadge {} }
+    Component { id: shortBadge; OwnerOnlyBadge { compact: true; text: L10n.texts.reports.rkOwnerShort() } }
     Component { id: longBadge; OwnerOnlyBadge {} }
 }

@@ -63,6 +63,8 @@ QVariantList DayBarsModel::buildBars() const {
     return out;
 }
 
+QString DayBarsModel::barLabel(int index) const { return dayBarLabel(t(), days_[size_t(index)]); }
+
 int DayBarsModel::gap() const { return dayBarGap(count(), wide_); }
 int DayBarsModel::chartHeight() const { return dayChartHeight(wide_); }
 

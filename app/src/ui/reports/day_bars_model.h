@@ -52,6 +52,9 @@ public:
     void setWide(bool wide);
 
     int count() const { return int(days_.size()); }
+    const ProfitDayFigures& dayAt(int index) const { return days_[size_t(index)]; }
+    // The bar's accessible label: date, sales, profit and bills.
+    QString barLabel(int index) const;
     QVariantList bars() const;
     int gap() const;
     int chartHeight() const;

@@ -75,9 +75,13 @@ QString rangeText(const AppLocalizations& texts, const ReportRange& range) {
     return range.labelOf(texts) + QStringLiteral(" · ") + rangeDates(texts, range);
 }
 
-QString roleWord(const AppLocalizations& texts, const QString& role) {
-    if (role == QLatin1String("CASHIER")) return texts.reports().rkRoleCashier();
-    if (role == QLatin1String("HELPER")) return texts.reports().rkRoleHelper();
+QString roleWord(const AppLocalizations& texts, DeviceRole::Value role) {
+    switch (role) {
+    case DeviceRole::Cashier: return texts.reports().rkRoleCashier();
+    case DeviceRole::Helper: return texts.reports().rkRoleHelper();
+    case DeviceRole::Owner:
+    case DeviceRole::NoRole: break;
+    }
     return texts.reports().rkRoleOwner();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/report_range.h"
+#include "ui/common/device_role.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,8 +34,8 @@ QString weekdayDate(const AppLocalizations& texts, const QString& shopDate);
 QString rangeDates(const AppLocalizations& texts, const ReportRange& range);
 // The range's label, " · " and its dates.
 QString rangeText(const AppLocalizations& texts, const ReportRange& range);
-// "owner", "cashier", "helper"; any other code is the owner.
-QString roleWord(const AppLocalizations& texts, const QString& role);
+// "owner", "cashier", "helper"; no known role reads as the owner.
+QString roleWord(const AppLocalizations& texts, DeviceRole::Value role);
 // "9 am", "12 pm"; without the half only the clock number.
 QString hourText(const AppLocalizations& texts, int hour, bool withHalf = true);
 // "9 to 11 am", "11 am to 1 pm", "10 pm to 12 am".

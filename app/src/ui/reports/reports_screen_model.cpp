@@ -13,6 +13,7 @@
 #include "providers/report_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/common/device_role.h"
 #include "ui/reports/report_kit_text.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ namespace tavelko {
 
 namespace {
 
-bool isOwnerIdentity(const std::optional<DeviceIdentity>& id) { return id && id->role == QLatin1String("OWNER"); }
+bool isOwnerIdentity(const std::optional<DeviceIdentity>& id) { return id && deviceRoleFromCode(id->role) == DeviceRole::Owner; }
 
 constexpr std::array kChipKeys{ReportRangeKey::today,      ReportRangeKey::yesterday, ReportRangeKey::last7Days,
                                ReportRangeKey::last30Days, ReportRangeKey::thisMonth, ReportRangeKey::custom};
@@ -102,7 +103,7 @@ bool ReportsScreenModel::periodsShown() const { return owner() && shownTab() != 
 
 QString ReportsScreenModel::subtitle() const {
     const auto& id = identity_->get();
-    QString text = roleWord(t(), id ? id->role : QString());
+    QString text = roleWord(t(), id ? deviceRoleFromCode(id->role) : DeviceRole::NoRole);
     if (wide_ && periodsShown() && shown_ && shown_->value() && *shown_->value()) {
         text = rangeDates(t(), **shown_->value());
     }

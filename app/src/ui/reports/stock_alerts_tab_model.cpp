@@ -7,6 +7,7 @@
 #include "providers/report_view_providers.h"
 #include "providers/session_state_providers.h"
 #include "providers/ui_container.h"
+#include "ui/common/device_role.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void StockAlertsTabModel::follow() {
 
 bool StockAlertsTabModel::owner() const {
     const auto& id = identity_->get();
-    return id && id->role == QLatin1String("OWNER");
+    return id && deviceRoleFromCode(id->role) == DeviceRole::Owner;
 }
 
 qint64 StockAlertsTabModel::lowCount() const {

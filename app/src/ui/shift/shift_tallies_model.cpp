@@ -7,6 +7,7 @@
 #include "providers/session_state_providers.h"
 #include "providers/shift_providers.h"
 #include "providers/ui_container.h"
+#include "ui/common/device_role.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -16,7 +17,7 @@
 namespace tavelko {
 
 namespace {
-bool isOwner(const std::optional<DeviceIdentity>& id) { return id && id->role == QLatin1String("OWNER"); }
+bool isOwner(const std::optional<DeviceIdentity>& id) { return id && deviceRoleFromCode(id->role) == DeviceRole::Owner; }
 
 QString timeText(qint64 ms, const AppLocalizations& t) {
     return formatShortDateTime(QDateTime::fromMSecsSinceEpoch(ms), t);
