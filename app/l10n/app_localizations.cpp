@@ -32,6 +32,7 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
+#include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -136,6 +137,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     salespersonFeed_ = make(newSalespersonFeedTextsEn, newSalespersonFeedTextsHi, newSalespersonFeedTextsKn);
     salespersonOverview_ =
         make(newSalespersonOverviewTextsEn, newSalespersonOverviewTextsHi, newSalespersonOverviewTextsKn);
+    salespersonPages_ = make(newSalespersonPagesTextsEn, newSalespersonPagesTextsHi, newSalespersonPagesTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     shift_ = make(newShiftTextsEn, newShiftTextsHi, newShiftTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);

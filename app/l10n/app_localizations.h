@@ -38,6 +38,7 @@ class ConnectTexts;
 class RestockTexts;
 class SalespersonFeedTexts;
 class SalespersonOverviewTexts;
+class SalespersonPagesTexts;
 class CountersTexts;
 class ShiftTexts;
 class SyncSheetsTexts;
@@ -85,6 +86,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonFeedTexts* salespersonFeed READ salespersonFeedObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonOverviewTexts* salespersonOverview READ salespersonOverviewObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonPagesTexts* salespersonPages READ salespersonPagesObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::ShiftTexts* shift READ shiftObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
@@ -123,6 +125,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_feed_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_overview_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_pages_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/shift_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
@@ -168,6 +171,7 @@ public:
     const RestockTexts& restock() const { return *restock_; }
     const SalespersonFeedTexts& salespersonFeed() const { return *salespersonFeed_; }
     const SalespersonOverviewTexts& salespersonOverview() const { return *salespersonOverview_; }
+    const SalespersonPagesTexts& salespersonPages() const { return *salespersonPages_; }
     const CountersTexts& counters() const { return *counters_; }
     const ShiftTexts& shift() const { return *shift_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
@@ -211,6 +215,7 @@ private:
     RestockTexts* restockObject() const { return restock_; }
     SalespersonFeedTexts* salespersonFeedObject() const { return salespersonFeed_; }
     SalespersonOverviewTexts* salespersonOverviewObject() const { return salespersonOverview_; }
+    SalespersonPagesTexts* salespersonPagesObject() const { return salespersonPages_; }
     CountersTexts* countersObject() const { return counters_; }
     ShiftTexts* shiftObject() const { return shift_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
@@ -252,6 +257,7 @@ private:
     RestockTexts* restock_ = nullptr;
     SalespersonFeedTexts* salespersonFeed_ = nullptr;
     SalespersonOverviewTexts* salespersonOverview_ = nullptr;
+    SalespersonPagesTexts* salespersonPages_ = nullptr;
     CountersTexts* counters_ = nullptr;
     ShiftTexts* shift_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;
