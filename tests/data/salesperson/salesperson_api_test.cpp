@@ -1,10 +1,5 @@
 #include "data/salesperson/salesperson_api.h"
-#include "core/overloaded.h"
-#include "data/api/io_http_transport.h"
-#include "support/coro_runner.h"
-#include "support/fake_api_server.h"
-#include "support/fake_clock.h"
-#include "support/fake_refresh_token_store.h"
+#include "data/salesperson/signed_in_calls.h"
 #include "support/qstring_printer.h"
 #include "support/test_data.h"
 
@@ -19,49 +14,14 @@ namespace {
 
 using test::FakeRequest;
 using test::FakeResponse;
+using test::caseOf;
 using test::runTask;
 using Json = nlohmann::ordered_json;
 
 const Json kPage{{"shops", Json::array()}, {"nextCursor", nullptr}};
 
-// The name of a result's case, so tables can say which one they expect.
-template <class T>
-std::string caseOf(const FeedResult<T>& r) {
-    return std::visit(overloaded{[](const FeedData<T>&) { return std::string("data"); },
-                                 [](const FeedOffline&) { return std::string("offline"); },
-                                 [](const FeedRateLimited& l) {
-                                     return "rateLimited:" +
-                                            (l.retryAfterSeconds ? std::to_string(*l.retryAfterSeconds) : "-");
-                                 },
-                                 [](const FeedSessionEnded&) { return std::string("sessionEnded"); },
-                                 [](const FeedNotSalesperson&) { return std::string("notSalesperson"); },
-                                 [](const FeedNotFound&) { return std::string("notFound"); },
-                                 [](const FeedUnavailable&) { return std::string("unavailable"); }},
-                      r);
-}
-
-class SalespersonCalls : public ::testing::Test {
+class SalespersonCalls : public test::SignedInCalls {
 protected:
-    SalespersonCalls() {
-        server.route("POST", "/auth/refresh", [](const FakeRequest&) {
-            Json pair = test::testJson("auth/token_pair.json");
-            pair["accessToken"] = "a2";
-            return FakeResponse::json(200, pair);
-        });
-        runTask(auth->keep(TokenPair{"a1", "r1", 900}));
-    }
-    void answer(const char* method, const QString& path, FakeResponse r) {
-        server.route(method, path, [r](const FakeRequest&) { return r; });
-    }
-    const FakeRequest& last() const { return server.requests().back(); }
-
-    test::FakeApiServer server;
-    test::FakeClock clock;
-    std::shared_ptr<AuthService> auth = std::make_shared<AuthService>(
-        std::make_shared<ApiClient>(
-            std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
-            ApiConfig::resolve(server.baseUrl()).config),
-        std::make_shared<test::MemoryRefreshTokenStore>(), clock.function(), nullptr, nullptr);
     SalespersonApi api{auth};
 };
 

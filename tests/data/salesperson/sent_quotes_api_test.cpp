@@ -1,10 +1,5 @@
-#include "core/overloaded.h"
-#include "data/api/io_http_transport.h"
 #include "data/salesperson/salesperson_api.h"
-#include "support/coro_runner.h"
-#include "support/fake_api_server.h"
-#include "support/fake_clock.h"
-#include "support/fake_refresh_token_store.h"
+#include "data/salesperson/signed_in_calls.h"
 #include "support/qstring_printer.h"
 #include "support/test_data.h"
 
@@ -15,24 +10,9 @@ namespace {
 
 using test::FakeRequest;
 using test::FakeResponse;
+using test::caseOf;
 using test::runTask;
 using Json = nlohmann::ordered_json;
-
-template <class T>
-std::string caseOf(const QuoteCall<T>& r) {
-    return std::visit(overloaded{[](const QuoteOk<T>&) { return std::string("ok"); },
-                                 [](const QuoteOffline&) { return std::string("offline"); },
-                                 [](const QuoteRateLimited& l) {
-                                     return "rateLimited:" +
-                                            (l.retryAfterSeconds ? std::to_string(*l.retryAfterSeconds) : "-");
-                                 },
-                                 [](const QuoteSessionEnded&) { return std::string("sessionEnded"); },
-                                 [](const QuoteNotSalesperson&) { return std::string("notSalesperson"); },
-                                 [](const QuoteNotFound&) { return std::string("notFound"); },
-                                 [](const QuoteConflict&) { return std::string("conflict"); },
-                                 [](const QuoteUnavailable&) { return std::string("unavailable"); }},
-                      r);
-}
 
 Json quote(bool replayed) {
     Json q{{"quoteId", "q-1"},
@@ -54,28 +34,8 @@ Json quote(bool replayed) {
     return q;
 }
 
-class SentQuotesCalls : public ::testing::Test {
+class SentQuotesCalls : public test::SignedInCalls {
 protected:
-    SentQuotesCalls() {
-        server.route("POST", "/auth/refresh", [](const FakeRequest&) {
-            Json pair = test::testJson("auth/token_pair.json");
-            pair["accessToken"] = "a2";
-            return FakeResponse::json(200, pair);
-        });
-        runTask(auth->keep(TokenPair{"a1", "r1", 900}));
-    }
-    void answer(const char* method, const QString& path, FakeResponse r) {
-        server.route(method, path, [r](const FakeRequest&) { return r; });
-    }
-    const FakeRequest& last() const { return server.requests().back(); }
-
-    test::FakeApiServer server;
-    test::FakeClock clock;
-    std::shared_ptr<AuthService> auth = std::make_shared<AuthService>(
-        std::make_shared<ApiClient>(
-            std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = server.clientTls()}),
-            ApiConfig::resolve(server.baseUrl()).config),
-        std::make_shared<test::MemoryRefreshTokenStore>(), clock.function(), nullptr, nullptr);
     SentQuotesApi api{auth};
 };
 
