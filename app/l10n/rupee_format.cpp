@@ -10,10 +10,6 @@ namespace {
 
 const QString kRupee = QStringLiteral("₹");
 
-unsigned long long magnitudeOf(qint64 v) {
-    return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-}
-
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace

@@ -89,4 +89,22 @@ QCoro::Task<std::optional<T>> guarded(Guard guard, QCoro::Task<T> task) {
     co_return std::optional<T>(std::move(value));
 }
 
+// Clears a busy flag however a coroutine leaves the scope (a co_return, an exception, its
+// frame destroyed), only while its owner stands:
+//     const ClearOnExit clearBusy(self, [](Screen& s) { s.setBusy(false); });
+template <class O, class Clear>
+class ClearOnExit {
+public:
+    ClearOnExit(QPointer<O> owner, Clear clear) : owner_(std::move(owner)), clear_(std::move(clear)) {}
+    ClearOnExit(const ClearOnExit&) = delete;
+    ClearOnExit& operator=(const ClearOnExit&) = delete;
+    ~ClearOnExit() {
+        if (owner_) clear_(*owner_);
+    }
+
+private:
+    QPointer<O> owner_;
+    Clear clear_;
+};
+
 }  // namespace tavelko

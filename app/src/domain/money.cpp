@@ -48,11 +48,11 @@ bool appendDigit(qint64& value, int digit) {
            !__builtin_add_overflow(value, qint64{digit}, &value);
 }
 
+}  // namespace
+
 unsigned long long magnitudeOf(qint64 v) {
     return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
 }
-
-}  // namespace
 
 std::optional<qint64> parseDecimal(QStringView text, int places, bool allowNegative) {
     if (places < 0 || places > 18) return std::nullopt;

@@ -37,6 +37,9 @@ QString unitShortLabel(const QString& unitCode, std::optional<qint64> qtyMilli =
 // The product card's label: unitShortLabel without a quantity.
 QString unitLabel(const QString& unitCode);
 
+// The size of an amount without its sign, the most negative one included.
+unsigned long long magnitudeOf(qint64 v);
+
 namespace money_detail {
 // Rounded quotient of 128-bit values; the denominator must be positive.
 __int128 roundDiv(__int128 numerator, __int128 denominator);

@@ -41,15 +41,6 @@ QVariant CartCardListModel::roleData(const CartCardRow& row, int role) const {
     }
 }
 
-// Clears a card's busy flag however its action ends, while the sheet's model stands.
-struct HandoverInboxModel::ClearBusy {
-    QPointer<HandoverInboxModel> inbox;
-    QString billId;
-    ~ClearBusy() {
-        if (inbox) inbox->setBusy(billId, false);
-    }
-};
-
 HandoverInboxModel::HandoverInboxModel(QObject* parent) : HandoverInboxModel(uiContainer(), parent) {}
 
 HandoverInboxModel::HandoverInboxModel(Container& container, QObject* parent)
@@ -134,7 +125,8 @@ void HandoverInboxModel::bill(const QString& billId) {
 QCoro::Task<void> HandoverInboxModel::billAsync(QString billId) {
     QPointer<HandoverInboxModel> self(this);
     setBusy(billId, true);
-    ClearBusy clearBusy{self, billId};
+    // The card's busy flag falls however its action ends, while the sheet's model stands.
+    const ClearOnExit clearBusy(self, [billId](HandoverInboxModel& inbox) { inbox.setBusy(billId, false); });
     auto incoming = container().readShared(incomingHandoverRepositoryProvider);
     auto messages = container().readShared(posMessagesProvider);
 
@@ -178,7 +170,7 @@ QCoro::Task<void> HandoverInboxModel::rejectAsync(QString billId) {
     const QVariant yes = co_await pages->show(views::handoverQuestionDialog, std::move(asked));
     if (!shows(self, billId) || yes.typeId() != QMetaType::Bool || !yes.toBool() || isBusy(billId)) co_return;
     setBusy(billId, true);
-    ClearBusy clearBusy{self, billId};
+    const ClearOnExit clearBusy(self, [billId](HandoverInboxModel& inbox) { inbox.setBusy(billId, false); });
 
     std::optional<HandoverRefused> refused;
     try {

@@ -79,7 +79,6 @@ Q_SIGNALS:
     void billed();
 
 private:
-    struct ClearBusy;
     void textsSet() override { rebuild(); }
     void rebuild();
     void setBusy(const QString& billId, bool busy);

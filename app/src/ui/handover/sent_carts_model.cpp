@@ -124,13 +124,7 @@ QCoro::Task<void> SentCartsScreenModel::takeBackAsync(QString billId) {
     setBusy(billId, true);
 
     // Clears the flag however the take-back ends, while the screen stands.
-    struct ClearBusy {
-        QPointer<SentCartsScreenModel> screen;
-        QString billId;
-        ~ClearBusy() {
-            if (screen) screen->setBusy(billId, false);
-        }
-    } clearBusy{self, billId};
+    const ClearOnExit clearBusy(self, [billId](SentCartsScreenModel& screen) { screen.setBusy(billId, false); });
 
     std::optional<HandoverRefused> refused;
     try {

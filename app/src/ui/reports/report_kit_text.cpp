@@ -12,10 +12,6 @@ namespace tavelko {
 
 namespace {
 
-unsigned long long magnitudeOf(qint64 v) {
-    return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-}
-
 QDate toQDate(const LocalDate& d) {
     return QDate(int(d.year()), static_cast<int>(unsigned(d.month())), static_cast<int>(unsigned(d.day())));
 }
@@ -31,12 +27,10 @@ int weekdayIndex(const LocalDate& date) {
 }
 
 QString rupeesExact(qint64 paise) {
-    const QString plain = money_detail::formatMagnitude(magnitudeOf(paise), 2);
-    const qsizetype point = plain.indexOf(u'.');
-    QString out = paise < 0 ? QStringLiteral("\u2212₹") : QStringLiteral("₹");
-    out += groupIndianDigits(plain.left(point));
-    const QString fraction = plain.mid(point);
-    if (fraction != QLatin1String(".00")) out += fraction;
+    // The rupee formatter's text with a true minus sign and no ".00".
+    QString out = formatRupees(paise);
+    if (out.endsWith(QLatin1String(".00"))) out.chop(3);
+    if (paise < 0) out[0] = QChar(0x2212);
     return out;
 }
 

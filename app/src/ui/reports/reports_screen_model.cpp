@@ -207,12 +207,7 @@ QCoro::Task<void> ReportsScreenModel::refresh() {
     ReportsBoardRefresher* refresher = &container().read(reportsBoardRefresherProvider);
     setRefreshing(true);
     // The flag falls whichever way the loop ends, while the screen is there to hold it.
-    struct Clear {
-        QPointer<ReportsScreenModel> screen;
-        ~Clear() {
-            if (screen) screen->setRefreshing(false);
-        }
-    } clear{self};
+    const ClearOnExit clear(self, [](ReportsScreenModel& screen) { screen.setRefreshing(false); });
     do {
         refreshAgain_ = false;
         // Past the shop's midnight the presets move to the new day, so the period asked for

@@ -150,12 +150,7 @@ QCoro::Task<void> RestockOfferPageModel::answerAsync(bool accept) {
     const db::RestockQuoteRow row = *row_;
     setBusy(true);
     // Whatever way this ends, the page takes answers again (when it is still there).
-    struct ClearBusy {
-        QPointer<RestockOfferPageModel> page;
-        ~ClearBusy() {
-            if (page) page->setBusy(false);
-        }
-    } clearBusy{self};
+    const ClearOnExit clearBusy(self, [](RestockOfferPageModel& page) { page.setBusy(false); });
 
     std::shared_ptr<PageStack> pages = container().readShared(pageStackProvider);
     std::shared_ptr<RestockQuoteRepository> quotes = container().readShared(restockQuoteRepositoryProvider);
