@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/report_range.h"
+#include "domain/restock_offer.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,8 +24,7 @@ enum class ShopOrderStatus { replyDue, active, stopped, noOrder };
 // "REPLY_DUE", "ACTIVE", "STOPPED", "NO_ORDER".
 QString shopOrderStatusWire(ShopOrderStatus status);
 
-// The reasons a shop gives for declining a quote, in the order every list shows them.
-enum class DeclineReason { priceTooHigh, boughtElsewhere, outOfBudget, other };
+// The reasons a shop gives for declining a quote (DeclineReason) on the wire:
 // "PRICE_TOO_HIGH", "BOUGHT_ELSEWHERE", "OUT_OF_BUDGET", "OTHER".
 QString declineReasonWire(DeclineReason reason);
 
