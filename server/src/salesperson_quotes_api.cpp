@@ -2,6 +2,7 @@
 // restock inbox reads, and the uploads of photos.
 #include "api.h"
 #include "page.h"
+#include "quote_status.h"
 
 #include "domain/iso_instant.h"
 #include "domain/json_read.h"
@@ -30,13 +31,6 @@ constexpr qint64 kMaxQuotesPage = 50;
 // Under the request framing's own cap, so the answer is always this one.
 constexpr qsizetype kMaxFileBytes = 200 * 1024;
 
-// The status the salesperson sees: a sent quote past its expiry has expired.
-QString statusOf(const Row& q, qint64 now) {
-    const QString status = q.text("status");
-    if (status == QLatin1String("SENT") && q.integer("expires_at_ms") <= now) return QStringLiteral("EXPIRED");
-    return status;
-}
-
 Json sellerQuoteJson(const Row& q, qint64 now) {
     Json lines = Json::array();
     for (const auto& l : Json::parse(q.text("lines_json").toStdString())) {
@@ -53,7 +47,7 @@ Json sellerQuoteJson(const Row& q, qint64 now) {
     return Json{{"quoteId", utf8(q.text("id"))},
                 {"shopId", utf8(q.text("shop_id"))},
                 {"shopName", utf8(q.text("shop_name"))},
-                {"status", utf8(statusOf(q, now))},
+                {"status", utf8(effectiveQuoteStatus(q, now))},
                 {"createdAt", utf8(isoUtcMillis(q.integer("created_at_ms")))},
                 {"expiresAt", utf8(isoUtcMillis(q.integer("expires_at_ms")))},
                 {"decidedAt", decided ? Json(utf8(isoUtcMillis(*decided))) : Json(nullptr)},
@@ -216,7 +210,7 @@ Reply Api::cancelSellerQuote(Call& c) {
     const auto q = sellerQuote(store_, userId, c.params.at(0));
     if (!q) refuse(404, "QUOTE_NOT_FOUND");
     // Only an open quote can be withdrawn; one the shop answered, or that ran out, cannot.
-    if (statusOf(*q, now()) != QLatin1String("SENT")) refuse(409, "QUOTE_DECIDED");
+    if (effectiveQuoteStatus(*q, now()) != QLatin1String("SENT")) refuse(409, "QUOTE_DECIDED");
     store_.run("UPDATE restock_quotes SET status = 'CANCELLED', decided_at_ms = ?1 WHERE id = ?2",
                {now(), q->text("id")});
     noteChange(q->text("shop_id"), kRestockChanged);
