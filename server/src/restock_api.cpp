@@ -110,14 +110,7 @@ Reply Api::listRestockQuotes(Call& c) {
     const Caller& who = c.who();
     const qint64 limit = c.queryInteger("limit", 1, kMaxPage, kMaxPage, "must be 1 to 50");
     // The cursor is the last quote of the page before: its time and id, newest first.
-    std::optional<PageCursor> before;
-    if (const auto cursor = c.queryValue("cursor")) {
-        const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
-        bool ok = false;
-        const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
-        if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-        before = PageCursor{at, cursor->mid(cut + 1)};
-    }
+    const auto before = queryPageCursor(c);
     const auto rows = store_.all(
         "SELECT * FROM restock_quotes WHERE shop_id = ?1 "
         "AND (?2 IS NULL OR created_at_ms < ?2 OR (created_at_ms = ?2 AND id > ?3)) "

@@ -186,14 +186,7 @@ Reply Api::sendSellerQuote(Call& c) {
 
 Reply Api::listSellerQuotes(Call& c) {
     const qint64 limit = c.queryInteger("limit", 1, kMaxQuotesPage, 20, "must be 1 to 50");
-    std::optional<PageCursor> before;
-    if (const auto cursor = c.queryValue("cursor")) {
-        const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
-        bool ok = false;
-        const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
-        if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-        before = PageCursor{at, cursor->mid(cut + 1)};
-    }
+    const auto before = queryPageCursor(c);
     // Newest first; the cursor is the last quote of the page before.
     const auto rows = store_.all(
         "SELECT q.*, s.name AS shop_name FROM seller_quotes o JOIN restock_quotes q ON q.id = o.quote_id "
