@@ -223,11 +223,24 @@ Reply Api::uploadFile(Call& c) {
     const QByteArray declared = c.request.header("content-type").split(';').front().trimmed().toLower();
     const auto type = pictureType(bytes);
     if (!type || declared != *type) refuse(415, "UNSUPPORTED_MEDIA_TYPE");
+    // A new picture replaces this person's earlier ones for the same purpose that no record
+    // names yet, so uploads alone never grow the store past one spare file per purpose.
+    const QString userId = *c.who().userId;
+    for (const Row& spare :
+         store_.all("SELECT o.file_id FROM file_owners o WHERE o.user_id = ?1 AND o.purpose = ?2 "
+                    "AND NOT EXISTS (SELECT 1 FROM users u WHERE u.seller_selfie_file_id = o.file_id) "
+                    "AND NOT EXISTS (SELECT 1 FROM restock_quotes q WHERE q.seller_selfie_file_id = o.file_id) "
+                    "AND NOT EXISTS (SELECT 1 FROM shops s WHERE s.shop_photo_file_id = o.file_id "
+                    "OR s.owner_selfie_file_id = o.file_id)",
+                    {userId, *purpose})) {
+        store_.run("DELETE FROM file_owners WHERE file_id = ?1", {spare.text("file_id")});
+        store_.run("DELETE FROM files WHERE id = ?1", {spare.text("file_id")});
+    }
     const QString id = Uuid7Generator(QRandomGenerator::system(), clock_).next();
     store_.run("INSERT INTO files (id, content_type, bytes) VALUES (?1, ?2, ?3)",
                {id, QString::fromLatin1(*type), bytes});
     store_.run("INSERT INTO file_owners (file_id, user_id, purpose, created_at_ms) VALUES (?1, ?2, ?3, ?4)",
-               {id, *c.who().userId, *purpose, now()});
+               {id, userId, *purpose, now()});
     return {201, Json{{"id", utf8(id)}}};
 }
 
