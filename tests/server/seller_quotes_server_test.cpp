@@ -319,6 +319,41 @@ TEST_F(SellerQuotes, UploadsAreCheckedPicturesOfTheirUploader) {
     EXPECT_EQ(photo.bytes, jpeg);
 }
 
+TEST_F(SellerQuotes, AnotherSalespersonNeitherSeesNorTouchesAQuote) {
+    const QString id = newId();
+    ASSERT_EQ(post(QStringLiteral("/salesperson/quotes"), body(id), seller).status, 201);
+    const QString other = otherSeller(QStringLiteral("+919845055555"));
+    struct Case {
+        const char* name;
+        std::function<Answer()> call;
+        int status;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"lists", [&] { return get(QStringLiteral("/salesperson/quotes"), other); }, 200, ""},
+        {"cancels the id",
+         [&] {
+             return post(QStringLiteral("/salesperson/quotes/") + id + QStringLiteral("/cancel"), Json::object(),
+                         other);
+         },
+         404, "QUOTE_NOT_FOUND"},
+        {"sends the same id and lines", [&] { return post(QStringLiteral("/salesperson/quotes"), body(id), other); },
+         422, "QUOTE_ID_IN_USE"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = c.call();
+        EXPECT_EQ(a.status, c.status) << c.name << " " << a.body.dump();
+        EXPECT_EQ(a.code(), c.code) << c.name;
+        if (a.status == 200) EXPECT_EQ(a.body["quotes"], Json::array()) << c.name;
+    }
+    // The first salesperson's quote is as it was: still open, theirs, and the only one.
+    const Answer mine = get(QStringLiteral("/salesperson/quotes"), seller);
+    ASSERT_EQ(mine.body["quotes"].size(), 1u);
+    EXPECT_EQ(mine.body["quotes"][0]["quoteId"], id.toStdString());
+    EXPECT_EQ(mine.body["quotes"][0]["status"], "SENT");
+    EXPECT_EQ(quotesStored(), 1);
+}
+
 TEST_F(SellerQuotes, ANewUploadReplacesTheSameSpareUploadOnly) {
     const auto id = [&](const char* purpose, const QString& token) {
         const Answer a = upload(jpeg, "image/jpeg", purpose, token);
