@@ -1,6 +1,18 @@
 #include "page.h"
 
+#include "api.h"
+
 namespace tavelko::server {
+
+std::optional<PageCursor> queryPageCursor(const Call& c) {
+    const auto cursor = c.queryValue("cursor");
+    if (!cursor) return std::nullopt;
+    const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
+    bool ok = false;
+    const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
+    if (!ok || cut + 1 >= cursor->size()) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
+    return PageCursor{at, cursor->mid(cut + 1)};
+}
 
 SqlValue cursorInstant(const std::optional<PageCursor>& cursor) {
     return cursor ? SqlValue(cursor->at) : SqlValue(nullptr);

@@ -12,12 +12,18 @@
 
 namespace tavelko::server {
 
-// A keyset page of a listing, newest first: the instant and id of the last item of the page
-// before, written "<instant>_<id>".
+// A keyset page of a listing: the order value (mostly an instant) and id of the last item of
+// the page before, written "<value>_<id>".
 struct PageCursor {
     qint64 at = 0;
     QString id;
 };
+
+struct Call;
+
+// The "cursor" query value, "<value>_<id>"; nothing when it is absent, 400 when it cannot
+// be read.
+std::optional<PageCursor> queryPageCursor(const Call& c);
 
 // The cursor's two bound values for "(?a IS NULL OR t < ?a OR (t = ?a AND id … ?b))":
 // null and an empty text when there is none.

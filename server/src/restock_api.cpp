@@ -3,6 +3,7 @@
 
 #include "api.h"
 #include "page.h"
+#include "quote_status.h"
 
 #include "domain/iso_instant.h"
 #include "domain/json_read.h"
@@ -22,13 +23,6 @@ Json textOrNull(const std::optional<QString>& s) { return s ? Json(utf8(*s)) : J
 
 constexpr qint64 kMaxPage = 50;
 
-// The status the owner sees: a sent quote past its expiry has expired.
-QString effectiveStatus(const Row& q, qint64 now) {
-    const QString status = q.text("status");
-    if (status == QLatin1String("SENT") && q.integer("expires_at_ms") <= now) return QStringLiteral("EXPIRED");
-    return status;
-}
-
 Json quoteJson(const Row& q, qint64 now) {
     Json lines = Json::array();
     for (const auto& l : Json::parse(q.text("lines_json").toStdString())) {
@@ -44,11 +38,11 @@ Json quoteJson(const Row& q, qint64 now) {
     }
     Json out{{"quoteId", utf8(q.text("id"))},
              {"salespersonName", textOrNull(q.optText("salesperson_name"))},
-             {"status", utf8(effectiveStatus(q, now))},
+             {"status", utf8(effectiveQuoteStatus(q, now))},
              {"createdAt", utf8(isoUtcMillis(q.integer("created_at_ms")))},
              {"expiresAt", utf8(isoUtcMillis(q.integer("expires_at_ms")))},
-             {"decidedAt", q.optInteger("decided_at_ms") ? Json(utf8(isoUtcMillis(*q.optInteger("decided_at_ms"))))
-                                                         : Json(nullptr)},
+             {"decidedAt",
+              q.optInteger("decided_at_ms") ? Json(utf8(isoUtcMillis(*q.optInteger("decided_at_ms")))) : Json(nullptr)},
              {"totalAmount", utf8(formatPaise(q.integer("total_paise")))},
              {"lines", lines}};
     if (const auto phone = q.optText("seller_phone")) {
@@ -116,14 +110,7 @@ Reply Api::listRestockQuotes(Call& c) {
     const Caller& who = c.who();
     const qint64 limit = c.queryInteger("limit", 1, kMaxPage, kMaxPage, "must be 1 to 50");
     // The cursor is the last quote of the page before: its time and id, newest first.
-    std::optional<PageCursor> before;
-    if (const auto cursor = c.queryValue("cursor")) {
-        const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
-        bool ok = false;
-        const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
-        if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-        before = PageCursor{at, cursor->mid(cut + 1)};
-    }
+    const auto before = queryPageCursor(c);
     const auto rows = store_.all(
         "SELECT * FROM restock_quotes WHERE shop_id = ?1 "
         "AND (?2 IS NULL OR created_at_ms < ?2 OR (created_at_ms = ?2 AND id > ?3)) "
@@ -137,7 +124,7 @@ Json Api::applyQuoteAccept(const Caller& caller, const Json& payload) {
     requireOwner(caller);
     const Row q = quoteOf(store_, caller, payload);
     const QString id = q.text("id");
-    const QString status = effectiveStatus(q, now());
+    const QString status = effectiveQuoteStatus(q, now());
     Json answer;
     if (status == QLatin1String("ACCEPTED")) {
         answer = decisionAnswer(id, "ALREADY_ACCEPTED", nullptr, status);
@@ -199,7 +186,7 @@ Json Api::applyQuoteDecline(const Caller& caller, const Json& payload) {
     const Row q = quoteOf(store_, caller, payload);
     const QString reason = Fields(payload).oneOf("reason", {"PRICE_TOO_HIGH", "BOUGHT_ELSEWHERE", "OUT_OF_BUDGET", "OTHER"});
     const QString id = q.text("id");
-    const QString status = effectiveStatus(q, now());
+    const QString status = effectiveQuoteStatus(q, now());
     if (status == QLatin1String("DECLINED")) return decisionAnswer(id, "ALREADY_DECLINED", nullptr, status);
     if (status == QLatin1String("SENT")) {
         store_.run("UPDATE restock_quotes SET status = 'DECLINED', decided_at_ms = ?1, decline_reason = ?2 WHERE id = ?3",

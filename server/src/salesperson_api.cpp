@@ -1,6 +1,7 @@
 // The salesperson's side: coverage, the seller card, and the live feed over the shops that
 // share their low stock (the list, the map pins, one shop's low items, the digests).
 #include "api.h"
+#include "page.h"
 #include "seller_area.h"
 
 #include "domain/catalog.h"
@@ -83,17 +84,6 @@ std::optional<Point> queryPoint(const Call& c) {
     if (!okLat || !okLng || !std::isfinite(la) || !std::isfinite(lo) || std::fabs(la) > 90 || std::fabs(lo) > 180)
         refuse(400, "INVALID_REQUEST", QStringLiteral("lat, lng: must both be coordinates"));
     return Point{la, lo};
-}
-
-// "<number>_<id>": the order value and id of the last item of the page before.
-std::optional<std::pair<qint64, QString>> queryCursor(const Call& c) {
-    const auto cursor = c.queryValue("cursor");
-    if (!cursor) return std::nullopt;
-    const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
-    bool ok = false;
-    const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
-    if (!ok || cut + 1 >= cursor->size()) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-    return std::pair{at, cursor->mid(cut + 1)};
 }
 
 QString isoOf(qint64 ms) { return isoUtcMillis(ms); }
@@ -304,7 +294,7 @@ Reply Api::listSellerShops(Call& c) {
     if (c.queryValue("sort") && !nearest) refuse(400, "INVALID_REQUEST", QStringLiteral("sort: must be nearest"));
     const auto position = queryPoint(c);
     if (nearest && !position) refuse(400, "INVALID_REQUEST", QStringLiteral("sort: nearest needs lat and lng"));
-    const auto cursor = queryCursor(c);
+    const auto cursor = queryPageCursor(c);
     const Coverage cover = coverageOf(store_, *c.who().userId);
     std::vector<FeedShop> shops = feedShops(store_, cover, position, now());
     std::erase_if(shops, [](const FeedShop& s) { return !s.inCoverage || s.low.empty(); });
@@ -315,9 +305,9 @@ Reply Api::listSellerShops(Call& c) {
     const auto cursorValue = [nearest](const FeedShop& s) { return nearest ? *s.distance : s.low.front().sinceMs; };
     auto from = shops.begin();
     if (cursor) {
-        const qint64 k = nearest ? cursor->first : -cursor->first;
+        const qint64 k = nearest ? cursor->at : -cursor->at;
         from = std::find_if(shops.begin(), shops.end(),
-                            [&](const FeedShop& s) { return key(s) > k || (key(s) == k && s.id > cursor->second); });
+                            [&](const FeedShop& s) { return key(s) > k || (key(s) == k && s.id > cursor->id); });
     }
     Json list = Json::array();
     const FeedShop* last = nullptr;
@@ -404,7 +394,7 @@ Reply Api::sellerShopLowStock(Call& c) {
 
 Reply Api::listDigests(Call& c) {
     const qint64 limit = c.queryInteger("limit", 1, kMaxDigestsPage, 20, "must be 1 to 50");
-    const auto cursor = queryCursor(c);
+    const auto cursor = queryPageCursor(c);
     const Coverage cover = coverageOf(store_, *c.who().userId);
     struct Note {
         const FeedShop* shop;
@@ -422,8 +412,8 @@ Reply Api::listDigests(Call& c) {
     Json list = Json::array();
     const Note* last = nullptr;
     for (const Note& n : notes) {
-        if (cursor && (n.item->sinceMs > cursor->first ||
-                       (n.item->sinceMs == cursor->first && n.item->productId <= cursor->second)))
+        if (cursor &&
+            (n.item->sinceMs > cursor->at || (n.item->sinceMs == cursor->at && n.item->productId <= cursor->id)))
             continue;
         if (static_cast<qint64>(list.size()) >= limit) break;
         const LowItem& i = *n.item;

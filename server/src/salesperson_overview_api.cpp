@@ -2,6 +2,7 @@
 // restock inbox reads): the overview of a period against the period before, the demand of
 // the shops in their coverage, and why shops declined.
 #include "api.h"
+#include "quote_status.h"
 #include "seller_area.h"
 
 #include "domain/iso_instant.h"
@@ -55,10 +56,9 @@ std::vector<Quote> quotesOf(Store& store, const QString& userId, qint64 now) {
                    "JOIN restock_quotes q ON q.id = o.quote_id JOIN shops s ON s.id = q.shop_id "
                    "WHERE o.seller_user_id = ?1 ORDER BY q.created_at_ms, q.id",
                    {userId})) {
-        QString status = r.text("status");
-        if (status == QLatin1String("SENT") && r.integer("expires_at_ms") <= now) status = QStringLiteral("EXPIRED");
-        out.push_back({r.text("id"), r.text("shop_id"), r.text("shop_name"), status, r.integer("created_at_ms"),
-                       r.optInteger("decided_at_ms"), r.integer("total_paise"), r.text("lines_json")});
+        out.push_back({r.text("id"), r.text("shop_id"), r.text("shop_name"), effectiveQuoteStatus(r, now),
+                       r.integer("created_at_ms"), r.optInteger("decided_at_ms"), r.integer("total_paise"),
+                       r.text("lines_json")});
     }
     return out;
 }

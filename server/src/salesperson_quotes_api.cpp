@@ -2,6 +2,7 @@
 // restock inbox reads, and the uploads of photos.
 #include "api.h"
 #include "page.h"
+#include "quote_status.h"
 
 #include "domain/iso_instant.h"
 #include "domain/json_read.h"
@@ -30,13 +31,6 @@ constexpr qint64 kMaxQuotesPage = 50;
 // Under the request framing's own cap, so the answer is always this one.
 constexpr qsizetype kMaxFileBytes = 200 * 1024;
 
-// The status the salesperson sees: a sent quote past its expiry has expired.
-QString statusOf(const Row& q, qint64 now) {
-    const QString status = q.text("status");
-    if (status == QLatin1String("SENT") && q.integer("expires_at_ms") <= now) return QStringLiteral("EXPIRED");
-    return status;
-}
-
 Json sellerQuoteJson(const Row& q, qint64 now) {
     Json lines = Json::array();
     for (const auto& l : Json::parse(q.text("lines_json").toStdString())) {
@@ -53,7 +47,7 @@ Json sellerQuoteJson(const Row& q, qint64 now) {
     return Json{{"quoteId", utf8(q.text("id"))},
                 {"shopId", utf8(q.text("shop_id"))},
                 {"shopName", utf8(q.text("shop_name"))},
-                {"status", utf8(statusOf(q, now))},
+                {"status", utf8(effectiveQuoteStatus(q, now))},
                 {"createdAt", utf8(isoUtcMillis(q.integer("created_at_ms")))},
                 {"expiresAt", utf8(isoUtcMillis(q.integer("expires_at_ms")))},
                 {"decidedAt", decided ? Json(utf8(isoUtcMillis(*decided))) : Json(nullptr)},
@@ -192,14 +186,7 @@ Reply Api::sendSellerQuote(Call& c) {
 
 Reply Api::listSellerQuotes(Call& c) {
     const qint64 limit = c.queryInteger("limit", 1, kMaxQuotesPage, 20, "must be 1 to 50");
-    std::optional<PageCursor> before;
-    if (const auto cursor = c.queryValue("cursor")) {
-        const qsizetype cut = cursor->indexOf(QLatin1Char('_'));
-        bool ok = false;
-        const qint64 at = cut > 0 ? cursor->left(cut).toLongLong(&ok) : 0;
-        if (!ok) refuse(400, "INVALID_REQUEST", QStringLiteral("cursor: cannot be read"));
-        before = PageCursor{at, cursor->mid(cut + 1)};
-    }
+    const auto before = queryPageCursor(c);
     // Newest first; the cursor is the last quote of the page before.
     const auto rows = store_.all(
         "SELECT q.*, s.name AS shop_name FROM seller_quotes o JOIN restock_quotes q ON q.id = o.quote_id "
@@ -216,7 +203,7 @@ Reply Api::cancelSellerQuote(Call& c) {
     const auto q = sellerQuote(store_, userId, c.params.at(0));
     if (!q) refuse(404, "QUOTE_NOT_FOUND");
     // Only an open quote can be withdrawn; one the shop answered, or that ran out, cannot.
-    if (statusOf(*q, now()) != QLatin1String("SENT")) refuse(409, "QUOTE_DECIDED");
+    if (effectiveQuoteStatus(*q, now()) != QLatin1String("SENT")) refuse(409, "QUOTE_DECIDED");
     store_.run("UPDATE restock_quotes SET status = 'CANCELLED', decided_at_ms = ?1 WHERE id = ?2",
                {now(), q->text("id")});
     noteChange(q->text("shop_id"), kRestockChanged);
@@ -236,11 +223,24 @@ Reply Api::uploadFile(Call& c) {
     const QByteArray declared = c.request.header("content-type").split(';').front().trimmed().toLower();
     const auto type = pictureType(bytes);
     if (!type || declared != *type) refuse(415, "UNSUPPORTED_MEDIA_TYPE");
+    // A new picture replaces this person's earlier ones for the same purpose that no record
+    // names yet, so uploads alone never grow the store past one spare file per purpose.
+    const QString userId = *c.who().userId;
+    for (const Row& spare :
+         store_.all("SELECT o.file_id FROM file_owners o WHERE o.user_id = ?1 AND o.purpose = ?2 "
+                    "AND NOT EXISTS (SELECT 1 FROM users u WHERE u.seller_selfie_file_id = o.file_id) "
+                    "AND NOT EXISTS (SELECT 1 FROM restock_quotes q WHERE q.seller_selfie_file_id = o.file_id) "
+                    "AND NOT EXISTS (SELECT 1 FROM shops s WHERE s.shop_photo_file_id = o.file_id "
+                    "OR s.owner_selfie_file_id = o.file_id)",
+                    {userId, *purpose})) {
+        store_.run("DELETE FROM file_owners WHERE file_id = ?1", {spare.text("file_id")});
+        store_.run("DELETE FROM files WHERE id = ?1", {spare.text("file_id")});
+    }
     const QString id = Uuid7Generator(QRandomGenerator::system(), clock_).next();
     store_.run("INSERT INTO files (id, content_type, bytes) VALUES (?1, ?2, ?3)",
                {id, QString::fromLatin1(*type), bytes});
     store_.run("INSERT INTO file_owners (file_id, user_id, purpose, created_at_ms) VALUES (?1, ?2, ?3, ?4)",
-               {id, *c.who().userId, *purpose, now()});
+               {id, userId, *purpose, now()});
     return {201, Json{{"id", utf8(id)}}};
 }
 

@@ -61,6 +61,34 @@ protected:
         return server->api().store().scalar("SELECT COUNT(*) FROM restock_quotes WHERE shop_id = ?1", {shop.shopId});
     }
 
+    Answer upload(const QByteArray& bytes, const char* type, const char* purpose, const QString& token) {
+        HttpRequestData r;
+        r.method = QStringLiteral("POST");
+        r.uri = QUrl(server->baseUrl() + QStringLiteral("/files?purpose=") + QString::fromLatin1(purpose));
+        r.headers.emplace_back(QStringLiteral("Content-Type"), QString::fromLatin1(type));
+        r.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
+        r.bytes = bytes;
+        const HttpResponseData response = runTask(transport->send(r));
+        return Answer{response.status, Json::parse(response.body.toStdString(), nullptr, false)};
+    }
+
+    // A second salesperson, signed in with a card.
+    QString otherSeller(const QString& phone) {
+        const Answer in = signIn(phone, QStringLiteral("install-") + phone.right(4), "SELLER");
+        const Answer made = post(QStringLiteral("/sellers"), Json{{"name", "Asha"}, {"selfieFileId", "selfie-2"}},
+                                 str(in, "accessToken"));
+        EXPECT_EQ(made.status, 200) << made.body.dump();
+        return str(made, "accessToken");
+    }
+
+    bool fileStored(const QString& id) {
+        return server->api().store().scalar("SELECT COUNT(*) FROM files WHERE id = ?1", {id}) +
+                   server->api().store().scalar("SELECT COUNT(*) FROM file_owners WHERE file_id = ?1", {id}) ==
+               2;
+    }
+
+    const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(100, 'x');
+
     QString seller, sellerRefresh;
     ShopOwner shop;
     QString rice, dal;
@@ -253,17 +281,6 @@ TEST_F(SellerQuotes, TheShopsAnswerShowsInTheSellersList) {
 }
 
 TEST_F(SellerQuotes, UploadsAreCheckedPicturesOfTheirUploader) {
-    const auto upload = [&](const QByteArray& bytes, const char* type, const char* purpose, const QString& token) {
-        HttpRequestData r;
-        r.method = QStringLiteral("POST");
-        r.uri = QUrl(server->baseUrl() + QStringLiteral("/files?purpose=") + QString::fromLatin1(purpose));
-        r.headers.emplace_back(QStringLiteral("Content-Type"), QString::fromLatin1(type));
-        r.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
-        r.bytes = bytes;
-        const HttpResponseData response = runTask(transport->send(r));
-        return Answer{response.status, Json::parse(response.body.toStdString(), nullptr, false)};
-    };
-    const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(100, 'x');
     const Answer ok = upload(jpeg, "image/jpeg", "seller_selfie", seller);
     ASSERT_EQ(ok.status, 201) << ok.body.dump();
     const QString id = str(ok, "id");
@@ -300,6 +317,84 @@ TEST_F(SellerQuotes, UploadsAreCheckedPicturesOfTheirUploader) {
     const HttpResponseData photo = runTask(transport->send(read));
     EXPECT_EQ(photo.status, 200);
     EXPECT_EQ(photo.bytes, jpeg);
+}
+
+TEST_F(SellerQuotes, AnotherSalespersonNeitherSeesNorTouchesAQuote) {
+    const QString id = newId();
+    ASSERT_EQ(post(QStringLiteral("/salesperson/quotes"), body(id), seller).status, 201);
+    const QString other = otherSeller(QStringLiteral("+919845055555"));
+    struct Case {
+        const char* name;
+        std::function<Answer()> call;
+        int status;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"lists", [&] { return get(QStringLiteral("/salesperson/quotes"), other); }, 200, ""},
+        {"cancels the id",
+         [&] {
+             return post(QStringLiteral("/salesperson/quotes/") + id + QStringLiteral("/cancel"), Json::object(),
+                         other);
+         },
+         404, "QUOTE_NOT_FOUND"},
+        {"sends the same id and lines", [&] { return post(QStringLiteral("/salesperson/quotes"), body(id), other); },
+         422, "QUOTE_ID_IN_USE"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = c.call();
+        EXPECT_EQ(a.status, c.status) << c.name << " " << a.body.dump();
+        EXPECT_EQ(a.code(), c.code) << c.name;
+        if (a.status == 200) EXPECT_EQ(a.body["quotes"], Json::array()) << c.name;
+    }
+    // The first salesperson's quote is as it was: still open, theirs, and the only one.
+    const Answer mine = get(QStringLiteral("/salesperson/quotes"), seller);
+    ASSERT_EQ(mine.body["quotes"].size(), 1u);
+    EXPECT_EQ(mine.body["quotes"][0]["quoteId"], id.toStdString());
+    EXPECT_EQ(mine.body["quotes"][0]["status"], "SENT");
+    EXPECT_EQ(quotesStored(), 1);
+}
+
+TEST_F(SellerQuotes, ANewUploadReplacesTheSameSpareUploadOnly) {
+    const auto id = [&](const char* purpose, const QString& token) {
+        const Answer a = upload(jpeg, "image/jpeg", purpose, token);
+        EXPECT_EQ(a.status, 201) << a.body.dump();
+        return str(a, "id");
+    };
+    const QString first = id("seller_selfie", seller);
+    const QString photo = id("shop_photo", seller);
+    const QString theirs = id("seller_selfie", otherSeller(QStringLiteral("+919845066666")));
+    const QString second = id("seller_selfie", seller);
+    // The earlier spare selfie is gone; another purpose's and another person's are kept.
+    EXPECT_FALSE(fileStored(first));
+    EXPECT_TRUE(fileStored(second));
+    EXPECT_TRUE(fileStored(photo));
+    EXPECT_TRUE(fileStored(theirs));
+    for (int i = 0; i < 5; ++i) id("seller_selfie", seller);
+    EXPECT_EQ(
+        server->api().store().scalar(
+            "SELECT COUNT(*) FROM file_owners o JOIN users u ON u.id = o.user_id WHERE u.phone = '+919845012345'"),
+        2);
+
+    // A file a record names stays: the card's selfie, and once the card moves on, the quote's.
+    const QString onCard = id("seller_selfie", seller);
+    ASSERT_EQ(put(QStringLiteral("/sellers/me"), Json{{"name", "Ravi"}, {"selfieFileId", onCard.toStdString()}}, seller)
+                  .status,
+              200);
+    ASSERT_EQ(post(QStringLiteral("/salesperson/quotes"), body(newId()), seller).status, 201);
+    const QString next = id("seller_selfie", seller);
+    EXPECT_TRUE(fileStored(onCard));
+    ASSERT_EQ(
+        put(QStringLiteral("/sellers/me"), Json{{"name", "Ravi"}, {"selfieFileId", next.toStdString()}}, seller).status,
+        200);
+    id("seller_selfie", seller);
+    EXPECT_TRUE(fileStored(onCard));
+    EXPECT_TRUE(fileStored(next));
+    HttpRequestData read;
+    read.method = QStringLiteral("GET");
+    read.uri = QUrl(server->baseUrl() + QStringLiteral("/files/") + onCard);
+    read.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + shop.token);
+    read.wantBytes = true;
+    EXPECT_EQ(runTask(transport->send(read)).status, 200);
 }
 
 }  // namespace
