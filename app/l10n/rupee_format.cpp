@@ -2,6 +2,7 @@
 
 #include "domain/money.h"
 #include "l10n/catalog_text.h"
+#include "l10n/clock_text.h"
 
 namespace tavelko {
 
@@ -52,11 +53,8 @@ QString formatRupeesWhole(qint64 paise) {
 
 QString formatShortDateTime(const QDateTime& local, const AppLocalizations& l10n) {
     const QDate d = local.date();
-    const QTime t = local.time();
-    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
     return QString::number(d.day()) + u' ' + monthShortIn(l10n, d.month()) + QStringLiteral(", ") +
-           QString::number(hour12) + u':' + QStringLiteral("%1").arg(t.minute(), 2, 10, QChar(u'0')) +
-           (t.hour() >= 12 ? QStringLiteral(" pm") : QStringLiteral(" am"));
+           clockText(l10n, local.time());
 }
 
 QString formatDayMonth(const QDateTime& local, const AppLocalizations& l10n) {
