@@ -144,9 +144,13 @@ private:
         bool disposed = false;
     };
 
+    QCoro::Task<void> load(std::shared_ptr<Life> life, qint64 g);
+    QCoro::Task<void> loadNextPage(std::shared_ptr<Life> life, qint64 g, QString cursor);
     std::shared_ptr<PendingRead> readOnce();
     QCoro::Task<void> whenPositionArrives(std::shared_ptr<Life> life, qint64 g, std::shared_ptr<PendingRead> read);
     void apply(const FeedResult<ShopCardsPage>& reply, HomeSort sort, LocationStatus location);
+    // After an unexpected failure of generation g: its busy flags cleared.
+    void settle(qint64 g);
     void set(HomeState next) { state_.set(std::move(next)); }
 
     SalespersonHomeDeps d_;
@@ -171,5 +175,9 @@ inline const Provider<Observable<bool>> isSalespersonProvider{"isSalespersonProv
 std::shared_ptr<SalespersonScoped<SalespersonHomeController>> makeSalespersonHome(Container& c);
 inline const Provider<SalespersonScoped<SalespersonHomeController>> salespersonHomeProvider{"salespersonHomeProvider",
                                                                                             makeSalespersonHome};
+
+// What a salesperson holder calls on an answer that the session ended: the session
+// controller's salespersonSessionEnded, while the container stands.
+std::function<void()> salespersonSessionEndedReporter(Container& c);
 
 }  // namespace tavelko

@@ -69,8 +69,9 @@ private:
     NowMillis now_;
     Observable<MapState> state_;
     qint64 generation_ = 0;
-    // The live list's state as last seen, to tell which change finished a load.
-    HomeState seen_;
+    // The live list as last seen, to tell which change finished a load.
+    bool listLoading_ = false;
+    std::optional<qint64> listLoadedAtMs_;
     Subscription following_;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
