@@ -1,7 +1,12 @@
+#include "core/async.h"
 #include "data/salesperson/salesperson_api.h"
+#include "providers/salesperson_home_controller.h"
+#include "providers/salesperson_map_controller.h"
 #include "server/server_fixture.h"
+#include "support/fake_clock.h"
 #include "support/fake_refresh_token_store.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_positions.h"
 
 #include <set>
 
@@ -273,6 +278,62 @@ TEST_F(SalespersonServer, MapPinsLowItemsAndDigestsReadAsTheAppReadsThem) {
     const auto emptied = runTask(app.shopCards(false));
     ASSERT_TRUE(std::holds_alternative<FeedData<ShopCardsPage>>(emptied));
     EXPECT_TRUE(std::get<FeedData<ShopCardsPage>>(emptied).value.shops.empty());
+}
+
+TEST_F(SalespersonServer, TheLiveListTakesALatePositionAndTheMapFollowsIt) {
+    // Eight low shops going north, the farthest made first, so the recent order is the
+    // nearest one reversed.
+    for (int n = 8; n >= 1; --n) shopAt(n, northBy(n * 0.5), true, {{"snacks", true}});
+    const QString seller = newSeller();
+    auto api = std::make_shared<SalespersonApi>(appCalls(seller));
+    ASSERT_TRUE(std::holds_alternative<FeedData<SellerCoverageData>>(
+        runTask(api->saveCoverage(std::set<QString>{"grocery_kirana"}, SellerPoint{kLat, kLng}, 10))));
+
+    auto positions = std::make_shared<ScriptedPositions>();
+    auto timers = std::make_shared<FakeTimerService>();
+    int sessionEnds = 0;
+    auto home = std::make_shared<SalespersonHomeController>(
+        SalespersonHomeDeps{.api = api,
+                            .positions = positions,
+                            .timers = timers,
+                            .now = clock.function(),
+                            .firstPaintWaitMs = 4000,
+                            .sessionEnded = [&sessionEnds] { ++sessionEnds; }});
+    auto map = std::make_shared<SalespersonMapController>(api, home, clock.function());
+    const auto names = [&] {
+        std::vector<QString> out;
+        for (const ShopCard& c : home->state().shops) out.push_back(c.shopName);
+        return out;
+    };
+
+    launchDetached(home->chooseNearest());
+    timers->advance(4000);
+    ASSERT_TRUE(waitUntil([&] { return !home->state().loading && !map->state().loading; }));
+    EXPECT_EQ(home->state().sort, HomeSort::recent);
+    EXPECT_EQ(home->state().location, LocationStatus::locating);
+    EXPECT_EQ(names(), (std::vector<QString>{"Shop 1", "Shop 2", "Shop 3", "Shop 4", "Shop 5", "Shop 6"}));
+    ASSERT_TRUE(map->state().pins);
+    EXPECT_EQ(map->state().radiusKm, 10);
+    EXPECT_EQ(map->state().pins->green.size(), 8u);
+    EXPECT_EQ(map->state().pins->green[0].shopName, "Shop 1") << "nearest the coverage centre";
+
+    // Recent pages on; the nearest order has a page of its own only.
+    runTask(home->loadMore());
+    ASSERT_EQ(names().size(), 8u);
+    EXPECT_EQ(names()[7], "Shop 8");
+    EXPECT_FALSE(home->state().nextCursor);
+
+    positions->answer(GeoPoint{northBy(4), kLng});
+    ASSERT_TRUE(waitUntil([&] { return home->state().location == LocationStatus::granted; }));
+    EXPECT_EQ(home->state().sort, HomeSort::nearest);
+    ASSERT_EQ(names().size(), 6u);
+    EXPECT_EQ(names()[0], "Shop 8") << "the shop at the position comes first";
+    ASSERT_TRUE(home->state().shops[0].distanceMeters);
+    EXPECT_EQ(*home->state().shops[0].distanceMeters, 0);
+    ASSERT_TRUE(waitUntil([&] {
+        return !map->state().loading && map->state().pins && map->state().pins->green[0].shopName == "Shop 8";
+    })) << "the map reloads with the position: its nearest pin is the shop there";
+    EXPECT_EQ(sessionEnds, 0);
 }
 
 }  // namespace

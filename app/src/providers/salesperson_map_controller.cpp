@@ -14,6 +14,7 @@ SalespersonMapController::SalespersonMapController(std::shared_ptr<SalespersonAp
     const HomeState& list = home_->state();
     listLoading_ = list.loading;
     listLoadedAtMs_ = list.loadedAtMs;
+    listPosition_ = home_->position();
     following_ = home_->subscribe([this](const HomeState& next) { follow(next); });
     if (list.loadedAtMs && !list.loading) launchDetached(refresh());
 }
@@ -28,10 +29,13 @@ void SalespersonMapController::dispose() {
 void SalespersonMapController::follow(const HomeState& next) {
     const bool wasLoading = std::exchange(listLoading_, next.loading);
     const auto loadedBefore = std::exchange(listLoadedAtMs_, next.loadedAtMs);
+    const auto positionBefore = std::exchange(listPosition_, home_->position());
     if (life_->disposed) return;
     const bool loadFinished = wasLoading && !next.loading;
-    // A later list of the same refresh (the position came late) arrives with no loading.
-    const bool listDelivered = next.loadedAtMs && next.loadedAtMs != loadedBefore && !next.loading;
+    // A later list of the same refresh (the position came late) arrives with no loading; its
+    // load time may fall in the same millisecond as the first list's, its position does not.
+    const bool listDelivered =
+        next.loadedAtMs && !next.loading && (next.loadedAtMs != loadedBefore || listPosition_ != positionBefore);
     if (loadFinished || listDelivered) launchDetached(refresh());
 }
 

@@ -72,6 +72,7 @@ private:
     // The live list as last seen, to tell which change finished a load.
     bool listLoading_ = false;
     std::optional<qint64> listLoadedAtMs_;
+    std::optional<GeoPoint> listPosition_;
     Subscription following_;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
