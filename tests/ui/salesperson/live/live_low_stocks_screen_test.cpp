@@ -218,6 +218,33 @@ TEST_F(LiveLowStocksScreenTest, OneSelectionMarksTheShopAndOpensTheNarrowSheet) 
     EXPECT_EQ(d.h.find("shop-chosen-s1"), nullptr);
 }
 
+TEST_F(LiveLowStocksScreenTest, TextsFitWideAndNarrowInEnglishAndKannada) {
+    ASSERT_TRUE(start());
+    pastFirstPaint();
+    ASSERT_TRUE(d.waitShown("shop-s0"));
+    ASSERT_TRUE(waitUntil([&] { return d.h.text("list-low-count") == "7 shops with low stock"; }));
+    struct Case {
+        AppLanguage language;
+        QSize size;
+        const char* name;
+    };
+    const Case cases[] = {{AppLanguage::En, {1366, 768}, "seller-live-wide-en"},
+                          {AppLanguage::En, {420, 800}, "seller-live-narrow-en"},
+                          {AppLanguage::Kn, {1366, 768}, "seller-live-wide-kn"},
+                          {AppLanguage::Kn, {420, 800}, "seller-live-narrow-kn"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runTask(QmlTestHarness::language().choose(c.language));
+        d.h.resize(c.size.width(), c.size.height());
+        model()->select(c.size.width() < 900 ? "s1" : "");
+        ASSERT_TRUE(d.h.waitForLayout());
+        d.h.settle(200);
+        expectTextsFit(d.h.item("salesperson-body-live"), c.size.width(), c.name);
+        EXPECT_TRUE(d.keepScreen(c.name));
+    }
+    runTask(QmlTestHarness::language().choose(AppLanguage::En));
+}
+
 TEST_F(LiveLowStocksScreenTest, TheLocationStripSaysWhyDistancesAreMissing) {
     positions->state = LocationAccess::askable;
     ASSERT_TRUE(start({420, 800}));
@@ -226,15 +253,6 @@ TEST_F(LiveLowStocksScreenTest, TheLocationStripSaysWhyDistancesAreMissing) {
     ASSERT_TRUE(d.waitShown("location-ask"));
     ASSERT_TRUE(d.press("location-not-now"));
     EXPECT_TRUE(d.waitGone("location-ask"));
-
-    for (const auto& [lang, size] :
-         {std::pair{AppLanguage::En, QSize{1366, 768}}, std::pair{AppLanguage::Kn, QSize{420, 800}}}) {
-        runTask(QmlTestHarness::language().choose(lang));
-        d.h.resize(size.width(), size.height());
-        ASSERT_TRUE(d.h.waitForLayout());
-        expectTextsFit(d.h.item("salesperson-body-live"), size.width(), "live");
-    }
-    runTask(QmlTestHarness::language().choose(AppLanguage::En));
 }
 
 }  // namespace

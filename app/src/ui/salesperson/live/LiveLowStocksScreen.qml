@@ -13,6 +13,8 @@ Rectangle {
     TextScale.cap: 1.3
     color: Theme.page
     readonly property LiveLowStocksModel model: liveModel
+    // The shown map section's model, whose pins the sheet's card reads.
+    property LiveMapSectionModel mapSource: null
 
     LiveLowStocksModel {
         id: liveModel
@@ -119,10 +121,12 @@ Rectangle {
         visible: liveModel.sheetShown && liveModel.body === LiveLowStocksModel.Loaded
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         z: 5
-        Item {
-            objectName: "map-card-" + liveModel.chosenShopId
+        MapPinCard {
             width: parent.width
-            implicitHeight: 120
+            inSheet: true
+            source: screen.mapSource
+            shopId: liveModel.chosenShopId
+            onCloseRequested: liveModel.select("")
         }
     }
 
@@ -151,11 +155,14 @@ Rectangle {
         onNearestTapped: liveModel.chooseNearest()
     }
 
-    // The live map's place until its section is in.
-    component MapHere: Item {
-        property bool wide: false
-        objectName: "live-map-slot"
-        implicitHeight: 0
+    // The live map section of either layout; the narrow sheet's card reads its pins.
+    component MapHere: LiveMapSection {
+        selectedShopId: liveModel.selectedShopId
+        onSelectRequested: shopId => liveModel.select(shopId)
+        Component.onCompleted: {
+            screen.mapSource = model
+            liveModel.feedMap(model)
+        }
     }
 
     // The scrolling list: what stands above the shops (`above`), then one tile per shop, then
@@ -278,6 +285,7 @@ Rectangle {
                     MapHere {
                         width: mapColumn.width - 32
                         wide: true
+                        mapSide: Math.min(width, mapScroll.height - 90)
                     }
                 }
             }

@@ -9,6 +9,7 @@
 #include "providers/container.h"
 #include "providers/core_providers.h"
 #include "providers/ui_container.h"
+#include "ui/salesperson/live/map_geometry.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -19,15 +20,6 @@ namespace {
 
 QVariantMap action(const QString& key, const QString& label, bool enabled = true) {
     return {{QStringLiteral("key"), key}, {QStringLiteral("label"), label}, {QStringLiteral("enabled"), enabled}};
-}
-
-// The first green pin of the map's answer with the selected shop's id.
-const GreenPin* selectedPinIn(const MapState& map, const std::optional<QString>& shopId) {
-    if (!shopId || !map.pins) return nullptr;
-    for (const GreenPin& pin : map.pins->green) {
-        if (pin.shopId == *shopId) return &pin;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -108,7 +100,19 @@ void LiveLowStocksModel::letGo() {
 void LiveLowStocksModel::show(const HomeState& home, const MapState& map) {
     home_ = home;
     map_ = map;
+    pins_ = map_.pins ? std::make_shared<const MapPinsAnswer>(*map_.pins) : nullptr;
     rebuild();
+}
+
+LiveMapView LiveLowStocksModel::mapView() const {
+    return LiveMapView{map_.center, map_.radiusKm, pins_, std::nullopt, map_.loading};
+}
+
+void LiveLowStocksModel::feedMap(LiveMapSectionModel* section) {
+    if (!section) return;
+    sections_.removeAll(nullptr);
+    if (!sections_.contains(section)) sections_.append(section);
+    section->show(mapView());
 }
 
 void LiveLowStocksModel::rebuild() {
@@ -123,6 +127,9 @@ void LiveLowStocksModel::rebuild() {
         rows.push_back(liveShopRowOf(card, !chosen.isEmpty() && card.shopId == chosen, now, texts));
     }
     shops_->show(std::move(rows));
+    for (const auto& section : sections_) {
+        if (section) section->show(mapView());
+    }
     Q_EMIT changed();
 }
 
@@ -165,7 +172,7 @@ bool LiveLowStocksModel::showLoadMore() const {
 }
 
 QString LiveLowStocksModel::chosenShopId() const {
-    const GreenPin* pin = selectedPinIn(map_, selected_);
+    const GreenPin* pin = chosenPin(map_.pins, selected_);
     return pin ? pin->shopId : QString();
 }
 

@@ -4,10 +4,13 @@
 #include "providers/salesperson_home_controller.h"
 #include "providers/salesperson_map_controller.h"
 #include "ui/common/view_model.h"
+#include "ui/salesperson/live/live_map_section_model.h"
 #include "ui/salesperson/live/live_shop_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -108,6 +111,8 @@ public:
     Q_INVOKABLE void stripAction(const QString& key);
     // The app came back to the foreground.
     Q_INVOKABLE void resumed();
+    // A shown map section, which from now on shows the map state with every change.
+    Q_INVOKABLE void feedMap(tavelko::LiveMapSectionModel* section);
 
 protected:
     void textsSet() override;
@@ -116,6 +121,7 @@ private:
     void watch();
     void letGo();
     void rebuild();
+    LiveMapView mapView() const;
     template <class Fn>
     void run(Fn call);
 
@@ -128,6 +134,8 @@ private:
     HomeState home_;
     MapState map_;
     LiveLocationStrip strip_;
+    std::shared_ptr<const MapPinsAnswer> pins_;
+    QList<QPointer<LiveMapSectionModel>> sections_;
     std::optional<QString> selected_;
     qreal width_ = 0;
     qreal height_ = 0;
