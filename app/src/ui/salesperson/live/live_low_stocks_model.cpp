@@ -6,7 +6,6 @@
 #include "l10n/clock_text.h"
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/shell_texts.h"
-#include "providers/container.h"
 #include "providers/core_providers.h"
 #include "providers/ui_container.h"
 #include "ui/salesperson/live/map_geometry.h"
