@@ -32,6 +32,7 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
+#include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -134,6 +135,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     connect_ = make(newConnectTextsEn, newConnectTextsHi, newConnectTextsKn);
     restock_ = make(newRestockTextsEn, newRestockTextsHi, newRestockTextsKn);
     salespersonFeed_ = make(newSalespersonFeedTextsEn, newSalespersonFeedTextsHi, newSalespersonFeedTextsKn);
+    salespersonPages_ = make(newSalespersonPagesTextsEn, newSalespersonPagesTextsHi, newSalespersonPagesTextsKn);
     counters_ = make(newCountersTextsEn, newCountersTextsHi, newCountersTextsKn);
     shift_ = make(newShiftTextsEn, newShiftTextsHi, newShiftTextsKn);
     syncSheets_ = make(newSyncSheetsTextsEn, newSyncSheetsTextsHi, newSyncSheetsTextsKn);

@@ -37,6 +37,7 @@ class PhoneTexts;
 class ConnectTexts;
 class RestockTexts;
 class SalespersonFeedTexts;
+class SalespersonPagesTexts;
 class CountersTexts;
 class ShiftTexts;
 class SyncSheetsTexts;
@@ -84,6 +85,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::ConnectTexts* connect READ connectObject CONSTANT)
     Q_PROPERTY(tavelko::RestockTexts* restock READ restockObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonFeedTexts* salespersonFeed READ salespersonFeedObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonPagesTexts* salespersonPages READ salespersonPagesObject CONSTANT)
     Q_PROPERTY(tavelko::CountersTexts* counters READ countersObject CONSTANT)
     Q_PROPERTY(tavelko::ShiftTexts* shift READ shiftObject CONSTANT)
     Q_PROPERTY(tavelko::SyncSheetsTexts* syncSheets READ syncSheetsObject CONSTANT)
@@ -122,6 +124,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/connect_texts.h")
     Q_MOC_INCLUDE("l10n/texts/restock_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_feed_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_pages_texts.h")
     Q_MOC_INCLUDE("l10n/texts/counters_texts.h")
     Q_MOC_INCLUDE("l10n/texts/shift_texts.h")
     Q_MOC_INCLUDE("l10n/texts/sync_sheets_texts.h")
@@ -167,6 +170,7 @@ public:
     const ConnectTexts& connect() const { return *connect_; }
     const RestockTexts& restock() const { return *restock_; }
     const SalespersonFeedTexts& salespersonFeed() const { return *salespersonFeed_; }
+    const SalespersonPagesTexts& salespersonPages() const { return *salespersonPages_; }
     const CountersTexts& counters() const { return *counters_; }
     const ShiftTexts& shift() const { return *shift_; }
     const SyncSheetsTexts& syncSheets() const { return *syncSheets_; }
@@ -210,6 +214,7 @@ private:
     ConnectTexts* connectObject() const { return connect_; }
     RestockTexts* restockObject() const { return restock_; }
     SalespersonFeedTexts* salespersonFeedObject() const { return salespersonFeed_; }
+    SalespersonPagesTexts* salespersonPagesObject() const { return salespersonPages_; }
     CountersTexts* countersObject() const { return counters_; }
     ShiftTexts* shiftObject() const { return shift_; }
     SyncSheetsTexts* syncSheetsObject() const { return syncSheets_; }
@@ -251,6 +256,7 @@ private:
     ConnectTexts* connect_ = nullptr;
     RestockTexts* restock_ = nullptr;
     SalespersonFeedTexts* salespersonFeed_ = nullptr;
+    SalespersonPagesTexts* salespersonPages_ = nullptr;
     CountersTexts* counters_ = nullptr;
     ShiftTexts* shift_ = nullptr;
     SyncSheetsTexts* syncSheets_ = nullptr;

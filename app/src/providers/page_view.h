@@ -147,6 +147,9 @@ inline constexpr PageView handoverQuestionDialog{"src/ui/handover/HandoverQuesti
 inline constexpr PageView salespersonSignOutDialog{"src/ui/salesperson/shell/SalespersonSignOutDialog.qml",
                                                    PageKind::dialog, true};
 
+// A shop's low items as a salesperson sees them: {"shopId", "shopName"}; answers nothing.
+inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStockPage.qml", PageKind::page};
+
 }  // namespace views
 
 }  // namespace tavelko

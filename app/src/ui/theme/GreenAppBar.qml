@@ -15,6 +15,8 @@ Rectangle {
     property bool canGoBack: false
     // Shown but greyed while the page cannot go back for now (a request runs).
     property bool backEnabled: true
+    // Lines the title may take on the dark bar.
+    property int titleLines: 2
     default property alias actions: actionRow.data
     signal backClicked()
 
@@ -51,7 +53,7 @@ Rectangle {
             Layout.fillWidth: true
             title: bar.title
             subtitle: bar.subtitle
-            maxLines: 2
+            maxLines: bar.titleLines
         }
         Text {
             visible: bar.titleView === null && bar.wide
