@@ -31,6 +31,7 @@
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
+#include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/shell_texts.h"
@@ -146,6 +147,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     syncStatus_ = make(newSyncStatusTextsEn, newSyncStatusTextsHi, newSyncStatusTextsKn);
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
+    salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

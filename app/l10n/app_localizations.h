@@ -47,6 +47,7 @@ class SignedInTexts;
 class SyncStatusTexts;
 class HandoverTexts;
 class HistoryTexts;
+class SalespersonLiveTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -95,6 +96,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SyncStatusTexts* syncStatus READ syncStatusObject CONSTANT)
     Q_PROPERTY(tavelko::HandoverTexts* handover READ handoverObject CONSTANT)
     Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -134,6 +136,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/sync_status_texts.h")
     Q_MOC_INCLUDE("l10n/texts/handover_texts.h")
     Q_MOC_INCLUDE("l10n/texts/history_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -180,6 +183,7 @@ public:
     const SyncStatusTexts& syncStatus() const { return *syncStatus_; }
     const HandoverTexts& handover() const { return *handover_; }
     const HistoryTexts& history() const { return *history_; }
+    const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -224,6 +228,7 @@ private:
     SyncStatusTexts* syncStatusObject() const { return syncStatus_; }
     HandoverTexts* handoverObject() const { return handover_; }
     HistoryTexts* historyObject() const { return history_; }
+    SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -266,6 +271,7 @@ private:
     SyncStatusTexts* syncStatus_ = nullptr;
     HandoverTexts* handover_ = nullptr;
     HistoryTexts* history_ = nullptr;
+    SalespersonLiveTexts* salespersonLive_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

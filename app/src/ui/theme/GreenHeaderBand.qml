@@ -11,6 +11,8 @@ Rectangle {
     property string subtitle
     property string titleKey: "header-title"
     property string subtitleKey: "header-subtitle"
+    // Lines the subtitle may take before it is cut.
+    property int subtitleLines: 1
     default property alias actions: actionRow.data
     property Component bottomRow: null
     // Tells the views in the actions that they sit on the green band.
@@ -33,6 +35,7 @@ Rectangle {
                 subtitle: band.subtitle
                 titleKey: band.titleKey
                 subtitleKey: band.subtitleKey
+                subtitleLines: band.subtitleLines
             }
             Item {
                 id: actionsBox

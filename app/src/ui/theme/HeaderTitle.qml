@@ -7,6 +7,7 @@ Column {
     property string title
     property string subtitle
     property int maxLines: 1
+    property int subtitleLines: 1
     property string titleKey: "header-title"
     property string subtitleKey: "header-subtitle"
     spacing: 2
@@ -33,7 +34,8 @@ Column {
         color: Theme.headerSubtitle
         font.family: TextScale.bodyMedium.family
         font.pixelSize: Math.round(13 * TextScale.factor)
-        maximumLineCount: 1
+        wrapMode: parent.subtitleLines > 1 ? Text.Wrap : Text.NoWrap
+        maximumLineCount: parent.subtitleLines
         elide: Text.ElideRight
     }
 }

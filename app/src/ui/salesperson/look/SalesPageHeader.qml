@@ -10,6 +10,8 @@ Item {
     property string title
     property string subtitle
     property string subtitleKey: "header-subtitle"
+    // Lines the subtitle may take before it is cut.
+    property int subtitleLines: 1
     // The views at the right end; may be empty.
     property list<Item> actions
     property bool wide: false
@@ -43,7 +45,8 @@ Item {
                 textFormat: Text.PlainText
                 font: TextScale.bodySmall
                 color: Theme.textSecondary
-                maximumLineCount: 1
+                wrapMode: header.subtitleLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: header.subtitleLines
                 elide: Text.ElideRight
             }
         }
@@ -72,6 +75,7 @@ Item {
         titleKey: header.wide ? "" : "header-title"
         subtitle: header.wide ? "" : header.subtitle
         subtitleKey: header.wide ? "" : header.subtitleKey
+        subtitleLines: header.subtitleLines
         Row {
             id: bandActions
             objectName: header.wide ? "" : "header-actions"

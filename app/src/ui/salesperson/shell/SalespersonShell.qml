@@ -88,13 +88,11 @@ FocusScope {
                 Layout.fillHeight: true
 
                 // Live Low Stocks: always built; hidden, it takes no input and draws nothing.
-                SalespersonTabPlaceholder {
+                LiveLowStocksScreen {
                     objectName: "salesperson-body-live"
                     anchors.fill: parent
                     visible: shellModel.selectedIndex === 0
                     enabled: visible
-                    textName: "spTabLive"
-                    wide: shellModel.sideRail
                 }
                 Loader {
                     id: other
