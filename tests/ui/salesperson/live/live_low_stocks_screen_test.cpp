@@ -86,7 +86,6 @@ protected:
         d.h.settle();
     }
 
-    GateDevice d;
     std::shared_ptr<StillPositionSource> positions = std::make_shared<StillPositionSource>();
     std::function<FakeResponse(const FakeRequest&)> shops = [](const FakeRequest& r) {
         if (r.query.contains("cursor=")) return FakeResponse::json(200, shopsPage(3, 2, false));
@@ -105,6 +104,8 @@ protected:
                                                  {"greenTruncated", false},
                                                  {"greyTruncated", false}});
     QStringList shopQueries;
+    // Last, so it goes first: its server answers from the members above until it stops.
+    GateDevice d;
 };
 
 TEST_F(LiveLowStocksScreenTest, TheBodyFollowsTheLiveListFromLoadingToTheListOrItsProblem) {
@@ -153,6 +154,81 @@ TEST_P(LiveBodyTest, EachFirstAnswerHasItsBody) {
 INSTANTIATE_TEST_SUITE_P(States, LiveBodyTest,
                          ::testing::Values(std::pair{200, "home-empty"}, std::pair{503, "home-problem"},
                                            std::pair{403, "home-inactive"}));
+
+TEST_F(LiveLowStocksScreenTest, AFailedLoadShowsItsErrorViewOrBannerAndEachRetryReloads) {
+    int status = 503;
+    shops = [&status](const FakeRequest&) {
+        return status == 200 ? FakeResponse::json(200, shopsPage(0, 3, false))
+                             : FakeResponse::json(status, Json::object());
+    };
+    ASSERT_TRUE(start());
+    pastFirstPaint();
+    // Nothing loaded yet: the error view fills the body, its retry the live list's refresh.
+    ASSERT_TRUE(d.waitShown("feed-error"));
+    EXPECT_EQ(d.h.text("feed-problem"), "Something went wrong on our side. Try again.");
+    EXPECT_FALSE(d.h.isShown("stale-banner"));
+    const qsizetype asked = shopQueries.size();
+    status = 200;
+    ASSERT_TRUE(d.press("feed-retry"));
+    ASSERT_TRUE(d.waitShown("shop-s0"));
+    EXPECT_EQ(shopQueries.size(), asked + 1);
+    EXPECT_FALSE(d.h.isShown("feed-error"));
+    EXPECT_FALSE(d.h.isShown("stale-banner"));
+
+    // A later reload fails: the list stays under the stale banner, whose retry reloads.
+    status = 503;
+    model()->refresh();
+    ASSERT_TRUE(d.waitShown("stale-banner"));
+    EXPECT_TRUE(
+        d.h.text("stale-text").startsWith("Something went wrong on our side. Try again. Showing the list from "))
+        << d.h.text("stale-text").toStdString();
+    EXPECT_TRUE(d.h.isShown("shop-s0"));
+    EXPECT_FALSE(d.h.isShown("feed-error"));
+    status = 200;
+    ASSERT_TRUE(d.press("stale-retry"));
+    EXPECT_TRUE(d.waitGone("stale-banner"));
+    EXPECT_TRUE(d.h.isShown("shop-s0"));
+}
+
+// A shop card's tap and the sheet's "Open list" each open that shop's low-stock page.
+class LiveOpenShopTest : public LiveLowStocksScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveOpenShopTest, TheTapOpensTheShopsPage) {
+    const bool fromSheet = GetParam();
+    ASSERT_TRUE(start({420, 800}));
+    pastFirstPaint();
+    ASSERT_TRUE(d.waitShown("shop-s1"));
+    if (fromSheet) {
+        ASSERT_TRUE(waitUntil([&] { return !model()->sortCountText().isEmpty(); }));
+        model()->select("s1");
+        ASSERT_TRUE(d.waitShown("map-card-s1"));
+        ASSERT_TRUE(d.press("map-card-open"));
+    } else {
+        ASSERT_TRUE(d.h.click("shop-s1"));
+    }
+    ASSERT_TRUE(d.waitShown("shop-low-stock-page"));
+    QObject* page = d.h.find("shop-low-stock-page");
+    EXPECT_EQ(page->property("shopId").toString(), "s1");
+    EXPECT_EQ(page->property("shopName").toString(), fromSheet ? "Shop s1" : "Shop number 1");
+    // Opening a shop never changes the selection.
+    EXPECT_EQ(model()->selectedShopId(), fromSheet ? "s1" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(From, LiveOpenShopTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheSheet" : "TheTile"; });
+
+TEST_F(LiveLowStocksScreenTest, AnInactiveAccountGetsTheSignOutViewOnly) {
+    shops = [](const FakeRequest&) { return FakeResponse::json(403, Json::object()); };
+    ASSERT_TRUE(start());
+    pastFirstPaint();
+    ASSERT_TRUE(d.waitShown("access-inactive"));
+    EXPECT_EQ(d.h.text("inactive-text"), "Your salesperson access is not active.");
+    EXPECT_TRUE(d.h.isShown("inactive-sign-out"));
+    EXPECT_FALSE(d.h.isShown("home-list"));
+    EXPECT_FALSE(d.h.isShown("feed-error"));
+    ASSERT_TRUE(d.press("inactive-sign-out"));
+    EXPECT_TRUE(d.waitGone("salesperson-shell"));
+}
 
 TEST_F(LiveLowStocksScreenTest, LoadMoreAppendsThePageInRecentOnly) {
     ASSERT_TRUE(start({420, 800}));

@@ -52,9 +52,10 @@ protected:
     int coverageReads() { return d.server.count("GET", "/salesperson/coverage"); }
     double bannerHeight() { return d.h.item("banner")->height(); }
 
-    GateDevice d;
     FakeResponse card = FakeResponse::json(200, Json::object());
     FakeResponse cover = FakeResponse::json(200, coverage(false, Json::array()));
+    // Last, so it goes first: its server answers from the members above until it stops.
+    GateDevice d;
 };
 
 TEST_F(SellerSetupBannerTest, EachMissingPieceHasItsCardInOrder) {

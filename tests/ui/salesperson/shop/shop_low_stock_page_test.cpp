@@ -96,9 +96,10 @@ protected:
     }
     bool quoteShown() { return d.h.isShown("quote-restock"); }
 
-    GateDevice d;
     FakeResponse answer = FakeResponse::json(503, Json::object());
     std::shared_ptr<FakeHold> hold;
+    // Last, so it goes first: its server answers from the members above until it stops.
+    GateDevice d;
 };
 
 TEST_F(ShopLowStockPageTest, TheItemsShowUnderTheShopsNameWithTheQuoteButton) {

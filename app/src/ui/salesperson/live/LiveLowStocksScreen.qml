@@ -16,6 +16,8 @@ Rectangle {
     // The shown map section's model, whose pins the sheet's card reads.
     property LiveMapSectionModel mapSource: null
 
+    RouteOpener { id: routes }
+
     LiveLowStocksModel {
         id: liveModel
         texts: L10n.texts
@@ -47,6 +49,7 @@ Rectangle {
                     objectName: liveModel.wide ? "map-change-area" : ""
                     visible: liveModel.wide
                     text: L10n.texts.salespersonLive.slChangeArea()
+                    onClicked: liveModel.changeArea()
                 },
                 AbstractButton {
                     id: narrowRefresh
@@ -88,10 +91,12 @@ Rectangle {
             Layout.fillHeight: true
 
             // Not an active salesperson: nothing else under the header.
-            Item {
+            Loader {
                 objectName: "home-inactive"
                 anchors.fill: parent
-                visible: liveModel.body === LiveLowStocksModel.Inactive
+                active: liveModel.body === LiveLowStocksModel.Inactive
+                visible: active
+                sourceComponent: AccessInactiveView {}
             }
 
             BusyIndicator {
@@ -102,10 +107,16 @@ Rectangle {
             }
 
             // Nothing loaded yet and the load failed.
-            Item {
+            Loader {
                 objectName: "home-problem"
                 anchors.fill: parent
-                visible: liveModel.body === LiveLowStocksModel.Problem
+                active: liveModel.body === LiveLowStocksModel.Problem
+                visible: active
+                sourceComponent: FeedErrorView {
+                    problemText: liveModel.problemText
+                    offline: liveModel.problemOffline
+                    onRetry: liveModel.refresh()
+                }
             }
 
             Loader {
@@ -127,17 +138,21 @@ Rectangle {
             source: screen.mapSource
             shopId: liveModel.chosenShopId
             onCloseRequested: liveModel.select("")
+            onOpenListRequested: (shopId, shopName) => liveModel.openShop(shopId, shopName)
+            onRouteRequested: (latitude, longitude) => routes.open(latitude, longitude)
         }
     }
 
     // The stale banner and the location strip, above the list in both layouts.
     component Notices: Column {
         spacing: 0
-        Item {
-            objectName: "stale-banner-slot"
+        StaleBanner {
             width: parent.width
-            height: 0
             visible: liveModel.stale
+            height: visible ? implicitHeight : 0
+            problemText: liveModel.problemText
+            loadedAtMs: liveModel.loadedAtMs
+            onRetry: liveModel.refresh()
         }
         LocationStrip {
             width: parent.width
@@ -157,8 +172,17 @@ Rectangle {
 
     // The live map section of either layout; the narrow sheet's card reads its pins.
     component MapHere: LiveMapSection {
+        id: mapHere
         selectedShopId: liveModel.selectedShopId
+        staleSentence: liveModel.mapProblemText
         onSelectRequested: shopId => liveModel.select(shopId)
+        onOpenShopRequested: (shopId, shopName) => liveModel.openShop(shopId, shopName)
+        onRouteRequested: (latitude, longitude) => routes.open(latitude, longitude)
+        Connections {
+            target: mapHere.model
+            function onRetryRequested() { liveModel.retryMap() }
+            function onChangeAreaRequested() { liveModel.changeArea() }
+        }
         Component.onCompleted: {
             screen.mapSource = model
             liveModel.feedMap(model)
@@ -181,10 +205,8 @@ Rectangle {
         header: Column {
             width: list.width
             bottomPadding: 8
-            Item {
-                objectName: "setup-banner-slot"
+            SellerSetupBanner {
                 width: parent.width
-                height: 0
             }
             Loader {
                 width: parent.width
@@ -192,10 +214,12 @@ Rectangle {
             }
         }
         delegate: ShopCardTile {
+            required property real latitude
+            required property real longitude
             width: ListView.view.width - 24
             x: 12
-            onOpened: {}
-            onRouteAsked: {}
+            onOpened: liveModel.openShop(shopId, shopName)
+            onRouteAsked: routes.open(latitude, longitude)
         }
         footer: Column {
             width: list.width
@@ -253,6 +277,7 @@ Rectangle {
                     objectName: "home-empty-widen"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: L10n.texts.salespersonLive.slEmptyWiden()
+                    onClicked: liveModel.changeArea()
                 }
             }
             // Room to scroll the last rows above the sheet.

@@ -7,11 +7,16 @@
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "providers/core_providers.h"
+#include "providers/feature_ports.h"
+#include "providers/page_stack.h"
 #include "providers/ui_container.h"
 #include "ui/salesperson/live/map_geometry.h"
+#include "ui/salesperson/notices/feed_problem_text.h"
+#include "ui/salesperson/shop/shop_low_stock_opener.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace tavelko {
@@ -19,6 +24,13 @@ namespace {
 
 QVariantMap action(const QString& key, const QString& label, bool enabled = true) {
     return {{QStringLiteral("key"), key}, {QStringLiteral("label"), label}, {QStringLiteral("enabled"), enabled}};
+}
+
+// Keeps `*flag` set while the page `open` showed stays open, however it ends.
+QCoro::Task<void> whileOpen(QPointer<LiveLowStocksModel> self, bool LiveLowStocksModel::*flag,
+                            QCoro::Task<void> open) {
+    const ClearOnExit clear(self, [flag](LiveLowStocksModel& model) { model.*flag = false; });
+    co_await std::move(open);
 }
 
 }  // namespace
@@ -104,7 +116,9 @@ void LiveLowStocksModel::show(const HomeState& home, const MapState& map) {
 }
 
 LiveMapView LiveLowStocksModel::mapView() const {
-    return LiveMapView{map_.center, map_.radiusKm, pins_, std::nullopt, map_.loading};
+    // The home feed's own problem shows in the body; the map then says nothing of its own.
+    const std::optional<FeedProblem> stale = home_.problem ? std::nullopt : map_.problem;
+    return LiveMapView{map_.center, map_.radiusKm, pins_, stale, map_.loading};
 }
 
 void LiveLowStocksModel::feedMap(LiveMapSectionModel* section) {
@@ -181,6 +195,46 @@ void LiveLowStocksModel::select(const QString& shopId) {
     if (next == selected_) return;
     selected_ = next;
     rebuild();
+}
+
+QString LiveLowStocksModel::problemText() const {
+    return home_.problem ? tavelko::problemText(t(), *home_.problem) : QString();
+}
+
+QString LiveLowStocksModel::mapProblemText() const {
+    const auto stale = mapView().staleProblem;
+    return stale ? tavelko::problemText(t(), *stale) : QString();
+}
+
+bool LiveLowStocksModel::problemOffline() const {
+    return home_.problem && home_.problem->kind == FeedProblemKind::offline;
+}
+
+QVariant LiveLowStocksModel::loadedAtMs() const {
+    return home_.loadedAtMs ? QVariant::fromValue(*home_.loadedAtMs) : QVariant();
+}
+
+void LiveLowStocksModel::openShop(const QString& shopId, const QString& shopName) {
+    // One page per tap burst: a second tap while it opens does nothing.
+    if (openingShop_ || shopId.isEmpty()) return;
+    openingShop_ = true;
+    launchDetached(whileOpen(this, &LiveLowStocksModel::openingShop_,
+                             openShopLowStockPage(container().readShared(pageStackProvider), shopId, shopName)));
+}
+
+void LiveLowStocksModel::changeArea() {
+    if (openingCoverage_) return;
+    openingCoverage_ = true;
+    // The coverage page is not on this device yet: the menu's titled stand-in opens. It
+    // saves nothing, so nothing reloads when it closes.
+    launchDetached(
+        whileOpen(this, &LiveLowStocksModel::openingCoverage_,
+                  openPlaceholderPage(container().readShared(pageStackProvider), QStringLiteral("spMyCoverage"))));
+}
+
+void LiveLowStocksModel::retryMap() {
+    if (!mapController_) return;
+    launchDetachedFn([c = mapController_] { return c->refresh(); });
 }
 
 template <class Fn>

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include <memory>
@@ -66,6 +67,13 @@ private:
     // The selected shop among the map's green pins; empty when none is.
     Q_PROPERTY(QString chosenShopId READ chosenShopId NOTIFY changed)
     Q_PROPERTY(bool sheetShown READ sheetShown NOTIFY changed)
+    // The live list's problem as its sentence, empty when none, and whether it is the
+    // offline one; with when the list still shown was loaded (ms since the epoch, or
+    // undefined) for the stale banner.
+    Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
+    Q_PROPERTY(QString mapProblemText READ mapProblemText NOTIFY changed)
+    Q_PROPERTY(bool problemOffline READ problemOffline NOTIFY changed)
+    Q_PROPERTY(QVariant loadedAtMs READ loadedAtMs NOTIFY changed)
 
 public:
     explicit LiveLowStocksModel(QObject* parent = nullptr);
@@ -94,6 +102,10 @@ public:
     QString selectedShopId() const { return selected_.value_or(QString()); }
     QString chosenShopId() const;
     bool sheetShown() const { return !wide() && !chosenShopId().isEmpty(); }
+    QString problemText() const;
+    QString mapProblemText() const;
+    bool problemOffline() const;
+    QVariant loadedAtMs() const;
 
     const HomeState& home() const { return home_; }
     const MapState& map() const { return map_; }
@@ -111,6 +123,12 @@ public:
     Q_INVOKABLE void stripAction(const QString& key);
     // The app came back to the foreground.
     Q_INVOKABLE void resumed();
+    // A shop card's or a pin card's "Open list": the shop's low-stock page.
+    Q_INVOKABLE void openShop(const QString& shopId, const QString& shopName);
+    // "Change area" and "Change your coverage": the coverage page.
+    Q_INVOKABLE void changeArea();
+    // The map section's own retry: the map alone reloads.
+    Q_INVOKABLE void retryMap();
     // A shown map section, which from now on shows the map state with every change.
     Q_INVOKABLE void feedMap(tavelko::LiveMapSectionModel* section);
 
@@ -137,6 +155,8 @@ private:
     std::shared_ptr<const MapPinsAnswer> pins_;
     QList<QPointer<LiveMapSectionModel>> sections_;
     std::optional<QString> selected_;
+    bool openingShop_ = false;
+    bool openingCoverage_ = false;
     qreal width_ = 0;
     qreal height_ = 0;
     LiveShopListModel* shops_;
