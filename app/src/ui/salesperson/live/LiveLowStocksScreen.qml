@@ -200,11 +200,16 @@ Rectangle {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {}
+        // The header (banner, map) grows after the first layout; a list the user has not
+        // scrolled keeps showing it from its top instead of sliding it under the notices.
+        property bool atTop: true
+        onMovementEnded: atTop = contentY <= originY + 1
         onDragEnded: if (verticalOvershoot < -64) liveModel.refresh()
         model: liveModel.shops
         header: Column {
             width: list.width
             bottomPadding: 8
+            onHeightChanged: if (list.atTop) list.positionViewAtBeginning()
             SellerSetupBanner {
                 width: parent.width
             }
