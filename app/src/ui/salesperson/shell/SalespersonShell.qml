@@ -98,8 +98,34 @@ FocusScope {
                     id: other
                     anchors.fill: parent
                     active: false
-                    sourceComponent: SalespersonTabPlaceholder {
-                        objectName: "salesperson-body-" + shellModel.selectedName
+                    sourceComponent: shellModel.selectedName === "overview" ? overviewTab
+                                   : shellModel.selectedName === "digests" ? digestsTab
+                                   : restockTab
+                }
+
+                // One screen per tab, each made anew when its tab is selected.
+                Component {
+                    id: overviewTab
+                    SalespersonTabPlaceholder {
+                        objectName: "salesperson-body-overview"
+                        textName: shellModel.selectedTitleName
+                        wide: shellModel.sideRail
+                    }
+                }
+
+                Component {
+                    id: digestsTab
+                    SalespersonTabPlaceholder {
+                        objectName: "salesperson-body-digests"
+                        textName: shellModel.selectedTitleName
+                        wide: shellModel.sideRail
+                    }
+                }
+
+                Component {
+                    id: restockTab
+                    SalespersonTabPlaceholder {
+                        objectName: "salesperson-body-restock"
                         textName: shellModel.selectedTitleName
                         wide: shellModel.sideRail
                     }
