@@ -31,11 +31,14 @@ QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
     registerLanguageController(&language);
     // Qt's own control texts follow the language too; they live as long as the engine.
     new ToolkitTranslations(&language, engine, ToolkitTranslations::systemDirectory(), engine);
+    // The window comes up empty; its view is built once it has its size on this screen.
+    engine->setInitialProperties({{QStringLiteral("fitted"), false}});
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/main/Main.qml")));
     if (engine->rootObjects().isEmpty()) co_return false;
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
     if (!window) co_return false;
     fitFirstWindow(*window);
+    window->setProperty("fitted", true);
     window->show();
     co_return true;
 }
