@@ -476,6 +476,8 @@ TEST_F(QuoteComposePageTest, ThePageSpeaksHindiAndFitsANarrowWindow) {
     reveal("compose-line-0");
     ASSERT_TRUE(pressSend());
     EXPECT_EQ(d.h.text("compose-price-1-error"), QString::fromUtf8("दाम लिखें"));
+    d.h.item("compose-lines")->setProperty("contentY", 0);
+    d.h.settle();
     expectBodyFits(420, "compose page in Hindi");
     if (!UiFixture::screensDir().isEmpty()) {
         EXPECT_TRUE(d.keepScreen("seller-compose-narrow-hi"));

@@ -22,7 +22,7 @@ Rectangle {
     property QuoteComposePageModel compose
     property bool editable: true
     // The fields line up with the product's name, after the box.
-    readonly property real indent: 34
+    readonly property real indent: box.leftPadding + box.indicator.width + box.spacing
 
     objectName: key
     implicitHeight: body.implicitHeight + 20
@@ -42,6 +42,8 @@ Rectangle {
             id: box
             objectName: "compose-select-" + card.index
             width: parent.width
+            // Puts the box at the start; the texts below draw the name.
+            text: card.productName
             checked: card.selected
             enabled: card.editable
             padding: 2
