@@ -158,8 +158,7 @@ QCoro::Task<void> ShopLowStockPageModel::quoteRestockAsync() {
     QPointer<ShopLowStockPageModel> self(this);
     const ClearOnExit clearQuoting(self, [](ShopLowStockPageModel& m) { m.quoting_ = false; });
     // The record shown when the button was pressed; the page's answer is not needed here.
-    auto composing = openQuoteComposePage(pages_, *shown_);
-    co_await std::move(composing);
+    co_await openQuoteComposePage(pages_, *shown_);
 }
 
 }  // namespace tavelko
