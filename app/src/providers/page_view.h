@@ -150,6 +150,10 @@ inline constexpr PageView salespersonSignOutDialog{"src/ui/salesperson/shell/Sal
 // A shop's low items as a salesperson sees them: {"shopId", "shopName"}; answers nothing.
 inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStockPage.qml", PageKind::page};
 
+// A restock quote for one shop: {"lowStock": the ShopLowStock it quotes for}; answers the
+// SentQuote once the server took it, nothing when the salesperson left.
+inline constexpr PageView quoteComposePage{"src/ui/salesperson/compose/QuoteComposePage.qml", PageKind::page};
+
 }  // namespace views
 
 }  // namespace tavelko

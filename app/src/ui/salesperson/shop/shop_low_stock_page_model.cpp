@@ -6,12 +6,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "providers/core_providers.h"
-#include "providers/feature_ports.h"
 #include "providers/page_stack.h"
 #include "providers/salesperson_home_controller.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
+#include "ui/salesperson/compose/quote_compose_opener.h"
 #include "ui/salesperson/notices/feed_problem_text.h"
+#include "ui/salesperson/notices/pages_closer.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -139,21 +140,8 @@ bool ShopLowStockPageModel::canQuote() const { return shown_ && !shown_->items.e
 void ShopLowStockPageModel::followSession() {
     if (closing_ || pageId_ < 0 || session_->state()->is<SessionSalesperson>()) return;
     closing_ = true;
-    // Later: the page may be taken down from inside this call otherwise.
-    std::weak_ptr<PageStack> weakPages = pages_;
-    const int mine = pageId_;
-    QMetaObject::invokeMethod(
-        this,
-        [weakPages, mine] {
-            const std::shared_ptr<PageStack> pages = weakPages.lock();
-            if (!pages) return;
-            // This page and everything opened over it, newest first.
-            std::vector<int> open = pages->openPages();
-            const auto at = std::find(open.begin(), open.end(), mine);
-            if (at == open.end()) return;
-            for (auto it = open.end(); it != at;) pages->close(*--it);
-        },
-        Qt::QueuedConnection);
+    // This page and everything opened over it.
+    closePageAndAboveLater(this, pages_, pageId_);
 }
 
 void ShopLowStockPageModel::quoteRestock() {
@@ -165,12 +153,12 @@ void ShopLowStockPageModel::quoteRestock() {
 }
 
 QCoro::Task<void> ShopLowStockPageModel::quoteRestockAsync() {
-    if (quoting_) co_return;
+    if (quoting_ || !canQuote()) co_return;
     quoting_ = true;
     QPointer<ShopLowStockPageModel> self(this);
-    // The compose page is not on this device yet: its titled stand-in opens.
-    co_await openPlaceholderPage(pages_, QStringLiteral("spgQuoteRestock"));
-    if (self) self->quoting_ = false;
+    const ClearOnExit clearQuoting(self, [](ShopLowStockPageModel& m) { m.quoting_ = false; });
+    // The record shown when the button was pressed; the page's answer is not needed here.
+    co_await openQuoteComposePage(pages_, *shown_);
 }
 
 }  // namespace tavelko
