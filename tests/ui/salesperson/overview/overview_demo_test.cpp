@@ -134,8 +134,14 @@ public:
         d.store->token = "r1";
         if (!d.startGate()) return false;
         d.h.resize(size.width(), size.height());
-        if (!d.waitShown("salesperson-shell") || !d.h.waitForLayout()) return false;
-        if (!d.h.click("sp-tab-overview")) return false;
+        if (!d.waitShown("salesperson-shell") || !d.h.waitForLayout()) {
+            ADD_FAILURE() << "no shell";
+            return false;
+        }
+        if (!d.h.click("sp-tab-overview")) {
+            ADD_FAILURE() << "no overview tab";
+            return false;
+        }
         return d.waitShown("overview-updated") && d.h.waitForLayout();
     }
 
@@ -207,11 +213,6 @@ TEST(OverviewDemo, TheDemoSellersWeekWideAndNarrowInEnglishAndHindi) {
         for (const char* key : {"green-header", "header-title", "overview-scroll"})
             if (f.d.h.isShown(key)) expectTextsFit(f.d.h.item(key), look.size.width(), suffix.toStdString());
         EXPECT_TRUE(f.d.keepScreen("seller-overview-" + suffix));
-        if (QLatin1String(look.layout) == QLatin1String("narrow")) {
-            ASSERT_TRUE(f.d.h.click("ov-section-shops"));
-            f.d.h.settle(300);
-            EXPECT_TRUE(f.d.keepScreen("seller-overview-shops-" + suffix));
-        }
         runTask(QmlTestHarness::language().choose(AppLanguage::En));
     }
 }

@@ -118,6 +118,7 @@ AppCard {
         property bool roundEnd: false
         height: 14
         radius: 5
+        border.width: 0
         Rectangle {
             visible: !part.roundStart && part.width > 0
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
