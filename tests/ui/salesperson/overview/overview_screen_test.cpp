@@ -253,7 +253,11 @@ TEST_F(OverviewScreenTest, TheWideDashboardShowsTheSixTilesTheDayBarsAndTheLongF
     EXPECT_NEAR(rectOf("qday-bar-2025-03-01").height(), 115, 0.5);
     EXPECT_FALSE(d.h.isShown("qday-bar-2025-03-02"));
     EXPECT_TRUE(d.h.isShown("qday-2025-03-02"));
-    EXPECT_EQ(d.h.property("qday-2025-03-05", "Accessible.name").toString(), QString());
+    // Each slot's tooltip and accessible name, an empty day's too.
+    const QVariantList days = model()->days();
+    ASSERT_EQ(days.size(), 7);
+    EXPECT_EQ(days[4].toMap().value("tip").toString(), "5 Mar 2025: sent 4, accepted 1, waiting 1, not accepted 2");
+    EXPECT_EQ(days[1].toMap().value("tip").toString(), "2 Mar 2025: sent 0, accepted 0, waiting 0, not accepted 0");
     EXPECT_EQ(d.h.text("qday-label-2025-03-07"), "Fri");
     EXPECT_TRUE(d.h.property("qday-label-2025-03-07", "font").value<QFont>().bold());
     EXPECT_FALSE(d.h.property("qday-label-2025-03-06", "font").value<QFont>().bold());
