@@ -8,6 +8,7 @@
 #include "ui/salesperson/overview/overview_screen_model.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,15 @@ protected:
     void expectFits(int width, const std::string& where) {
         for (const char* key : {"green-header", "header-title", "overview-scroll", "overview-sections"})
             if (d.h.isShown(key)) expectTextsFit(d.h.item(key), width, where + " " + key);
+    }
+    // A finger's pull down from the middle of the view with this key.
+    void pullDown(const QString& key) {
+        const QPoint from = rectOf(key).center().toPoint();
+        QWindow* window = d.h.window();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int dy = 10; dy <= 240; dy += 10) QTest::mouseMove(window, from + QPoint(0, dy), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 240), 16);
+        d.h.settle(300);
     }
     OverviewScreenModel* model() {
         return d.h.find("overview-screen")->property("model").value<OverviewScreenModel*>();
@@ -496,6 +506,23 @@ TEST_F(OverviewScreenTest, ARefreshKeepsTheFiguresUntilTheNewAnswerAndAFailureSh
     ASSERT_TRUE(d.h.click("overview-retry"));
     ASSERT_TRUE(loaded());
     EXPECT_EQ(d.h.text("ov-tile-sent-note"), "3 fewer than last 30 days");
+}
+
+TEST_F(OverviewScreenTest, APullRefreshesTheFiguresAndTheErrorViewAlike) {
+    ASSERT_TRUE(start({420, 800}));
+    ASSERT_TRUE(loaded());
+    qsizetype asked = overviewAsks.size();
+    pullDown("overview-scroll");
+    ASSERT_TRUE(waitUntil([&] { return overviewAsks.size() == asked + 1; })) << overviewAsks.size();
+
+    overview = [](const QString&, const QString&) { return Json::object(); };
+    ASSERT_TRUE(d.h.click("ov-chip-today"));
+    ASSERT_TRUE(d.waitShown("overview-retry"));
+    asked = overviewAsks.size();
+    overview = [](const QString& from, const QString& to) { return fullOverview(from, to); };
+    pullDown("overview-problem-scroll");
+    ASSERT_TRUE(waitUntil([&] { return overviewAsks.size() == asked + 1; })) << overviewAsks.size();
+    EXPECT_TRUE(loaded());
 }
 
 TEST_F(OverviewScreenTest, AnInactiveSellerSeesTheInactiveView) {

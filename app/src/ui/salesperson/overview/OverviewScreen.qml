@@ -146,6 +146,7 @@ Rectangle {
                 active: ovModel.body === OverviewScreenModel.Problem
                 sourceComponent: Flickable {
                     id: problemScroll
+                    objectName: "overview-problem-scroll"
                     contentWidth: width
                     contentHeight: Math.max(height, problemView.implicitHeight)
                     flickableDirection: Flickable.VerticalFlick
