@@ -32,6 +32,7 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
+#include "l10n/texts/salesperson_orders_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/shell_texts.h"
@@ -148,6 +149,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
+    salespersonOrders_ = make(newSalespersonOrdersTextsEn, newSalespersonOrdersTextsHi, newSalespersonOrdersTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

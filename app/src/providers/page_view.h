@@ -150,6 +150,12 @@ inline constexpr PageView salespersonSignOutDialog{"src/ui/salesperson/shell/Sal
 // A shop's low items as a salesperson sees them: {"shopId", "shopName"}; answers nothing.
 inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStockPage.qml", PageKind::page};
 
+// A sent quote's page: {"quoteId"}; answers nothing. Its withdrawal question: {"shopName"},
+// answered true for "Withdraw" and false for "Keep it"; dismissed, nothing.
+inline constexpr PageView quoteDetailPage{"src/ui/salesperson/orders/QuoteDetailPage.qml", PageKind::page};
+inline constexpr PageView quoteWithdrawDialog{"src/ui/salesperson/orders/QuoteWithdrawDialog.qml", PageKind::dialog,
+                                              true};
+
 }  // namespace views
 
 }  // namespace tavelko

@@ -125,10 +125,8 @@ FocusScope {
 
                 Component {
                     id: restockTab
-                    SalespersonTabPlaceholder {
+                    RestockOrdersScreen {
                         objectName: "salesperson-body-restock"
-                        textName: shellModel.selectedTitleName
-                        wide: shellModel.sideRail
                     }
                 }
 
