@@ -30,6 +30,7 @@
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
+#include "l10n/texts/salesperson_cards_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
@@ -148,6 +149,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
+    salespersonCards_ = make(newSalespersonCardsTextsEn, newSalespersonCardsTextsHi, newSalespersonCardsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

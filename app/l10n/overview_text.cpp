@@ -86,4 +86,8 @@ QString agoText(const AppLocalizations& texts, const QDateTime& now, const QDate
     return t.sfDaysAgo(d / 86'400'000);
 }
 
+QString quantityText(qint64 quantityMilli, const QString& unitType) {
+    return formatQuantity(quantityMilli) + u' ' + unitShortLabel(unitType);
+}
+
 }  // namespace tavelko

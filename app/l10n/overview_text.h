@@ -36,4 +36,7 @@ QString moneyText(qint64 paise);
 // no upper cut-off. A `then` after `now` is "just now".
 QString agoText(const AppLocalizations& texts, const QDateTime& now, const QDateTime& then);
 
+// A quantity and its unit's short label, the label the same for every amount: "12.5 kg", "1 pcs".
+QString quantityText(qint64 quantityMilli, const QString& unitType);
+
 }  // namespace tavelko
