@@ -30,6 +30,7 @@
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
+#include "l10n/texts/salesperson_cards_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_orders_texts.h"
@@ -150,6 +151,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
     salespersonOrders_ = make(newSalespersonOrdersTextsEn, newSalespersonOrdersTextsHi, newSalespersonOrdersTextsKn);
+    salespersonCards_ = make(newSalespersonCardsTextsEn, newSalespersonCardsTextsHi, newSalespersonCardsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -49,6 +49,7 @@ class HandoverTexts;
 class HistoryTexts;
 class SalespersonLiveTexts;
 class SalespersonOrdersTexts;
+class SalespersonCardsTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -99,6 +100,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonOrdersTexts* salespersonOrders READ salespersonOrdersObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonCardsTexts* salespersonCards READ salespersonCardsObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -140,6 +142,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/history_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_orders_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_cards_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -188,6 +191,7 @@ public:
     const HistoryTexts& history() const { return *history_; }
     const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
     const SalespersonOrdersTexts& salespersonOrders() const { return *salespersonOrders_; }
+    const SalespersonCardsTexts& salespersonCards() const { return *salespersonCards_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -234,6 +238,7 @@ private:
     HistoryTexts* historyObject() const { return history_; }
     SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
     SalespersonOrdersTexts* salespersonOrdersObject() const { return salespersonOrders_; }
+    SalespersonCardsTexts* salespersonCardsObject() const { return salespersonCards_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -278,6 +283,7 @@ private:
     HistoryTexts* history_ = nullptr;
     SalespersonLiveTexts* salespersonLive_ = nullptr;
     SalespersonOrdersTexts* salespersonOrders_ = nullptr;
+    SalespersonCardsTexts* salespersonCards_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

@@ -17,6 +17,8 @@ const std::vector<OverviewShop>& OverviewShopsValue::shops() const {
     return shops_ ? *shops_ : none;
 }
 
+double barShare(qint64 value, qint64 top) { return top == 0 ? 0.0 : double(value) / double(top); }
+
 std::vector<OverviewShop> topShopsOf(const SalespersonOverview& overview) {
     std::vector<OverviewShop> out;
     for (const auto& shop : overview.shops)

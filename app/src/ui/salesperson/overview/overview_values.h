@@ -74,6 +74,9 @@ private:
     std::optional<DeclineReasonCounts> counts_;
 };
 
+// The filled share of a bar: 0 when `top` is 0, else value / top (BlueBar holds it within 0 … 1).
+double barShare(qint64 value, qint64 top);
+
 // The shops with an order value above 0, and the stopped ones, in the server's order.
 std::vector<OverviewShop> topShopsOf(const SalespersonOverview& overview);
 
