@@ -31,8 +31,10 @@
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_compose_texts.h"
+#include "l10n/texts/salesperson_cards_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
+#include "l10n/texts/salesperson_orders_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/shell_texts.h"
@@ -151,6 +153,8 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
     salespersonCompose_ =
         make(newSalespersonComposeTextsEn, newSalespersonComposeTextsHi, newSalespersonComposeTextsKn);
+    salespersonOrders_ = make(newSalespersonOrdersTextsEn, newSalespersonOrdersTextsHi, newSalespersonOrdersTextsKn);
+    salespersonCards_ = make(newSalespersonCardsTextsEn, newSalespersonCardsTextsHi, newSalespersonCardsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -49,6 +49,8 @@ class HandoverTexts;
 class HistoryTexts;
 class SalespersonLiveTexts;
 class SalespersonComposeTexts;
+class SalespersonOrdersTexts;
+class SalespersonCardsTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -99,6 +101,8 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonComposeTexts* salespersonCompose READ salespersonComposeObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonOrdersTexts* salespersonOrders READ salespersonOrdersObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonCardsTexts* salespersonCards READ salespersonCardsObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -140,6 +144,8 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/history_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_compose_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_orders_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_cards_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -188,6 +194,8 @@ public:
     const HistoryTexts& history() const { return *history_; }
     const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
     const SalespersonComposeTexts& salespersonCompose() const { return *salespersonCompose_; }
+    const SalespersonOrdersTexts& salespersonOrders() const { return *salespersonOrders_; }
+    const SalespersonCardsTexts& salespersonCards() const { return *salespersonCards_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -234,6 +242,8 @@ private:
     HistoryTexts* historyObject() const { return history_; }
     SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
     SalespersonComposeTexts* salespersonComposeObject() const { return salespersonCompose_; }
+    SalespersonOrdersTexts* salespersonOrdersObject() const { return salespersonOrders_; }
+    SalespersonCardsTexts* salespersonCardsObject() const { return salespersonCards_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -278,6 +288,8 @@ private:
     HistoryTexts* history_ = nullptr;
     SalespersonLiveTexts* salespersonLive_ = nullptr;
     SalespersonComposeTexts* salespersonCompose_ = nullptr;
+    SalespersonOrdersTexts* salespersonOrders_ = nullptr;
+    SalespersonCardsTexts* salespersonCards_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

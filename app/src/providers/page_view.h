@@ -154,6 +154,12 @@ inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStock
 // SentQuote once the server took it, nothing when the salesperson left.
 inline constexpr PageView quoteComposePage{"src/ui/salesperson/compose/QuoteComposePage.qml", PageKind::page};
 
+// A sent quote's page: {"quoteId"}; answers nothing. Its withdrawal question: {"shopName"},
+// answered true for "Withdraw" and false for "Keep it"; dismissed, nothing.
+inline constexpr PageView quoteDetailPage{"src/ui/salesperson/orders/QuoteDetailPage.qml", PageKind::page};
+inline constexpr PageView quoteWithdrawDialog{"src/ui/salesperson/orders/QuoteWithdrawDialog.qml", PageKind::dialog,
+                                              true};
+
 }  // namespace views
 
 }  // namespace tavelko
