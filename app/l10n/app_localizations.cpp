@@ -30,10 +30,12 @@
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
+#include "l10n/texts/salesperson_digests_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
+#include "l10n/texts/salesperson_setup_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -148,6 +150,9 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
+    salespersonSetup_ = make(newSalespersonSetupTextsEn, newSalespersonSetupTextsHi, newSalespersonSetupTextsKn);
+    salespersonDigests_ =
+        make(newSalespersonDigestsTextsEn, newSalespersonDigestsTextsHi, newSalespersonDigestsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {
