@@ -12,6 +12,7 @@
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
 #include "ui/salesperson/notices/feed_problem_text.h"
+#include "ui/salesperson/notices/salesperson_page_closer.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -139,21 +140,7 @@ bool ShopLowStockPageModel::canQuote() const { return shown_ && !shown_->items.e
 void ShopLowStockPageModel::followSession() {
     if (closing_ || pageId_ < 0 || session_->state()->is<SessionSalesperson>()) return;
     closing_ = true;
-    // Later: the page may be taken down from inside this call otherwise.
-    std::weak_ptr<PageStack> weakPages = pages_;
-    const int mine = pageId_;
-    QMetaObject::invokeMethod(
-        this,
-        [weakPages, mine] {
-            const std::shared_ptr<PageStack> pages = weakPages.lock();
-            if (!pages) return;
-            // This page and everything opened over it, newest first.
-            std::vector<int> open = pages->openPages();
-            const auto at = std::find(open.begin(), open.end(), mine);
-            if (at == open.end()) return;
-            for (auto it = open.end(); it != at;) pages->close(*--it);
-        },
-        Qt::QueuedConnection);
+    closeSalespersonPageLater(this, pages_, pageId_);
 }
 
 void ShopLowStockPageModel::quoteRestock() {
