@@ -32,11 +32,13 @@
 #include "l10n/texts/restock_texts.h"
 #include "l10n/texts/salesperson_compose_texts.h"
 #include "l10n/texts/salesperson_cards_texts.h"
+#include "l10n/texts/salesperson_digests_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_orders_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
+#include "l10n/texts/salesperson_setup_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -155,6 +157,9 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
         make(newSalespersonComposeTextsEn, newSalespersonComposeTextsHi, newSalespersonComposeTextsKn);
     salespersonOrders_ = make(newSalespersonOrdersTextsEn, newSalespersonOrdersTextsHi, newSalespersonOrdersTextsKn);
     salespersonCards_ = make(newSalespersonCardsTextsEn, newSalespersonCardsTextsHi, newSalespersonCardsTextsKn);
+    salespersonSetup_ = make(newSalespersonSetupTextsEn, newSalespersonSetupTextsHi, newSalespersonSetupTextsKn);
+    salespersonDigests_ =
+        make(newSalespersonDigestsTextsEn, newSalespersonDigestsTextsHi, newSalespersonDigestsTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

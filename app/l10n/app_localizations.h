@@ -51,6 +51,8 @@ class SalespersonLiveTexts;
 class SalespersonComposeTexts;
 class SalespersonOrdersTexts;
 class SalespersonCardsTexts;
+class SalespersonSetupTexts;
+class SalespersonDigestsTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -103,6 +105,8 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SalespersonComposeTexts* salespersonCompose READ salespersonComposeObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonOrdersTexts* salespersonOrders READ salespersonOrdersObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonCardsTexts* salespersonCards READ salespersonCardsObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonSetupTexts* salespersonSetup READ salespersonSetupObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonDigestsTexts* salespersonDigests READ salespersonDigestsObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -146,6 +150,8 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/salesperson_compose_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_orders_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_cards_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_setup_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_digests_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -196,6 +202,8 @@ public:
     const SalespersonComposeTexts& salespersonCompose() const { return *salespersonCompose_; }
     const SalespersonOrdersTexts& salespersonOrders() const { return *salespersonOrders_; }
     const SalespersonCardsTexts& salespersonCards() const { return *salespersonCards_; }
+    const SalespersonSetupTexts& salespersonSetup() const { return *salespersonSetup_; }
+    const SalespersonDigestsTexts& salespersonDigests() const { return *salespersonDigests_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -244,6 +252,8 @@ private:
     SalespersonComposeTexts* salespersonComposeObject() const { return salespersonCompose_; }
     SalespersonOrdersTexts* salespersonOrdersObject() const { return salespersonOrders_; }
     SalespersonCardsTexts* salespersonCardsObject() const { return salespersonCards_; }
+    SalespersonSetupTexts* salespersonSetupObject() const { return salespersonSetup_; }
+    SalespersonDigestsTexts* salespersonDigestsObject() const { return salespersonDigests_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -290,6 +300,8 @@ private:
     SalespersonComposeTexts* salespersonCompose_ = nullptr;
     SalespersonOrdersTexts* salespersonOrders_ = nullptr;
     SalespersonCardsTexts* salespersonCards_ = nullptr;
+    SalespersonSetupTexts* salespersonSetup_ = nullptr;
+    SalespersonDigestsTexts* salespersonDigests_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

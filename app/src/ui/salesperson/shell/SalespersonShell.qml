@@ -116,10 +116,8 @@ FocusScope {
 
                 Component {
                     id: digestsTab
-                    SalespersonTabPlaceholder {
+                    DigestInboxScreen {
                         objectName: "salesperson-body-digests"
-                        textName: shellModel.selectedTitleName
-                        wide: shellModel.sideRail
                     }
                 }
 
