@@ -16,7 +16,7 @@ Item {
         switch (areaModel.phase) {
         case AreaDemandSectionModel.Loading: return loading.height + 48
         case AreaDemandSectionModel.Error: return 260
-        case AreaDemandSectionModel.Shown: return shown.implicitHeight
+        case AreaDemandSectionModel.Shown: return shown.item ? shown.item.implicitHeight : 0
         default: return 0
         }
     }
@@ -278,12 +278,16 @@ Item {
                 visible: areaModel.hasProducts
                 width: cardBody.width
 
-                Loader {
-                    active: section.wide && areaModel.chipsShown
-                    visible: active
+                Item {
                     width: cardBody.width
-                    height: active ? item.height + 8 : 0
-                    sourceComponent: Chips { width: cardBody.width }
+                    height: holder1.item ? holder1.item.height + 8 : 0
+                    visible: holder1.active
+                    Loader {
+                        id: holder1
+                        active: section.wide && areaModel.chipsShown
+                        width: cardBody.width
+                        sourceComponent: Chips { width: cardBody.width }
+                    }
                 }
 
                 Repeater {
@@ -359,7 +363,6 @@ Item {
         active: areaModel.phase === AreaDemandSectionModel.Shown
         visible: active
         width: section.width
-        implicitHeight: item ? item.implicitHeight : 0
         sourceComponent: section.wide ? wideForm : narrowForm
     }
 
@@ -374,32 +377,40 @@ Item {
             id: narrow
             width: section.width
 
-            Loader {
-                active: areaModel.chipsShown
-                visible: active
+            Item {
                 width: narrow.width
-                height: active ? item.height + 12 : 0
-                sourceComponent: Chips { width: narrow.width }
+                height: holder2.item ? holder2.item.height + 12 : 0
+                visible: holder2.active
+                Loader {
+                    id: holder2
+                    active: areaModel.chipsShown
+                    width: narrow.width
+                    sourceComponent: Chips { width: narrow.width }
+                }
             }
 
-            Loader {
-                active: areaModel.hasProducts
-                visible: active
+            Item {
                 width: narrow.width
-                height: active ? item.height + 12 : 0
-                sourceComponent: FigureGrid {
+                height: holder3.item ? holder3.item.height + 12 : 0
+                visible: holder3.active
+                Loader {
+                    id: holder3
+                    active: areaModel.hasProducts
                     width: narrow.width
-                    columns: 2
-                    spacing: 10
-                    SalesFigureTile {
-                        objectName: "area-tile-shops"
-                        valueKey: "area-shops-total"
-                        label: areaModel.shopsTileLabel
-                        value: areaModel.shopsTileValue
-                        note: areaModel.shopsTileNote
-                        way: SalesLook.Flat
+                    sourceComponent: FigureGrid {
+                        width: narrow.width
+                        columns: 2
+                        spacing: 10
+                        SalesFigureTile {
+                            objectName: "area-tile-shops"
+                            valueKey: "area-shops-total"
+                            label: areaModel.shopsTileLabel
+                            value: areaModel.shopsTileValue
+                            note: areaModel.shopsTileNote
+                            way: SalesLook.Flat
+                        }
+                        GapTile {}
                     }
-                    GapTile {}
                 }
             }
 

@@ -97,7 +97,7 @@ Item {
             Grid {
                 id: legend
                 objectName: "decline-legend"
-                readonly property int count: DeclineReasonsModel.legendColumns(body.width, TextScale.factor)
+                readonly property int count: declineModel.legendColumns(body.width, TextScale.factor)
                 readonly property real entryWidth: (body.width - (count - 1) * 16) / count
                 width: body.width
                 columns: count

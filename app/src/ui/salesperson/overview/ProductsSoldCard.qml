@@ -8,7 +8,7 @@ Item {
     property var overview
     readonly property alias model: productsModel
     // One line per row from 380 scaled pixels on, the switch then in the header.
-    readonly property bool oneLine: ProductsSoldCardModel.oneLineRows(width, TextScale.factor)
+    readonly property bool oneLine: productsModel.oneLineRows(width, TextScale.factor)
 
     implicitWidth: 360
     implicitHeight: frame.implicitHeight

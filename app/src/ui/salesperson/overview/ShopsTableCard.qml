@@ -77,7 +77,7 @@ Item {
                 Column {
                     id: table
                     objectName: "ov-shops-table"
-                    width: ShopsTableCardModel.tableWidth(body.width)
+                    width: tableModel.tableWidth(body.width)
 
                     Row {
                         id: headerRow
@@ -88,7 +88,7 @@ Item {
                                 required property string modelData
                                 required property int index
                                 key: "ov-shops-col-" + index
-                                width: ShopsTableCardModel.columnWidth(table.width, index)
+                                width: tableModel.columnWidth(table.width, index)
                                 text: modelData
                                 small: true
                                 weight: Font.Medium
@@ -121,45 +121,45 @@ Item {
                                 Cell {
                                     id: nameCell
                                     key: row.key + "-name"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 0)
+                                    width: tableModel.columnWidth(table.width, 0)
                                     height: parent.cellHeight
                                     text: row.name
                                     horizontalAlignment: Text.AlignLeft
                                 }
                                 Cell {
                                     key: row.key + "-quotes"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 1)
+                                    width: tableModel.columnWidth(table.width, 1)
                                     height: parent.cellHeight
                                     text: row.quotes
                                 }
                                 Cell {
                                     key: row.key + "-accepted"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 2)
+                                    width: tableModel.columnWidth(table.width, 2)
                                     height: parent.cellHeight
                                     text: row.accepted
                                 }
                                 Cell {
                                     key: row.key + "-rate"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 3)
+                                    width: tableModel.columnWidth(table.width, 3)
                                     height: parent.cellHeight
                                     text: row.rate
                                 }
                                 Cell {
                                     key: row.key + "-value"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 4)
+                                    width: tableModel.columnWidth(table.width, 4)
                                     height: parent.cellHeight
                                     text: row.value
                                     weight: row.noValue ? Font.DemiBold : Font.Normal
                                 }
                                 Cell {
                                     key: row.key + "-last"
-                                    width: ShopsTableCardModel.columnWidth(table.width, 5)
+                                    width: tableModel.columnWidth(table.width, 5)
                                     height: parent.cellHeight
                                     text: row.lastOrder
                                 }
                                 Item {
                                     id: pillCell
-                                    width: ShopsTableCardModel.columnWidth(table.width, 6)
+                                    width: tableModel.columnWidth(table.width, 6)
                                     height: parent.cellHeight
                                     implicitHeight: pill.implicitHeight + 18
                                     StatusPill {
