@@ -26,11 +26,13 @@ std::vector<OverviewShop> topShopsOf(const SalespersonOverview& overview) {
     return out;
 }
 
-OverviewShopsValue OverviewCards::topShops(const OverviewValue& overview) {
+OverviewShopsValue OverviewCards::topShops(const QVariant& value) {
+    const OverviewValue overview = value.canConvert<OverviewValue>() ? value.value<OverviewValue>() : OverviewValue();
     return overview.get() ? OverviewShopsValue(topShopsOf(*overview.get())) : OverviewShopsValue();
 }
 
-OverviewShopsValue OverviewCards::stoppedShops(const OverviewValue& overview) {
+OverviewShopsValue OverviewCards::stoppedShops(const QVariant& value) {
+    const OverviewValue overview = value.canConvert<OverviewValue>() ? value.value<OverviewValue>() : OverviewValue();
     return overview.get() ? OverviewShopsValue(overview.get()->stoppedShops()) : OverviewShopsValue();
 }
 
