@@ -34,6 +34,7 @@
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
+#include "l10n/texts/salesperson_signup_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -148,6 +149,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
+    salespersonSignup_ = make(newSalespersonSignupTextsEn, newSalespersonSignupTextsHi, newSalespersonSignupTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -48,6 +48,7 @@ class SyncStatusTexts;
 class HandoverTexts;
 class HistoryTexts;
 class SalespersonLiveTexts;
+class SalespersonSignupTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -97,6 +98,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::HandoverTexts* handover READ handoverObject CONSTANT)
     Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonSignupTexts* salespersonSignup READ salespersonSignupObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -137,6 +139,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/handover_texts.h")
     Q_MOC_INCLUDE("l10n/texts/history_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_signup_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -184,6 +187,7 @@ public:
     const HandoverTexts& handover() const { return *handover_; }
     const HistoryTexts& history() const { return *history_; }
     const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
+    const SalespersonSignupTexts& salespersonSignup() const { return *salespersonSignup_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -229,6 +233,7 @@ private:
     HandoverTexts* handoverObject() const { return handover_; }
     HistoryTexts* historyObject() const { return history_; }
     SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
+    SalespersonSignupTexts* salespersonSignupObject() const { return salespersonSignup_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -272,6 +277,7 @@ private:
     HandoverTexts* handover_ = nullptr;
     HistoryTexts* history_ = nullptr;
     SalespersonLiveTexts* salespersonLive_ = nullptr;
+    SalespersonSignupTexts* salespersonSignup_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {
