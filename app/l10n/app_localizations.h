@@ -53,6 +53,7 @@ class SalespersonOrdersTexts;
 class SalespersonCardsTexts;
 class SalespersonSetupTexts;
 class SalespersonDigestsTexts;
+class SalespersonSignupTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -107,6 +108,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SalespersonCardsTexts* salespersonCards READ salespersonCardsObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonSetupTexts* salespersonSetup READ salespersonSetupObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonDigestsTexts* salespersonDigests READ salespersonDigestsObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonSignupTexts* salespersonSignup READ salespersonSignupObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -152,6 +154,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/salesperson_cards_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_setup_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_digests_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_signup_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -204,6 +207,7 @@ public:
     const SalespersonCardsTexts& salespersonCards() const { return *salespersonCards_; }
     const SalespersonSetupTexts& salespersonSetup() const { return *salespersonSetup_; }
     const SalespersonDigestsTexts& salespersonDigests() const { return *salespersonDigests_; }
+    const SalespersonSignupTexts& salespersonSignup() const { return *salespersonSignup_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -254,6 +258,7 @@ private:
     SalespersonCardsTexts* salespersonCardsObject() const { return salespersonCards_; }
     SalespersonSetupTexts* salespersonSetupObject() const { return salespersonSetup_; }
     SalespersonDigestsTexts* salespersonDigestsObject() const { return salespersonDigests_; }
+    SalespersonSignupTexts* salespersonSignupObject() const { return salespersonSignup_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -302,6 +307,7 @@ private:
     SalespersonCardsTexts* salespersonCards_ = nullptr;
     SalespersonSetupTexts* salespersonSetup_ = nullptr;
     SalespersonDigestsTexts* salespersonDigests_ = nullptr;
+    SalespersonSignupTexts* salespersonSignup_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {
