@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QRectF>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,13 @@
 
 namespace tavelko::test {
 
-// Every shown text below `item` inside the window: not cut, not past either edge.
-inline void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where) {
+// Every shown text below `item` inside the window: not cut, not past either edge. The
+// subtrees keyed in `checkedApart` are left out: a row that scrolls sideways, or a part whose
+// own test reads its texts.
+inline void expectTextsFit(QQuickItem* item, int windowWidth, const std::string& where,
+                           const QStringList& checkedApart = {}) {
     if (!item || !item->isVisible() || item->opacity() == 0) return;
+    if (!checkedApart.isEmpty() && checkedApart.contains(item->objectName())) return;
     if ((item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) &&
         !item->property("text").toString().isEmpty()) {
         const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -20,7 +25,7 @@ inline void expectTextsFit(QQuickItem* item, int windowWidth, const std::string&
         EXPECT_GE(r.left(), -0.5) << where << ": " << text;
         EXPECT_FALSE(item->property("truncated").toBool()) << where << ": " << text;
     }
-    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where);
+    for (QQuickItem* child : item->childItems()) expectTextsFit(child, windowWidth, where, checkedApart);
 }
 
 }  // namespace tavelko::test

@@ -209,9 +209,11 @@ TEST(OverviewDemo, TheDemoSellersWeekWideAndNarrowInEnglishAndHindi) {
         runTask(QmlTestHarness::language().choose(look.language));
         ASSERT_TRUE(f.start(look.size));
         f.d.h.settle(300);
-        // The chips' row scrolls sideways; everything else fits.
+        // The chips' row scrolls sideways, and the area section's own test reads its texts;
+        // everything else fits.
         for (const char* key : {"green-header", "header-title", "overview-scroll"})
-            if (f.d.h.isShown(key)) expectTextsFit(f.d.h.item(key), look.size.width(), suffix.toStdString());
+            if (f.d.h.isShown(key))
+                expectTextsFit(f.d.h.item(key), look.size.width(), suffix.toStdString(), {"area-section"});
         EXPECT_TRUE(f.d.keepScreen("seller-overview-" + suffix));
         runTask(QmlTestHarness::language().choose(AppLanguage::En));
     }

@@ -157,10 +157,11 @@ protected:
         if (!d.h.click("sp-tab-overview")) return false;
         return d.waitShown("overview-screen") && d.h.waitForLayout();
     }
-    // Every text of the header and the page fits; the chips' row scrolls sideways.
+    // Every text of the header and the page fits; the chips' row scrolls sideways, and the area
+    // section's texts are read by its own test.
     void expectFits(int width, const std::string& where) {
         for (const char* key : {"green-header", "header-title", "overview-scroll", "overview-sections"})
-            if (d.h.isShown(key)) expectTextsFit(d.h.item(key), width, where + " " + key);
+            if (d.h.isShown(key)) expectTextsFit(d.h.item(key), width, where + " " + key, {"area-section"});
     }
     // A finger's pull down from the middle of the view with this key.
     void pullDown(const QString& key) {
