@@ -325,7 +325,9 @@ TEST_F(OverviewScreenTest, TheNarrowSummaryShowsFourTilesTheBannersAndTheStatusC
     EXPECT_EQ(d.h.find("ov-tile-average"), nullptr);
     EXPECT_EQ(d.h.find("ov-tile-reply"), nullptr);
 
-    EXPECT_EQ(d.h.text("ov-banner-short"), "4 shops are short on 7 items you supply");
+    // The area's answer comes apart from the overview's.
+    EXPECT_TRUE(waitUntil([&] { return d.h.text("ov-banner-short") == "4 shops are short on 7 items you supply"; }))
+        << d.h.text("ov-banner-short").toStdString();
     EXPECT_EQ(d.h.text("ov-banner-waiting"), "2 quotes waiting 3 or more days");
     // Accepted 5, waiting 4, not accepted 3 of the week's days.
     ASSERT_TRUE(d.h.isShown("ov-status-bar"));
