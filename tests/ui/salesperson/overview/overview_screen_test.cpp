@@ -225,7 +225,7 @@ TEST_F(OverviewScreenTest, TheWideDashboardShowsTheSixTilesTheDayBarsAndTheLongF
     ASSERT_TRUE(loaded());
     // The last 7 days ending on the shop's today, with the decline window of 7.
     EXPECT_EQ(overviewAsks.value(0), "2025-03-01 2025-03-07");
-    EXPECT_TRUE(declineAsks.contains("7"));
+    EXPECT_TRUE(waitUntil([&] { return declineAsks.contains("7"); }));
     EXPECT_EQ(d.h.text("header-title"), "Overview");
     EXPECT_EQ(d.h.text("overview-range"), "1 Mar 2025 to 7 Mar 2025");
     EXPECT_TRUE(d.h.property("ov-chip-days7", "selected").toBool());
