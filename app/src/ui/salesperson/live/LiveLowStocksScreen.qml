@@ -204,12 +204,15 @@ Rectangle {
         // scrolled keeps showing it from its top instead of sliding it under the notices.
         property bool atTop: true
         onMovementEnded: atTop = contentY <= originY + 1
+        // After the frame's bindings: the header's height also changes while the list is still
+        // making it, when the view may not be moved.
+        function keepTop() { if (atTop) positionViewAtBeginning() }
         onDragEnded: if (verticalOvershoot < -64) liveModel.refresh()
         model: liveModel.shops
         header: Column {
             width: list.width
             bottomPadding: 8
-            onHeightChanged: if (list.atTop) list.positionViewAtBeginning()
+            onHeightChanged: if (list.atTop) Qt.callLater(list.keepTop)
             SellerSetupBanner {
                 width: parent.width
             }
