@@ -36,6 +36,7 @@
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/salesperson_setup_texts.h"
+#include "l10n/texts/salesperson_signup_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "l10n/texts/shift_texts.h"
 #include "l10n/texts/sign_in_texts.h"
@@ -153,6 +154,7 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     salespersonSetup_ = make(newSalespersonSetupTextsEn, newSalespersonSetupTextsHi, newSalespersonSetupTextsKn);
     salespersonDigests_ =
         make(newSalespersonDigestsTextsEn, newSalespersonDigestsTextsHi, newSalespersonDigestsTextsKn);
+    salespersonSignup_ = make(newSalespersonSignupTextsEn, newSalespersonSignupTextsHi, newSalespersonSignupTextsKn);
 }
 
 const AppLocalizations& lookupAppLocalizations(AppLanguage language) {

@@ -50,6 +50,7 @@ class HistoryTexts;
 class SalespersonLiveTexts;
 class SalespersonSetupTexts;
 class SalespersonDigestsTexts;
+class SalespersonSignupTexts;
 
 // One language's set of user texts, made of one text set per area; each area's header
 // declares its texts, so a new text rebuilds only the files that include that area.
@@ -101,6 +102,7 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonSetupTexts* salespersonSetup READ salespersonSetupObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonDigestsTexts* salespersonDigests READ salespersonDigestsObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonSignupTexts* salespersonSignup READ salespersonSignupObject CONSTANT)
     Q_MOC_INCLUDE("l10n/texts/common_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refusals_texts.h")
     Q_MOC_INCLUDE("l10n/texts/refused_events_texts.h")
@@ -143,6 +145,7 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_setup_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_digests_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_signup_texts.h")
 public:
     AppLanguage language() const { return language_; }
     QString localeName() const { return appLanguageCode(language()); }
@@ -192,6 +195,7 @@ public:
     const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
     const SalespersonSetupTexts& salespersonSetup() const { return *salespersonSetup_; }
     const SalespersonDigestsTexts& salespersonDigests() const { return *salespersonDigests_; }
+    const SalespersonSignupTexts& salespersonSignup() const { return *salespersonSignup_; }
 
 protected:
     AppLocalizations(AppLanguage language, QObject* parent);
@@ -239,6 +243,7 @@ private:
     SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
     SalespersonSetupTexts* salespersonSetupObject() const { return salespersonSetup_; }
     SalespersonDigestsTexts* salespersonDigestsObject() const { return salespersonDigests_; }
+    SalespersonSignupTexts* salespersonSignupObject() const { return salespersonSignup_; }
 
     AppLanguage language_;
     QList<TextArea*> areas_;
@@ -284,6 +289,7 @@ private:
     SalespersonLiveTexts* salespersonLive_ = nullptr;
     SalespersonSetupTexts* salespersonSetup_ = nullptr;
     SalespersonDigestsTexts* salespersonDigests_ = nullptr;
+    SalespersonSignupTexts* salespersonSignup_ = nullptr;
 };
 
 class AppLocalizationsEn : public AppLocalizations {

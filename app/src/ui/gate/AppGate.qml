@@ -69,7 +69,7 @@ Item {
             case AppGateModel.Finishing: return "Finishing.qml"
             case AppGateModel.Landing: return "../auth/SignInLandingScreen.qml"
             case AppGateModel.NeedsShop: return "../auth/CreateShopScreen.qml"
-            case AppGateModel.NeedsSeller: return "SellerSignupScreen.qml"
+            case AppGateModel.NeedsSeller: return "../salesperson/signup/SellerSignupScreen.qml"
             case AppGateModel.Salesperson: return "SalespersonHome.qml"
             }
             return ""
