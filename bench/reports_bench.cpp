@@ -178,21 +178,26 @@ PageHost {
 )";
 
 // Opens the overview and spins the event loop until a frame is drawn that shows its headline
-// figures and holds its last day's bar slot; closes it again (not timed).
+// figures and holds its last day's bar slot; closes it again (not timed). The time is that of
+// the swap: the look-up of the keys that tells it walks the whole tree and is not counted.
 double openOverview(test::UiFixture& f, const QString& lastDay) {
     QQuickWindow* window = f.h.window();
     bool drawn = false;
+    Clock::time_point swappedAt;
     // The basic render loop syncs and draws on this thread: what stands at the swap is in it.
     const auto frames = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        drawn = drawn || (f.h.isShown(QStringLiteral("kpi-sales")) && f.h.find(QStringLiteral("day-bar-") + lastDay));
-        if (!drawn) window->update();
+        if (drawn) return;
+        const auto at = Clock::now();
+        drawn = f.h.isShown(QStringLiteral("kpi-sales")) && f.h.find(QStringLiteral("day-bar-") + lastDay);
+        if (drawn) swappedAt = at;
+        else window->update();
     });
     const auto t0 = Clock::now();
     f.h.root()->setProperty("open", true);
     window->update();
     const auto deadline = t0 + std::chrono::seconds(30);
     while (!drawn && Clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = msSince(t0);
+    const double ms = drawn ? std::chrono::duration<double, std::milli>(swappedAt - t0).count() : msSince(t0);
     QObject::disconnect(frames);
     if (!drawn)
         std::printf("the overview never showed its figures (tiles %d, bars %d, message %d)\n",

@@ -2,8 +2,10 @@
 // database the size of the demo shop's, against a bare Qt Quick window built with Qt alone
 // (bench/startup/floor_main.cpp, which links nothing of the app). Each run is a fresh
 // process; the two sides alternate run by run, and one run prints both medians, their
-// ranges and the ratio against its goal. Runs that did not reach a first frame are counted
-// apart. `startup_bench FOLDER` seeds FOLDER (new or empty) and keeps it.
+// ranges and the ratio against its goal. Beside the time, each side's processor time up to
+// its first frame (every thread's) is printed: on a loaded machine it moves less than the
+// time. Runs that did not reach a first frame are counted apart. `startup_bench FOLDER`
+// seeds FOLDER (new or empty) and keeps it.
 #include "data/db/app_database.h"
 #include "data/repositories/device_identity_repository.h"
 #include "platform/app_support_folder.h"
@@ -85,18 +87,30 @@ void seed(const QString& dataHome) {
                   600000);
 }
 
-// Milliseconds from starting `program` to its first frame; negative when it reached none.
-double oneRun(const QString& program, const QProcessEnvironment& env) {
+// One start: milliseconds to the first frame, and the processor milliseconds the program used
+// until then.
+struct Run {
+    double ms = -1;
+    double processorMs = -1;
+    bool reached() const { return ms >= 0; }
+};
+
+// Starts `program` and reads its first frame's line; not reached when it printed none.
+Run oneRun(const QString& program, const QProcessEnvironment& env) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     const long long start = monotonicMicros();
     p.start(program, {});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
     // Only the first line counts: the first frame.
     const QByteArray out = p.readAllStandardOutput();
-    const long long frame = out.left(out.indexOf('\n')).trimmed().toLongLong();
-    return frame > start ? (frame - start) / 1000.0 : -1;
+    const QList<QByteArray> fields = out.left(out.indexOf('\n')).simplified().split(' ');
+    if (fields.size() != 2) return {};
+    const long long frame = fields[0].toLongLong();
+    const long long processor = fields[1].toLongLong();
+    if (frame <= start || processor <= 0) return {};
+    return {(frame - start) / 1000.0, processor / 1000.0};
 }
 
 struct Figures {
@@ -133,19 +147,25 @@ int main(int argc, char** argv) {
 
     // One start of each first: the app builds its search cache beside the new file, and both
     // programs' files come into the page cache.
-    if (oneRun(appProgram, env) < 0 || oneRun(floorProgram, env) < 0) {
+    if (!oneRun(appProgram, env).reached() || !oneRun(floorProgram, env).reached()) {
         std::fprintf(stderr, "a side did not reach its first frame on its first start\n");
         return 1;
     }
-    std::vector<double> appTimes, floorTimes;
+    std::vector<double> appTimes, floorTimes, appProcessor, floorProcessor;
     int appFailed = 0, floorFailed = 0;
     for (int i = 0; i < kRuns; ++i) {
-        const double f = oneRun(floorProgram, env);
-        if (f < 0) ++floorFailed;
-        else floorTimes.push_back(f);
-        const double a = oneRun(appProgram, env);
-        if (a < 0) ++appFailed;
-        else appTimes.push_back(a);
+        const Run f = oneRun(floorProgram, env);
+        if (!f.reached()) ++floorFailed;
+        else {
+            floorTimes.push_back(f.ms);
+            floorProcessor.push_back(f.processorMs);
+        }
+        const Run a = oneRun(appProgram, env);
+        if (!a.reached()) ++appFailed;
+        else {
+            appTimes.push_back(a.ms);
+            appProcessor.push_back(a.processorMs);
+        }
     }
     if (appTimes.empty() || floorTimes.empty()) {
         std::fprintf(stderr, "no run reached its first frame (app %d, bare window %d failed)\n", appFailed,
@@ -153,12 +173,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Figures a = figures(appTimes), f = figures(floorTimes);
+    const Figures ap = figures(appProcessor), fp = figures(floorProcessor);
     std::printf("start to first frame, %d products and %d sales, median of %zu / %zu (range)\n", kProducts,
                 kDays * kBillsPerDay, appTimes.size(), floorTimes.size());
     std::printf("  app                 %7.1f ms  (%.1f-%.1f)\n", a.median, a.low, a.high);
     std::printf("  bare Qt Quick window %6.1f ms  (%.1f-%.1f)\n", f.median, f.low, f.high);
     std::printf("  ratio %.2f   goal <= %.2f   %s\n", a.median / f.median, kGoal,
                 a.median / f.median <= kGoal ? "met" : "NOT MET");
+    std::printf("processor time to the first frame, every thread's\n");
+    std::printf("  app                 %7.1f ms  (%.1f-%.1f)\n", ap.median, ap.low, ap.high);
+    std::printf("  bare Qt Quick window %6.1f ms  (%.1f-%.1f)\n", fp.median, fp.low, fp.high);
+    std::printf("  ratio %.2f\n", ap.median / fp.median);
     if (appFailed || floorFailed)
         std::printf("  runs without a first frame, apart: app %d, bare window %d\n", appFailed, floorFailed);
     return 0;

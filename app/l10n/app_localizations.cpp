@@ -30,9 +30,12 @@
 #include "l10n/texts/reports_screen_texts.h"
 #include "l10n/texts/reports_texts.h"
 #include "l10n/texts/restock_texts.h"
+#include "l10n/texts/salesperson_compose_texts.h"
+#include "l10n/texts/salesperson_cards_texts.h"
 #include "l10n/texts/salesperson_digests_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_live_texts.h"
+#include "l10n/texts/salesperson_orders_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "l10n/texts/salesperson_setup_texts.h"
@@ -151,6 +154,10 @@ AppLocalizations::AppLocalizations(AppLanguage language, QObject* parent) : QObj
     handover_ = make(newHandoverTextsEn, newHandoverTextsHi, newHandoverTextsKn);
     history_ = make(newHistoryTextsEn, newHistoryTextsHi, newHistoryTextsKn);
     salespersonLive_ = make(newSalespersonLiveTextsEn, newSalespersonLiveTextsHi, newSalespersonLiveTextsKn);
+    salespersonCompose_ =
+        make(newSalespersonComposeTextsEn, newSalespersonComposeTextsHi, newSalespersonComposeTextsKn);
+    salespersonOrders_ = make(newSalespersonOrdersTextsEn, newSalespersonOrdersTextsHi, newSalespersonOrdersTextsKn);
+    salespersonCards_ = make(newSalespersonCardsTextsEn, newSalespersonCardsTextsHi, newSalespersonCardsTextsKn);
     salespersonSetup_ = make(newSalespersonSetupTextsEn, newSalespersonSetupTextsHi, newSalespersonSetupTextsKn);
     salespersonDigests_ =
         make(newSalespersonDigestsTextsEn, newSalespersonDigestsTextsHi, newSalespersonDigestsTextsKn);

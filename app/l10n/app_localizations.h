@@ -48,6 +48,9 @@ class SyncStatusTexts;
 class HandoverTexts;
 class HistoryTexts;
 class SalespersonLiveTexts;
+class SalespersonComposeTexts;
+class SalespersonOrdersTexts;
+class SalespersonCardsTexts;
 class SalespersonSetupTexts;
 class SalespersonDigestsTexts;
 class SalespersonSignupTexts;
@@ -100,6 +103,9 @@ class AppLocalizations : public QObject {
     Q_PROPERTY(tavelko::HandoverTexts* handover READ handoverObject CONSTANT)
     Q_PROPERTY(tavelko::HistoryTexts* history READ historyObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonLiveTexts* salespersonLive READ salespersonLiveObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonComposeTexts* salespersonCompose READ salespersonComposeObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonOrdersTexts* salespersonOrders READ salespersonOrdersObject CONSTANT)
+    Q_PROPERTY(tavelko::SalespersonCardsTexts* salespersonCards READ salespersonCardsObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonSetupTexts* salespersonSetup READ salespersonSetupObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonDigestsTexts* salespersonDigests READ salespersonDigestsObject CONSTANT)
     Q_PROPERTY(tavelko::SalespersonSignupTexts* salespersonSignup READ salespersonSignupObject CONSTANT)
@@ -143,6 +149,9 @@ class AppLocalizations : public QObject {
     Q_MOC_INCLUDE("l10n/texts/handover_texts.h")
     Q_MOC_INCLUDE("l10n/texts/history_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_live_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_compose_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_orders_texts.h")
+    Q_MOC_INCLUDE("l10n/texts/salesperson_cards_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_setup_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_digests_texts.h")
     Q_MOC_INCLUDE("l10n/texts/salesperson_signup_texts.h")
@@ -193,6 +202,9 @@ public:
     const HandoverTexts& handover() const { return *handover_; }
     const HistoryTexts& history() const { return *history_; }
     const SalespersonLiveTexts& salespersonLive() const { return *salespersonLive_; }
+    const SalespersonComposeTexts& salespersonCompose() const { return *salespersonCompose_; }
+    const SalespersonOrdersTexts& salespersonOrders() const { return *salespersonOrders_; }
+    const SalespersonCardsTexts& salespersonCards() const { return *salespersonCards_; }
     const SalespersonSetupTexts& salespersonSetup() const { return *salespersonSetup_; }
     const SalespersonDigestsTexts& salespersonDigests() const { return *salespersonDigests_; }
     const SalespersonSignupTexts& salespersonSignup() const { return *salespersonSignup_; }
@@ -241,6 +253,9 @@ private:
     HandoverTexts* handoverObject() const { return handover_; }
     HistoryTexts* historyObject() const { return history_; }
     SalespersonLiveTexts* salespersonLiveObject() const { return salespersonLive_; }
+    SalespersonComposeTexts* salespersonComposeObject() const { return salespersonCompose_; }
+    SalespersonOrdersTexts* salespersonOrdersObject() const { return salespersonOrders_; }
+    SalespersonCardsTexts* salespersonCardsObject() const { return salespersonCards_; }
     SalespersonSetupTexts* salespersonSetupObject() const { return salespersonSetup_; }
     SalespersonDigestsTexts* salespersonDigestsObject() const { return salespersonDigests_; }
     SalespersonSignupTexts* salespersonSignupObject() const { return salespersonSignup_; }
@@ -287,6 +302,9 @@ private:
     HandoverTexts* handover_ = nullptr;
     HistoryTexts* history_ = nullptr;
     SalespersonLiveTexts* salespersonLive_ = nullptr;
+    SalespersonComposeTexts* salespersonCompose_ = nullptr;
+    SalespersonOrdersTexts* salespersonOrders_ = nullptr;
+    SalespersonCardsTexts* salespersonCards_ = nullptr;
     SalespersonSetupTexts* salespersonSetup_ = nullptr;
     SalespersonDigestsTexts* salespersonDigests_ = nullptr;
     SalespersonSignupTexts* salespersonSignup_ = nullptr;

@@ -1,8 +1,10 @@
 #include "l10n/overview_text.h"
 
 #include "domain/money.h"
+#include "domain/report_range.h"
 #include "domain/salesperson/overview_records.h"
 #include "l10n/rupee_format.h"
+#include "l10n/texts/reports_texts.h"
 #include "l10n/texts/salesperson_feed_texts.h"
 #include "l10n/texts/salesperson_overview_texts.h"
 
@@ -84,6 +86,30 @@ QString agoText(const AppLocalizations& texts, const QDateTime& now, const QDate
     const qint64 hours = d / 3'600'000;
     if (hours < 24) return t.sfHoursAgo(hours);
     return t.sfDaysAgo(d / 86'400'000);
+}
+
+QString quantityText(qint64 quantityMilli, const QString& unitType) {
+    return formatQuantity(quantityMilli) + QLatin1Char(' ') + unitShortLabel(unitType);
+}
+
+QString periodNote(const AppLocalizations& texts, const OverviewPeriod& period) {
+    const auto& t = texts.salespersonOverview();
+    switch (period.kind) {
+        case OverviewPeriodKind::today: return t.ovPeriodToday();
+        case OverviewPeriodKind::days7: return t.ovPeriodDays7();
+        case OverviewPeriodKind::days30: return t.ovPeriodDays30();
+        case OverviewPeriodKind::thisMonth: return t.ovPeriodThisMonth();
+        case OverviewPeriodKind::custom: break;
+    }
+    return t.ovPeriodCustom(formatShopDate(period.from, texts), formatShopDate(period.to, texts));
+}
+
+QString weekdayText(const AppLocalizations& texts, const QString& shopDate) {
+    const auto date = parseLocalDate(shopDate);
+    if (!date) return {};
+    // Monday is 0.
+    const unsigned monday = std::chrono::weekday(std::chrono::sys_days(*date)).iso_encoding() - 1;
+    return texts.reports().rkWeekdayShort(int(monday));
 }
 
 }  // namespace tavelko

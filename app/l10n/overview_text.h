@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/salesperson/overview_records.h"
 #include "l10n/app_localizations.h"
 
 #include <QDateTime>
@@ -35,5 +36,15 @@ QString moneyText(qint64 paise);
 // How long before `now` the instant `then` was: "just now", "5 min ago", "3 h ago", "2 days ago";
 // no upper cut-off. A `then` after `now` is "just now".
 QString agoText(const AppLocalizations& texts, const QDateTime& now, const QDateTime& then);
+
+// A quantity with its unit's short label asked without a quantity, so the label never depends
+// on the amount: 12,500 milli of "KG" is "12.5 kg", 1,000 milli of "PCS" "1 pcs".
+QString quantityText(qint64 quantityMilli, const QString& unitType);
+
+// The short name of a period shown in card headers: "last 7 days", "1 Jan 2025 to 30 Apr 2025".
+QString periodNote(const AppLocalizations& texts, const OverviewPeriod& period);
+
+// The short weekday name of a shop date; empty when the text is not a date.
+QString weekdayText(const AppLocalizations& texts, const QString& shopDate);
 
 }  // namespace tavelko

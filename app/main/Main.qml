@@ -17,7 +17,13 @@ ApplicationWindow {
     color: Theme.page
     Behavior on color { ColorAnimation { duration: Theme.changeDuration } }
 
-    PosApp {
+    // Start-up builds the root view only once it has fitted the window to the screen: built at
+    // the preferred size first, a smaller screen would lay out the wide screens and then the
+    // narrow ones before the first frame.
+    property bool fitted: true
+    Loader {
         anchors.fill: parent
+        active: window.fitted
+        sourceComponent: PosApp {}
     }
 }

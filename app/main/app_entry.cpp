@@ -10,7 +10,9 @@
 #include "providers/ui_container.h"
 #include "ui/theme/theme.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -18,9 +20,17 @@ namespace tavelko {
 
 namespace {
 
+const QUrl& rootViewUrl() {
+    static const QUrl url(QStringLiteral("qrc:/qt/qml/Tavelko/App/main/Main.qml"));
+    return url;
+}
+
 QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
     Container& container = bindUiToAppContainer();
     prepareUi(*engine);
+    // The root view's files compile on the engine's loader thread while the session and the
+    // language are read from the database; the load below takes them from the engine's cache.
+    QPointer<QQmlComponent> compiling = new QQmlComponent(engine, rootViewUrl(), QQmlComponent::Asynchronous, engine);
     // The container's one override: the identity service's gateway, when there is one.
     auto gateway = co_await IdentityGateway::tryStart();
     container.overrideWithValue(identityPhoneGatewayProvider,
@@ -31,11 +41,15 @@ QCoro::Task<bool> runStart(QQmlApplicationEngine* engine) {
     registerLanguageController(&language);
     // Qt's own control texts follow the language too; they live as long as the engine.
     new ToolkitTranslations(&language, engine, ToolkitTranslations::systemDirectory(), engine);
-    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Tavelko/App/main/Main.qml")));
+    // The window comes up empty; its view is built once it has its size on this screen.
+    engine->setInitialProperties({{QStringLiteral("fitted"), false}});
+    engine->load(rootViewUrl());
+    delete compiling;
     if (engine->rootObjects().isEmpty()) co_return false;
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
     if (!window) co_return false;
     fitFirstWindow(*window);
+    window->setProperty("fitted", true);
     window->show();
     co_return true;
 }

@@ -19,16 +19,25 @@ inline long long monotonicMicros() {
     return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
-// Prints the time of the window's first swapped frame, then ends the process with 0. The
-// time is taken where the swap is reported (the render thread, when there is one); frames
-// swapped before the process ends print nothing more.
+// Processor time the process has used so far, every thread's, in microseconds.
+inline long long processorMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// Prints the time of the window's first swapped frame and the processor time used until
+// then, on one line, then ends the process with 0. The time is taken where the swap is
+// reported (the render thread, when there is one); frames swapped before the process ends
+// print nothing more.
 inline void reportFirstFrame(QQuickWindow* window) {
     static std::atomic_bool reported{false};
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [] {
             if (reported.exchange(true)) return;
-            std::printf("%lld\n", monotonicMicros());
+            const long long at = monotonicMicros();
+            std::printf("%lld %lld\n", at, processorMicros());
             std::fflush(stdout);
             QMetaObject::invokeMethod(
                 qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

@@ -124,9 +124,13 @@ QString seedDemoSellerArea(Api& api, double centreLat, double centreLng) {
             const int lowCount = n % 5 == 4 ? 0 : pick(1, 5);
             for (int i = 0; i < count; ++i) {
                 const Item& item = kItems[static_cast<size_t>(first + i) % std::size(kItems)];
-                const qint64 threshold = (QLatin1String(item.unit) == QLatin1String("KG") ? 5 : 10) * 1000LL;
+                const bool byWeight = QLatin1String(item.unit) == QLatin1String("KG");
+                const qint64 threshold = (byWeight ? 5 : 10) * 1000LL;
                 const bool low = i < lowCount;
-                const qint64 available = low ? (i == 0 && n % 7 == 0 ? 0 : pick(0, 9) * 500LL) : pick(20, 80) * 1000LL;
+                // Pieces are whole; weights come in half kilograms.
+                const qint64 lowStep = byWeight ? 500 : 1000;
+                const qint64 available =
+                    low ? (i == 0 && n % 7 == 0 ? 0 : pick(0, 9) * lowStep) : pick(20, 80) * 1000LL;
                 const QString id = ids.next();
                 store.run(
                     "INSERT INTO products (id, shop_id, item_code, name, category_code, unit_type, selling_paise, "

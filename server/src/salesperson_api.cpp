@@ -105,6 +105,7 @@ struct FeedShop {
     QString name;
     Point at;
     std::optional<qint64> distance;  // from the salesperson's position, else the coverage centre
+    bool fromPosition = false;       // only a distance from where the salesperson stands is sent
     bool inCoverage = false;         // in the radius and selling one of the salesperson's groups
     std::vector<LowItem> low;        // of the salesperson's groups, latest first
     QStringList sells;               // the groups of its active products
@@ -144,6 +145,7 @@ std::vector<FeedShop> feedShops(Store& store, const Coverage& cover, const std::
         f.at = Point{s.real("location_lat"), s.real("location_lng")};
         if (position) {
             f.distance = metresBetween(*position, f.at);
+            f.fromPosition = true;
         } else if (centre) {
             f.distance = metresBetween(*centre, f.at);
         }
@@ -178,7 +180,8 @@ Json latestJson(const LowItem& i) {
 
 Json locationJson(const Point& p) { return Json{{"latitude", p.lat}, {"longitude", p.lng}}; }
 
-Json distanceJson(const std::optional<qint64>& d) { return d ? Json(*d) : Json(nullptr); }
+// Without the salesperson's position the app says distance is off, so none is sent.
+Json distanceJson(const FeedShop& s) { return s.fromPosition && s.distance ? Json(*s.distance) : Json(nullptr); }
 
 }  // namespace
 
@@ -315,7 +318,7 @@ Reply Api::listSellerShops(Call& c) {
         list.push_back(Json{{"shopId", utf8(it->id)},
                             {"shopName", utf8(it->name)},
                             {"location", locationJson(it->at)},
-                            {"distanceMeters", distanceJson(it->distance)},
+                            {"distanceMeters", distanceJson(*it)},
                             {"lowStockItemCount", static_cast<qint64>(it->low.size())},
                             {"latestLowStock", latestJson(it->low.front())}});
         last = &*it;
@@ -350,7 +353,7 @@ Reply Api::sellerMapPins(Call& c) {
             green.push_back(Json{{"shopId", utf8(s.id)},
                                  {"shopName", utf8(s.name)},
                                  {"location", locationJson(s.at)},
-                                 {"distanceMeters", distanceJson(s.distance)},
+                                 {"distanceMeters", distanceJson(s)},
                                  {"lowStockItemCount", static_cast<qint64>(s.low.size())},
                                  {"latestLowStock", s.low.empty() ? Json(nullptr) : latestJson(s.low.front())},
                                  {"sellsCategoryCodes", sells}});

@@ -138,6 +138,23 @@ TEST_F(QuoteControllers, PagesAppendOnlyNewQuotesAndAFailureKeepsTheList) {
     EXPECT_EQ(listRequests(), asked);
 }
 
+TEST_F(QuoteControllers, AWithdrawalAnsweredNotSalespersonDropsTheListAndItsProblem) {
+    listAnswers(FakeResponse::json(200, page({"a"})), FakeResponse::dropped());
+    SentQuotesController& list = container.read(sentQuotesProvider).get();
+    ASSERT_TRUE(waitUntil([&] { return !list.state().loading; }));
+    listAnswers(FakeResponse::json(500, Json::object()), FakeResponse::dropped());
+    runTask(list.refresh());
+    ASSERT_TRUE(list.state().problem);
+
+    server.route("POST", "/salesperson/quotes/a/cancel",
+                 [](const FakeRequest&) { return FakeResponse::json(403, Json::object()); });
+    EXPECT_EQ(runTask(list.cancel(QStringLiteral("a"))), CancelResult::notSalesperson);
+    EXPECT_TRUE(list.state().notSalesperson);
+    EXPECT_FALSE(list.state().problem);
+    EXPECT_TRUE(list.state().quotes.empty());
+    EXPECT_TRUE(list.state().cancelling.empty());
+}
+
 TEST_F(QuoteControllers, AQuoteAddedDuringTheFirstLoadShowsAtOnceAndOnlyOnce) {
     auto hold = std::make_shared<FakeHold>();
     listAnswers(FakeResponse::json(200, page({"a", "b"})).heldBy(hold), FakeResponse::json(200, page({})));

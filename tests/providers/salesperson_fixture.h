@@ -87,6 +87,9 @@ protected:
         return std::make_shared<SalespersonHomeController>(std::move(deps));
     }
 
+    // A position never given would keep the reads waiting for it, and their frames, for ever.
+    ~SalespersonFixture() override { positions->answer(std::nullopt); }
+
     FakeApiServer server;
     FakeClock clock;
     std::shared_ptr<FakeTimerService> timers = std::make_shared<FakeTimerService>(&clock);

@@ -275,6 +275,29 @@ TEST_F(LiveList, FailuresKeepTheListAndNotSalespersonClearsIt) {
     EXPECT_EQ(sessionEndedCalls, 0);
 }
 
+TEST_F(LiveList, LoadMoreAnsweredNotSalespersonDropsAnEarlierProblemToo) {
+    positions->accessNow = LocationAccess::granted;
+    answerInTurn(kShops, {FakeResponse::json(200, shopsPage({"s1"}, QStringLiteral("c2")))});
+    auto home = makeHome();
+    startRefresh(*home);
+    positions->answer(kHere);
+    ASSERT_TRUE(waitUntil([&] { return settled(*home); }));
+
+    // A failed reload keeps the list and its cursor beside the problem.
+    answerInTurn(kShops, {FakeResponse::json(500, Json::object())});
+    startRefresh(*home);
+    positions->answer(kHere);
+    ASSERT_TRUE(waitUntil([&] { return settled(*home); }));
+    ASSERT_TRUE(home->state().problem);
+    ASSERT_TRUE(home->state().nextCursor);
+
+    answerInTurn(kShops, {FakeResponse::json(403, Json::object())});
+    runTask(home->loadMore());
+    EXPECT_TRUE(home->state().notSalesperson);
+    EXPECT_FALSE(home->state().problem);
+    EXPECT_TRUE(home->state().shops.empty());
+}
+
 TEST_F(LiveList, TheSessionsEndStopsLoadingAndIsToldEveryTime) {
     positions->accessNow = LocationAccess::blocked;
     server.route("POST", "/auth/refresh", [](const FakeRequest&) { return FakeResponse::json(401, Json::object()); });

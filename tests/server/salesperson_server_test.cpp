@@ -191,6 +191,7 @@ TEST_F(SalespersonServer, TheFeedHoldsSharingShopsInReachWithLowItemsOfTheSeller
     EXPECT_EQ(shopNames(recent.body), (std::vector<std::string>{"Shop 6", "Shop 1"}));
     EXPECT_EQ(recent.body["shops"][0]["lowStockItemCount"], 1);
     EXPECT_EQ(recent.body["shops"][0]["latestLowStock"]["categoryCode"], "pulses");
+    EXPECT_TRUE(recent.body["shops"][0]["distanceMeters"].is_null()) << "no position, no distance";
     EXPECT_TRUE(recent.body["nextCursor"].is_null());
     ASSERT_TRUE(parseShopCardsPage(recent.body)) << recent.body.dump();
 

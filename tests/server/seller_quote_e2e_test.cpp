@@ -3,6 +3,7 @@
 #include "providers/restock_providers.h"
 #include "providers/salesperson_api_providers.h"
 #include "server/app_install.h"
+#include "ui/salesperson/orders/restock_orders_model.h"
 
 namespace tavelko::test {
 namespace {
@@ -82,6 +83,12 @@ TEST_F(SellerQuoteEndToEnd, AQuoteSentToTheDemoShopIsAcceptedAndShowsAcceptedToI
     ASSERT_FALSE(list.state().quotes.empty());
     EXPECT_EQ(list.state().quotes.front().quoteId, quoteId);
     EXPECT_EQ(list.state().quotes.front().status, SentQuoteStatus::accepted);
+    // And so does its card in Restock Orders.
+    RestockOrdersModel orders(seller.c);
+    ASSERT_FALSE(orders.quotes()->rows().empty());
+    EXPECT_EQ(orders.quotes()->rows().front().quoteId, quoteId);
+    EXPECT_EQ(orders.quotes()->rows().front().statusText, QStringLiteral("Accepted"));
+    EXPECT_EQ(orders.quotes()->rows().front().statusTone, QStringLiteral("green"));
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStock
 inline constexpr PageView sellerCoveragePage{"src/ui/salesperson/setup/SellerCoveragePage.qml", PageKind::page};
 inline constexpr PageView sellerProfilePage{"src/ui/salesperson/setup/SellerProfilePage.qml", PageKind::page};
 
+// A restock quote for one shop: {"lowStock": the ShopLowStock it quotes for}; answers the
+// SentQuote once the server took it, nothing when the salesperson left.
+inline constexpr PageView quoteComposePage{"src/ui/salesperson/compose/QuoteComposePage.qml", PageKind::page};
+
+// A sent quote's page: {"quoteId"}; answers nothing. Its withdrawal question: {"shopName"},
+// answered true for "Withdraw" and false for "Keep it"; dismissed, nothing.
+inline constexpr PageView quoteDetailPage{"src/ui/salesperson/orders/QuoteDetailPage.qml", PageKind::page};
+inline constexpr PageView quoteWithdrawDialog{"src/ui/salesperson/orders/QuoteWithdrawDialog.qml", PageKind::dialog,
+                                              true};
+
 }  // namespace views
 
 }  // namespace tavelko

@@ -189,10 +189,7 @@ QCoro::Task<CancelResult> SentQuotesController::cancel(QString quoteId) {
     if (std::holds_alternative<QuoteOffline>(answer)) co_return CancelResult::offline;
     if (std::holds_alternative<QuoteRateLimited>(answer)) co_return CancelResult::rateLimited;
     if (std::holds_alternative<QuoteNotSalesperson>(answer)) {
-        state_.set(state().copyWith({.quotes = std::vector<SentQuote>{},
-                                     .nextCursor = std::optional<QString>(),
-                                     .loadedAtMs = std::optional<qint64>(),
-                                     .notSalesperson = true}));
+        becomeNotSalesperson(state().loading, state().loadingMore);
         co_return CancelResult::notSalesperson;
     }
     if (std::holds_alternative<QuoteSessionEnded>(answer)) {

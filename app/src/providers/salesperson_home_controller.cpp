@@ -232,7 +232,14 @@ void SalespersonHomeController::apply(const FeedResult<ShopCardsPage>& reply, Ho
         s.problem.reset();
         s.notSalesperson = false;
         set(std::move(s));
-    } else if (std::holds_alternative<FeedNotSalesperson>(reply)) {
+    } else {
+        applyFailure(reply, std::move(s));
+    }
+}
+
+void SalespersonHomeController::applyFailure(const FeedResult<ShopCardsPage>& reply, HomeState s) {
+    if (std::holds_alternative<FeedNotSalesperson>(reply)) {
+        // Nothing of the old list or its problem stays once access is gone.
         ++listVersion_;
         s.loadingMore = false;
         position_.reset();
@@ -290,19 +297,8 @@ QCoro::Task<void> SalespersonHomeController::loadNextPage(std::shared_ptr<Life> 
         s.nextCursor = data->value.nextCursor;
         s.problem.reset();
         set(std::move(s));
-    } else if (std::holds_alternative<FeedNotSalesperson>(reply)) {
-        position_.reset();
-        s.shops.clear();
-        s.nextCursor.reset();
-        s.loadedAtMs.reset();
-        s.notSalesperson = true;
-        set(std::move(s));
-    } else if (std::holds_alternative<FeedSessionEnded>(reply)) {
-        set(std::move(s));
-        if (d_.sessionEnded) d_.sessionEnded();
     } else {
-        s.problem = problemOf(reply);
-        set(std::move(s));
+        applyFailure(reply, std::move(s));
     }
 }
 

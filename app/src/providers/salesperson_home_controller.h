@@ -126,6 +126,8 @@ private:
     std::shared_ptr<PendingRead> readOnce();
     QCoro::Task<void> whenPositionArrives(std::shared_ptr<Life> life, qint64 g, std::shared_ptr<PendingRead> read);
     void apply(const FeedResult<ShopCardsPage>& reply, HomeSort sort, LocationStatus location);
+    // An answer without a page: access gone, the session ended, or a problem to show.
+    void applyFailure(const FeedResult<ShopCardsPage>& reply, HomeState s);
     // After an unexpected failure of generation g: its busy flags cleared.
     void settle(qint64 g);
     void set(HomeState next) { state_.set(std::move(next)); }

@@ -2,7 +2,10 @@
 #include "support/ui_fixture.h"
 #include "ui/reports/report_records.h"
 
+#include <QAccessible>
 #include <QDate>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
 
@@ -58,6 +61,17 @@ TEST(DayBars, BarsShowSalesAgainstTheBestDayWithTheProfitInside) {
     EXPECT_FALSE(f.h.isShown(QStringLiteral("day-bar-profit-2024-03-02")));  // a loss has no green part
     EXPECT_DOUBLE_EQ(f.height(QStringLiteral("day-bar-sales-2024-03-03")), 0);
     EXPECT_FALSE(f.h.isShown(QStringLiteral("day-tip")));
+    // Assistive tools read every slot as a button named with its day's figures.
+    for (const auto& [date, label] : {std::pair{"2024-03-01", "1 Mar 2024: sales ₹1,000, profit ₹250, 3 bills"},
+                                      {"2024-03-03", "3 Mar 2024: sales ₹0, profit ₹0, 3 bills"}}) {
+        QQuickItem* slot = f.h.item(QStringLiteral("day-bar-") + QLatin1String(date));
+        ASSERT_TRUE(slot) << date;
+        QQmlContext* context = qmlContext(f.h.root());
+        EXPECT_EQ(QQmlProperty(slot, QStringLiteral("Accessible.name"), context).read().toString(),
+                  QString::fromUtf8(label));
+        EXPECT_EQ(QQmlProperty(slot, QStringLiteral("Accessible.role"), context).read().toInt(),
+                  int(QAccessible::Button));
+    }
     // Wide: date ticks, the first starting at the left edge.
     EXPECT_EQ(f.h.text(QStringLiteral("day-axis-0")), QStringLiteral("1 Mar"));
     EXPECT_EQ(f.h.text(QStringLiteral("day-axis-2")), QStringLiteral("3 Mar"));

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QQuickItem>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tavelko {
@@ -40,6 +42,16 @@ public:
         c.isActive = true;
         c.totalAvailableMilli = stock;
         insertProduct(c);
+    }
+    // Scrolls the page until the view with this key stands at its top, or the page's end.
+    void scrollTo(const QString& key) {
+        QQuickItem* scroll = h.item(QStringLiteral("reports-scroll"));
+        QQuickItem* view = h.item(key);
+        ASSERT_TRUE(scroll && view);
+        const double top = view->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), {0, 0}).y();
+        const double end = scroll->property("contentHeight").toDouble() - scroll->height();
+        scroll->setProperty("contentY", std::min(top, end));
+        ASSERT_TRUE(h.waitFrame());
     }
     QString note(const char* key) { return h.text(QString::fromLatin1(key) + QStringLiteral("-note")); }
 
@@ -162,7 +174,9 @@ TEST(OverviewTab, TheNarrowLayoutHasBannersAndTheDaysNewestFirst) {
     EXPECT_EQ(f.h.text(QStringLiteral("alert-low")), QStringLiteral("3 items running low, 1 out of stock"));
     EXPECT_EQ(f.h.text(QStringLiteral("alert-slow")), QStringLiteral("₹1,235 tied up in 2 slow items"));
     EXPECT_TRUE(f.h.isShown(QStringLiteral("day-bar-sales-2024-02-29")));
-    // Day by day, newest first, with the one-bill wording and no stock part for a loss of 0.
+    // Day by day, newest first, with the one-bill wording and no stock part for a loss of 0;
+    // the rows are made once the page is scrolled to them.
+    f.scrollTo(QStringLiteral("day-by-day"));
     QQuickItem* first = f.h.item(QStringLiteral("profit-day-2024-02-29"));
     QQuickItem* second = f.h.item(QStringLiteral("profit-day-2024-02-28"));
     ASSERT_TRUE(first && second);
@@ -194,8 +208,9 @@ TEST(OverviewTab, ProfitDetailsShowTheMakeUpOfTheProfit) {
     EXPECT_EQ(f.h.find(QStringLiteral("profit-from-sales")), nullptr);
 }
 
-// A year of days makes rows only where the page is scrolled to: the page is as tall as all of
-// them, and its end shows the oldest day, wide and narrow.
+// A year of days makes rows only where the page is scrolled to (a row or two to measure while
+// the card is below the first screen): the page is as tall as all of them, and its end shows the oldest
+// day, wide and narrow.
 TEST(OverviewTab, AYearOfDaysMakesRowsOnlyWhereThePageIsScrolled) {
     std::vector<ProfitDayFigures> year;
     const QDate first(2023, 3, 2);
@@ -209,6 +224,9 @@ TEST(OverviewTab, AYearOfDaysMakesRowsOnlyWhereThePageIsScrolled) {
         QQuickItem* rows = f.h.item(QStringLiteral("day-by-day-rows"));
         ASSERT_TRUE(rows);
         const auto made = [&] { return rows->property("contentItem").value<QQuickItem*>()->childItems().size(); };
+        // Below the first screen the list makes only a row or two to measure.
+        EXPECT_LE(made(), 2);
+        f.scrollTo(QStringLiteral("day-by-day"));
         EXPECT_LT(made(), 60);
         EXPECT_TRUE(f.h.find(QStringLiteral("profit-day-2024-03-01")));  // the newest, at the list's top
         EXPECT_FALSE(f.h.find(QStringLiteral("profit-day-2023-03-02")));

@@ -18,6 +18,8 @@ AbstractButton {
     property string counterCode
     property bool onGreen: false
     signal chosen(string key)
+    // The rows are made when the menu first opens: a start builds none of them.
+    property bool rowsMade: false
 
     hoverEnabled: true
     implicitWidth: chip ? chipFace.implicitWidth : 44
@@ -27,7 +29,10 @@ AbstractButton {
     ToolTip.visible: hovered && !menu.visible
     ToolTip.delay: 700
     ToolTip.text: chip ? L10n.texts.billingHeader.hdYourMenu() : L10n.texts.billingHeader.hdMore()
-    onClicked: menu.open()
+    onClicked: {
+        rowsMade = true
+        menu.open()
+    }
 
     background: Rectangle {
         radius: face.chip ? 24 : 22
@@ -80,7 +85,7 @@ AbstractButton {
             border.color: Theme.border
         }
         Instantiator {
-            model: face.entries
+            model: face.rowsMade ? face.entries : []
             delegate: MenuItem {
                 id: entry
                 required property var modelData

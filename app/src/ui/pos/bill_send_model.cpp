@@ -64,15 +64,11 @@ QCoro::Task<void> BillSendModel::sendAsync() {
     const QString draftId = draftId_;
 
     // Clears the flag however the send ends, if the form is still there.
-    struct ClearBusy {
-        QPointer<BillSendModel> form;
-        ~ClearBusy() {
-            if (form && form->busy_) {
-                form->busy_ = false;
-                Q_EMIT form->changed();
-            }
-        }
-    } clearBusy{self};
+    const ClearOnExit clearBusy(self, [](BillSendModel& form) {
+        if (!form.busy_) return;
+        form.busy_ = false;
+        Q_EMIT form.changed();
+    });
 
     std::optional<HandoverRefused> refused;
     std::optional<db::HandoverCartRow> cart;

@@ -49,7 +49,8 @@ ReportCard {
         Rectangle { anchors.bottom: parent.bottom; anchors.bottomMargin: 4; width: parent.width; height: 1; color: Theme.divider }
     }
     // Rows are made only where the page's scroll shows them (a year of days stays about a
-    // screenful of rows); the list keeps the height of all its rows in the page.
+    // screenful of rows, and a list below the shown part of the page makes one row to measure);
+    // the list keeps the height of all its rows in the page.
     Item {
         id: dayList
         Layout.fillWidth: true
@@ -74,8 +75,11 @@ ReportCard {
             interactive: false
             cacheBuffer: 0
             width: parent.width
-            height: dayList.scroller ? dayList.scroller.height : contentHeight
-            y: Math.max(0, Math.min(dayList.shownTop, dayList.height - height))
+            // The part of the list inside the scroll's view.
+            y: Math.max(0, Math.min(dayList.shownTop, dayList.height))
+            height: dayList.scroller
+                    ? Math.max(0, Math.min(dayList.height, dayList.shownTop + dayList.scroller.height) - y)
+                    : contentHeight
             contentY: originY + y
             model: cards.days
             delegate: card.wide ? wideRow : narrowRow

@@ -5,6 +5,7 @@
 
 #include <QtQml/qqml.h>
 #include <QAccessible>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QQmlProperty>
 
@@ -60,16 +61,28 @@ void DayBarsPlot::rebuild() {
     hovered_ = -1;
     const int n = model_ ? model_->count() : 0;
     slots_.reserve(size_t(n));
-    // Assistive tools read the label and role off the slot's attached Accessible.
+    // Assistive tools read the label and role off the slot's attached Accessible: its type is
+    // looked up by name once, then each slot's is made and written directly.
     QQmlContext* context = qmlContext(this);
+    QQmlAttachedPropertiesFunc accessible = nullptr;
+    QMetaProperty role, name;
     for (int i = 0; i < n; ++i) {
         const QString& date = model_->dayAt(i).date;
         QQuickItem* slot = keyedItem(this, QStringLiteral("day-bar-") + date);
         QQuickItem* sales = keyedItem(slot, QStringLiteral("day-bar-sales-") + date);
         QQuickItem* profit = keyedItem(sales, QStringLiteral("day-bar-profit-") + date);
-        if (context) {
-            QQmlProperty(slot, QStringLiteral("Accessible.role"), context).write(int(QAccessible::Button));
-            QQmlProperty(slot, QStringLiteral("Accessible.name"), context).write(model_->barLabel(i));
+        if (context && !accessible) {
+            QQmlProperty first(slot, QStringLiteral("Accessible.role"), context);
+            if (QObject* attached = first.object(); attached && attached != slot) {
+                const QMetaObject* type = attached->metaObject();
+                accessible = qmlAttachedPropertiesFunction(nullptr, type);
+                role = type->property(type->indexOfProperty("role"));
+                name = type->property(type->indexOfProperty("name"));
+            }
+        }
+        if (QObject* attached = accessible ? qmlAttachedPropertiesObject(slot, accessible, true) : nullptr) {
+            role.write(attached, int(QAccessible::Button));
+            name.write(attached, model_->barLabel(i));
         }
         slots_.push_back({slot, sales, profit});
     }

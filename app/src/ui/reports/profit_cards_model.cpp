@@ -43,7 +43,7 @@ ProfitCardsModel::ProfitCardsModel(QObject* parent) : ViewModel(parent) {}
 QVariant ProfitCardsModel::rangeVariant() const { return recordVariant(range_); }
 void ProfitCardsModel::setRangeVariant(const QVariant& range) {
     range_ = recordOf<ReportRange>(range);
-    Q_EMIT changed();
+    detailsStale();
 }
 QVariant ProfitCardsModel::reportVariant() const { return recordVariant(report_); }
 void ProfitCardsModel::setReportVariant(const QVariant& report) {
@@ -53,23 +53,32 @@ void ProfitCardsModel::setReportVariant(const QVariant& report) {
     daysStale();
 }
 void ProfitCardsModel::daysStale() {
+    details_.clear();
     days_.clear();
     Q_EMIT listsChanged();
+    Q_EMIT changed();
+}
+void ProfitCardsModel::detailsStale() {
+    details_.clear();
     Q_EMIT changed();
 }
 void ProfitCardsModel::textsSet() { daysStale(); }
 void ProfitCardsModel::setFetchedAtMs(double ms) {
     if (qint64(ms) == fetchedAtMs_) return;
     fetchedAtMs_ = qint64(ms);
-    Q_EMIT changed();
+    detailsStale();
 }
 void ProfitCardsModel::setWide(bool wide) {
     if (wide == wide_) return;
     wide_ = wide;
-    Q_EMIT changed();
+    detailsStale();
 }
 
 QVariantList ProfitCardsModel::details() const {
+    return details_.get([this] { return buildDetails(); });
+}
+
+QVariantList ProfitCardsModel::buildDetails() const {
     if (!report_) return {};
     const ReportsTexts& r = t().reports();
     const ProfitFigures& f = report_->totals;

@@ -26,6 +26,7 @@ class ProfitCardsModel : public ViewModel {
     Q_PROPERTY(QVariant report READ reportVariant WRITE setReportVariant NOTIFY changed)
     Q_PROPERTY(double fetchedAtMs READ fetchedAtMs WRITE setFetchedAtMs NOTIFY changed)
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY changed)
+    // Built once per change of its inputs, like the days.
     Q_PROPERTY(QVariantList details READ details NOTIFY changed)
     // Per day: date, dayText, bills, sales, loss ("" for none), profit, profitRed, line.
     // Built once per report and text set.
@@ -51,13 +52,17 @@ Q_SIGNALS:
 
 private:
     void daysStale();
+    // After a change of an input of the details alone.
+    void detailsStale();
     void textsSet() override;
+    QVariantList buildDetails() const;
     QVariantList buildDays() const;
 
     std::optional<ReportRange> range_;
     std::optional<ProfitReportData> report_;
     qint64 fetchedAtMs_ = 0;
     bool wide_ = true;
+    ReportListCache details_;
     ReportListCache days_;
 };
 

@@ -129,12 +129,15 @@ TEST_F(ShopLowStockPageTest, TheItemsShowUnderTheShopsNameWithTheQuoteButton) {
     EXPECT_EQ(d.h.text("quote-restock"), "Quote restock");
     EXPECT_EQ(requests(), 1);
 
-    // The compose page is not on this device yet: its titled stand-in opens, and back on
-    // this page the same answer shows without a new request.
+    // The compose page opens with the items shown, and back on this page the same answer
+    // shows without a new request.
     ASSERT_TRUE(d.h.click("quote-restock"));
-    ASSERT_TRUE(d.waitShown("placeholder-page"));
-    EXPECT_EQ(d.h.text("placeholder-text").isEmpty(), false);
-    d.closePages();
+    ASSERT_TRUE(d.waitShown("quote-compose-page"));
+    EXPECT_TRUE(d.waitShown("compose-line-1"));
+    EXPECT_EQ(d.h.text("compose-line-1-name"), "Sunflower Oil");
+    ASSERT_TRUE(d.h.click("app-bar-back"));
+    ASSERT_TRUE(d.waitGone("quote-compose-page"));
+    EXPECT_TRUE(d.h.isShown("item-p-1"));
     EXPECT_EQ(requests(), 1);
 }
 
@@ -251,10 +254,10 @@ TEST_F(ShopLowStockPageTest, ThePageAndWhatItOpenedCloseWhenTheSessionIsNoLonger
     open();
     ASSERT_TRUE(d.waitShown("item-p-1"));
     ASSERT_TRUE(d.h.click("quote-restock"));
-    ASSERT_TRUE(d.waitShown("placeholder-page"));
+    ASSERT_TRUE(d.waitShown("quote-compose-page"));
     runTask(d.ctl().signOutSalesperson());
     ASSERT_FALSE(d.ctl().state()->is<SessionSalesperson>());
-    EXPECT_TRUE(d.waitGone("placeholder-page"));
+    EXPECT_TRUE(d.waitGone("quote-compose-page"));
     EXPECT_TRUE(d.waitGone("shop-low-stock-page"));
     EXPECT_EQ(d.pages().openCount(), 0);
 }

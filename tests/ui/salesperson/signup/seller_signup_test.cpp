@@ -167,6 +167,7 @@ TEST_F(SellerSignup, WithoutACameraThePhotoStepSaysSoAndNextStaysOff) {
     EXPECT_FALSE(d.h.isShown("take-selfie"));
     EXPECT_FALSE(nextEnabled());
     EXPECT_EQ(d.h.text("seller-progress"), "Step 2 of 5");
+    EXPECT_TRUE(d.keepScreen("seller-signup-step2-no-camera-wide-en"));
 }
 
 TEST_F(SellerSignup, EachStepIsReadyOnlyWithWhatItNeedsAndKeepsItAcrossSteps) {

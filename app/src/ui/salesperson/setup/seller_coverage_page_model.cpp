@@ -7,7 +7,7 @@
 #include "providers/seller_setup_providers.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
-#include "ui/salesperson/notices/salesperson_page_closer.h"
+#include "ui/salesperson/notices/pages_closer.h"
 
 #include <QPointer>
 
@@ -50,7 +50,7 @@ void SellerCoveragePageModel::setPageId(int id) {
 void SellerCoveragePageModel::followSession() {
     if (closing_ || pageId_ < 0 || session_->state()->is<SessionSalesperson>()) return;
     closing_ = true;
-    closeSalespersonPageLater(this, pages_, pageId_);
+    closePageAndAboveLater(this, pages_, pageId_);
 }
 
 SellerCoveragePageModel::Phase SellerCoveragePageModel::phase() const {

@@ -7,7 +7,7 @@
 #include "providers/seller_setup_providers.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
-#include "ui/salesperson/notices/salesperson_page_closer.h"
+#include "ui/salesperson/notices/pages_closer.h"
 #include "ui/salesperson/signup/seller_signup_model.h"
 #include "ui/salesperson/signup/seller_signup_text.h"
 
@@ -37,7 +37,7 @@ void SellerProfilePageModel::setPageId(int id) {
 void SellerProfilePageModel::followSession() {
     if (closing_ || pageId_ < 0 || session_->state()->is<SessionSalesperson>()) return;
     closing_ = true;
-    closeSalespersonPageLater(this, pages_, pageId_);
+    closePageAndAboveLater(this, pages_, pageId_);
 }
 
 SellerProfilePageModel::Phase SellerProfilePageModel::phase() const {

@@ -106,10 +106,11 @@ FocusScope {
                 // One screen per tab, each made anew when its tab is selected.
                 Component {
                     id: overviewTab
-                    SalespersonTabPlaceholder {
+                    Item {
                         objectName: "salesperson-body-overview"
-                        textName: shellModel.selectedTitleName
-                        wide: shellModel.sideRail
+                        OverviewScreen {
+                            anchors.fill: parent
+                        }
                     }
                 }
 
@@ -122,10 +123,8 @@ FocusScope {
 
                 Component {
                     id: restockTab
-                    SalespersonTabPlaceholder {
+                    RestockOrdersScreen {
                         objectName: "salesperson-body-restock"
-                        textName: shellModel.selectedTitleName
-                        wide: shellModel.sideRail
                     }
                 }
 

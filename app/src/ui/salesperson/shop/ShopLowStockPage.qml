@@ -22,6 +22,8 @@ Rectangle {
         shopId: page.shopId
     }
     PageStackModel { id: pages }
+    // Says what a page opened over this one did once it closed ("Quote sent to …").
+    PosMessageBar { id: messages }
 
     ColumnLayout {
         anchors.fill: parent
@@ -220,6 +222,30 @@ Rectangle {
                 }
                 onClicked: shop.quoteRestock()
             }
+        }
+    }
+    // The passing notice of the last action.
+    Rectangle {
+        objectName: "shop-message"
+        visible: messages.showing
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+        height: messageText.implicitHeight + 24
+        radius: 10
+        color: Theme.brandDark
+        z: 10
+        Text {
+            id: messageText
+            objectName: "shop-message-text"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+            text: messages.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "white"
+            font: TextScale.bodyMedium
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: messages.dismiss()
         }
     }
 }

@@ -6,13 +6,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/salesperson_pages_texts.h"
 #include "providers/core_providers.h"
-#include "providers/feature_ports.h"
 #include "providers/page_stack.h"
 #include "providers/salesperson_home_controller.h"
 #include "providers/session_providers.h"
 #include "providers/ui_container.h"
+#include "ui/salesperson/compose/quote_compose_opener.h"
 #include "ui/salesperson/notices/feed_problem_text.h"
-#include "ui/salesperson/notices/salesperson_page_closer.h"
+#include "ui/salesperson/notices/pages_closer.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -140,7 +140,8 @@ bool ShopLowStockPageModel::canQuote() const { return shown_ && !shown_->items.e
 void ShopLowStockPageModel::followSession() {
     if (closing_ || pageId_ < 0 || session_->state()->is<SessionSalesperson>()) return;
     closing_ = true;
-    closeSalespersonPageLater(this, pages_, pageId_);
+    // This page and everything opened over it.
+    closePageAndAboveLater(this, pages_, pageId_);
 }
 
 void ShopLowStockPageModel::quoteRestock() {
@@ -152,12 +153,12 @@ void ShopLowStockPageModel::quoteRestock() {
 }
 
 QCoro::Task<void> ShopLowStockPageModel::quoteRestockAsync() {
-    if (quoting_) co_return;
+    if (quoting_ || !canQuote()) co_return;
     quoting_ = true;
     QPointer<ShopLowStockPageModel> self(this);
-    // The compose page is not on this device yet: its titled stand-in opens.
-    co_await openPlaceholderPage(pages_, QStringLiteral("spgQuoteRestock"));
-    if (self) self->quoting_ = false;
+    const ClearOnExit clearQuoting(self, [](ShopLowStockPageModel& m) { m.quoting_ = false; });
+    // The record shown when the button was pressed; the page's answer is not needed here.
+    co_await openQuoteComposePage(pages_, *shown_);
 }
 
 }  // namespace tavelko

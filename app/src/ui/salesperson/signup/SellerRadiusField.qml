@@ -35,6 +35,7 @@ Column {
             snapMode: Slider.SnapAlways
             enabled: field.fieldEnabled
             value: rules.sliderValue(field.radius)
+            palette.dark: Theme.brand
             onMoved: if (field.fieldEnabled) field.radiusPicked(rules.radiusOf(value))
         }
         Text {

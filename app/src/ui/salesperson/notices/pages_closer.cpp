@@ -1,4 +1,4 @@
-#include "ui/salesperson/notices/salesperson_page_closer.h"
+#include "ui/salesperson/notices/pages_closer.h"
 
 #include "providers/page_stack.h"
 
@@ -7,7 +7,7 @@
 
 namespace tavelko {
 
-void closeSalespersonPageLater(QObject* context, std::weak_ptr<PageStack> pages, int pageId) {
+void closePageAndAboveLater(QObject* context, std::weak_ptr<PageStack> pages, int pageId) {
     QMetaObject::invokeMethod(
         context,
         [pages = std::move(pages), pageId] {
