@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/observable.h"
+#include "data/session/session_outcomes.h"
 #include "domain/salesperson/seller_rules.h"
 #include "ui/common/view_model.h"
 #include "ui/salesperson/setup/seller_setup_text.h"
