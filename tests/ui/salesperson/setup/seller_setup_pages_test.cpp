@@ -319,7 +319,7 @@ TEST_F(SellerSetupPagesTest, ANewSelfieIsUploadedAgainOnlyAfterTheServerWasUnava
     ASSERT_TRUE(d.h.click("profile-save"));
     ASSERT_TRUE(waitUntil([&] { return d.h.text("profile-problem") == kUnavailable; }));
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0], "purpose=sellerSelfie");
+    EXPECT_EQ(uploads[0], "purpose=seller_selfie");
     EXPECT_EQ(cardPuts.back()["selfieFileId"], "f-9");
 
     // Unavailable: the server may not have kept the file, so it goes again.
