@@ -323,7 +323,9 @@ TEST_F(SellerSetupPagesTest, ANewSelfieIsUploadedAgainOnlyAfterTheServerWasUnava
     EXPECT_EQ(cardPuts.back()["selfieFileId"], "f-9");
 
     // Unavailable: the server may not have kept the file, so it goes again.
+    // This time the server refuses for a while: the file it took is kept.
     upload = FakeResponse::json(201, Json{{"id", "f-10"}});
+    cardSave = FakeResponse::json(429, Json::object());
     ASSERT_TRUE(waitUntil([&] { return enabled("profile-save"); }));
     ASSERT_TRUE(d.h.click("profile-save"));
     ASSERT_TRUE(waitUntil([&] { return cardPuts.size() == 2; }));
