@@ -46,6 +46,37 @@ inline QCoro::Task<std::shared_ptr<RealtimeSocket>> countingOpen(RealtimeConnect
     co_return std::make_shared<CountingSocket>(std::move(socket), std::move(counter));
 }
 
+// Points container `c` at the local server of `f`: its address over HTTPS trusting the
+// server's CA, tokens and keys in memory, `f`'s clock, `timers`, and session ports with no
+// shop hub or LAN keys to take down.
+inline void pointAtLocalServer(
+    Container& c, ServerFixture& f, std::shared_ptr<TimerService> timers,
+    std::shared_ptr<RefreshTokenStore> tokens = std::make_shared<MemoryRefreshTokenStore>()) {
+    const auto tls = [&f] {
+        QSslConfiguration t = QSslConfiguration::defaultConfiguration();
+        t.addCaCertificate(f.server->tls().ca);
+        return t;
+    };
+    c.overrideWith(apiConfigProvider, [&f](Container&) {
+        return std::make_shared<ApiConfigResult>(ApiConfig::resolve(f.server->baseUrl()));
+    });
+    c.overrideWith(apiClientProvider, [tls](Container& cc) {
+        return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls()}),
+                                           cc.read(apiConfigProvider).config);
+    });
+    c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::move(tokens));
+    overrideSecureKeyStoreInMemory(c);
+    c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(f.clock.function()));
+    c.overrideWithValue<TimerService>(timerServiceProvider, std::move(timers));
+    c.overrideWith(sessionPortsProvider, [](Container& cc) {
+        auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
+        const auto nothing = []() -> QCoro::Task<void> { co_return; };
+        p.shutDownHub = nothing;
+        p.clearLanKeys = nothing;
+        return std::make_shared<SessionPorts>(std::move(p));
+    });
+}
+
 // One installation of the app: its own database folder and token store, a container whose
 // session, worker and realtime client talk to the local server over HTTPS and WSS that
 // trust the server's CA. Its timers never move by themselves: whatever it learns between
@@ -57,13 +88,7 @@ public:
         const QString path = folder.path();
         c.overrideWith(appDatabaseProvider,
                        [path](Container&) { return std::make_shared<db::AppDatabase>(db::openAppConnectionAt(path)); });
-        c.overrideWith(apiConfigProvider, [this](Container&) {
-            return std::make_shared<ApiConfigResult>(ApiConfig::resolve(f_.server->baseUrl()));
-        });
-        c.overrideWith(apiClientProvider, [this](Container& cc) {
-            return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls()}),
-                                               cc.read(apiConfigProvider).config);
-        });
+        pointAtLocalServer(c, f_, timerService, store);
         c.overrideWith(realtimeConnectorProvider, [this](Container& cc) {
             const RealtimeConnector io = ioRealtimeConnector({.timers = &cc.read(timerServiceProvider), .tls = tls()});
             auto counter = stockNotices;
@@ -82,16 +107,6 @@ public:
                 };
             }
             return ports;
-        });
-        c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, store);
-        overrideSecureKeyStoreInMemory(c);
-        c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(f_.clock.function()));
-        c.overrideWithValue<TimerService>(timerServiceProvider, timerService);
-        c.overrideWith(sessionPortsProvider, [](Container& cc) {
-            auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
-            p.shutDownHub = [] { return done(); };
-            p.clearLanKeys = [] { return done(); };
-            return std::make_shared<SessionPorts>(std::move(p));
         });
         if (setUp) setUp(c);
         runTask(ctl().start());

@@ -177,8 +177,14 @@ TEST(OverviewTab, TheNarrowLayoutHasBannersAndTheDaysNewestFirst) {
     // Day by day, newest first, with the one-bill wording and no stock part for a loss of 0;
     // the rows are made once the page is scrolled to them.
     f.scrollTo(QStringLiteral("day-by-day"));
-    QQuickItem* first = f.h.item(QStringLiteral("profit-day-2024-02-29"));
-    QQuickItem* second = f.h.item(QStringLiteral("profit-day-2024-02-28"));
+    QQuickItem* first = nullptr;
+    QQuickItem* second = nullptr;
+    // The list makes its rows on the frame after the scroll.
+    test::waitUntil([&] {
+        first = f.h.item(QStringLiteral("profit-day-2024-02-29"));
+        second = f.h.item(QStringLiteral("profit-day-2024-02-28"));
+        return first && second;
+    });
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(f.h.waitFrame());
     EXPECT_LT(first->mapToScene({0, 0}).y(), second->mapToScene({0, 0}).y());
@@ -227,6 +233,7 @@ TEST(OverviewTab, AYearOfDaysMakesRowsOnlyWhereThePageIsScrolled) {
         // Below the first screen the list makes only a row or two to measure.
         EXPECT_LE(made(), 2);
         f.scrollTo(QStringLiteral("day-by-day"));
+        test::waitUntil([&] { return f.h.find(QStringLiteral("profit-day-2024-03-01")) != nullptr; });
         EXPECT_LT(made(), 60);
         EXPECT_TRUE(f.h.find(QStringLiteral("profit-day-2024-03-01")));  // the newest, at the list's top
         EXPECT_FALSE(f.h.find(QStringLiteral("profit-day-2023-03-02")));

@@ -443,32 +443,5 @@ Item {
     }
 }
 
-TEST_F(OverviewCards, ShopCardsBoundBeforeAnOverviewLoadsShowNoShopsAndThenItsShops) {
-    const QByteArray host = R"(
-import QtQuick
-import Tavelko.App
-Column {
-    id: root
-    property var value
-    TopShopsCard { width: 400; shops: OverviewCards.topShops(root.value); periodNote: "7" }
-    StoppedCard { width: 400; shops: OverviewCards.stoppedShops(root.value) }
-}
-)";
-    f.useFakeClock();
-    f.clock.set(kNow.toMSecsSinceEpoch());
-    ASSERT_TRUE(f.h.loadSource(host, {400, 800})) << f.h.errors().toStdString();
-    f.h.settle();
-    SalespersonOverview o;
-    o.shops = {shop("a", 5000, ShopOrderStatus::active, kNow.addDays(-2)),
-               shop("b", 0, ShopOrderStatus::stopped, kNow.addDays(-20))};
-    give(overviewValue(o));
-    f.h.settle();
-    EXPECT_EQ(f.h.item("top-shops-card")->property("shops").value<OverviewShopsValue>().count(), 1);
-    EXPECT_EQ(f.h.item("stopped-card")->property("shops").value<OverviewShopsValue>().count(), 1);
-    give(QVariant());
-    f.h.settle();
-    EXPECT_EQ(f.h.item("top-shops-card")->property("shops").value<OverviewShopsValue>().count(), 0);
-}
-
 }  // namespace
 }  // namespace tavelko::test

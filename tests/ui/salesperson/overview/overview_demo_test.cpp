@@ -209,9 +209,19 @@ TEST(OverviewDemo, TheDemoSellersWeekWideAndNarrowInEnglishAndHindi) {
         runTask(QmlTestHarness::language().choose(look.language));
         ASSERT_TRUE(f.start(look.size));
         f.d.h.settle(300);
-        // The chips' row scrolls sideways; everything else fits.
+        // The cards below the tiles lay out once their answers are in; a busy machine needs longer.
+        ASSERT_TRUE(f.d.h.waitForLayout());
+        f.d.h.settle(300);
+        // The chips' row scrolls sideways; the area section's and the follow-up card's own tests
+        // read their texts (the demo's shop names there may take their two lines); everything
+        // else fits.
+        EXPECT_EQ(f.d.h.window()->width(), look.size.width());
+        const QStringList checkedApart = {"area-section", "ov-follow-card"};
         for (const char* key : {"green-header", "header-title", "overview-scroll"})
-            if (f.d.h.isShown(key)) expectTextsFit(f.d.h.item(key), look.size.width(), suffix.toStdString());
+            if (f.d.h.isShown(key)) {
+                waitForTextsToFit(f.d.h.item(key), look.size.width(), checkedApart);
+                expectTextsFit(f.d.h.item(key), look.size.width(), suffix.toStdString(), checkedApart);
+            }
         EXPECT_TRUE(f.d.keepScreen("seller-overview-" + suffix));
         runTask(QmlTestHarness::language().choose(AppLanguage::En));
     }

@@ -157,10 +157,11 @@ protected:
         if (!d.h.click("sp-tab-overview")) return false;
         return d.waitShown("overview-screen") && d.h.waitForLayout();
     }
-    // Every text of the header and the page fits; the chips' row scrolls sideways.
+    // Every text of the header and the page fits; the chips' row scrolls sideways, and the area
+    // section's texts are read by its own test.
     void expectFits(int width, const std::string& where) {
         for (const char* key : {"green-header", "header-title", "overview-scroll", "overview-sections"})
-            if (d.h.isShown(key)) expectTextsFit(d.h.item(key), width, where + " " + key);
+            if (d.h.isShown(key)) expectTextsFit(d.h.item(key), width, where + " " + key, {"area-section"});
     }
     // A finger's pull down from the middle of the view with this key.
     void pullDown(const QString& key) {
@@ -224,7 +225,7 @@ TEST_F(OverviewScreenTest, TheWideDashboardShowsTheSixTilesTheDayBarsAndTheLongF
     ASSERT_TRUE(loaded());
     // The last 7 days ending on the shop's today, with the decline window of 7.
     EXPECT_EQ(overviewAsks.value(0), "2025-03-01 2025-03-07");
-    EXPECT_TRUE(declineAsks.contains("7"));
+    EXPECT_TRUE(waitUntil([&] { return declineAsks.contains("7"); }));
     EXPECT_EQ(d.h.text("header-title"), "Overview");
     EXPECT_EQ(d.h.text("overview-range"), "1 Mar 2025 to 7 Mar 2025");
     EXPECT_TRUE(d.h.property("ov-chip-days7", "selected").toBool());
@@ -324,7 +325,9 @@ TEST_F(OverviewScreenTest, TheNarrowSummaryShowsFourTilesTheBannersAndTheStatusC
     EXPECT_EQ(d.h.find("ov-tile-average"), nullptr);
     EXPECT_EQ(d.h.find("ov-tile-reply"), nullptr);
 
-    EXPECT_EQ(d.h.text("ov-banner-short"), "4 shops are short on 7 items you supply");
+    // The area's answer comes apart from the overview's.
+    EXPECT_TRUE(waitUntil([&] { return d.h.text("ov-banner-short") == "4 shops are short on 7 items you supply"; }))
+        << d.h.text("ov-banner-short").toStdString();
     EXPECT_EQ(d.h.text("ov-banner-waiting"), "2 quotes waiting 3 or more days");
     // Accepted 5, waiting 4, not accepted 3 of the week's days.
     ASSERT_TRUE(d.h.isShown("ov-status-bar"));

@@ -20,25 +20,7 @@ class SellerSignupJourney : public ServerFixture {
 protected:
     SellerSignupJourney() {
         Container& c = ui.container();
-        c.overrideWith(apiConfigProvider, [this](Container&) {
-            return std::make_shared<ApiConfigResult>(ApiConfig::resolve(server->baseUrl()));
-        });
-        c.overrideWith(apiClientProvider, [this](Container& cc) {
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.addCaCertificate(server->tls().ca);
-            return std::make_shared<ApiClient>(std::make_shared<IoHttpTransport>(IoHttpTransportOptions{.tls = tls}),
-                                               cc.read(apiConfigProvider).config);
-        });
-        c.overrideWithValue<RefreshTokenStore>(refreshTokenStoreProvider, std::make_shared<MemoryRefreshTokenStore>());
-        overrideSecureKeyStoreInMemory(c);
-        c.overrideWithValue(nowMillisProvider, std::make_shared<NowMillis>(clock.function()));
-        c.overrideWithValue<TimerService>(timerServiceProvider, timers);
-        c.overrideWith(sessionPortsProvider, [](Container& cc) {
-            auto p = defaultSessionPorts(cc.readShared(appDatabaseProvider), cc.readShared(authServiceProvider));
-            p.shutDownHub = [] { return AppInstall::done(); };
-            p.clearLanKeys = [] { return AppInstall::done(); };
-            return std::make_shared<SessionPorts>(std::move(p));
-        });
+        pointAtLocalServer(c, *this, timers);
         camera->picture = FakeShopPhotoCamera::portrait(QColor(150, 100, 80), 3000);
         c.overrideWithValue<ShopPhotoCamera>(shopPhotoCameraProvider, camera);
         position->answer = GeoPoint{12.9716, 77.5946};

@@ -64,22 +64,16 @@ void DigestInboxScreenModel::setWindowHeight(qreal h) {
 bool DigestInboxScreenModel::wide() const { return useSideRail(width_, height_); }
 
 DigestInboxScreenModel::Body DigestInboxScreenModel::body() const {
-    if (state_.notSalesperson) return Inactive;
-    if (!state_.loadedAtMs) return !state_.problem || state_.loading ? Loading : Problem;
-    return Loaded;
+    static_assert(Inactive == int(FeedBody::inactive) && Loading == int(FeedBody::loading) &&
+                  Problem == int(FeedBody::problem) && Loaded == int(FeedBody::loaded));
+    return static_cast<Body>(feedBodyOf(state_));
 }
 
-QString DigestInboxScreenModel::problemText() const {
-    return state_.problem ? tavelko::problemText(t(), *state_.problem) : QString();
-}
+QString DigestInboxScreenModel::problemText() const { return tavelko::problemText(t(), state_.problem); }
 
-bool DigestInboxScreenModel::problemOffline() const {
-    return state_.problem && state_.problem->kind == FeedProblemKind::offline;
-}
+bool DigestInboxScreenModel::problemOffline() const { return isOfflineProblem(state_.problem); }
 
-QVariant DigestInboxScreenModel::loadedAtMs() const {
-    return state_.loadedAtMs ? QVariant::fromValue(*state_.loadedAtMs) : QVariant();
-}
+QVariant DigestInboxScreenModel::loadedAtMs() const { return loadedAtVariant(state_.loadedAtMs); }
 
 template <class Fn>
 void DigestInboxScreenModel::run(Fn call) {

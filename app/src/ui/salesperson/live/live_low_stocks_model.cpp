@@ -166,9 +166,9 @@ void LiveLowStocksModel::setWindowHeight(qreal h) {
 bool LiveLowStocksModel::wide() const { return useSideRail(width_, height_); }
 
 LiveLowStocksModel::Body LiveLowStocksModel::body() const {
-    if (home_.notSalesperson) return Inactive;
-    if (!home_.loadedAtMs) return !home_.problem || home_.loading ? Loading : Problem;
-    return Loaded;
+    static_assert(Inactive == int(FeedBody::inactive) && Loading == int(FeedBody::loading) &&
+                  Problem == int(FeedBody::problem) && Loaded == int(FeedBody::loaded));
+    return static_cast<Body>(feedBodyOf(home_));
 }
 
 QString LiveLowStocksModel::title() const { return t().shell().spTabLive(); }
@@ -200,22 +200,13 @@ void LiveLowStocksModel::select(const QString& shopId) {
     rebuild();
 }
 
-QString LiveLowStocksModel::problemText() const {
-    return home_.problem ? tavelko::problemText(t(), *home_.problem) : QString();
-}
+QString LiveLowStocksModel::problemText() const { return tavelko::problemText(t(), home_.problem); }
 
-QString LiveLowStocksModel::mapProblemText() const {
-    const auto stale = mapView().staleProblem;
-    return stale ? tavelko::problemText(t(), *stale) : QString();
-}
+QString LiveLowStocksModel::mapProblemText() const { return tavelko::problemText(t(), mapView().staleProblem); }
 
-bool LiveLowStocksModel::problemOffline() const {
-    return home_.problem && home_.problem->kind == FeedProblemKind::offline;
-}
+bool LiveLowStocksModel::problemOffline() const { return isOfflineProblem(home_.problem); }
 
-QVariant LiveLowStocksModel::loadedAtMs() const {
-    return home_.loadedAtMs ? QVariant::fromValue(*home_.loadedAtMs) : QVariant();
-}
+QVariant LiveLowStocksModel::loadedAtMs() const { return loadedAtVariant(home_.loadedAtMs); }
 
 void LiveLowStocksModel::openShop(const QString& shopId, const QString& shopName) {
     // One page per tap burst: a second tap while it opens does nothing.

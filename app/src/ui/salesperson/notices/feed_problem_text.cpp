@@ -17,4 +17,12 @@ QString problemText(const AppLocalizations& texts, const FeedProblem& problem) {
     return t.spgProblemUnavailable();
 }
 
+QString problemText(const AppLocalizations& texts, const std::optional<FeedProblem>& problem) {
+    return problem ? problemText(texts, *problem) : QString();
+}
+
+bool isOfflineProblem(const std::optional<FeedProblem>& problem) {
+    return problem && problem->kind == FeedProblemKind::offline;
+}
+
 }  // namespace tavelko

@@ -1,6 +1,5 @@
 #include "ui/salesperson/orders/quote_detail_opener.h"
 
-#include "providers/container.h"
 #include "providers/page_stack.h"
 #include "providers/page_view.h"
 

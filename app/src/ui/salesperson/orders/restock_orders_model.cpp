@@ -85,24 +85,18 @@ void RestockOrdersModel::setWindowHeight(qreal h) {
 bool RestockOrdersModel::wide() const { return useSideRail(width_, height_); }
 
 RestockOrdersModel::Body RestockOrdersModel::body() const {
-    if (state_.notSalesperson) return Inactive;
-    if (!state_.loadedAtMs) return !state_.problem || state_.loading ? Loading : Problem;
-    return Loaded;
+    static_assert(Inactive == int(FeedBody::inactive) && Loading == int(FeedBody::loading) &&
+                  Problem == int(FeedBody::problem) && Loaded == int(FeedBody::loaded));
+    return static_cast<Body>(feedBodyOf(state_));
 }
 
 QString RestockOrdersModel::title() const { return t().shell().spTabRestock(); }
 
-QString RestockOrdersModel::problemText() const {
-    return state_.problem ? tavelko::problemText(t(), *state_.problem) : QString();
-}
+QString RestockOrdersModel::problemText() const { return tavelko::problemText(t(), state_.problem); }
 
-bool RestockOrdersModel::problemOffline() const {
-    return state_.problem && state_.problem->kind == FeedProblemKind::offline;
-}
+bool RestockOrdersModel::problemOffline() const { return isOfflineProblem(state_.problem); }
 
-QVariant RestockOrdersModel::loadedAtMs() const {
-    return state_.loadedAtMs ? QVariant::fromValue(*state_.loadedAtMs) : QVariant();
-}
+QVariant RestockOrdersModel::loadedAtMs() const { return loadedAtVariant(state_.loadedAtMs); }
 
 template <class Fn>
 void RestockOrdersModel::run(Fn call) {

@@ -30,6 +30,8 @@ Item {
         property alias color: label.color
         property alias horizontalAlignment: label.horizontalAlignment
         property string key
+        // A column's heading may take two lines rather than be cut.
+        property int lines: 1
         implicitHeight: label.implicitHeight + 18
         Text {
             id: label
@@ -42,7 +44,8 @@ Item {
             color: Theme.text
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: cell.lines > 1 ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+            maximumLineCount: cell.lines
         }
     }
 
@@ -91,6 +94,7 @@ Item {
                                 width: tableModel.columnWidth(table.width, index)
                                 text: modelData
                                 small: true
+                                lines: 2
                                 weight: Font.Medium
                                 color: Theme.textSecondary
                                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight

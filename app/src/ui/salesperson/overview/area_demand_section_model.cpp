@@ -178,7 +178,7 @@ QString AreaDemandSectionModel::problemText() const {
 
 bool AreaDemandSectionModel::problemOffline() const {
     const auto& load = entry_->value();
-    return !entry_->failed() && load && load->problem && load->problem->kind == FeedProblemKind::offline;
+    return !entry_->failed() && load && isOfflineProblem(load->problem);
 }
 
 bool AreaDemandSectionModel::hasProducts() const {

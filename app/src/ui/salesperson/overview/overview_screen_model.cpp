@@ -236,7 +236,7 @@ QString OverviewScreenModel::problemText() const {
 bool OverviewScreenModel::problemOffline() const {
     if (body() != Problem) return false;
     const auto& load = overviewEntry_->value();
-    return load && load->problem && load->problem->kind == FeedProblemKind::offline;
+    return load && isOfflineProblem(load->problem);
 }
 
 DeclineCountsValue OverviewScreenModel::declineCounts() const {

@@ -26,13 +26,11 @@ std::vector<OverviewShop> topShopsOf(const SalespersonOverview& overview) {
     return out;
 }
 
-OverviewShopsValue OverviewCards::topShops(const QVariant& value) {
-    const OverviewValue overview = value.canConvert<OverviewValue>() ? value.value<OverviewValue>() : OverviewValue();
+OverviewShopsValue OverviewCards::topShops(const OverviewValue& overview) {
     return overview.get() ? OverviewShopsValue(topShopsOf(*overview.get())) : OverviewShopsValue();
 }
 
-OverviewShopsValue OverviewCards::stoppedShops(const QVariant& value) {
-    const OverviewValue overview = value.canConvert<OverviewValue>() ? value.value<OverviewValue>() : OverviewValue();
+OverviewShopsValue OverviewCards::stoppedShops(const OverviewValue& overview) {
     return overview.get() ? OverviewShopsValue(overview.get()->stoppedShops()) : OverviewShopsValue();
 }
 

@@ -89,10 +89,8 @@ class OverviewCards : public QObject {
 public:
     explicit OverviewCards(QObject* parent = nullptr) : QObject(parent) {}
 
-    // Taken as variants: a binding may pass `undefined` before an overview has loaded, which
-    // gives no shops.
-    Q_INVOKABLE static tavelko::OverviewShopsValue topShops(const QVariant& overview);
-    Q_INVOKABLE static tavelko::OverviewShopsValue stoppedShops(const QVariant& overview);
+    Q_INVOKABLE static tavelko::OverviewShopsValue topShops(const tavelko::OverviewValue& overview);
+    Q_INVOKABLE static tavelko::OverviewShopsValue stoppedShops(const tavelko::OverviewValue& overview);
 };
 
 }  // namespace tavelko
