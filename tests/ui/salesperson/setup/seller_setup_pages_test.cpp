@@ -270,7 +270,7 @@ TEST_F(SellerSetupPagesTest, TheProfileChecksTheNameByCodePointsAndRefusesContro
         {"next line", QStringLiteral("Ravi") + QChar(0x85), "Use letters, numbers and common punctuation only", false},
         {"angle bracket", QStringLiteral("Ravi <K>"), "Use letters, numbers and common punctuation only", false},
         {"81 letters", QString(81, u'a'), "Use 80 characters or fewer", false},
-        {"80 letters with spaces", QStringLiteral("  ") + QString(40, u'a') + QStringLiteral("  ") + QString(40, u'b'),
+        {"80 letters with spaces", QStringLiteral("  ") + QString(40, u'a') + QStringLiteral("  ") + QString(39, u'b'),
          "", true},
         {"80 outside the basic plane", astral, "", true},
         {"punctuation", QStringLiteral("R. K. D'Souza & Sons"), "", true},
@@ -286,6 +286,9 @@ TEST_F(SellerSetupPagesTest, TheProfileChecksTheNameByCodePointsAndRefusesContro
         EXPECT_EQ(enabled("profile-save"), c.ready);
         d.closePages();
         ASSERT_TRUE(waitUntil([&] { return closed; }));
+        // The closed page goes at the next deferred delete; until then its texts are still found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(d.waitGone("seller-profile-page"));
     }
 }
 
@@ -390,9 +393,15 @@ TEST_F(SellerSetupPagesTest, BothPagesFitWideInEnglishAndNarrowInHindiAndKannada
         ASSERT_TRUE(d.h.waitForLayout());
         d.h.settle(200);
         expectTextsFit(d.h.item(c.coverage ? "seller-coverage-page" : "seller-profile-page"), c.size.width(), c.name);
+        // The groups are named in the page's language.
+        if (c.coverage)
+            EXPECT_EQ(d.h.property("category-grocery_kirana", "text").toString(),
+                      c.language == AppLanguage::Kn ? QString::fromUtf8("ದಿನಸಿ ಮತ್ತು ಕಿರಾಣಿ") : "Grocery & Kirana");
         EXPECT_TRUE(d.keepScreen(c.name));
         d.closePages();
         ASSERT_TRUE(waitUntil([&] { return closed; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(d.waitGone(c.coverage ? "seller-coverage-page" : "seller-profile-page"));
     }
 }
 
