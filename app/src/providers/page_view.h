@@ -150,6 +150,11 @@ inline constexpr PageView salespersonSignOutDialog{"src/ui/salesperson/shell/Sal
 // A shop's low items as a salesperson sees them: {"shopId", "shopName"}; answers nothing.
 inline constexpr PageView shopLowStockPage{"src/ui/salesperson/shop/ShopLowStockPage.qml", PageKind::page};
 
+// The salesperson's setup pages: "Your coverage" and "Your details", each without
+// properties; answered true after a save, nothing when left with Back.
+inline constexpr PageView sellerCoveragePage{"src/ui/salesperson/setup/SellerCoveragePage.qml", PageKind::page};
+inline constexpr PageView sellerProfilePage{"src/ui/salesperson/setup/SellerProfilePage.qml", PageKind::page};
+
 // A restock quote for one shop: {"lowStock": the ShopLowStock it quotes for}; answers the
 // SentQuote once the server took it, nothing when the salesperson left.
 inline constexpr PageView quoteComposePage{"src/ui/salesperson/compose/QuoteComposePage.qml", PageKind::page};

@@ -321,6 +321,42 @@ TEST_F(LiveLowStocksScreenTest, TextsFitWideAndNarrowInEnglishAndKannada) {
     runTask(QmlTestHarness::language().choose(AppLanguage::En));
 }
 
+TEST_F(LiveLowStocksScreenTest, ChangeAreaReloadsTheListAfterACoverageSaveAndTheEmptyListsButtonDoesNot) {
+    d.server.route("PUT", "/salesperson/coverage", [this](const FakeRequest&) { return coverage; });
+    ASSERT_TRUE(start());
+    pastFirstPaint();
+    ASSERT_TRUE(d.waitShown("shop-s0"));
+    d.h.settle(200);
+    const qsizetype before = shopQueries.size();
+    // Left with Back: nothing reloads.
+    ASSERT_TRUE(d.h.click("map-change-area"));
+    ASSERT_TRUE(d.waitShown("coverage-save"));
+    d.closePages();
+    ASSERT_TRUE(d.waitGone("seller-coverage-page"));
+    d.h.settle(200);
+    EXPECT_EQ(shopQueries.size(), before);
+    // Saved: the list loads for the new area.
+    ASSERT_TRUE(d.h.click("map-change-area"));
+    ASSERT_TRUE(d.waitShown("coverage-save"));
+    ASSERT_TRUE(d.h.click("category-paint"));
+    ASSERT_TRUE(d.h.click("coverage-save"));
+    ASSERT_TRUE(d.waitGone("seller-coverage-page"));
+    ASSERT_TRUE(waitUntil([&] { return shopQueries.size() == before + 1; }));
+
+    shops = [](const FakeRequest&) { return FakeResponse::json(200, shopsPage(0, 0, false)); };
+    model()->refresh();
+    ASSERT_TRUE(d.waitShown("home-empty-widen"));
+    d.h.settle(200);
+    const qsizetype empty = shopQueries.size();
+    ASSERT_TRUE(d.h.click("home-empty-widen"));
+    ASSERT_TRUE(d.waitShown("coverage-save"));
+    ASSERT_TRUE(d.h.click("category-paint"));
+    ASSERT_TRUE(d.h.click("coverage-save"));
+    ASSERT_TRUE(d.waitGone("seller-coverage-page"));
+    d.h.settle(300);
+    EXPECT_EQ(shopQueries.size(), empty);
+}
+
 TEST_F(LiveLowStocksScreenTest, TheLocationStripSaysWhyDistancesAreMissing) {
     positions->state = LocationAccess::askable;
     ASSERT_TRUE(start({420, 800}));

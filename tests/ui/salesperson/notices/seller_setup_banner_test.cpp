@@ -107,21 +107,22 @@ TEST_F(SellerSetupBannerTest, ACardsButtonOpensItsPageAndTheStatusIsReadAgainAft
     ASSERT_TRUE(d.h.isShown("seller-card-location-button"));
     expectTextsFit(d.h.root(), 420, "setup banner");
     ASSERT_TRUE(d.h.click("seller-card-location-button"));
-    ASSERT_TRUE(d.waitShown("placeholder-page"));
-    EXPECT_EQ(d.h.property("green-app-bar", "title").toString(), "My coverage");
-    EXPECT_EQ(coverageReads(), 1);
+    ASSERT_TRUE(d.waitShown("seller-coverage-page"));
+    EXPECT_EQ(d.h.property("green-app-bar", "title").toString(), "Your coverage");
+    // The page reads the coverage itself.
+    ASSERT_TRUE(waitUntil([&] { return coverageReads() == 2; }));
     // Back, with no answer: the status is read again all the same, and the location now set.
     cover = FakeResponse::json(200, coverage(true, Json::array({"paint"})));
     d.closePages();
-    ASSERT_TRUE(waitUntil([&] { return coverageReads() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return coverageReads() == 3; }));
     EXPECT_TRUE(d.waitGone("seller-card-location"));
     EXPECT_TRUE(d.h.isShown("seller-card-profile"));
 
     ASSERT_TRUE(d.h.click("seller-card-profile-button"));
-    ASSERT_TRUE(d.waitShown("placeholder-page"));
-    EXPECT_EQ(d.h.property("green-app-bar", "title").toString(), "My details");
+    ASSERT_TRUE(d.waitShown("seller-profile-page"));
+    EXPECT_EQ(d.h.property("green-app-bar", "title").toString(), "Your details");
     d.closePages();
-    EXPECT_TRUE(waitUntil([&] { return coverageReads() == 3; }));
+    EXPECT_TRUE(waitUntil([&] { return coverageReads() == 4; }));
 
     runTask(QmlTestHarness::language().choose(AppLanguage::Kn));
     d.h.settle();

@@ -193,17 +193,16 @@ TEST_F(SalespersonShellTest, TheMenuListsItsEntriesInOrderAndOpensWhatEachNames)
     d.h.pressKey(Qt::Key_Escape);
     d.h.settle(300);
 
-    // Pages not on this device yet open their titled stand-in.
-    const std::pair<const char*, const char*> standIns[] = {{"coverage", "My coverage"}, {"details", "My details"}};
-    for (const auto& [value, title] : standIns) {
+    // The setup pages open under their own titles.
+    const std::pair<const char*, const char*> pages[] = {{"coverage", "seller-coverage-page"},
+                                                         {"details", "seller-profile-page"}};
+    for (const auto& [value, page] : pages) {
         ASSERT_TRUE(openMenuEntry(value)) << value;
-        ASSERT_TRUE(d.waitShown("placeholder-page"));
-        EXPECT_EQ(d.h.property("placeholder-page", "textName").toString(),
-                  QString(value) == "coverage" ? "spMyCoverage" : "spMyDetails");
-        EXPECT_TRUE(d.h.isShown("placeholder-text"));
-        (void)title;
+        ASSERT_TRUE(d.waitShown(page));
+        EXPECT_EQ(d.h.property("green-app-bar", "title").toString(),
+                  QString(value) == "coverage" ? "Your coverage" : "Your details");
         d.closePages();
-        ASSERT_TRUE(d.waitGone("placeholder-page"));
+        ASSERT_TRUE(d.waitGone(page));
     }
     ASSERT_TRUE(openMenuEntry("language"));
     ASSERT_TRUE(d.waitShown("language-sheet-view"));

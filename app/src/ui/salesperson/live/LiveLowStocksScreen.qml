@@ -285,7 +285,7 @@ Rectangle {
                     objectName: "home-empty-widen"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: L10n.texts.salespersonLive.slEmptyWiden()
-                    onClicked: liveModel.changeArea()
+                    onClicked: liveModel.changeCoverage()
                 }
             }
             // Room to scroll the last rows above the sheet.

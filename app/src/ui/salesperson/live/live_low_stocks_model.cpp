@@ -7,11 +7,11 @@
 #include "l10n/texts/salesperson_live_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "providers/core_providers.h"
-#include "providers/feature_ports.h"
 #include "providers/page_stack.h"
 #include "providers/ui_container.h"
 #include "ui/salesperson/live/map_geometry.h"
 #include "ui/salesperson/notices/feed_problem_text.h"
+#include "ui/salesperson/setup/seller_setup_pages.h"
 #include "ui/salesperson/shop/shop_low_stock_opener.h"
 
 #include <QDateTime>
@@ -32,6 +32,9 @@ QCoro::Task<void> whileOpen(QPointer<LiveLowStocksModel> self, bool LiveLowStock
     const ClearOnExit clear(self, [flag](LiveLowStocksModel& model) { model.*flag = false; });
     co_await std::move(open);
 }
+
+// The same wait, its answer left unread.
+QCoro::Task<void> voidOf(QCoro::Task<bool> task) { co_await std::move(task); }
 
 }  // namespace
 
@@ -216,11 +219,24 @@ void LiveLowStocksModel::openShop(const QString& shopId, const QString& shopName
 void LiveLowStocksModel::changeArea() {
     if (openingCoverage_) return;
     openingCoverage_ = true;
-    // The coverage page is not on this device yet: the menu's titled stand-in opens. It
-    // saves nothing, so nothing reloads when it closes.
-    launchDetached(
-        whileOpen(this, &LiveLowStocksModel::openingCoverage_,
-                  openPlaceholderPage(container().readShared(pageStackProvider), QStringLiteral("spMyCoverage"))));
+    QPointer<LiveLowStocksModel> self(this);
+    launchDetachedFn([self, pages = container().readShared(pageStackProvider)]() -> QCoro::Task<void> {
+        const ClearOnExit clear(self, [](LiveLowStocksModel& model) { model.openingCoverage_ = false; });
+        const bool saved = co_await openSellerCoveragePage(pages);
+        // A saved change moves the area: the list loads for it (and the map after it), while
+        // this screen still shows. The controller stays alive for the load.
+        if (!saved || !self || !self->homeController_) co_return;
+        std::shared_ptr<SalespersonHomeController> home = self->homeController_;
+        co_await home->refresh();
+    });
+}
+
+void LiveLowStocksModel::changeCoverage() {
+    if (openingCoverage_) return;
+    openingCoverage_ = true;
+    // Nothing reloads after this one, however the page closes.
+    launchDetached(whileOpen(this, &LiveLowStocksModel::openingCoverage_,
+                             voidOf(openSellerCoveragePage(container().readShared(pageStackProvider)))));
 }
 
 void LiveLowStocksModel::retryMap() {

@@ -125,8 +125,10 @@ public:
     Q_INVOKABLE void resumed();
     // A shop card's or a pin card's "Open list": the shop's low-stock page.
     Q_INVOKABLE void openShop(const QString& shopId, const QString& shopName);
-    // "Change area" and "Change your coverage": the coverage page.
+    // "Change area": the coverage page, and after a save the list loads again.
     Q_INVOKABLE void changeArea();
+    // The empty list's "Change your coverage": the coverage page, nothing reloaded after.
+    Q_INVOKABLE void changeCoverage();
     // The map section's own retry: the map alone reloads.
     Q_INVOKABLE void retryMap();
     // A shown map section, which from now on shows the map state with every change.

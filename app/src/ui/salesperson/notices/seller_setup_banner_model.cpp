@@ -1,10 +1,10 @@
 #include "ui/salesperson/notices/seller_setup_banner_model.h"
 
 #include "core/async.h"
-#include "providers/feature_ports.h"
 #include "providers/lan_providers.h"
 #include "providers/page_stack.h"
 #include "providers/ui_container.h"
+#include "ui/salesperson/setup/seller_setup_pages.h"
 
 #include <QPointer>
 
@@ -54,10 +54,12 @@ QCoro::Task<void> SellerSetupBannerModel::openAsync(bool coverage) {
     QPointer<SellerSetupBannerModel> self(this);
     Container& c = container();
     const auto alive = whileContainerStands(c);
-    // The coverage and details pages are not on this device yet: their titled stand-ins
-    // open, under the menu's titles for the same pages.
-    co_await openPlaceholderPage(c.readShared(pageStackProvider),
-                                 coverage ? QStringLiteral("spMyCoverage") : QStringLiteral("spMyDetails"));
+    std::shared_ptr<PageStack> pages = c.readShared(pageStackProvider);
+    if (coverage) {
+        co_await openSellerCoveragePage(pages);
+    } else {
+        co_await openSellerProfilePage(pages);
+    }
     if (self) self->opening_ = false;
     // Whatever the page answered, and even when the banner went meanwhile.
     if (alive()) invalidateSellerSetup(c);

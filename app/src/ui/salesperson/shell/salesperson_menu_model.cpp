@@ -10,6 +10,7 @@
 #include "providers/pos_providers.h"
 #include "providers/ui_container.h"
 #include "ui/language_sheet/language_sheet.h"
+#include "ui/salesperson/setup/seller_setup_pages.h"
 #include "ui/salesperson/shell/salesperson_sign_out.h"
 
 #include <QPointer>
@@ -81,11 +82,10 @@ void SalespersonMenuModel::choose(const QString& value) { launchGuarded(chooseAs
 
 QCoro::Task<void> SalespersonMenuModel::chooseAsync(QString value) {
     Container& c = container();
-    if (value == kCoverage || value == kDetails) {
-        // These pages are not on this device yet: their titled stand-in opens.
-        co_await openPlaceholderPage(c.readShared(pageStackProvider), value == kCoverage
-                                                                          ? QStringLiteral("spMyCoverage")
-                                                                          : QStringLiteral("spMyDetails"));
+    if (value == kCoverage) {
+        co_await openSellerCoveragePage(c.readShared(pageStackProvider));
+    } else if (value == kDetails) {
+        co_await openSellerProfilePage(c.readShared(pageStackProvider));
     } else if (value == kSignInDevices) {
         std::shared_ptr<DeviceScreens> screens = c.readShared(deviceScreensProvider);
         co_await screens->openSignInDevices();

@@ -10,7 +10,7 @@ Column {
     signal categoriesPicked(var codes)
     spacing: 8
 
-    SellerFormFields { id: rules }
+    SellerFormFields { id: rules; texts: L10n.texts }
 
     Flow {
         width: field.width

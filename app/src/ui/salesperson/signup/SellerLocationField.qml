@@ -16,7 +16,7 @@ Column {
         id: position
         property string text
     }
-    SellerFormFields { id: rules }
+    SellerFormFields { id: rules; texts: L10n.texts }
 
     UseCurrentLocation {
         width: field.width

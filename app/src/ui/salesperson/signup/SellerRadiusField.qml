@@ -10,7 +10,7 @@ Column {
     signal radiusPicked(int km)
     spacing: 4
 
-    SellerFormFields { id: rules }
+    SellerFormFields { id: rules; texts: L10n.texts }
 
     Text {
         objectName: "radius-label"

@@ -2,6 +2,7 @@
 
 #include "domain/salesperson/seller_rules.h"
 #include "domain/shop_location.h"
+#include "l10n/catalog_text.h"
 
 #include <QVariantMap>
 
@@ -10,10 +11,11 @@
 
 namespace tavelko {
 
-QVariantList SellerFormFields::groups() {
+QVariantList SellerFormFields::groups() const {
     QVariantList out;
     for (const SellerCategoryGroup& g : sellerCategoryGroups())
-        out.append(QVariantMap{{QStringLiteral("code"), g.code}, {QStringLiteral("name"), g.englishName}});
+        out.append(QVariantMap{{QStringLiteral("code"), g.code},
+                               {QStringLiteral("name"), categoryNameIn(t(), g.code).value_or(g.englishName)}});
     return out;
 }
 

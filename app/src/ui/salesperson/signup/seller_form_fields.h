@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/view_model.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -11,18 +13,18 @@ namespace tavelko {
 
 // The rules the seller's form fields draw with: the groups on offer, a chip's new set, the
 // distance slider's stops and the salesperson's point read from the location text.
-class SellerFormFields : public QObject {
+class SellerFormFields : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // Each group as {code, name}, in their fixed order.
-    Q_PROPERTY(QVariantList groups READ groups CONSTANT)
+    // Each group as {code, name}, in their fixed order, named in the language of `texts`.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
 public:
     static constexpr int kMinRadiusKm = 1;
     static constexpr int kMaxRadiusKm = 25;
 
-    using QObject::QObject;
+    explicit SellerFormFields(QObject* parent = nullptr) : ViewModel(parent) {}
 
-    static QVariantList groups();
+    QVariantList groups() const;
     // A copy of `selected` with `code` added, or taken out when it was there.
     Q_INVOKABLE static QStringList toggled(const QStringList& selected, const QString& code);
     // The slider shows the radius at the nearest end when it lies outside the range.

@@ -4,6 +4,7 @@
 #include "data/session/session_controller.h"
 #include "domain/catalog.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalog_text.h"
 #include "l10n/texts/salesperson_signup_texts.h"
 #include "platform/shop_photo_camera.h"
 #include "providers/session_providers.h"
@@ -129,10 +130,7 @@ QString SellerSignupModel::summaryGroupCount() const {
 QString SellerSignupModel::summaryGroups() const {
     // The set keeps its codes sorted as texts.
     QStringList names;
-    for (const QString& code : categories_) {
-        const ProductCategory* category = findCategory(code);
-        names.append(category ? category->englishLabel : code);
-    }
+    for (const QString& code : categories_) names.append(categoryNameOf(code, t()));
     return names.join(QStringLiteral(", "));
 }
 
