@@ -20,7 +20,7 @@ constexpr qint64 kHour = 3'600'000;
 constexpr qint64 kDay = 24 * kHour;
 
 // The local server with the demo shop and its area, and a week and more of quotes of the
-// demo area's salesperson put into the server's store.
+// demo area's salesperson put into the server's store, to the six shops of the longest names.
 class DemoSellerServer : public ServerFixture {
 public:
     DemoSellerServer() {
@@ -31,7 +31,7 @@ public:
         sellerId = store.one("SELECT id FROM users WHERE phone = ?1", {demo.sellerPhone})->text("id");
         for (const auto& row : store.all("SELECT s.id AS id, p.id AS product FROM shops s JOIN products p "
                                          "ON p.shop_id = s.id WHERE s.share_low_stock = 1 GROUP BY s.id "
-                                         "ORDER BY s.id LIMIT 6"))
+                                         "ORDER BY length(s.name) DESC, s.name LIMIT 6"))
             shops.push_back({row.text("id"), row.text("product")});
         struct Quote {
             int shop;

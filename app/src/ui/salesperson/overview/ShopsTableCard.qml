@@ -30,7 +30,7 @@ Item {
         property alias color: label.color
         property alias horizontalAlignment: label.horizontalAlignment
         property string key
-        // A column's heading may take two lines rather than be cut.
+        // A heading or a shop's name may take two lines rather than be cut.
         property int lines: 1
         implicitHeight: label.implicitHeight + 18
         Text {
@@ -128,6 +128,8 @@ Item {
                                     width: tableModel.columnWidth(table.width, 0)
                                     height: parent.cellHeight
                                     text: row.name
+                                    // A long shop name wraps once before it is cut.
+                                    lines: 2
                                     horizontalAlignment: Text.AlignLeft
                                 }
                                 Cell {
