@@ -58,7 +58,7 @@ Rectangle {
                     font: TextScale.bodyMedium
                     color: Theme.textSecondary
                 }
-                CheckBox {
+                AppCheckBox {
                     id: removeBox
                     objectName: "devices-remove-counters"
                     visible: dialog.offerCounters

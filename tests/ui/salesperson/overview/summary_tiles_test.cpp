@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tavelko {
 namespace {
 
@@ -12,10 +14,11 @@ using Way = SalesLook::TrendWay;
 
 const AppLocalizations& en() { return lookupAppLocalizations(AppLanguage::En); }
 
-const OverviewTile* tileOf(const std::vector<OverviewTile>& tiles, const char* key) {
+// A copy, so that a tile of a list made in the call outlives it.
+std::optional<OverviewTile> tileOf(const std::vector<OverviewTile>& tiles, const char* key) {
     for (const auto& t : tiles)
-        if (t.valueKey == QLatin1String(key)) return &t;
-    return nullptr;
+        if (t.valueKey == QLatin1String(key)) return t;
+    return std::nullopt;
 }
 
 SalespersonOverview withSummary(OverviewSummary s) {
@@ -34,7 +37,7 @@ TEST(SummaryTiles, MissingFiguresLeaveTheirTileOrNoteOutAndNeverShowAsZero) {
     const auto wide = summaryTiles(en(), withSummary(s), 7, true);
     // No average quote, no reply time: four tiles.
     ASSERT_EQ(wide.size(), 4u);
-    const OverviewTile* rate = tileOf(wide, "ov-rate");
+    const auto rate = tileOf(wide, "ov-rate");
     ASSERT_TRUE(rate);
     EXPECT_EQ(rate->note, "4 of 10");
     EXPECT_EQ(rate->way, Way::Flat);
@@ -61,7 +64,7 @@ TEST(SummaryTiles, TheReplyTileIsFlatUnderThreeMinutesOfChangeAndAShorterReplyIs
         OverviewSummary s;
         s.averageReplyHours = c.now;
         s.previousAverageReplyHours = c.before;
-        const OverviewTile* reply = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, true), "ov-reply");
+        const auto reply = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, true), "ov-reply");
         ASSERT_TRUE(reply) << c.now;
         EXPECT_EQ(reply->way, c.way) << c.now;
         EXPECT_EQ(reply->note, QString::fromLatin1(c.note)) << c.now;
@@ -74,11 +77,11 @@ TEST(SummaryTiles, StoppedShopsWarnOnTheWideTileOnly) {
     s.previousShopsOrdered = 3;
     s.shopsQuoted = 9;
     s.shopsStopped = 2;
-    const OverviewTile* wide = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, true), "ov-ordered");
+    const auto wide = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, true), "ov-ordered");
     EXPECT_EQ(wide->note, "2 stopped ordering");
     EXPECT_EQ(wide->way, Way::Warn);
     EXPECT_EQ(wide->label, "Shops that ordered");
-    const OverviewTile* narrow = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, false), "ov-ordered");
+    const auto narrow = tileOf(summaryTiles(en(), withSummary(s), std::nullopt, false), "ov-ordered");
     EXPECT_EQ(narrow->note, "2 more than before");
     EXPECT_EQ(narrow->way, Way::Good);
     EXPECT_EQ(narrow->value, "5 of 9");

@@ -38,7 +38,7 @@ Rectangle {
         width: card.width - 20
         spacing: 6
 
-        CheckBox {
+        AppCheckBox {
             id: box
             objectName: "compose-select-" + card.index
             width: parent.width
