@@ -156,4 +156,8 @@ QString unitShortLabel(const QString& unitCode, std::optional<qint64> qtyMilli) 
 
 QString unitLabel(const QString& unitCode) { return unitShortLabel(unitCode); }
 
+QString formatQuantityIn(qint64 milli, const QString& unitCode) {
+    return formatQuantity(milli) + u' ' + unitLabel(unitCode);
+}
+
 }  // namespace tavelko

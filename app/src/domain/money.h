@@ -36,6 +36,8 @@ qint64 percentDiscountPaise(qint64 subtotalPaise, qint64 basisPoints);
 QString unitShortLabel(const QString& unitCode, std::optional<qint64> qtyMilli = std::nullopt);
 // The product card's label: unitShortLabel without a quantity.
 QString unitLabel(const QString& unitCode);
+// An amount with that label after it: "2.5 kg", "1 pcs".
+QString formatQuantityIn(qint64 milli, const QString& unitCode);
 
 // The size of an amount without its sign, the most negative one included.
 unsigned long long magnitudeOf(qint64 v);

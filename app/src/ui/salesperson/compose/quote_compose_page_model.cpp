@@ -27,12 +27,6 @@ namespace tavelko {
 
 // --- the cards ---
 
-namespace {
-
-QString quantityWithUnit(qint64 milli, const QString& unit) { return formatQuantity(milli) + u' ' + unit; }
-
-}  // namespace
-
 std::vector<ComposeLineRow> composeLineRows(const QuoteComposeState& state, const DraftCheck& check,
                                             const AppLocalizations& texts) {
     const SalespersonComposeTexts& t = texts.salespersonCompose();
@@ -45,8 +39,8 @@ std::vector<ComposeLineRow> composeLineRows(const QuoteComposeState& state, cons
         row.index = static_cast<int>(i);
         row.productName = line.item.productName;
         row.unit = unitLabel(line.item.unitType);
-        row.stockLine = t.qcStockLine(quantityWithUnit(line.item.availableMilli, row.unit),
-                                      quantityWithUnit(line.item.thresholdMilli, row.unit));
+        row.stockLine = t.qcStockLine(formatQuantityIn(line.item.availableMilli, line.item.unitType),
+                                      formatQuantityIn(line.item.thresholdMilli, line.item.unitType));
         row.selected = line.selected;
         row.quantityText = line.quantityText;
         row.priceText = line.priceText;

@@ -82,8 +82,7 @@ QVariant SentQuoteListModel::roleData(const SentQuoteRow& row, int role) const {
 
 QuoteLineRow quoteLineRowOf(const SentQuoteLine& line, const AppLocalizations& texts) {
     // The unit without the quantity: one piece is "pcs" here too.
-    const QString detail = formatQuantity(line.quantityMilli) + u' ' + unitShortLabel(line.unitType) +
-                           QStringLiteral(" × ") + formatRupees(line.unitPricePaise) + u'\n' +
+    const QString detail = formatQuantityIn(line.quantityMilli, line.unitType) + QStringLiteral(" × ") + formatRupees(line.unitPricePaise) + u'\n' +
                            categoryNameOf(line.categoryCode, texts);
     return QuoteLineRow{line.shopProductId, line.productName, detail, formatRupees(line.lineTotalPaise)};
 }

@@ -8,25 +8,18 @@
 
 namespace tavelko {
 
-namespace {
-
-QString quantityWithUnit(qint64 milli, const QString& unit) { return formatQuantity(milli) + u' ' + unit; }
-
-}  // namespace
-
 std::vector<ShopLowStockRow> shopLowStockRows(const ShopLowStock& record, const QDateTime& now,
                                               const AppLocalizations& texts) {
     const SalespersonPagesTexts& t = texts.salespersonPages();
     std::vector<ShopLowStockRow> rows;
     rows.reserve(record.items.size());
     for (const LowStockItem& item : record.items) {
-        const QString unit = unitLabel(item.unitType);
         rows.push_back(ShopLowStockRow{
             item.shopProductId,
             item.productName,
-            t.spgInStock(quantityWithUnit(item.availableMilli, unit)),
+            t.spgInStock(formatQuantityIn(item.availableMilli, item.unitType)),
             item.availableMilli <= 0,
-            t.spgAlertAt(quantityWithUnit(item.thresholdMilli, unit)),
+            t.spgAlertAt(formatQuantityIn(item.thresholdMilli, item.unitType)),
             t.spgLowSince(categoryNameOf(item.categoryCode, texts), formatAge(now, item.lowStockSince, texts)),
         });
     }
