@@ -1,7 +1,8 @@
 // The billing screen's database paths against the plain SQL they stand for. One run builds
 // a catalogue of 100,000 and one of 1,000,000 products in a temporary folder and prints:
 //  1. the product search per kind of query at both sizes, alternated, and the ratio of the
-//     two ("search10m" alone: at 1,000,000 and 10,000,000);
+//     two, on the search cache as the writes left it and as an opening rebuilds it
+//     ("search10m" alone: at 1,000,000 and 10,000,000, as written);
 //  2. a scanned unit added to the active bill against the raw SQL of that add;
 //  3. a 10-line sale completed against the same writes as one raw transaction;
 //  4. a keystroke in the search controller until its rows are in the state the search bar
@@ -194,8 +195,87 @@ QStringList asTyped(const QString& text) {
     return keys;
 }
 
+// The search's kinds of query at each size: per text the median over 15 rounds, the two
+// sizes alternated within a round; the kind's figure is its slowest text.
+struct KindFigures {
+    std::vector<std::vector<double>> ms;  // [kind][size]
+    std::vector<std::vector<QString>> slowest;
+};
+
+KindFigures searchKinds(const std::vector<SearchKind>& kinds, const std::vector<Db*>& sides) {
+    constexpr int kRounds = 15;
+    KindFigures f{std::vector<std::vector<double>>(kinds.size(), std::vector<double>(sides.size())),
+                  std::vector<std::vector<QString>>(kinds.size(), std::vector<QString>(sides.size()))};
+    for (Db* d : sides) {
+        for (const auto& k : kinds) {
+            for (const auto& t : k.texts) ProductSearchRepository::search(*d, kShop, t);  // warm the cache
+        }
+    }
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        for (const QString& text : kinds[k].texts) {
+            std::vector<std::vector<double>> runs(sides.size());
+            for (int round = 0; round < kRounds; ++round) {
+                for (size_t i = 0; i < sides.size(); ++i) {
+                    const size_t s = (round % 2) ? sides.size() - 1 - i : i;
+                    const auto t0 = Clock::now();
+                    auto out = ProductSearchRepository::search(*sides[s], kShop, text);
+                    benchmark::DoNotOptimize(out);
+                    runs[s].push_back(msSince(t0));
+                }
+            }
+            for (size_t s = 0; s < sides.size(); ++s) {
+                const double m = median(runs[s]);
+                if (m > f.ms[k][s]) f.ms[k][s] = m, f.slowest[k][s] = text;
+            }
+        }
+    }
+    return f;
+}
+
+// Prints the kinds' figures at the two sizes; whether every kind met the goal.
+bool printKinds(const char* title, const std::vector<SearchKind>& kinds, const KindFigures& f, bool tenMillion) {
+    std::printf("\n%s\n%-36s %12s %12s %8s   %s\n", title, "product search, median of 15",
+                tenMillion ? "1,000,000" : "100,000", tenMillion ? "10,000,000" : "1,000,000", "ratio",
+                tenMillion ? "(no goal)" : "goal: < 20 ms, ratio <= 2");
+    bool met = true;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const double ratio = f.ms[k][1] / f.ms[k][0];
+        const bool ok = f.ms[k][1] < 20 && ratio <= 2;
+        met = met && ok;
+        std::printf("%-36s %9.3f ms %9.3f ms %8.2f   %s%s\n", kinds[k].label, f.ms[k][0], f.ms[k][1], ratio,
+                    tenMillion ? "" : (ok ? "met" : "NOT met"),
+                    kinds[k].texts.size() > 1
+                        ? QStringLiteral("  (slowest: \"%1\")").arg(f.slowest[k][1]).toUtf8().constData()
+                        : "");
+    }
+    if (!tenMillion) {
+        std::printf("goal: every kind under 20 ms at 1,000,000 and at most twice its 100,000 figure: %s\n",
+                    met ? "met" : "NOT met");
+    }
+    return met;
+}
+
+// How far the ordered read of "parachute" AND "oil" AND "500" goes before its first match:
+// every name of a shorter order key lies before it, and the read steps through those that
+// hold any of the three.
+void firstMatchDepth(Db& d, int size) {
+    const auto first = d.rawSelect(QStringLiteral(
+        "SELECT rowid FROM product_search_ordered WHERE product_search_ordered MATCH "
+        "'\"parachute\" AND \"oil\" AND \"500\"' AND rowid > 4294967295 ORDER BY rowid LIMIT 1"));
+    if (first.empty()) return;
+    const qint64 key = first.front().integer(QStringLiteral("rowid")) >> 32;
+    const auto before = d.rawSelect(
+        QStringLiteral("SELECT count(*) AS n FROM product_search_order WHERE order_rowid < ?"), {key << 32});
+    const qint64 names = before.front().integer(QStringLiteral("n"));
+    std::printf("  %d: the first name holding \"parachute\", \"oil\" and \"500\" has %lld trigrams; %lld names "
+                "(%.0f %%) come before it by order key\n",
+                size, key - 1, static_cast<long long>(names), 100.0 * double(names) / size);
+}
+
 // Both catalogues are built first; then each text is searched at 100,000 and at 1,000,000
-// in turn, the side going first alternating, so both sizes meet the same load.
+// in turn, the side going first alternating, so both sizes meet the same load. The search
+// runs on the cache as the products' writes left it, then on the cache an opening rebuilds
+// (a lost cache, a file written without the app), whose indexes are merged.
 // `catalogueRoot`: where the catalogues are built, or found from an earlier run.
 void searchPart(const QString& catalogueRoot, bool tenMillion) {
     const std::vector<SearchKind> kinds = {
@@ -215,6 +295,15 @@ void searchPart(const QString& catalogueRoot, bool tenMillion) {
         Connection c;
         std::unique_ptr<Db> d;
     };
+    auto openSide = [](const QString& folder) {
+        const auto t0 = Clock::now();
+        auto side = std::make_unique<Side>();
+        side->c.open(folder + QStringLiteral("/zelvora_pos.sqlite"));
+        runOpening(side->c);
+        side->d = std::make_unique<Db>(side->c);
+        std::printf(", opened in %.1f s\n", msSince(t0) / 1000);
+        return side;
+    };
     std::vector<std::unique_ptr<Side>> sides;
     for (const int n : sizes) {
         const QString folder = catalogueRoot + QStringLiteral("/search-%1").arg(n);
@@ -228,37 +317,29 @@ void searchPart(const QString& catalogueRoot, bool tenMillion) {
             marker.open(QIODevice::WriteOnly);
             std::printf("built %d products in %.1f s", n, msSince(t0) / 1000);
         }
-        t0 = Clock::now();
-        auto side = std::make_unique<Side>();
-        side->c.open(folder + QStringLiteral("/zelvora_pos.sqlite"));
-        runOpening(side->c);
-        side->d = std::make_unique<Db>(side->c);
-        std::printf(", opened in %.1f s\n", msSince(t0) / 1000);
-        for (const auto& k : kinds) {
-            for (const auto& t : k.texts) ProductSearchRepository::search(*side->d, kShop, t);  // warm the cache
-        }
-        sides.push_back(std::move(side));
+        sides.push_back(openSide(folder));
     }
-    constexpr int kRounds = 15;
-    // ms[kind][size]: per text the median over the rounds; the kind's figure is its slowest text.
-    std::vector<std::vector<double>> ms(kinds.size(), std::vector<double>(sizes.size()));
-    std::vector<std::vector<QString>> slowest(kinds.size(), std::vector<QString>(sizes.size()));
-    for (size_t k = 0; k < kinds.size(); ++k) {
-        for (const QString& text : kinds[k].texts) {
-            std::vector<std::vector<double>> runs(sizes.size());
-            for (int round = 0; round < kRounds; ++round) {
-                for (size_t i = 0; i < sizes.size(); ++i) {
-                    const size_t s = (round % 2) ? sizes.size() - 1 - i : i;
-                    const auto t0 = Clock::now();
-                    auto out = ProductSearchRepository::search(*sides[s]->d, kShop, text);
-                    benchmark::DoNotOptimize(out);
-                    runs[s].push_back(msSince(t0));
-                }
+    std::vector<Db*> dbs;
+    for (const auto& s : sides) dbs.push_back(s->d.get());
+    const KindFigures asWritten = searchKinds(kinds, dbs);
+    // The same catalogues without their cache: the opening rebuilds it. Not at 10,000,000,
+    // where a copy and a rebuild take gigabytes and many minutes.
+    std::vector<std::unique_ptr<Side>> rebuiltSides;
+    if (!tenMillion) {
+        for (const int n : sizes) {
+            const QString folder = catalogueRoot + QStringLiteral("/search-%1").arg(n);
+            const QString rebuilt = folder + QStringLiteral("-rebuilt");
+            if (QFile::exists(rebuilt + QStringLiteral("/built"))) {
+                std::printf("kept %d products with a rebuilt cache", n);
+            } else {
+                QDir(rebuilt).removeRecursively();
+                QDir().mkpath(rebuilt);
+                QFile::copy(folder + QStringLiteral("/zelvora_pos.sqlite"), rebuilt + QStringLiteral("/zelvora_pos.sqlite"));
+                QFile marker(rebuilt + QStringLiteral("/built"));
+                marker.open(QIODevice::WriteOnly);
+                std::printf("copied %d products without their cache", n);
             }
-            for (size_t s = 0; s < sizes.size(); ++s) {
-                const double m = median(runs[s]);
-                if (m > ms[k][s]) ms[k][s] = m, slowest[k][s] = text;
-            }
+            rebuiltSides.push_back(openSide(rebuilt));
         }
     }
     // The same candidates as the statements as defined, and what those cost.
@@ -283,24 +364,32 @@ void searchPart(const QString& catalogueRoot, bool tenMillion) {
                         sizes[s], what, ch.same ? "yes" : "NO", ch.definedMs);
         }
     }
-    std::printf("\n%-36s %12s %12s %8s   %s\n", "product search, median of 15", tenMillion ? "1,000,000" : "100,000",
-                tenMillion ? "10,000,000" : "1,000,000", "ratio",
-                tenMillion ? "(no goal)" : "goal: < 20 ms, ratio <= 2");
-    bool met = true;
-    for (size_t k = 0; k < kinds.size(); ++k) {
-        const double ratio = ms[k][1] / ms[k][0];
-        const bool ok = ms[k][1] < 20 && ratio <= 2;
-        met = met && ok;
-        std::printf("%-36s %9.3f ms %9.3f ms %8.2f   %s%s\n", kinds[k].label, ms[k][0], ms[k][1], ratio,
-                    tenMillion ? "" : (ok ? "met" : "NOT met"),
-                    kinds[k].texts.size() > 1
-                        ? QStringLiteral("  (slowest: \"%1\")").arg(slowest[k][1]).toUtf8().constData()
-                        : "");
+    for (size_t s = 0; s < sizes.size(); ++s) firstMatchDepth(*sides[s]->d, sizes[s]);
+    printKinds("The search cache as the products' writes left it:", kinds, asWritten, tenMillion);
+    if (!rebuiltSides.empty()) {
+        std::vector<Db*> rebuiltDbs;
+        for (const auto& s : rebuiltSides) rebuiltDbs.push_back(s->d.get());
+        const KindFigures rebuilt = searchKinds(kinds, rebuiltDbs);
+        // The rebuilt cache answers every text with the same rows.
+        size_t differing = 0, texts = 0;
+        for (size_t s = 0; s < sizes.size(); ++s) {
+            for (const auto& k : kinds) {
+                for (const auto& t : k.texts) {
+                    const auto a = ProductSearchRepository::search(*sides[s]->d, kShop, t);
+                    const auto b = ProductSearchRepository::search(*rebuiltSides[s]->d, kShop, t);
+                    ++texts;
+                    if (a.index() != b.index() ||
+                        (std::holds_alternative<SearchResults>(a) &&
+                         idsOf(std::get<SearchResults>(a).products) != idsOf(std::get<SearchResults>(b).products))) {
+                        ++differing;
+                    }
+                }
+            }
+        }
+        std::printf("\nthe rebuilt cache answers %zu of %zu texts with the same rows\n", texts - differing, texts);
+        printKinds("The search cache an opening rebuilt:", kinds, rebuilt, tenMillion);
     }
-    if (!tenMillion) {
-        std::printf("goal: every kind under 20 ms at 1,000,000 and at most twice its 100,000 figure: %s\n\n",
-                    met ? "met" : "NOT met");
-    }
+    std::printf("\n");
 }
 
 // The search cache rebuilt from the products at an opening, as after a write made without

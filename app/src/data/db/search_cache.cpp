@@ -36,6 +36,8 @@ const char* const kTables[] = {
     "CREATE TABLE search_cache.product_search_trigram_names (trigram INTEGER PRIMARY KEY, names INTEGER NOT NULL)",
 };
 
+const char* const kFullTextTables[] = {"product_search_ordered", "product_search_grams", "product_search_repeats"};
+
 const char* const kTableNames[] = {"search_cache_state",   "product_search_order",   "product_search_ordered",
                                    "product_search_grams", "product_search_repeats", "product_search_trigram_names"};
 
@@ -194,6 +196,11 @@ void rebuildIn(Connection& c, const MainState& m) {
     for (const char* t : kTables) c.execute(sql(t));
     // Filled index by index before the triggers exist, rather than row by row through them.
     for (const char* fill : kFill) c.execute(sql(fill));
+    // A fill leaves one index segment per flush of its pending terms, a score of them for a
+    // large catalogue, and every term a search reads is looked up in each: one segment each.
+    for (const char* index : kFullTextTables) {
+        c.execute(QStringLiteral("INSERT INTO search_cache.%1 (%1) VALUES ('optimize')").arg(sql(index)));
+    }
     createTriggers(c);
     c.execute(QStringLiteral("INSERT INTO search_cache.search_cache_state VALUES (1, ?, ?, ?, ?, (SELECT count(*) "
                              "FROM search_cache.product_search_order WHERE order_rowid < 4294967296))"),
