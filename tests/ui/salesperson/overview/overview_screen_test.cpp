@@ -550,6 +550,8 @@ TEST_F(OverviewScreenTest, EveryTextFitsInHindiAndKannadaBothWide) {
                 ASSERT_TRUE(d.h.waitForLayout());
             }
             ASSERT_TRUE(loaded());
+            // The subtitle names the seller before the period, as signed in.
+            d.container().read(sellerOwnNameProvider).set(QStringLiteral("Ravi Kumar"));
             d.h.settle(100);
             EXPECT_NE(d.h.text("header-title"), "Overview");
             expectFits(size.width(), std::to_string(size.width()));

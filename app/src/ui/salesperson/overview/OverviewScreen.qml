@@ -30,7 +30,9 @@ Rectangle {
             title: ovModel.title
             subtitle: ovModel.subtitle
             subtitleKey: "overview-range"
-            subtitleLines: 2
+            // The seller's name and the period: in Kannada beside the narrow band's language
+            // chip they need a third line.
+            subtitleLines: 3
             wide: ovModel.wide
             actions: [
                 Item {
