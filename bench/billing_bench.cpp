@@ -259,17 +259,18 @@ bool printKinds(const char* title, const std::vector<SearchKind>& kinds, const K
 // every name of a shorter order key lies before it, and the read steps through those that
 // hold any of the three.
 void firstMatchDepth(Db& d, int size) {
-    const auto first = d.rawSelect(QStringLiteral(
-        "SELECT rowid FROM product_search_ordered WHERE product_search_ordered MATCH "
-        "'\"parachute\" AND \"oil\" AND \"500\"' AND rowid > 4294967295 ORDER BY rowid LIMIT 1"));
+    const auto first = d.rawSelect(
+        QStringLiteral("SELECT rowid FROM product_search_ordered WHERE product_search_ordered MATCH "
+                       "'\"parachute\" AND \"oil\" AND \"500\"' AND rowid > 4294967295 ORDER BY rowid LIMIT 1"));
     if (first.empty()) return;
     const qint64 key = first.front().integer(QStringLiteral("rowid")) >> 32;
     const auto before = d.rawSelect(
         QStringLiteral("SELECT count(*) AS n FROM product_search_order WHERE order_rowid < ?"), {key << 32});
     const qint64 names = before.front().integer(QStringLiteral("n"));
-    std::printf("  %d: the first name holding \"parachute\", \"oil\" and \"500\" has %lld trigrams; %lld names "
-                "(%.0f %%) come before it by order key\n",
-                size, key - 1, static_cast<long long>(names), 100.0 * double(names) / size);
+    std::printf(
+        "  %d: the first name holding \"parachute\", \"oil\" and \"500\" has %lld trigrams; %lld names "
+        "(%.0f %%) come before it by order key\n",
+        size, key - 1, static_cast<long long>(names), 100.0 * double(names) / size);
 }
 
 // Both catalogues are built first; then each text is searched at 100,000 and at 1,000,000
@@ -334,7 +335,8 @@ void searchPart(const QString& catalogueRoot, bool tenMillion) {
             } else {
                 QDir(rebuilt).removeRecursively();
                 QDir().mkpath(rebuilt);
-                QFile::copy(folder + QStringLiteral("/zelvora_pos.sqlite"), rebuilt + QStringLiteral("/zelvora_pos.sqlite"));
+                QFile::copy(folder + QStringLiteral("/zelvora_pos.sqlite"),
+                            rebuilt + QStringLiteral("/zelvora_pos.sqlite"));
                 QFile marker(rebuilt + QStringLiteral("/built"));
                 marker.open(QIODevice::WriteOnly);
                 std::printf("copied %d products without their cache", n);

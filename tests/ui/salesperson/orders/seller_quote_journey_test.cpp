@@ -70,8 +70,7 @@ TEST_F(SellerQuoteJourney, ALiveShopIsQuotedTheQuoteShowsInRestockOrdersAndIsWit
     ASSERT_TRUE(ui.press("compose-send"));
     ASSERT_TRUE(ui.waitGone("quote-compose-page")) << ui.h.text("compose-problem-text").toStdString();
     ASSERT_TRUE(ui.waitShown("shop-message"));
-    const QString shopName =
-        server->api().store().one("SELECT name FROM shops WHERE id = ?1", {shopId})->text("name");
+    const QString shopName = server->api().store().one("SELECT name FROM shops WHERE id = ?1", {shopId})->text("name");
     EXPECT_EQ(ui.h.text("shop-message-text"), "Quote sent to " + shopName + ".");
     const auto sent = server->api().store().one(
         "SELECT q.id AS id, q.status AS status, json_array_length(q.lines_json) AS lines FROM restock_quotes q "

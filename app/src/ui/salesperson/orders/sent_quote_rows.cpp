@@ -82,8 +82,8 @@ QVariant SentQuoteListModel::roleData(const SentQuoteRow& row, int role) const {
 
 QuoteLineRow quoteLineRowOf(const SentQuoteLine& line, const AppLocalizations& texts) {
     // The unit without the quantity: one piece is "pcs" here too.
-    const QString detail = formatQuantityIn(line.quantityMilli, line.unitType) + QStringLiteral(" × ") + formatRupees(line.unitPricePaise) + u'\n' +
-                           categoryNameOf(line.categoryCode, texts);
+    const QString detail = formatQuantityIn(line.quantityMilli, line.unitType) + QStringLiteral(" × ") +
+                           formatRupees(line.unitPricePaise) + u'\n' + categoryNameOf(line.categoryCode, texts);
     return QuoteLineRow{line.shopProductId, line.productName, detail, formatRupees(line.lineTotalPaise)};
 }
 
